@@ -1,0 +1,65 @@
+#pragma once
+// IAVProbe on the FFmpeg libraries. Opening is bounded in bytes and time so
+// that a file that is not media (or a pipe that never ends) fails promptly.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/probe/av_probe.h"
+
+namespace orbanu {
+
+enum class TStreamKind { skVideo, skAudio, skSubtitle, skData, skOther };
+
+struct TProbeStream {
+  int Index = 0;
+  TStreamKind Kind = TStreamKind::skOther;
+  std::string CodecName;   // "h264"; "" when the codec is unknown
+  int Width = 0;           // video
+  int Height = 0;
+  double FrameRate = 0;    // frames per second; 0 when unknown
+  int SampleRate = 0;      // audio, Hz
+  int Channels = 0;
+  int64_t BitRate = 0;     // bit/s; 0 when unknown
+  int64_t Duration = -1;   // microseconds; -1 when unknown
+  std::string Language;
+};
+
+class TAVProbe : public IAVProbe {
+ public:
+  TAVProbe() = default;
+
+  bool LoadFile(const std::string& fileName, const std::string& formatName = {}) override;
+  std::string LastErrMsg() const override { return lastErr_; }
+  const TFileStreamInfo& FileStreamInfo() const override { return info_; }
+  int64_t FileSize() const override { return fileSize_; }
+  std::string FileInfoText() const override { return infoText_; }
+
+  // Of the last file loaded successfully.
+  const std::string& FormatName() const { return formatName_; }
+  int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
+  int StreamCount() const { return static_cast<int>(streams_.size()); }
+  const TProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
+  bool IsVideoStream(int index) const;
+  bool IsAudioStream(int index) const;
+  bool HasVideo() const;
+  bool HasAudio() const;
+
+  // How long opening and analysing may take before giving up.
+  int TimeoutMs = 10000;
+
+ private:
+  void Clear();
+  bool Fail(std::string msg);
+
+  std::string lastErr_;
+  TFileStreamInfo info_;
+  int64_t fileSize_ = -1;
+  int64_t bitRate_ = 0;
+  std::string formatName_;
+  std::string infoText_;
+  std::vector<TProbeStream> streams_;
+};
+
+}  // namespace orbanu
