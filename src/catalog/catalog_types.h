@@ -22,7 +22,7 @@ struct FormatCategory {
 struct OutputFormat {
   std::string_view caption;
   int imageIndex = 0;
-  std::string_view title;
+  std::string_view title = {};
 };
 
 struct FormatList {
