@@ -1,0 +1,84 @@
+#include "catalog/rules/job_defaults.h"
+
+#include "catalog/rules/format_codes.h"
+
+namespace orbanu {
+namespace {
+
+void Assign(std::string& field, const TextCell& cell) {
+  if (cell) field = std::string(*cell);
+}
+
+template <typename T, typename Cell>
+void Assign(T& field, const Cell& cell) {
+  if (cell) field = *cell;
+}
+
+}  // namespace
+
+void ResetJobSettings(JobSettings& settings) {
+  JobSettings fresh;
+  fresh.Video_AddFileName = std::move(settings.Video_AddFileName);
+  settings = std::move(fresh);
+}
+
+void ApplyFormatDefaults(JobSettings& s, const FormatDefaults& row) {
+  Assign(s.Video_FileExt, row.Video_FileExt);
+  Assign(s.Video_VideoCodec, row.Video_VideoCodec);
+  Assign(s.Video_AudioCodec, row.Video_AudioCodec);
+  Assign(s.Video_AudioChannels, row.Video_AudioChannels);
+  Assign(s.Video_VideoTag, row.Video_VideoTag);
+  Assign(s.Video_FrameSize, row.Video_FrameSize);
+  Assign(s.Video_VideoBitrate, row.Video_VideoBitrate);
+  Assign(s.Video_FrameRate, row.Video_FrameRate);
+  Assign(s.Video_AudioBitrate, row.Video_AudioBitrate);
+  Assign(s.Video_AudioSampleRate, row.Video_AudioSampleRate);
+  Assign(s.Video_FrameAspectRatio, row.Video_FrameAspectRatio);
+  Assign(s.Video_DisableVideo, row.Video_DisableVideo);
+  Assign(s.Video_TargetType, row.Video_TargetType);
+  Assign(s.Video_NormType, row.Video_NormType);
+  Assign(s.Video_AudioVolume, row.Video_AudioVolume);
+  Assign(s.Video_VideoFilters, row.Video_VideoFilters);
+  Assign(s.Video_CopyTimestamp, row.Video_CopyTimestamp);
+  Assign(s.Video_FileFormat, row.Video_FileFormat);
+}
+
+int FormatKeyOf(const CatalogGeneration& catalog, int categoryMenuIndex, int formatIndex) {
+  const FormatCategory* category = FindCategory(catalog, categoryMenuIndex);
+  return category ? FormatKey(category->formatListKey, formatIndex) : -1;
+}
+
+int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
+                       int categoryMenuIndex, int formatIndex, const OutputTarget& target) {
+  ResetJobSettings(settings);
+  const int key = FormatKeyOf(catalog, categoryMenuIndex, formatIndex);
+  settings.Video_DisableVideo = false;
+  if (const FormatDefaults* row = FindFormatDefaults(catalog, key)) {
+    ApplyFormatDefaults(settings, *row);
+    settings.Video_OutPutFileName = OutputPathForInput(
+        target.folder, settings.Video_AddFileName, row->outputExt, target.mode, target.claims);
+  }
+  return key;
+}
+
+FormatColumns FormatDefaultsColumns(const JobSettings& s) {
+  using namespace catalog_column;
+  return {{
+      {kVideoCodec, s.Video_VideoCodec},
+      {kAudioCodec, s.Video_AudioCodec},
+      {kChannels, s.Video_AudioChannels},
+      {kVideoTag, s.Video_VideoTag},
+      {kFileExt, s.Video_FileExt},
+      {kFrameSize, s.Video_FrameSize},
+      {kVideoBitrate, std::to_string(s.Video_VideoBitrate)},
+      {kFrameRate, s.Video_FrameRate},
+      {kAudioBitrate, std::to_string(s.Video_AudioBitrate)},
+      {kSampleRate, s.Video_AudioSampleRate},
+      {kAspectRatio, s.Video_FrameAspectRatio},
+      {kVideoDisabled, s.Video_DisableVideo ? "True" : "False"},
+      {kTargetType, s.Video_TargetType},
+      {kNormType, s.Video_NormType},
+  }};
+}
+
+}  // namespace orbanu

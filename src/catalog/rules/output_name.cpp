@@ -1,0 +1,104 @@
+#include "catalog/rules/output_name.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace orbanu {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(path), ec);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  const fs::path pa = fs::path(a);
+  const fs::path pb = fs::path(b);
+  std::error_code ec;
+  if (fs::equivalent(pa, pb, ec)) return true;
+  return pa.lexically_normal() == pb.lexically_normal();
+}
+
+size_t ExtensionDot(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return dot;
+  if (slash != std::string_view::npos && dot < slash) return std::string_view::npos;
+  return dot;
+}
+
+}  // namespace
+
+std::string FileNamePart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtensionOf(std::string_view path) {
+  const size_t dot = ExtensionDot(path);
+  return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
+}
+
+std::string ReplaceExtension(std::string_view path, std::string_view ext) {
+  const size_t dot = ExtensionDot(path);
+  std::string result(dot == std::string_view::npos ? path : path.substr(0, dot));
+  result += ext;
+  return result;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  path += '/';
+  path += name;
+  return path;
+}
+
+std::string OutputExtensionFromCaption(std::string_view caption) {
+  if (caption.empty() || caption.back() != ')') return {};
+  const size_t star = caption.rfind("(*.");
+  if (star == std::string_view::npos) return {};
+  return std::string(caption.substr(star + 2, caption.size() - 1 - (star + 2)));
+}
+
+std::string ApplyNamingRule(std::string_view folder, std::string_view name,
+                            ExistingOutput mode, const NameClaims& claims,
+                            bool checkExisting) {
+  const std::string ext = ExtensionOf(name);
+  const std::string stem(name.substr(0, name.size() - ext.size()));
+  const auto taken = [&](const std::string& candidate) {
+    if (std::find(claims.otherRowNames.begin(), claims.otherRowNames.end(), candidate) !=
+        claims.otherRowNames.end()) {
+      return true;
+    }
+    const std::string path = JoinPath(folder, candidate);
+    if (SameFile(path, claims.inputPath)) return true;
+    return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
+  };
+  std::string candidate = stem + ext;
+  for (int k = 1; taken(candidate); ++k) {
+    candidate = stem + "_" + std::to_string(k) + ext;
+  }
+  return candidate;
+}
+
+std::string OutputPathForInput(std::string_view folder, std::string_view inputPath,
+                               std::string_view outputExt, ExistingOutput mode,
+                               const NameClaims& claims) {
+  const std::string name = ReplaceExtension(FileNamePart(inputPath), outputExt);
+  return JoinPath(folder, ApplyNamingRule(folder, name, mode, claims, true));
+}
+
+std::string OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
+                                      std::string_view newExt, ExistingOutput mode,
+                                      const NameClaims& claims) {
+  const std::string current = FileNamePart(rowName);
+  const std::string renamed = ReplaceExtension(current, newExt);
+  const bool extensionChanged = ExtensionOf(current) != newExt;
+  return ApplyNamingRule(folder, renamed, mode, claims, extensionChanged);
+}
+
+}  // namespace orbanu

@@ -1,0 +1,57 @@
+#pragma once
+// Output file names: path pieces, the extension a format caption names, and
+// the overwrite or rename rule. Paths are joined with "/"; a file-name part
+// is what follows the last "/".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbanu {
+
+std::string FileNamePart(std::string_view path);
+// From the last "." of the file-name part on, dot included; empty when the
+// file-name part has no ".".
+std::string ExtensionOf(std::string_view path);
+// Replaces the extension of the file-name part, or appends ext when it has
+// none.
+std::string ReplaceExtension(std::string_view path, std::string_view ext);
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// "iPhone - 标准iPhone MPEG-4视频(*.mp4)" -> ".mp4"; "FLAC - 音频格式(*.flac)"
+// -> ".flac". Empty when the caption does not end in "(*.ext)".
+std::string OutputExtensionFromCaption(std::string_view caption);
+
+// Item indexes of the selector "输出文件存在时：".
+enum class ExistingOutput { Overwrite = 0, Rename = 1 };
+
+// Names an output must not take besides existing files: the names other job
+// rows hold (they all land in the output folder at Start) and the job's own
+// input file.
+struct NameClaims {
+  std::string inputPath;
+  std::vector<std::string> otherRowNames;
+};
+
+// The output path of a job being added: folder + "/" + the input's file name
+// with outputExt, then the rule below. Returns the full path.
+std::string OutputPathForInput(std::string_view folder, std::string_view inputPath,
+                               std::string_view outputExt, ExistingOutput mode,
+                               const NameClaims& claims);
+
+// The overwrite or rename rule for folder + "/" + name. A name that another
+// row holds or that is the input file is always numbered ("_1", "_2", ...);
+// an existing file counts as taken only when checkExisting is set and the
+// mode is Rename. Returns the file name that the job gets.
+std::string ApplyNamingRule(std::string_view folder, std::string_view name,
+                            ExistingOutput mode, const NameClaims& claims,
+                            bool checkExisting);
+
+// A format change of a job row: the row's output name takes newExt. The
+// name is numbered when the new name is claimed and, with Rename, when the
+// extension changes to a name whose file exists. Returns the new name.
+std::string OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
+                                      std::string_view newExt, ExistingOutput mode,
+                                      const NameClaims& claims);
+
+}  // namespace orbanu
