@@ -1,0 +1,87 @@
+#include "platform/controls/skin_images_menu.h"
+
+#include <QGridLayout>
+#include <QLayoutItem>
+#include <QToolButton>
+
+namespace orbanu {
+
+TbsSkinImagesMenu::TbsSkinImagesMenu(QWidget* parent)
+    : QFrame(parent, Qt::Popup), grid_(new QGridLayout(this)) {
+  setFrameShape(QFrame::StyledPanel);
+  grid_->setContentsMargins(4, 4, 4, 4);
+  grid_->setSpacing(2);
+  hide();
+}
+
+void TbsSkinImagesMenu::SetImages(const QList<QPixmap>& images) {
+  images_ = images;
+  Rebuild();
+}
+
+void TbsSkinImagesMenu::SetColumnsCount(int columns) {
+  columns_ = columns > 0 ? columns : 1;
+  Rebuild();
+}
+
+void TbsSkinImagesMenu::AddItem(const TbsImagesMenuItem& item) {
+  items_.append(item);
+  Rebuild();
+}
+
+void TbsSkinImagesMenu::ClearItems() {
+  items_.clear();
+  Rebuild();
+}
+
+QPixmap TbsSkinImagesMenu::SelectedPicture() const {
+  if (itemIndex_ < 0 || itemIndex_ >= items_.size()) return {};
+  const int image = items_.at(itemIndex_).ImageIndex;
+  return image >= 0 && image < images_.size() ? images_.at(image) : QPixmap();
+}
+
+QString TbsSkinImagesMenu::SelectedCaption() const {
+  return itemIndex_ >= 0 && itemIndex_ < items_.size() ? items_.at(itemIndex_).Caption : QString();
+}
+
+void TbsSkinImagesMenu::Popup(const QPoint& globalPos) {
+  indexAtOpen_ = itemIndex_;
+  const auto buttons = findChildren<QToolButton*>();
+  for (QToolButton* button : buttons) {
+    const bool selected = button->property("menuIndex").toInt() == itemIndex_;
+    button->setChecked(selected);
+    if (selected) button->setFocus();
+  }
+  move(globalPos);
+  show();
+}
+
+void TbsSkinImagesMenu::ChooseItem(int index) {
+  hide();
+  if (index < 0 || index >= items_.size()) return;
+  itemIndex_ = index;
+  emit Chosen();
+  if (index != indexAtOpen_ && OnChange) OnChange();
+  indexAtOpen_ = index;
+}
+
+void TbsSkinImagesMenu::Rebuild() {
+  while (QLayoutItem* old = grid_->takeAt(0)) {
+    delete old->widget();
+    delete old;
+  }
+  for (int i = 0; i < items_.size(); ++i) {
+    auto* button = new QToolButton(this);
+    button->setProperty("menuIndex", i);
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    button->setIconSize(QSize(48, 48));
+    const int image = items_.at(i).ImageIndex;
+    if (image >= 0 && image < images_.size()) button->setIcon(QIcon(images_.at(image)));
+    // The label is drawn inside each picture; the caption shows on the button.
+    connect(button, &QToolButton::clicked, this, [this, i] { ChooseItem(i); });
+    grid_->addWidget(button, i / columns_, i % columns_);
+  }
+}
+
+}  // namespace orbanu

@@ -1,0 +1,61 @@
+#pragma once
+// Picture menu: a popup grid of pictures. Writing ItemIndex from code fires
+// nothing; OnChange comes only from the user choosing an item other than the
+// one selected when the menu opened.
+
+#include <QFrame>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+class QGridLayout;
+
+namespace orbanu {
+
+struct TbsImagesMenuItem {
+  QString Caption;
+  int ImageIndex = -1;
+};
+
+class TbsSkinImagesMenu : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TbsSkinImagesMenu(QWidget* parent = nullptr);
+
+  void SetImages(const QList<QPixmap>& images);
+  const QList<QPixmap>& Images() const { return images_; }
+  void SetColumnsCount(int columns);
+  void AddItem(const TbsImagesMenuItem& item);
+  void ClearItems();
+  int Count() const { return items_.size(); }
+  const TbsImagesMenuItem& Item(int index) const { return items_.at(index); }
+
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index) { itemIndex_ = index; }
+  // Picture and caption of the selected item (null / empty when none).
+  QPixmap SelectedPicture() const;
+  QString SelectedCaption() const;
+
+  void Popup(const QPoint& globalPos);
+  // What a click (or Enter) on an item of the open menu does.
+  void ChooseItem(int index);
+
+  std::function<void()> OnChange;
+
+ signals:
+  // The user's choice closed the menu; the drop-down button repaints.
+  void Chosen();
+
+ private:
+  void Rebuild();
+
+  QList<QPixmap> images_;
+  QList<TbsImagesMenuItem> items_;
+  QGridLayout* grid_;
+  int columns_ = 3;
+  int itemIndex_ = -1;
+  int indexAtOpen_ = -1;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,29 @@
+#pragma once
+// Drop-down button. With a picture menu it opens the menu on a left press
+// and draws the menu's selected picture and caption whenever it paints, so
+// it shows the current choice once repainted; with a plain menu it drops
+// that menu down.
+
+#include <QToolButton>
+
+namespace orbanu {
+
+class TbsSkinImagesMenu;
+
+class TbsSkinMenuSpeedButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit TbsSkinMenuSpeedButton(QWidget* parent = nullptr);
+
+  void SetSkinImagesMenu(TbsSkinImagesMenu* menu);
+  TbsSkinImagesMenu* SkinImagesMenu() const { return imagesMenu_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TbsSkinImagesMenu* imagesMenu_ = nullptr;
+};
+
+}  // namespace orbanu

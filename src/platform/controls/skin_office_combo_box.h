@@ -1,0 +1,52 @@
+#pragma once
+// The format chooser: items with a title, a caption and a picture. Every
+// assignment of the item index, from code or by the user, also of the index
+// already selected, fires OnClick and then OnChange.
+
+#include <QComboBox>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+namespace orbanu {
+
+struct TbsSkinOfficeItem {
+  QString Title;
+  QString Caption;
+  int ImageIndex = -1;
+  bool Header = false;
+  bool Enabled = true;
+};
+
+class TbsSkinOfficeComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TbsSkinOfficeComboBox(QWidget* parent = nullptr);
+
+  // Pictures that items refer to by ImageIndex.
+  void SetImages(const QList<QPixmap>& images);
+  void SetListBoxItemHeight(int height);
+
+  void AddItem(const TbsSkinOfficeItem& item);
+  void ClearItems();
+  int Count() const { return items_.size(); }
+  const TbsSkinOfficeItem& Item(int index) const { return items_.at(index); }
+
+  // An index outside the list selects nothing; it still fires.
+  void SetItemIndex(int index);
+  int ItemIndex() const { return currentIndex(); }
+  QString Text() const;  // caption of the selected item, or empty
+
+  std::function<void()> OnClick;
+  std::function<void()> OnChange;
+
+ private:
+  void Fire();
+
+  QList<QPixmap> images_;
+  QList<TbsSkinOfficeItem> items_;
+  int itemHeight_ = 60;
+};
+
+}  // namespace orbanu

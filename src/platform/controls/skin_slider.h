@@ -1,0 +1,28 @@
+#pragma once
+// Horizontal slider: Value is clamped to MinValue..MaxValue and OnChange
+// fires only when the value changes, from code or by the user.
+
+#include <QSlider>
+#include <functional>
+
+namespace orbanu {
+
+class TbsSkinSlider : public QSlider {
+  Q_OBJECT
+ public:
+  explicit TbsSkinSlider(QWidget* parent = nullptr);
+
+  int Value() const { return value(); }
+  void SetValue(int v) { setValue(v); }
+  int MinValue() const { return minimum(); }
+  int MaxValue() const { return maximum(); }
+  void SetMinValue(int v) { setMinimum(v); }
+  void SetMaxValue(int v) { setMaximum(v); }
+  void SetIncrement(int step);
+
+  std::function<void()> OnChange;
+  std::function<void()> OnMouseDown;  // the thumb is taken
+  std::function<void()> OnMouseUp;    // the thumb is let go
+};
+
+}  // namespace orbanu

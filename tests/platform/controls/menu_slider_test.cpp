@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_slider.h"
+#include "qt_app.h"
+
+namespace orbanu {
+namespace {
+
+TEST(ImagesMenu, CodeWritesSilentlyAndOnlyAnotherUserChoiceFires) {
+  TestApp();
+  TbsSkinImagesMenu menu;
+  QPixmap red(48, 48), blue(48, 48);
+  red.fill(Qt::red);
+  blue.fill(Qt::blue);
+  menu.SetImages({red, blue});
+  menu.AddItem({"iPhone视频", 1});
+  menu.AddItem({"电脑视频", 0});
+  TbsSkinMenuSpeedButton button;
+  button.SetSkinImagesMenu(&menu);
+  int changes = 0;
+  menu.OnChange = [&] { ++changes; };
+
+  menu.SetItemIndex(1);
+  menu.SetItemIndex(0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(menu.SelectedCaption(), "iPhone视频");
+  EXPECT_EQ(menu.SelectedPicture().cacheKey(), blue.cacheKey());
+
+  menu.Popup(QPoint(0, 0));
+  menu.ChooseItem(0);  // the category already shown
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(menu.isVisible());
+
+  menu.Popup(QPoint(0, 0));
+  menu.ChooseItem(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(menu.ItemIndex(), 1);
+  EXPECT_EQ(menu.SelectedCaption(), "电脑视频");
+}
+
+TEST(Slider, ValueIsClampedAndFiresOnlyOnChange) {
+  TestApp();
+  TbsSkinSlider slider;
+  slider.SetMaxValue(200);
+  int changes = 0;
+  slider.OnChange = [&] { ++changes; };
+  struct Step {
+    int set, value, changes;
+  };
+  const Step steps[] = {{0, 0, 0}, {50, 50, 1}, {50, 50, 1}, {500, 200, 2}, {999, 200, 2}, {-3, 0, 3}};
+  for (const Step& step : steps) {
+    slider.SetValue(step.set);
+    EXPECT_EQ(slider.Value(), step.value) << step.set;
+    EXPECT_EQ(changes, step.changes) << step.set;
+  }
+}
+
+}  // namespace
+}  // namespace orbanu
