@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "catalog/catalog_types.h"
+#include "catalog/rules/job_defaults.h"
+
+namespace orbanu {
+namespace {
+
+JobSettings Scribbled() {
+  JobSettings s;
+  s.Video_OutPutFileName = "/old/out.avi";
+  s.Video_AddFileName = "/clips/holiday.avi";
+  s.Video_FileExt = s.Video_AudioChannels = s.Video_AudioSampleRate = "x";
+  s.Video_FrameSize = s.Video_FrameRate = s.Video_NormType = s.Video_VideoFilters = "x";
+  s.Video_AudioVolume = s.Video_FrameAspectRatio = s.Video_VideoCodec = "x";
+  s.Video_AudioCodec = s.Video_CopyTimestamp = s.Video_FileFormat = "x";
+  s.Video_TargetType = s.Video_VideoTag = "x";
+  s.Video_VideoBitrate = s.Video_AudioBitrate = s.Video_TimeStart = s.Video_TimeLength = 9;
+  s.Video_DisableVideo = true;
+  return s;
+}
+
+TEST(JobDefaultsRules, ResetKeepsOnlyTheInputFile) {
+  JobSettings s = Scribbled();
+  ResetJobSettings(s);
+  JobSettings expected;
+  expected.Video_AddFileName = "/clips/holiday.avi";
+  EXPECT_EQ(s, expected);
+  EXPECT_EQ(expected.Video_AudioVolume, "256");
+  EXPECT_EQ(expected.Video_VideoBitrate, -1);
+  EXPECT_EQ(expected.Video_TimeLength, -1);
+  EXPECT_FALSE(expected.Video_DisableVideo);
+}
+
+// The row columns a format writes, by menu index and format index.
+struct DefaultsCase {
+  int menuIndex;
+  int formatIndex;
+  int key;
+  const char* outputName;
+  std::map<int, std::string> columns;  // a sample of columns 11 to 24
+};
+
+const DefaultsCase kDefaultsCases[] = {
+    {0, 0, 700, "holiday.mp4",
+     {{11, "mpeg4"}, {12, "libfaac"}, {16, "480*320"}, {17, "768000"}, {22, "False"}}},
+    {3, 8, 808, "holiday.mp4", {{11, "libxvid"}, {17, "7680000"}}},
+    {3, 9, 809, "holiday.mp4", {{11, "libx264"}, {16, "640*480"}, {17, "1200000"}}},
+    // A disc format: both bitrates "not set", a target and a norm.
+    {16, 0, 1500, "holiday.mpg",
+     {{11, ""}, {15, ""}, {17, "-1000"}, {19, "-1000"}, {23, "dvd"}, {24, "PAL"}}},
+    // Output extension and file ext differ; no bitrate gives -1.
+    {17, 6, 1606, "holiday.wmv", {{15, ".asf"}, {11, "wmv2"}}},
+    {1, 14, 1814, "holiday.rm", {{15, ""}, {17, "-1"}, {19, "-1"}}},
+    // The output extension differs from the caption's.
+    {4, 1, 2001, "holiday.mpeg", {{15, ".mpeg"}}},
+    // Audio only.
+    {26, 6, 3006, "holiday.ra", {{15, ".rm"}, {17, "-1"}, {22, "True"}, {16, ""}}},
+    {7, 15, 3215, "holiday.mp3", {{12, "libmp3lame"}, {22, "True"}}},
+};
+
+class FormatDefaultsRule : public ::testing::TestWithParam<DefaultsCase> {};
+
+TEST_P(FormatDefaultsRule, FillsJobSettingsAndTheRowColumns) {
+  const DefaultsCase& c = GetParam();
+  JobSettings s = Scribbled();
+  const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
+  EXPECT_EQ(PrepareJobSettings(s, CurrentCatalog(), c.menuIndex, c.formatIndex, target), c.key);
+  EXPECT_EQ(s.Video_OutPutFileName, std::string("/nonexistent-out/") + c.outputName);
+  EXPECT_EQ(s.Video_AddFileName, "/clips/holiday.avi");
+  // Constant fields of every row and the fields no format sets.
+  EXPECT_EQ(s.Video_AudioVolume, "256");
+  EXPECT_EQ(s.Video_VideoFilters, "");
+  EXPECT_EQ(s.Video_FileFormat, "");
+  EXPECT_EQ(s.Video_TimeStart, -1);
+
+  std::map<int, std::string> columns;
+  for (const auto& [column, text] : FormatDefaultsColumns(s)) columns[column] = text;
+  ASSERT_EQ(columns.size(), 14u);
+  EXPECT_EQ(columns.begin()->first, 11);
+  EXPECT_EQ(columns.rbegin()->first, 24);
+  for (const auto& [column, text] : c.columns) {
+    EXPECT_EQ(columns[column], text) << "key " << c.key << " column " << column;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleFormats, FormatDefaultsRule, ::testing::ValuesIn(kDefaultsCases));
+
+TEST(JobDefaultsRules, AVideoFormatAfterAnAudioOnlyOneHasVideo) {
+  JobSettings s;
+  const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
+  PrepareJobSettings(s, CurrentCatalog(), 26, 0, target);
+  ASSERT_TRUE(s.Video_DisableVideo);
+  PrepareJobSettings(s, CurrentCatalog(), 0, 0, target);
+  EXPECT_FALSE(s.Video_DisableVideo);
+}
+
+TEST(JobDefaultsRules, EveryFormatGetsAKnownOutputExtensionAndFormatKey) {
+  const CatalogGeneration& catalog = CurrentCatalog();
+  int formats = 0;
+  for (int menu = 0; const FormatCategory& category : catalog.categories) {
+    const FormatList* list = FindFormatList(catalog, category.formatListKey);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < static_cast<int>(list->formats.size()); ++i, ++formats) {
+      JobSettings s;
+      s.Video_AddFileName = "/clips/in";
+      const int key = PrepareJobSettings(s, catalog, menu, i, {"/o", ExistingOutput::Overwrite, {}});
+      EXPECT_EQ(key, FormatKey(category.formatListKey, i));
+      EXPECT_TRUE(s.Video_OutPutFileName.starts_with("/o/in.")) << key;
+    }
+    ++menu;
+  }
+  EXPECT_EQ(formats, 227);
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include "catalog/rules/output_name.h"
+
+namespace orbanu {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An output folder on disk with the given files in it.
+class OutputFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("orbanu-names-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Create(std::initializer_list<const char*> names) {
+    for (const char* name : names) std::ofstream(folder_ / name) << "x";
+  }
+  std::string Folder() const { return folder_.string(); }
+  std::string In(const std::string& name) const { return Folder() + "/" + name; }
+
+  fs::path folder_;
+};
+
+TEST(OutputNameParts, FileNamePartAndExtension) {
+  struct Case {
+    const char* path;
+    const char* name;
+    const char* ext;
+  };
+  const Case cases[] = {
+      {"/clips/holiday.avi", "holiday.avi", ".avi"},
+      {"/clips/holiday", "holiday", ""},
+      {"/clips/a.b.avi", "a.b.avi", ".avi"},
+      {"/cl.ips/holiday", "holiday", ""},  // a dot in a folder is no extension
+      {"C:\\x\\y.mp4", "C:\\x\\y.mp4", ".mp4"},  // "\" and ":" are ordinary characters
+      {"plain", "plain", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
+    EXPECT_EQ(ExtensionOf(c.path), c.ext) << c.path;
+  }
+  EXPECT_EQ(ReplaceExtension("clip_2.avi", ".flac"), "clip_2.flac");
+  EXPECT_EQ(ReplaceExtension("clip", ".mp4"), "clip.mp4");
+  EXPECT_EQ(ReplaceExtension("/cl.ips/clip", ".mp4"), "/cl.ips/clip.mp4");
+}
+
+TEST(OutputNameParts, ExtensionFromCaption) {
+  struct Case {
+    const char* caption;
+    const char* ext;
+  };
+  const Case cases[] = {
+      {"iPhone - 标准iPhone MPEG-4视频(*.mp4)", ".mp4"},
+      {"FLAC - 音频格式(*.flac)", ".flac"},
+      {"AIFF - 音频交换文件格式(*.aiff)", ".aiff"},
+      {"RM - REAL视频格式(*.rm)", ".rm"},
+      {"RA - RealAudio音频格式(*.ra)", ".ra"},
+      {"MPEG-1  视频格式(*.mpg)", ".mpg"},
+      {"no extension", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OutputExtensionFromCaption(c.caption), c.ext) << c.caption;
+}
+
+TEST_F(OutputFolder, NewJobNamesFollowTheOverwriteOrRenameRule) {
+  Create({"holiday.mp4", "holiday_1.mp4", "other.mp4"});
+  fs::create_directory(folder_ / "film.mp4");  // a folder is not a file
+  struct Case {
+    const char* input;
+    ExistingOutput mode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/clips/new.avi", ExistingOutput::Rename, "new.mp4"},
+      {"/clips/holiday.avi", ExistingOutput::Rename, "holiday_2.mp4"},
+      {"/clips/holiday.avi", ExistingOutput::Overwrite, "holiday.mp4"},
+      {"/clips/holiday", ExistingOutput::Rename, "holiday_2.mp4"},
+      {"/clips/a.b.avi", ExistingOutput::Rename, "a.b.mp4"},
+      {"/clips/film.mkv", ExistingOutput::Rename, "film.mp4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OutputPathForInput(Folder(), c.input, ".mp4", c.mode, {}), In(c.expected))
+        << c.input;
+  }
+}
+
+TEST_F(OutputFolder, NamesOfOtherRowsAreTakenInBothModes) {
+  Create({"clip_1.mp4"});
+  NameClaims claims{"/clips/clip.avi", {"clip.mp4", "clip_2.mp4", "x.avi"}};
+  // Overwrite may reuse an existing file but never another job's name.
+  EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Overwrite,
+                               claims),
+            In("clip_1.mp4"));
+  EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Rename,
+                               claims),
+            In("clip_3.mp4"));
+}
+
+TEST_F(OutputFolder, TheInputFileItselfIsTaken) {
+  Create({"song.mp3"});
+  const NameClaims claims{In("song.mp3"), {}};
+  for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
+    EXPECT_EQ(OutputPathForInput(Folder(), In("song.mp3"), ".mp3", mode, claims),
+              In("song_1.mp3"));
+  }
+  // Also when the input is named through another spelling of the folder.
+  const NameClaims dotted{Folder() + "/./song.mp3", {}};
+  EXPECT_EQ(OutputPathForInput(Folder(), dotted.inputPath, ".mp3", ExistingOutput::Overwrite,
+                               dotted),
+            In("song_1.mp3"));
+}
+
+TEST_F(OutputFolder, FolderSeparatorIsAlwaysAdded) {
+  EXPECT_EQ(OutputPathForInput(Folder() + "/", "/clips/a.avi", ".mp4", ExistingOutput::Rename, {}),
+            Folder() + "//a.mp4");
+}
+
+TEST_F(OutputFolder, FormatChangeReplacesTheExtension) {
+  Create({"clip_2.mp4", "clip_2.flac"});
+  struct Case {
+    const char* rowName;
+    const char* ext;
+    ExistingOutput mode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Overwrite: existing files do not count, the number suffix stays.
+      {"clip_2.avi", ".mp4", ExistingOutput::Overwrite, "clip_2.mp4"},
+      {"clip_2.avi", ".flac", ExistingOutput::Overwrite, "clip_2.flac"},
+      {"clip_2.avi", ".rm", ExistingOutput::Overwrite, "clip_2.rm"},
+      {"clip", ".mp4", ExistingOutput::Overwrite, "clip.mp4"},
+      // Rename: a changed extension that meets an existing file is numbered.
+      {"clip_2.avi", ".mp4", ExistingOutput::Rename, "clip_2_1.mp4"},
+      {"clip_2.avi", ".rm", ExistingOutput::Rename, "clip_2.rm"},
+      // The same extension keeps the job's own name, even if its file exists.
+      {"clip_2.mp4", ".mp4", ExistingOutput::Rename, "clip_2.mp4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OutputNameForFormatChange(Folder(), c.rowName, c.ext, c.mode, {}), c.expected)
+        << c.rowName << " " << c.ext;
+  }
+}
+
+TEST_F(OutputFolder, FormatChangeAvoidsOtherRowsAndTheInput) {
+  Create({"a.mp4"});
+  const NameClaims claims{In("a.mp4"), {"a_1.mp4"}};
+  for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
+    EXPECT_EQ(OutputNameForFormatChange(Folder(), "a.avi", ".mp4", mode, claims), "a_2.mp4");
+  }
+}
+
+}  // namespace
+}  // namespace orbanu
