@@ -1,0 +1,86 @@
+#include "jobs/job_list_model.h"
+
+#include "jobs/job_list_columns.h"
+
+namespace orbanu {
+
+JobListModel::JobListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int JobListModel::Append(const JobRow& row) {
+  const int index = Count();
+  beginInsertRows(QModelIndex(), index, index);
+  rows_.push_back(row);
+  endInsertRows();
+  return index;
+}
+
+void JobListModel::SetCell(int index, int column, const QString& text) {
+  QString& cell = rows_.at(static_cast<size_t>(index)).Column(column);
+  if (cell == text) return;
+  cell = text;
+  const QModelIndex at = this->index(index, column);
+  emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void JobListModel::SetRow(int index, const JobRow& row) {
+  rows_.at(static_cast<size_t>(index)) = row;
+  emit dataChanged(this->index(index, 0), this->index(index, kJobColumnCount - 1), {Qt::DisplayRole});
+}
+
+void JobListModel::Remove(int index) {
+  if (index < 0 || index >= Count()) return;
+  beginRemoveRows(QModelIndex(), index, index);
+  rows_.erase(rows_.begin() + index);
+  endRemoveRows();
+  if (selected_ == index) {
+    SetSelectedRow(-1);
+  } else if (selected_ > index) {
+    SetSelectedRow(selected_ - 1);
+  }
+}
+
+void JobListModel::Swap(int a, int b) {
+  if (a == b || a < 0 || b < 0 || a >= Count() || b >= Count()) return;
+  std::swap(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]);
+  for (int row : {a, b}) {
+    emit dataChanged(index(row, 0), index(row, kJobColumnCount - 1), {Qt::DisplayRole});
+  }
+}
+
+void JobListModel::Clear() {
+  if (!rows_.empty()) {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+  }
+  SetSelectedRow(-1);
+}
+
+void JobListModel::SetSelectedRow(int index) {
+  if (index < 0 || index >= Count()) index = -1;
+  if (index == selected_) return;
+  selected_ = index;
+  emit selectedRowChanged(selected_);
+}
+
+int JobListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : Count();
+}
+
+int JobListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kJobColumnCount;
+}
+
+QVariant JobListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= Count() || index.column() >= kJobColumnCount) return {};
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return Cell(index.row(), index.column());
+  return {};
+}
+
+QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= kJobColumnCount) return {};
+  return JobListColumnAt(section).caption;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,55 @@
+#pragma once
+// The rows of the job list `lvFiles` and which of them is selected (at most
+// one). Views show it through Qt's table-model interface; the job handlers
+// and tests work on it directly.
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+#include "jobs/job_row.h"
+
+namespace orbanu {
+
+class JobListModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit JobListModel(QObject* parent = nullptr);
+
+  int Count() const { return static_cast<int>(rows_.size()); }
+  const JobRow& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+  // The text of `column` (0 to 24) in row `index`.
+  const QString& Cell(int index, int column) const { return Row(index).Column(column); }
+
+  // Appends a row and returns its index.
+  int Append(const JobRow& row);
+  void SetCell(int index, int column, const QString& text);
+  void SetRow(int index, const JobRow& row);
+  void Remove(int index);
+  // Exchanges two whole rows; the selection stays on the same position.
+  void Swap(int a, int b);
+  void Clear();
+
+  // -1 when no row is selected.
+  int SelectedRow() const { return selected_; }
+  bool HasSelection() const { return selected_ >= 0; }
+  // Selects row `index`, or nothing with -1; out-of-range selects nothing.
+  void SetSelectedRow(int index);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ signals:
+  // The selected row changed (-1: none), from code or from a view.
+  void selectedRowChanged(int index);
+
+ private:
+  std::vector<JobRow> rows_;
+  int selected_ = -1;
+};
+
+}  // namespace orbanu

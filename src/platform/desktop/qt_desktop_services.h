@@ -1,0 +1,28 @@
+#pragma once
+// The desktop services on Qt: the shell through QDesktopServices, power-off
+// through logind on the system bus, sounds through the session's player,
+// Qt's own message boxes and file dialogs (so that the skin applies).
+
+#include "platform/desktop/desktop_services.h"
+
+namespace orbanu {
+
+class QtDesktopServices : public DesktopServices {
+ public:
+  bool OpenFolder(const QString& folder) override;
+  bool OpenFileOrAddress(const QString& fileOrAddress) override;
+  bool PowerOff() override;
+  bool PlaySound(const QString& file) override;
+  void Information(QWidget* parent, const QString& text) override;
+  void Warning(QWidget* parent, const QString& caption, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* parent, OpenFileRequest& request) override;
+  QStringList OpenFileNames(QWidget* parent, OpenFileRequest& request) override;
+  std::optional<QString> SelectFolder(QWidget* parent, const QString& title,
+                                      const QString& start) override;
+};
+
+// The entries of a "description|masks|..." filter in Qt's form, one per
+// entry. Masks match without regard to case, and "*.*" matches every file.
+QStringList QtNameFilters(const QString& filter);
+
+}  // namespace orbanu

@@ -1,0 +1,12 @@
+#include "platform/mmo_log.h"
+
+namespace orbanu {
+
+void MmoLog::Add(const QString& text) {
+  QString normalized = text;
+  normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  lines_ << normalized.split(u'\n');
+  if (lines_.size() > kMaxLines) lines_.remove(0, lines_.size() - kMaxLines);
+}
+
+}  // namespace orbanu

@@ -1,0 +1,38 @@
+#pragma once
+// The program's folder and the default folders, and the path rules the
+// program follows: paths are joined with "/", a file-name part is what
+// follows the last "/", and a stored folder that is not an absolute path
+// counts as missing.
+
+#include <QString>
+
+namespace orbanu {
+
+// The folder of the program's executable, without a trailing "/". Tests
+// point it at a folder of their own with SetProgramFolder.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+// Back to the executable's folder.
+void ResetProgramFolder();
+
+// ProgramFolder() joined with `name`, e.g. "option.ini", "help.chm".
+QString ProgramFile(const QString& name);
+
+// The home folder stands in for the drive root of the original defaults.
+QString DefaultOutputFolder();    // ~/Orbanu视频软件/输出
+QString DefaultSnapshotFolder();  // ~/Orbanu视频软件/快照
+
+// `folder` and `name` with exactly one "/" between them.
+QString JoinPath(const QString& folder, const QString& name);
+// What follows the last "/" ("\" and ":" are ordinary characters).
+QString FileNamePart(const QString& path);
+// What precedes the last "/" (empty when there is none).
+QString FolderPart(const QString& path);
+
+// A stored folder value counts only when it is an absolute path.
+bool IsUsableFolderValue(const QString& value);
+
+// Creates `folder` with its missing parents; true when it exists afterwards.
+bool EnsureFolder(const QString& folder);
+
+}  // namespace orbanu

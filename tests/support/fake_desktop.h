@@ -1,0 +1,49 @@
+#pragma once
+// Desktop services for tests: every call is recorded as a line, dialogs and
+// boxes answer from scripts, nothing reaches the real desktop.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/desktop/desktop_services.h"
+
+namespace orbanu::testing {
+
+class FakeDesktop : public DesktopServices {
+ public:
+  struct Box {
+    QString kind;  // "information" or "warning"
+    QString caption;
+    QString text;
+  };
+
+  bool OpenFolder(const QString& folder) override;
+  bool OpenFileOrAddress(const QString& fileOrAddress) override;
+  bool PowerOff() override;
+  bool PlaySound(const QString& file) override;
+  void Information(QWidget* parent, const QString& text) override;
+  void Warning(QWidget* parent, const QString& caption, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* parent, OpenFileRequest& request) override;
+  QStringList OpenFileNames(QWidget* parent, OpenFileRequest& request) override;
+  std::optional<QString> SelectFolder(QWidget* parent, const QString& title,
+                                      const QString& start) override;
+
+  // Every call in order, e.g. "OpenFolder /tmp/x", "SelectFolder 选择输出目录 | /start".
+  QStringList calls;
+  std::vector<Box> boxes;
+  // The requests the open dialogs were shown with, as they were at the time.
+  std::vector<OpenFileRequest> openRequests;
+
+  // Answers, taken from the front; an empty script answers "cancelled".
+  std::deque<std::optional<QString>> folderAnswers;
+  std::deque<std::optional<QString>> fileAnswers;
+  std::deque<QStringList> filesAnswers;
+  // What the shell, power and sound calls report.
+  bool shellResult = true;
+};
+
+}  // namespace orbanu::testing
