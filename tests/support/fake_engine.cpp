@@ -1,0 +1,75 @@
+#include "support/fake_engine.h"
+
+namespace orbanu::testing {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+bool FakeProbe::LoadFile(const std::string& fileName, const std::string&) {
+  calls << "LoadFile " + Q(fileName);
+  return loadResult;
+}
+
+bool FakeEngine::LoadAVLib(const std::string& folder) {
+  calls << "LoadAVLib " + Q(folder);
+  loaded = true;
+  return true;
+}
+
+int FakeEngine::AddTask(const std::string& fileName, TInputOptions& options) {
+  calls << "AddTask " + Q(fileName);
+  if (!addResult) return -1;
+  if (options.FileName.empty()) options.FileName = fileName;
+  tasks.push_back({fileName, options, {}, {}});
+  return static_cast<int>(tasks.size()) - 1;
+}
+
+std::string FakeEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
+  calls << QString("TaskInputFileInfoText %1 %2").arg(taskIndex).arg(inputIndex);
+  return "info of task " + std::to_string(taskIndex);
+}
+
+bool FakeEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
+  calls << QString("SetOutputFile %1 %2").arg(taskIndex).arg(Q(fileName));
+  if (!outputResult || taskIndex < 0 || taskIndex >= TaskCount()) return false;
+  if (options.FileName.empty()) options.FileName = fileName;
+  tasks[static_cast<size_t>(taskIndex)].output = fileName;
+  tasks[static_cast<size_t>(taskIndex)].out = options;
+  return true;
+}
+
+bool FakeEngine::RemoveTask(int taskIndex) {
+  calls << QString("RemoveTask %1").arg(taskIndex);
+  if (taskIndex < 0 || taskIndex >= TaskCount()) return false;
+  tasks.erase(tasks.begin() + taskIndex);
+  return true;
+}
+
+void FakeEngine::ClearTasks() {
+  calls << "ClearTasks";
+  tasks.clear();
+}
+
+void FakeEngine::Start(int threadCount) { calls << QString("Start %1").arg(threadCount); }
+void FakeEngine::Pause() { calls << "Pause"; }
+void FakeEngine::Resume() { calls << "Resume"; }
+
+void FakeEngine::Stop(bool wait) {
+  calls << QString("Stop wait=%1 progress=%2 terminate=%3")
+               .arg(int(wait))
+               .arg(int(bool(OnProgress)))
+               .arg(int(bool(OnTerminate)));
+}
+
+void FakeEngine::SetThreadPriority(TThreadPriority p) {
+  calls << QString("SetThreadPriority %1").arg(static_cast<int>(p));
+  priority = p;
+}
+
+void FakeEngine::SetPreview(bool on) {
+  calls << QString("SetPreview %1").arg(int(on));
+  preview = on;
+}
+
+}  // namespace orbanu::testing

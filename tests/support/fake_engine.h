@@ -1,0 +1,72 @@
+#pragma once
+// Conversion engine for tests: records every call as a line and answers
+// from settable results; no media is touched.
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/conversion_engine.h"
+
+namespace orbanu::testing {
+
+class FakeProbe : public IAVProbe {
+ public:
+  bool LoadFile(const std::string& fileName, const std::string& formatName) override;
+  std::string LastErrMsg() const override { return lastError; }
+  const TFileStreamInfo& FileStreamInfo() const override { return info; }
+  int64_t FileSize() const override { return size; }
+  std::string FileInfoText() const override { return infoText; }
+
+  QStringList calls;
+  bool loadResult = true;
+  std::string lastError;
+  TFileStreamInfo info;
+  int64_t size = 0;
+  std::string infoText;
+};
+
+class FakeEngine : public IConversionEngine {
+ public:
+  bool AVLibLoaded() const override { return loaded; }
+  bool LoadAVLib(const std::string& folder) override;
+  std::string LastErrMsg() const override { return lastError; }
+  IAVProbe& AVProbe() override { return probe; }
+  int AddTask(const std::string& fileName, TInputOptions& options) override;
+  std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;
+  bool SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) override;
+  bool RemoveTask(int taskIndex) override;
+  void ClearTasks() override;
+  int TaskCount() const override { return static_cast<int>(tasks.size()); }
+  void Start(int threadCount) override;
+  void Pause() override;
+  void Resume() override;
+  // Recorded as "Stop wait=1 progress=0 terminate=0": the two flags say
+  // whether the events were still attached when the stop came.
+  void Stop(bool wait) override;
+  TThreadPriority ThreadPriority() const override { return priority; }
+  void SetThreadPriority(TThreadPriority p) override;
+  bool Preview() const override { return preview; }
+  void SetPreview(bool on) override;
+
+  struct Task {
+    std::string input;
+    TInputOptions in;
+    std::string output;
+    TOutputOptions out;
+  };
+
+  QStringList calls;
+  std::vector<Task> tasks;
+  FakeProbe probe;
+  bool loaded = true;
+  bool addResult = true;
+  bool outputResult = true;
+  std::string lastError;
+  TThreadPriority priority = TThreadPriority::tpNormal;
+  bool preview = false;
+};
+
+}  // namespace orbanu::testing
