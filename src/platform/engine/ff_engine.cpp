@@ -1,0 +1,320 @@
+#include "platform/engine/ff_engine.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/engine/notice_queue.h"
+#include "platform/engine/thread_priority.h"
+#include "platform/engine/transcoder.h"
+#include "platform/logger/ff_logger.h"
+
+namespace orbanu {
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  const fs::path ca = fs::weakly_canonical(a, ec);
+  if (ec) return a == b;
+  const fs::path cb = fs::weakly_canonical(b, ec);
+  if (ec) return a == b;
+  return ca == cb;
+}
+
+}  // namespace
+
+// Reports of one running task, turned into queued notices.
+class TFFmpegEngine::Observer final : public ITranscodeObserver {
+ public:
+  Observer(TFFmpegEngine& engine, int index) : engine_(engine), index_(index) {}
+
+  void Progress(const TProgressInfo& info) override {
+    engine_.PostGuarded([info](TFFmpegEngine& e) {
+      if (e.OnProgress) e.OnProgress(info);
+    });
+  }
+  bool PreviewWanted() const override { return engine_.preview_; }
+  void Preview(TPreviewImage image) override {
+    auto shared = std::make_shared<TPreviewImage>(std::move(image));
+    const int index = index_;
+    engine_.PostGuarded([index, shared](TFFmpegEngine& e) {
+      // Switched off since the picture was taken: drop it.
+      if (e.preview_ && e.OnPreviewFrame) e.OnPreviewFrame(index, *shared);
+    });
+  }
+  void Log(TLogLevel level, const std::string& msg) override {
+    engine_.Log(level, "Task " + std::to_string(index_ + 1) + ": " + msg);
+  }
+
+ private:
+  TFFmpegEngine& engine_;
+  int index_;
+};
+
+TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger) : queue_(queue), logger_(logger) {}
+
+TFFmpegEngine::~TFFmpegEngine() {
+  Stop(true);
+  *alive_ = false;
+}
+
+bool TFFmpegEngine::AVLibLoaded() const { return loaded_; }
+
+bool TFFmpegEngine::LoadAVLib(const std::string&) {
+  // The FFmpeg libraries are linked into the program.
+  loaded_ = true;
+  return true;
+}
+
+std::string TFFmpegEngine::LastErrMsg() const {
+  std::lock_guard lock(mutex_);
+  return lastErr_;
+}
+
+void TFFmpegEngine::Fail(std::string msg) {
+  std::lock_guard lock(mutex_);
+  lastErr_ = std::move(msg);
+}
+
+void TFFmpegEngine::Log(TLogLevel level, const std::string& msg) {
+  if (logger_) logger_->Log(level, msg);
+}
+
+bool TFFmpegEngine::Refuse(const char* operation) {
+  bool working;
+  {
+    std::lock_guard lock(mutex_);
+    working = working_;
+  }
+  if (!working) return false;
+  Fail(std::string("Cannot ") + operation + " while working.");
+  return true;
+}
+
+bool TFFmpegEngine::Running() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+int TFFmpegEngine::TaskCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(tasks_.size());
+}
+
+int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) {
+  if (Refuse("AddTask")) return -1;
+  auto task = std::make_shared<Task>();
+  task->input = options;
+  task->input.FileName = fileName;
+  std::string error;
+  if (!SummarizeInput(fileName, options.FileFormat, task->summary, error)) {
+    Fail(error);
+    return -1;
+  }
+  if (options.FileName.empty()) options.FileName = fileName;
+  std::lock_guard lock(mutex_);
+  tasks_.push_back(std::move(task));
+  return static_cast<int>(tasks_.size()) - 1;
+}
+
+std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(mutex_);
+    if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size()) || inputIndex != 0) return {};
+    task = tasks_[static_cast<size_t>(taskIndex)];
+  }
+  TAVProbe probe;
+  if (!probe.LoadFile(task->input.FileName, task->input.FileFormat)) return probe.LastErrMsg();
+  return probe.FileInfoText();
+}
+
+bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
+  if (Refuse("SetOutputFile")) return false;
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(mutex_);
+    if (taskIndex >= 0 && taskIndex < static_cast<int>(tasks_.size())) task = tasks_[static_cast<size_t>(taskIndex)];
+  }
+  if (!task) {
+    Fail("No task " + std::to_string(taskIndex) + ".");
+    return false;
+  }
+  if (fileName.empty()) {
+    Fail("The output file name is empty.");
+    return false;
+  }
+  if (SameFile(fileName, task->input.FileName)) {
+    Fail("The output file " + fileName + " is the input file.");
+    return false;
+  }
+  TOutputPlan plan;
+  std::string error;
+  if (!PlanOutput(task->summary, fileName, options, plan, error)) {
+    Fail(error);
+    return false;
+  }
+  for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
+  if (options.FileName.empty()) options.FileName = fileName;
+  std::lock_guard lock(mutex_);
+  task->output = options;
+  task->outputPath = fileName;
+  task->plan = std::move(plan);
+  task->hasOutput = true;
+  return true;
+}
+
+bool TFFmpegEngine::RemoveTask(int taskIndex) {
+  if (Refuse("RemoveTask")) return false;
+  std::lock_guard lock(mutex_);
+  if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size())) {
+    lastErr_ = "No task " + std::to_string(taskIndex) + ".";
+    return false;
+  }
+  tasks_.erase(tasks_.begin() + taskIndex);
+  return true;
+}
+
+void TFFmpegEngine::ClearTasks() {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) throw std::runtime_error("Cannot ClearTasks while working.");
+  }
+  // The workers of the last run have given every notice; they may still be
+  // leaving their loop.
+  JoinWorkers();
+  std::lock_guard lock(mutex_);
+  tasks_.clear();
+  working_ = false;
+}
+
+void TFFmpegEngine::JoinWorkers() {
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard lock(mutex_);
+    workers.swap(workers_);
+  }
+  for (std::thread& t : workers)
+    if (t.joinable()) t.join();
+}
+
+void TFFmpegEngine::Start(int threadCount) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) {
+      lastErr_ = "Cannot Start while working.";
+      return;
+    }
+  }
+  JoinWorkers();
+  control_.Reset();
+  std::lock_guard lock(mutex_);
+  working_ = running_ = true;
+  nextTask_ = 0;
+  const int count = static_cast<int>(tasks_.size());
+  activeWorkers_ = std::min(std::max(threadCount, 1), count);
+  if (activeWorkers_ == 0) {
+    running_ = false;
+    PostAllDone();
+    return;
+  }
+  for (int i = 0; i < activeWorkers_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void TFFmpegEngine::WorkerLoop() {
+  std::string error;
+  if (!ApplyThreadPriority(priority_, error)) Log(TLogLevel::llWarning, error);
+  for (;;) {
+    int index;
+    {
+      std::unique_lock lock(mutex_);
+      const int count = static_cast<int>(tasks_.size());
+      if (control_.Stopped()) {
+        // Tasks that never started still get their end notice.
+        while (nextTask_ < count) PostEnd(nextTask_++, false, {});
+      }
+      if (nextTask_ >= count) {
+        if (--activeWorkers_ == 0) {
+          running_ = false;
+          PostAllDone();
+        }
+        return;
+      }
+      index = nextTask_++;
+    }
+    RunTask(index);
+  }
+}
+
+void TFFmpegEngine::RunTask(int index) {
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(mutex_);
+    task = tasks_[static_cast<size_t>(index)];
+  }
+  if (!task->hasOutput) {
+    PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
+    return;
+  }
+  Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
+                             task->outputPath);
+  TTranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
+  Observer observer(*this, index);
+  const TTranscodeResult result = Transcode(job, control_, observer);
+  if (!result.error.empty())
+    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
+  else if (result.stopped)
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
+  PostEnd(index, result.finished, result.error);
+}
+
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error) {
+  TTerminateInfo info;
+  info.TaskIndex = index;
+  info.Finished = finished;
+  info.Exception = !error.empty();
+  info.ExceptionMsg = error;
+  PostGuarded([info](TFFmpegEngine& e) {
+    if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
+    if (e.OnTerminate) e.OnTerminate(info);
+  });
+}
+
+void TFFmpegEngine::PostAllDone() {
+  TTerminateInfo info;
+  info.TaskIndex = -1;
+  info.Finished = true;
+  PostGuarded([info](TFFmpegEngine& e) {
+    if (e.OnTerminate) e.OnTerminate(info);
+  });
+}
+
+void TFFmpegEngine::PostGuarded(std::function<void(TFFmpegEngine&)> notice) {
+  std::shared_ptr<std::atomic<bool>> alive = alive_;
+  queue_.Post([this, alive, notice = std::move(notice)] {
+    if (*alive) notice(*this);
+  });
+}
+
+void TFFmpegEngine::Pause() {
+  if (Running()) control_.Pause();
+}
+
+void TFFmpegEngine::Resume() { control_.Resume(); }
+
+void TFFmpegEngine::Stop(bool wait) {
+  if (Running()) control_.Stop();
+  if (wait) JoinWorkers();
+}
+
+void TFFmpegEngine::SetPreview(bool on) {
+  const bool was = preview_.exchange(on);
+  if (was && !on)
+    PostGuarded([](TFFmpegEngine& e) {
+      if (e.OnPreviewEnd) e.OnPreviewEnd(-1);
+    });
+}
+
+}  // namespace orbanu

@@ -1,0 +1,108 @@
+#pragma once
+// The conversion engine on the FFmpeg libraries. Tasks run in worker
+// threads, at most n at once and in task order; every notice goes through
+// the NoticeQueue to the thread that drains it (the GUI thread).
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/conversion_engine.h"
+#include "platform/engine/input_summary.h"
+#include "platform/engine/output_plan.h"
+#include "platform/engine/preview_image.h"
+#include "platform/engine/run_control.h"
+#include "platform/probe/ff_probe.h"
+
+namespace orbanu {
+
+class NoticeQueue;
+class TFFLogger;
+
+class TFFmpegEngine final : public IConversionEngine {
+ public:
+  // A converted picture of a running task while Preview is on.
+  using TPreviewFrameEvent = std::function<void(int taskIndex, const TPreviewImage& image)>;
+  // The task's preview ends; -1: every preview ends (Preview switched off).
+  using TPreviewEndEvent = std::function<void(int taskIndex)>;
+
+  explicit TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger = nullptr);
+  ~TFFmpegEngine() override;  // stops and joins the workers
+  TFFmpegEngine(const TFFmpegEngine&) = delete;
+  TFFmpegEngine& operator=(const TFFmpegEngine&) = delete;
+
+  bool AVLibLoaded() const override;
+  bool LoadAVLib(const std::string& folder) override;
+  std::string LastErrMsg() const override;
+  IAVProbe& AVProbe() override { return probe_; }
+
+  int AddTask(const std::string& fileName, TInputOptions& options) override;
+  std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;
+  bool SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) override;
+  bool RemoveTask(int taskIndex) override;
+  void ClearTasks() override;
+  int TaskCount() const override;
+
+  void Start(int threadCount) override;
+  void Pause() override;
+  void Resume() override;
+  void Stop(bool wait) override;
+
+  TThreadPriority ThreadPriority() const override { return priority_; }
+  void SetThreadPriority(TThreadPriority priority) override { priority_ = priority; }
+  bool Preview() const override { return preview_; }
+  void SetPreview(bool on) override;
+
+  // A run has started and its all-done notice has not been given.
+  bool Running() const;
+
+  TPreviewFrameEvent OnPreviewFrame;
+  TPreviewEndEvent OnPreviewEnd;
+
+ private:
+  struct Task {
+    TInputOptions input;
+    TInputSummary summary;
+    bool hasOutput = false;
+    std::string outputPath;
+    TOutputOptions output;
+    TOutputPlan plan;
+  };
+  class Observer;
+
+  bool Refuse(const char* operation);
+  void Fail(std::string msg);
+  void Log(TLogLevel level, const std::string& msg);
+  void JoinWorkers();
+  void WorkerLoop();
+  void RunTask(int index);
+  void PostEnd(int index, bool finished, const std::string& error);
+  void PostAllDone();
+  // Runs `notice` on the draining thread unless the engine is gone by then.
+  void PostGuarded(std::function<void(TFFmpegEngine&)> notice);
+
+  NoticeQueue& queue_;
+  TFFLogger* logger_;
+  TAVProbe probe_;
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+
+  mutable std::mutex mutex_;  // guards the fields below
+  std::vector<std::shared_ptr<Task>> tasks_;
+  std::string lastErr_;
+  bool working_ = false;  // a run started and the tasks not cleared since
+  bool running_ = false;  // a run started and its all-done not yet given
+  int nextTask_ = 0;
+  int activeWorkers_ = 0;
+  std::vector<std::thread> workers_;
+
+  RunControl control_;
+  std::atomic<bool> loaded_{false};
+  std::atomic<bool> preview_{false};
+  std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};
+};
+
+}  // namespace orbanu

@@ -1,0 +1,224 @@
+#include "platform/engine/output_plan.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/engine/target_presets.h"
+
+extern "C" {
+#include <libavutil/avstring.h>
+#include <libavutil/parseutils.h>
+}
+
+namespace orbanu {
+namespace {
+
+std::string RateText(AVRational r) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.3f", av_q2d(r));
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Fourcc(uint32_t tag) {
+  char buf[AV_FOURCC_MAX_STRING_SIZE] = {};
+  av_fourcc_make_string(buf, tag);
+  return buf;
+}
+
+// The encoder for one stream: the requested one when it exists and the
+// container carries it, else the container's own.
+TEncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, const AVOutputFormat* fmt,
+                             std::vector<std::string>& notes) {
+  const char* kind = type == AVMEDIA_TYPE_VIDEO ? "video" : "audio";
+  if (!requested.empty()) {
+    TEncoderChoice enc = FindEncoderByName(requested, type);
+    if (enc.valid() && ContainerCarries(fmt, enc.id)) return enc;
+    TEncoderChoice fallback = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+    if (!fallback.valid() || !ContainerCarries(fmt, fallback.id)) {
+      notes.push_back(std::string("No ") + kind + " encoder fits the " + fmt->name + " container; the output has no " +
+                      kind + ".");
+      return {};
+    }
+    if (!enc.valid())
+      notes.push_back("The " + std::string(kind) + " encoder \"" + requested + "\" does not exist; using " +
+                      fallback.name + ", the default of the " + fmt->name + " container.");
+    else
+      notes.push_back("The " + std::string(fmt->name) + " container cannot carry " + enc.name + " " + kind +
+                      "; using " + fallback.name + ", its default.");
+    return fallback;
+  }
+  TEncoderChoice enc = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+  if (!enc.valid() || !ContainerCarries(fmt, enc.id)) return {};
+  return enc;
+}
+
+void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
+               const AVOutputFormat* fmt, TVideoPlan& v, std::vector<std::string>& notes) {
+  if (o.DisableVideo || !in.video.present || ContainerDefaultCodec(fmt, AVMEDIA_TYPE_VIDEO) == AV_CODEC_ID_NONE) return;
+  const std::string requested = !o.VideoCodec.empty() ? o.VideoCodec : preset ? preset->videoEncoder : "";
+  v.encoder = ChooseEncoder(requested, AVMEDIA_TYPE_VIDEO, fmt, notes);
+  if (!v.encoder.valid()) return;
+  v.enabled = true;
+
+  int w = in.video.width, h = in.video.height;
+  bool asked = false;
+  if (ParseFrameSize(o.FrameSize, w, h)) {
+    asked = true;
+  } else if (preset) {
+    w = preset->width;
+    h = preset->height;
+    asked = true;
+  }
+  const int askedW = w, askedH = h;
+  FitFrameSize(v.encoder, w, h);
+  if (asked && (w != askedW || h != askedH))
+    notes.push_back(v.encoder.name + " does not accept the frame size " + std::to_string(askedW) + "x" +
+                    std::to_string(askedH) + "; using " + std::to_string(w) + "x" + std::to_string(h) + ".");
+  v.width = w;
+  v.height = h;
+
+  AVRational rate = in.video.frameRate;
+  if (!ParseFrameRate(o.FrameRate, rate) && preset) rate = preset->frameRate;
+  if (rate.num <= 0 || rate.den <= 0) rate = {25, 1};
+  const AVRational nearest = NearestFrameRate(v.encoder, rate);
+  if (av_cmp_q(nearest, rate) != 0)
+    notes.push_back(v.encoder.name + " does not accept the frame rate " + RateText(rate) + "; using " +
+                    RateText(nearest) + ".");
+  rate = nearest;
+  // MPEG-4 part 2 time bases are limited to 16 bits.
+  av_reduce(&rate.num, &rate.den, rate.num, rate.den, 65535);
+  v.frameRate = rate;
+
+  ParseAspect(o.FrameAspectRatio, v.displayAspect);
+  v.bitRate = o.VideoBitrate > 0 ? o.VideoBitrate : preset ? preset->videoBitrate : 0;
+  if (preset) {
+    v.maxRate = preset->maxRate;
+    v.minRate = preset->minRate;
+    v.bufferSize = preset->bufferSize;
+    v.gopSize = preset->gopSize;
+    v.scanOffset = preset->scanOffset;
+  }
+  if (o.VideoTag.size() == 4) {
+    const uint32_t tag = MKTAG(o.VideoTag[0], o.VideoTag[1], o.VideoTag[2], o.VideoTag[3]);
+    if (fmt->codec_tag && av_codec_get_id(fmt->codec_tag, tag) == v.encoder.id)
+      v.codecTag = tag;
+    else
+      notes.push_back("The video tag " + Fourcc(tag) + " does not fit " + v.encoder.name + " in the " + fmt->name +
+                      " container; it is left out.");
+  } else if (!o.VideoTag.empty()) {
+    notes.push_back("The video tag \"" + o.VideoTag + "\" is not four characters; it is left out.");
+  }
+  v.x264DefaultPreset = o.VideoPreset == "libx264-default";
+  v.extraFilters = o.VideoFilters;
+}
+
+void PlanAudio(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
+               const AVOutputFormat* fmt, TAudioPlan& a, std::vector<std::string>& notes) {
+  if (o.DisableAudio || !in.audio.present || fmt->audio_codec == AV_CODEC_ID_NONE) return;
+  std::string requested = o.AudioCodec == "AUTO" ? "" : o.AudioCodec;
+  if (requested.empty() && preset) requested = preset->audioEncoder;
+  a.encoder = ChooseEncoder(requested, AVMEDIA_TYPE_AUDIO, fmt, notes);
+  if (!a.encoder.valid()) return;
+  a.enabled = true;
+
+  const int rate = o.AudioSampleRate > 0 ? o.AudioSampleRate : preset ? preset->sampleRate : in.audio.sampleRate;
+  a.sampleRate = NearestSampleRate(a.encoder, fmt, rate);
+  if (a.sampleRate != rate)
+    notes.push_back(a.encoder.name + " does not accept the sample rate " + std::to_string(rate) + " Hz; using " +
+                    std::to_string(a.sampleRate) + " Hz.");
+  const int channels = o.AudioChannels > 0 ? o.AudioChannels : preset ? preset->channels : in.audio.channels;
+  a.channels = NearestChannelCount(a.encoder, channels);
+  if (a.channels != channels)
+    notes.push_back(a.encoder.name + " does not accept " + std::to_string(channels) + " channels; using " +
+                    std::to_string(a.channels) + ".");
+  const int64_t bitRate = o.AudioBitrate > 0 ? o.AudioBitrate : preset ? preset->audioBitrate : 0;
+  a.bitRate = bitRate > 0 ? NearestAudioBitrate(a.encoder, a.sampleRate, bitRate) : 0;
+  if (a.bitRate != bitRate)
+    notes.push_back(a.encoder.name + " does not accept " + std::to_string(bitRate) + " bit/s; using " +
+                    std::to_string(a.bitRate) + " bit/s.");
+  if (o.AudioVolume > 0 && o.AudioVolume != 256) a.volume = o.AudioVolume / 256.0;
+}
+
+}  // namespace
+
+bool ParseFrameSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char sep = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &sep, &h, &rest) != 3) return false;
+  if ((sep != '*' && sep != 'x' && sep != 'X') || w <= 0 || h <= 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool ParseFrameRate(const std::string& text, AVRational& rate) {
+  if (text.empty()) return false;
+  static const struct { const char* text; AVRational rate; } kNtsc[] = {
+      {"29.97", {30000, 1001}}, {"23.976", {24000, 1001}}, {"59.94", {60000, 1001}}, {"23.98", {24000, 1001}}};
+  for (const auto& n : kNtsc)
+    if (text == n.text) {
+      rate = n.rate;
+      return true;
+    }
+  AVRational r{0, 1};
+  if (av_parse_video_rate(&r, text.c_str()) < 0 || r.num <= 0 || r.den <= 0) return false;
+  rate = r;
+  return true;
+}
+
+bool ParseAspect(const std::string& text, AVRational& aspect) {
+  if (text.empty()) return false;
+  AVRational r{0, 1};
+  if (av_parse_ratio(&r, text.c_str(), 255, 0, nullptr) < 0 || r.num <= 0 || r.den <= 0) return false;
+  aspect = r;
+  return true;
+}
+
+bool PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options,
+                TOutputPlan& plan, std::string& error) {
+  plan = TOutputPlan{};
+  plan.fileName = fileName;
+  TTargetPreset preset;
+  const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
+  if (hasTarget) {
+    const TNormType norm = ResolveNorm(options.NormType, input.video.frameRate);
+    if (options.NormType == TNormType::ntAuto)
+      plan.notes.push_back(std::string("Norm chosen from the input's frame rate: ") +
+                           (norm == TNormType::ntPAL ? "PAL" : "NTSC") + ".");
+    preset = TargetPreset(options.TargetType, norm);
+  }
+  if (!options.FileFormat.empty()) {
+    plan.format = av_guess_format(options.FileFormat.c_str(), nullptr, nullptr);
+    if (!plan.format) {
+      error = "Unknown output format \"" + options.FileFormat + "\".";
+      return false;
+    }
+  } else if (hasTarget) {
+    plan.format = av_guess_format(preset.muxer.c_str(), nullptr, nullptr);
+  } else {
+    plan.format = av_guess_format(nullptr, fileName.c_str(), nullptr);
+    if (!plan.format) {
+      error = "Cannot tell the output format from the file name " + fileName + ".";
+      return false;
+    }
+  }
+  const TTargetPreset* p = hasTarget ? &preset : nullptr;
+  PlanVideo(input, options, p, plan.format, plan.video, plan.notes);
+  PlanAudio(input, options, p, plan.format, plan.audio, plan.notes);
+  if (p) {
+    plan.packetSize = p->packetSize;
+    plan.muxRate = p->muxRate;
+  }
+  if (!plan.video.enabled && !plan.audio.enabled) {
+    error = "No stream of " + input.fileName + " can be written as " + plan.format->name + " to " + fileName + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,52 @@
+#include "platform/engine/run_control.h"
+
+namespace orbanu {
+
+void RunControl::Reset() {
+  std::lock_guard lock(mutex_);
+  paused_ = false;
+  stopped_ = false;
+}
+
+void RunControl::Pause() {
+  std::lock_guard lock(mutex_);
+  paused_ = true;
+}
+
+void RunControl::Resume() {
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
+  }
+  changed_.notify_all();
+}
+
+void RunControl::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  changed_.notify_all();
+}
+
+bool RunControl::Paused() const {
+  std::lock_guard lock(mutex_);
+  return paused_;
+}
+
+bool RunControl::Stopped() const {
+  std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
+bool RunControl::WaitWhilePaused(Duration& pausedFor) {
+  std::unique_lock lock(mutex_);
+  if (paused_ && !stopped_) {
+    const auto from = std::chrono::steady_clock::now();
+    changed_.wait(lock, [this] { return !paused_ || stopped_; });
+    pausedFor += std::chrono::steady_clock::now() - from;
+  }
+  return !stopped_;
+}
+
+}  // namespace orbanu

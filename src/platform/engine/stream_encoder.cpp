@@ -1,0 +1,106 @@
+#include "platform/engine/stream_encoder.h"
+
+#include "platform/engine/amrnb_encoder.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace orbanu {
+namespace {
+
+class LavcEncoder final : public IStreamEncoder {
+ public:
+  explicit LavcEncoder(ff::CodecPtr ctx) : ctx_(std::move(ctx)) {}
+  int Send(const AVFrame* frame) override { return avcodec_send_frame(ctx_.get(), frame); }
+  int Receive(AVPacket* packet) override { return avcodec_receive_packet(ctx_.get(), packet); }
+  AVRational TimeBase() const override { return ctx_->time_base; }
+  int FrameSize() const override {
+    if (ctx_->codec_type != AVMEDIA_TYPE_AUDIO) return 0;
+    if (ctx_->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) return 0;
+    return ctx_->frame_size;
+  }
+  int CopyParameters(AVCodecParameters* par) const override { return avcodec_parameters_from_context(par, ctx_.get()); }
+
+ private:
+  ff::CodecPtr ctx_;
+};
+
+std::unique_ptr<IStreamEncoder> Open(ff::CodecPtr ctx, const AVCodec* codec, AVDictionary** opts,
+                                     std::string& error) {
+  const int err = avcodec_open2(ctx.get(), codec, opts);
+  av_dict_free(opts);
+  if (err < 0) {
+    error = std::string("Cannot open the encoder ") + codec->name + ": " + ff::ErrorText(err);
+    return nullptr;
+  }
+  return std::make_unique<LavcEncoder>(std::move(ctx));
+}
+
+}  // namespace
+
+AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded) {
+  if (!enc.codec || !enc.codec->pix_fmts) return decoded == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : decoded;
+  if (decoded == AV_PIX_FMT_NONE) return enc.codec->pix_fmts[0];
+  const AVPixelFormat best = avcodec_find_best_pix_fmt_of_list(enc.codec->pix_fmts, decoded, 0, nullptr);
+  return best == AV_PIX_FMT_NONE ? enc.codec->pix_fmts[0] : best;
+}
+
+AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded) {
+  if (enc.ownAmrNb) return AV_SAMPLE_FMT_S16;
+  if (!enc.codec || !enc.codec->sample_fmts) return decoded;
+  for (const AVSampleFormat* f = enc.codec->sample_fmts; *f != AV_SAMPLE_FMT_NONE; ++f)
+    if (*f == decoded) return decoded;
+  return enc.codec->sample_fmts[0];
+}
+
+std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
+                                                 bool globalHeader, std::string& error) {
+  const AVCodec* codec = plan.encoder.codec;
+  ff::CodecPtr ctx(avcodec_alloc_context3(codec));
+  if (!ctx) {
+    error = "Out of memory";
+    return nullptr;
+  }
+  ctx->width = plan.width;
+  ctx->height = plan.height;
+  ctx->pix_fmt = input.pixelFormat;
+  ctx->sample_aspect_ratio = input.sampleAspect;
+  ctx->framerate = plan.frameRate;
+  ctx->time_base = av_inv_q(plan.frameRate);
+  ctx->thread_count = 0;
+  if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
+  if (plan.maxRate > 0) ctx->rc_max_rate = plan.maxRate;
+  if (plan.minRate > 0) ctx->rc_min_rate = plan.minRate;
+  if (plan.bufferSize > 0) ctx->rc_buffer_size = plan.bufferSize;
+  if (plan.gopSize > 0) ctx->gop_size = plan.gopSize;
+  if (plan.codecTag) ctx->codec_tag = plan.codecTag;
+  if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  AVDictionary* opts = nullptr;
+  if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
+  // x264's default preset is what "libx264-default" asks for: no options.
+  return Open(std::move(ctx), codec, &opts, error);
+}
+
+std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
+                                                 bool globalHeader, std::string& error) {
+  if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate, error);
+  const AVCodec* codec = plan.encoder.codec;
+  ff::CodecPtr ctx(avcodec_alloc_context3(codec));
+  if (!ctx) {
+    error = "Out of memory";
+    return nullptr;
+  }
+  ctx->sample_rate = plan.sampleRate;
+  ctx->sample_fmt = sampleFormat;
+  av_channel_layout_default(&ctx->ch_layout, plan.channels);
+  ctx->time_base = {1, plan.sampleRate};
+  ctx->thread_count = 0;
+  if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
+  if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  AVDictionary* opts = nullptr;
+  return Open(std::move(ctx), codec, &opts, error);
+}
+
+}  // namespace orbanu

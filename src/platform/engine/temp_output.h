@@ -1,0 +1,31 @@
+#pragma once
+// The temporary file a task writes beside its output, renamed to the output
+// name only when the task has finished (nothing lost when it fails).
+
+#include <string>
+
+namespace orbanu {
+
+class TempOutput {
+ public:
+  explicit TempOutput(std::string finalPath);
+  ~TempOutput();  // removes the temporary file unless committed
+  TempOutput(const TempOutput&) = delete;
+  TempOutput& operator=(const TempOutput&) = delete;
+
+  const std::string& Path() const { return tempPath_; }
+  const std::string& FinalPath() const { return finalPath_; }
+  // Renames the temporary file to the output name; false with `error`.
+  bool Commit(std::string& error);
+  void Discard();
+
+  // A hidden name in the output's folder, unique to this process and call.
+  static std::string TempNameFor(const std::string& finalPath);
+
+ private:
+  std::string finalPath_;
+  std::string tempPath_;
+  bool done_ = false;
+};
+
+}  // namespace orbanu

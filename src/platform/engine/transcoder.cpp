@@ -1,0 +1,357 @@
+#include "platform/engine/transcoder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "platform/engine/filter_graph.h"
+#include "platform/engine/input_open.h"
+#include "platform/engine/stream_encoder.h"
+#include "platform/engine/temp_output.h"
+
+extern "C" {
+#include <libavutil/avutil.h>
+}
+
+namespace orbanu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct StreamLane {
+  int inIndex = -1;
+  AVStream* inStream = nullptr;
+  AVStream* outStream = nullptr;
+  ff::CodecPtr decoder;
+  FilterGraph filter;
+  std::unique_ptr<IStreamEncoder> encoder;
+  int64_t offset = 0;  // subtracted from decoded timestamps (stream time base)
+  int64_t endPts = AV_NOPTS_VALUE;  // frames from here on are dropped
+  bool ended = false;
+};
+
+// Ends the conversion with an error text.
+struct Failure {
+  std::string text;
+};
+
+class Pipeline {
+ public:
+  Pipeline(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
+      : job_(job), control_(control), observer_(observer), temp_(job.outputPath) {}
+
+  TTranscodeResult Run() {
+    TTranscodeResult result;
+    try {
+      Open();
+      const bool complete = Pump();
+      if (!complete) {
+        result.stopped = true;
+        Abandon();
+        return result;
+      }
+      Finish();
+      result.finished = true;
+    } catch (const Failure& f) {
+      result.error = f.text;
+      Abandon();
+    } catch (const std::exception& e) {
+      result.error = e.what();
+      Abandon();
+    }
+    return result;
+  }
+
+ private:
+  void Check(int err, const std::string& what) {
+    if (err < 0) throw Failure{what + ": " + ff::ErrorText(err)};
+  }
+
+  void WriteCheck(int err) {
+    if (err < 0) throw Failure{"Cannot write " + job_.outputPath + ": " + ff::ErrorText(err)};
+  }
+
+  void Open() {
+    std::string error;
+    if (!OpenInput(job_.input.FileName, job_.input.FileFormat, in_, error)) throw Failure{error};
+    if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
+    int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
+    if (from == kTimeNotSet || from < 0) from = 0;
+    int64_t length = job_.input.TimeLength;
+    if (job_.output.TimeLength != kTimeNotSet && (length == kTimeNotSet || job_.output.TimeLength < length))
+      length = job_.output.TimeLength;
+    if (from > 0) {
+      const int64_t at = startUs_ + from;
+      if (avformat_seek_file(in_.get(), -1, INT64_MIN, at, at, 0) < 0)
+        observer_.Log(TLogLevel::llWarning, "Cannot seek to the start time; converting from the beginning.");
+    }
+    startUs_ += from;
+    trimStart_ = from > 0;
+    if (length != kTimeNotSet && length > 0) totalUs_ = length;
+    else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
+
+    const AVOutputFormat* fmt = job_.plan.format;
+    AVFormatContext* raw = nullptr;
+    Check(avformat_alloc_output_context2(&raw, fmt, nullptr, job_.outputPath.c_str()), "Cannot set up the output");
+    out_.reset(raw);
+    const bool globalHeader = fmt->flags & AVFMT_GLOBALHEADER;
+
+    if (job_.plan.video.enabled) OpenVideo(globalHeader, length);
+    if (job_.plan.audio.enabled) OpenAudio(globalHeader, length);
+    if (!video_.encoder && !audio_.encoder) throw Failure{"The input has no stream to convert."};
+
+    if (!(fmt->flags & AVFMT_NOFILE))
+      Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
+    if (job_.plan.packetSize > 0) out_->packet_size = static_cast<unsigned>(job_.plan.packetSize);
+    out_->max_delay = static_cast<int>(0.7 * AV_TIME_BASE);
+    AVDictionary* opts = nullptr;
+    if (job_.plan.muxRate > 0) av_dict_set_int(&opts, "muxrate", job_.plan.muxRate, 0);
+    if (std::string(fmt->name) == "vcd") av_dict_set_int(&opts, "preload", 440000, 0);
+    const int err = avformat_write_header(out_.get(), &opts);
+    av_dict_free(&opts);
+    WriteCheck(err);
+  }
+
+  void OpenDecoder(StreamLane& lane, int index) {
+    lane.inIndex = index;
+    lane.inStream = in_->streams[index];
+    const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
+    if (!codec) throw Failure{"No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName};
+    lane.decoder.reset(avcodec_alloc_context3(codec));
+    Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
+    lane.decoder->thread_count = 0;
+    lane.decoder->pkt_timebase = lane.inStream->time_base;
+    Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
+    lane.offset = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+  }
+
+  void AddOutputStream(StreamLane& lane) {
+    lane.outStream = avformat_new_stream(out_.get(), nullptr);
+    if (!lane.outStream) throw Failure{"Out of memory"};
+    Check(lane.encoder->CopyParameters(lane.outStream->codecpar), "Cannot describe an output stream");
+    lane.outStream->time_base = lane.encoder->TimeBase();
+  }
+
+  void OpenVideo(bool globalHeader, int64_t length) {
+    const int index = PickStream(in_.get(), AVMEDIA_TYPE_VIDEO);
+    if (index < 0) return;
+    OpenDecoder(video_, index);
+    const TVideoPlan& plan = job_.plan.video;
+    const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
+    std::string error;
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw Failure{"Unknown picture format of " + job_.input.FileName};
+    if (!video_.filter.BuildVideo(video_.decoder.get(), video_.inStream->time_base, plan, pixFmt, error))
+      throw Failure{error};
+    TVideoInputFormat format{pixFmt, video_.filter.OutputSampleAspect()};
+    video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
+    if (!video_.encoder) throw Failure{error};
+    if (length != kTimeNotSet && length > 0) video_.endPts = av_rescale_q(length, AV_TIME_BASE_Q, video_.inStream->time_base);
+    AddOutputStream(video_);
+    video_.outStream->sample_aspect_ratio = format.sampleAspect;
+    video_.outStream->avg_frame_rate = plan.frameRate;
+    if (plan.codecTag) video_.outStream->codecpar->codec_tag = plan.codecTag;
+  }
+
+  void OpenAudio(bool globalHeader, int64_t length) {
+    const int index = PickStream(in_.get(), AVMEDIA_TYPE_AUDIO);
+    if (index < 0) return;
+    OpenDecoder(audio_, index);
+    const TAudioPlan& plan = job_.plan.audio;
+    const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
+    std::string error;
+    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, error);
+    if (!audio_.encoder) throw Failure{error};
+    if (!audio_.filter.BuildAudio(audio_.decoder.get(), audio_.inStream->time_base, plan, sampleFmt, error)) throw Failure{error};
+    audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
+    if (length != kTimeNotSet && length > 0) audio_.endPts = av_rescale_q(length, AV_TIME_BASE_Q, audio_.inStream->time_base);
+    AddOutputStream(audio_);
+  }
+
+  // Reads and converts until the input ends (true) or the run is stopped.
+  bool Pump() {
+    ff::PacketPtr packet = ff::MakePacket();
+    started_ = Clock::now();
+    lastProgress_ = started_;
+    for (;;) {
+      if (!control_.WaitWhilePaused(paused_)) return false;
+      const int err = av_read_frame(in_.get(), packet.get());
+      if (err == AVERROR(EAGAIN)) continue;
+      if (err < 0) {
+        if (err != AVERROR_EOF) observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(err));
+        break;
+      }
+      StreamLane* lane = packet->stream_index == video_.inIndex && video_.encoder ? &video_
+                         : packet->stream_index == audio_.inIndex && audio_.encoder ? &audio_
+                                                                                      : nullptr;
+      if (lane && !lane->ended) Decode(*lane, packet.get());
+      av_packet_unref(packet.get());
+      if ((!video_.encoder || video_.ended) && (!audio_.encoder || audio_.ended)) break;
+      MaybeProgress();
+    }
+    for (StreamLane* lane : {&video_, &audio_}) {
+      if (!lane->encoder) continue;
+      if (control_.Stopped()) return false;
+      if (!lane->ended) Decode(*lane, nullptr);
+      Check(lane->filter.Push(nullptr), "Cannot end the filters");
+      Filtered(*lane);
+      Encode(*lane, nullptr);
+    }
+    return !control_.Stopped();
+  }
+
+  void Decode(StreamLane& lane, const AVPacket* packet) {
+    int err = avcodec_send_packet(lane.decoder.get(), packet);
+    if (err < 0 && err != AVERROR_EOF) {
+      observer_.Log(TLogLevel::llWarning, "Decoding error: " + ff::ErrorText(err));
+      return;
+    }
+    for (;;) {
+      err = avcodec_receive_frame(lane.decoder.get(), frame_.get());
+      if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
+      if (err < 0) {
+        observer_.Log(TLogLevel::llWarning, "Decoding error: " + ff::ErrorText(err));
+        return;
+      }
+      int64_t pts = frame_->best_effort_timestamp;
+      if (pts != AV_NOPTS_VALUE) {
+        pts -= lane.offset;
+        if (pts < 0 && trimStart_) {
+          av_frame_unref(frame_.get());  // before the requested start
+          continue;
+        }
+        if (lane.endPts != AV_NOPTS_VALUE && pts >= lane.endPts) {
+          av_frame_unref(frame_.get());
+          lane.ended = true;
+          return;
+        }
+      }
+      frame_->pts = pts;
+      Check(lane.filter.Push(frame_.get()), "Cannot filter");
+      av_frame_unref(frame_.get());
+      Filtered(lane);
+    }
+  }
+
+  void Filtered(StreamLane& lane) {
+    for (;;) {
+      const int err = lane.filter.Pull(filtered_.get());
+      if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
+      Check(err, "Cannot filter");
+      if (filtered_->pts != AV_NOPTS_VALUE)
+        filtered_->pts = av_rescale_q(filtered_->pts, lane.filter.OutputTimeBase(), lane.encoder->TimeBase());
+      if (&lane == &video_) {
+        filtered_->pict_type = AV_PICTURE_TYPE_NONE;
+        MaybePreview(filtered_.get());
+        ++frames_;
+      }
+      Encode(lane, filtered_.get());
+      av_frame_unref(filtered_.get());
+    }
+  }
+
+  void Encode(StreamLane& lane, const AVFrame* frame) {
+    int err = lane.encoder->Send(frame);
+    if (err < 0 && err != AVERROR_EOF) Check(err, "Cannot encode");
+    for (;;) {
+      err = lane.encoder->Receive(outPacket_.get());
+      if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
+      Check(err, "Cannot encode");
+      av_packet_rescale_ts(outPacket_.get(), lane.encoder->TimeBase(), lane.outStream->time_base);
+      outPacket_->stream_index = lane.outStream->index;
+      const int64_t ts = outPacket_->pts != AV_NOPTS_VALUE ? outPacket_->pts : outPacket_->dts;
+      if (ts != AV_NOPTS_VALUE) {
+        const int64_t end = ts + std::max<int64_t>(0, outPacket_->duration);
+        doneUs_ = std::max(doneUs_, av_rescale_q(end, lane.outStream->time_base, AV_TIME_BASE_Q));
+      }
+      WriteCheck(av_interleaved_write_frame(out_.get(), outPacket_.get()));
+    }
+  }
+
+  void MaybePreview(const AVFrame* frame) {
+    if (!observer_.PreviewWanted()) return;
+    const auto now = Clock::now();
+    if (now - lastPreview_ < std::chrono::milliseconds(kPreviewIntervalMs)) return;
+    lastPreview_ = now;
+    TPreviewImage image;
+    if (grabber_.Grab(frame, image)) observer_.Preview(std::move(image));
+  }
+
+  void MaybeProgress() {
+    const auto now = Clock::now();
+    if (now - lastProgress_ < std::chrono::milliseconds(kProgressIntervalMs)) return;
+    lastProgress_ = now;
+    observer_.Progress(ProgressNow());
+  }
+
+ public:
+  TProgressInfo ProgressNow() const {
+    TProgressInfo p;
+    p.TaskIndex = job_.taskIndex;
+    p.FrameNumber = frames_;
+    const double seconds = std::chrono::duration<double>(Clock::now() - started_ - paused_).count();
+    p.FPS = seconds > 0 ? static_cast<int>(frames_ / seconds + 0.5) : 0;
+    p.CurrentSize = out_ && out_->pb ? std::max<int64_t>(0, avio_tell(out_->pb)) : 0;
+    p.CurrentDuration = doneUs_;
+    p.BitRate = doneUs_ > 0 ? p.CurrentSize * 8.0 / (doneUs_ / 1e6) / 1000.0 : 0;
+    p.TotalDuration = totalUs_;
+    return p;
+  }
+
+ private:
+  void Finish() {
+    WriteCheck(av_write_trailer(out_.get()));
+    if (out_->pb) {
+      avio_flush(out_->pb);
+      WriteCheck(out_->pb->error);
+      lastSize_ = avio_tell(out_->pb);
+      WriteCheck(avio_closep(&out_->pb));
+    }
+    std::string error;
+    if (!temp_.Commit(error)) throw Failure{error};
+    TProgressInfo last = ProgressNow();
+    last.CurrentSize = lastSize_;
+    observer_.Progress(last);
+  }
+
+  void Abandon() {
+    const TProgressInfo last = ProgressNow();
+    // Closing may itself fail on a full disk; the file goes either way.
+    video_.encoder.reset();
+    audio_.encoder.reset();
+    out_.reset();
+    temp_.Discard();
+    observer_.Progress(last);
+  }
+
+  const TTranscodeJob& job_;
+  RunControl& control_;
+  ITranscodeObserver& observer_;
+  TempOutput temp_;
+  ff::InputPtr in_;
+  ff::OutputPtr out_;
+  StreamLane video_;
+  StreamLane audio_;
+  ff::FramePtr frame_ = ff::MakeFrame();
+  ff::FramePtr filtered_ = ff::MakeFrame();
+  ff::PacketPtr outPacket_ = ff::MakePacket();
+  PreviewGrabber grabber_;
+  bool trimStart_ = false;
+  int64_t startUs_ = 0;
+  int64_t totalUs_ = -1;
+  int64_t doneUs_ = 0;
+  int64_t frames_ = 0;
+  int64_t lastSize_ = 0;
+  Clock::time_point started_ = Clock::now();
+  Clock::time_point lastProgress_;
+  Clock::time_point lastPreview_;
+  RunControl::Duration paused_{};
+};
+
+}  // namespace
+
+TTranscodeResult Transcode(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer) {
+  Pipeline pipeline(job, control, observer);
+  return pipeline.Run();
+}
+
+}  // namespace orbanu

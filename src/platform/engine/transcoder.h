@@ -1,0 +1,45 @@
+#pragma once
+// One task's conversion on the worker thread: demux, decode, filter, encode
+// and mux into a temporary file that becomes the output only on success.
+
+#include <string>
+
+#include "platform/engine/engine_records.h"
+#include "platform/engine/output_plan.h"
+#include "platform/engine/preview_image.h"
+#include "platform/engine/run_control.h"
+
+namespace orbanu {
+
+// What a running conversion reports; called on the worker thread.
+class ITranscodeObserver {
+ public:
+  virtual ~ITranscodeObserver() = default;
+  virtual void Progress(const TProgressInfo& info) = 0;
+  virtual bool PreviewWanted() const = 0;
+  virtual void Preview(TPreviewImage image) = 0;
+  virtual void Log(TLogLevel level, const std::string& msg) = 0;
+};
+
+struct TTranscodeResult {
+  bool finished = false;
+  bool stopped = false;
+  std::string error;  // set when an error ended the conversion
+};
+
+struct TTranscodeJob {
+  int taskIndex = 0;
+  TInputOptions input;
+  TOutputOptions output;  // its times limit the conversion
+  TOutputPlan plan;
+  std::string outputPath;
+};
+
+// Interval of progress notices.
+inline constexpr int kProgressIntervalMs = 500;
+// Interval of live preview pictures.
+inline constexpr int kPreviewIntervalMs = 200;
+
+TTranscodeResult Transcode(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer);
+
+}  // namespace orbanu
