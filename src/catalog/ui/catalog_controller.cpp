@@ -1,0 +1,233 @@
+#include "catalog/ui/catalog_controller.h"
+
+#include "catalog/rules/selector_text.h"
+#include "catalog/ui/catalog_pictures.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitrate,
+                                      Selector::FrameRate,  Selector::Aspect,
+                                      Selector::AudioBitrate, Selector::SampleRate};
+
+}  // namespace
+
+CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs,
+                                     JobSettings& settings, int& allTrantNumber,
+                                     const CatalogGeneration& catalog)
+    : c_(controls),
+      jobs_(jobs),
+      settings_(settings),
+      allTrantNumber_(allTrantNumber),
+      catalog_(catalog) {}
+
+TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
+  switch (selector) {
+    case Selector::Resolution: return c_.bsSkinComboBox1;
+    case Selector::VideoBitrate: return c_.bsSkinComboBox2;
+    case Selector::FrameRate: return c_.bsSkinComboBox9;
+    case Selector::Aspect: return c_.bsSkinComboBox4;
+    case Selector::AudioBitrate: return c_.bsSkinComboBox3;
+    case Selector::SampleRate: break;
+  }
+  return c_.bsSkinComboBox10;
+}
+
+void CatalogController::SetUpControls() {
+  TbsSkinImagesMenu& menu = c_.bsSkinImagesMenu1;
+  menu.SetImages(CategoryPictures(catalog_));
+  menu.SetColumnsCount(3);
+  menu.ClearItems();
+  for (const FormatCategory& category : catalog_.categories) {
+    menu.AddItem({Q(category.caption), category.imageIndex});
+  }
+  menu.OnChange = [this] { bsSkinImagesMenu1Change(); };
+  c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
+
+  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
+  chooser.SetImages(FormatItemPictures());
+  chooser.SetListBoxItemHeight(60);
+  chooser.OnChange = [this] { bsSkinOfficeComboBox1Change(); };
+
+  for (const Selector s : kAllSelectors) {
+    SelectorControl(s).OnChange = [this, s] { SelectorChange(s); };
+  }
+}
+
+void CatalogController::StartUp() {
+  c_.bsSkinImagesMenu1.SetItemIndex(1);
+  c_.bsSkinImagesMenu1.SetItemIndex(0);
+  Button30Click();
+}
+
+void CatalogController::Button6Click() { ResetJobSettings(settings_); }
+
+void CatalogController::Button13Click() {
+  SelectorTexts texts;
+  for (const Selector s : kAllSelectors) {
+    texts[static_cast<size_t>(s)] = S(SelectorControl(s).Text());
+  }
+  ApplySelectorTexts(settings_, texts);
+}
+
+void CatalogController::Button30Click() {
+  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
+  chooser.ClearItems();
+  chooser.update();
+  const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
+  if (const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey)
+                                        : nullptr) {
+    for (const OutputFormat& format : list->formats) {
+      TbsSkinOfficeItem item;
+      item.Caption = Q(format.caption);
+      item.ImageIndex = format.imageIndex;
+      chooser.AddItem(item);
+    }
+  }
+  chooser.update();
+  chooser.SetItemIndex(0);
+}
+
+NameClaims CatalogController::ClaimsBesideRow(int row) const {
+  NameClaims claims;
+  for (int i = 0; i < jobs_.Count(); ++i) {
+    if (i != row) claims.otherRowNames.push_back(S(jobs_.Cell(i, catalog_column::kOutputName)));
+  }
+  return claims;
+}
+
+OutputTarget CatalogController::Target(NameClaims claims) const {
+  return {c_.outputFolder ? S(c_.outputFolder()) : std::string(),
+          c_.existingOutput ? c_.existingOutput() : ExistingOutput::Rename, std::move(claims)};
+}
+
+void CatalogController::Button32Click() {
+  // A new job: every row's name is taken, and so is the file being added.
+  NameClaims claims = ClaimsBesideRow(-1);
+  claims.inputPath = settings_.Video_AddFileName;
+  allTrantNumber_ =
+      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
+}
+
+void CatalogController::ApplyFormatDefaultsToSelectedRow() {
+  const int row = jobs_.SelectedRow();
+  NameClaims claims = ClaimsBesideRow(row);
+  claims.inputPath = settings_.Video_AddFileName;
+  allTrantNumber_ =
+      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
+  for (const auto& [column, text] : FormatDefaultsColumns(settings_)) {
+    jobs_.SetCell(row, column, Q(text));
+  }
+}
+
+void CatalogController::Button33Click() {
+  TbsSkinComboBox* const clearOrder[] = {&c_.bsSkinComboBox1, &c_.bsSkinComboBox2,
+                                         &c_.bsSkinComboBox3, &c_.bsSkinComboBox4,
+                                         &c_.bsSkinComboBox9, &c_.bsSkinComboBox10};
+  for (TbsSkinComboBox* box : clearOrder) box->ClearItems();
+  for (TbsSkinComboBox* box : clearOrder) box->setEnabled(true);
+
+  allTrantNumber_ = FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                c_.bsSkinOfficeComboBox1.ItemIndex());
+  settings_.Video_DisableVideo = false;
+  const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_);
+  if (!profile) return;
+
+  // Each selector is complete, items and default, before the next is filled;
+  // its change handler runs right then if its shown text changes.
+  for (const Selector s : kAllSelectors) {
+    const ChoiceRef& choice = profile->choice(s);
+    TbsSkinComboBox& box = SelectorControl(s);
+    if (const ChoiceList* list = FindChoiceList(catalog_, choice.listId)) {
+      for (const std::string_view item : list->items) box.AddItem(Q(item));
+    }
+    box.SetItemIndex(choice.defaultIndex);
+  }
+  if (profile->audioOnly) {
+    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
+                             Selector::FrameRate}) {
+      SelectorControl(s).setEnabled(false);
+    }
+  }
+}
+
+void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
+
+void CatalogController::bsSkinOfficeComboBox1Change() {
+  Button33Click();
+  const std::string ext = OutputExtensionFromCaption(S(c_.bsSkinOfficeComboBox1.Text()));
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+
+  ApplyFormatDefaultsToSelectedRow();
+  Button13Click();
+
+  if (!ext.empty()) {
+    const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
+                                            : jobs_.Cell(row, catalog_column::kOutputName);
+    NameClaims claims = ClaimsBesideRow(row);
+    claims.inputPath = S(jobs_.Cell(row, 0));
+    const OutputTarget target = Target(std::move(claims));
+    jobs_.SetCell(row, catalog_column::kOutputName,
+                  Q(OutputNameForFormatChange(target.folder, S(name), ext, target.mode,
+                                              target.claims)));
+  }
+  jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
+  if (c_.focusJobList) c_.focusJobList();
+}
+
+void CatalogController::SelectorChange(Selector selector) {
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+  const TbsSkinComboBox& box = SelectorControl(selector);
+  const QString code = jobs_.Cell(row, catalog_column::kOptionIndexCode);
+  jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+                Q(WithOptionIndex(S(code), selector, box.ItemIndex())));
+  ApplySelectorText(settings_, selector, S(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), Q(SelectorFieldText(settings_, selector)));
+  if (c_.focusJobList) c_.focusJobList();
+}
+
+void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, catalog_column::kOutputName);
+  c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
+  Button30Click();
+  c_.bsSkinMenuSpeedButton2.update();
+  c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
+  nameBeforeRestore_.reset();
+}
+
+void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
+  for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::AudioBitrate,
+                           Selector::Aspect, Selector::FrameRate, Selector::SampleRate}) {
+    SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
+  }
+}
+
+int CatalogController::CurrentCategoryCode() const {
+  return CategoryCode(c_.bsSkinImagesMenu1.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
+}
+
+SelectorIndexes CatalogController::CurrentSelectorIndexes() const {
+  SelectorIndexes indexes{};
+  for (const Selector s : kAllSelectors) {
+    indexes[static_cast<size_t>(s)] = SelectorControl(s).ItemIndex();
+  }
+  return indexes;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,99 @@
+#pragma once
+// The main window's output format catalog at work: the category menu and
+// its drop-down button, the format chooser, the six parameter selectors and
+// their change handlers, which move the selected job row along with them.
+// The main window owns the controls, the job list and the JobSettings; it
+// builds one controller over them and forwards its procedure buttons.
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "catalog/catalog_types.h"
+#include "catalog/job_settings.h"
+#include "catalog/rules/format_codes.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/output_name.h"
+
+namespace orbanu {
+
+class JobListModel;
+class TbsSkinComboBox;
+class TbsSkinImagesMenu;
+class TbsSkinMenuSpeedButton;
+class TbsSkinOfficeComboBox;
+
+// The controls and services of the main window that the catalog uses.
+struct CatalogControls {
+  TbsSkinImagesMenu& bsSkinImagesMenu1;            // category menu
+  TbsSkinMenuSpeedButton& bsSkinMenuSpeedButton2;  // its drop-down button
+  TbsSkinOfficeComboBox& bsSkinOfficeComboBox1;    // format chooser
+  TbsSkinComboBox& bsSkinComboBox1;                // resolution
+  TbsSkinComboBox& bsSkinComboBox2;                // video bitrate
+  TbsSkinComboBox& bsSkinComboBox3;                // audio bitrate
+  TbsSkinComboBox& bsSkinComboBox4;                // aspect mode
+  TbsSkinComboBox& bsSkinComboBox9;                // frame rate
+  TbsSkinComboBox& bsSkinComboBox10;               // sample rate
+  std::function<QString()> outputFolder;           // text of Video_OutPut_Folder_Edit
+  std::function<ExistingOutput()> existingOutput;  // "输出文件存在时："
+  std::function<void()> focusJobList;              // ends an in-place rename
+};
+
+class CatalogController {
+ public:
+  CatalogController(const CatalogControls& controls, JobListModel& jobs, JobSettings& settings,
+                    int& allTrantNumber, const CatalogGeneration& catalog = CurrentCatalog());
+  CatalogController(const CatalogController&) = delete;
+  CatalogController& operator=(const CatalogController&) = delete;
+
+  // Items and pictures of the category menu and the chooser, the menu on its
+  // button, and the change handlers on the controls. Fires nothing.
+  void SetUpControls();
+  // The catalog's start-up: category 0 chosen without an event, then its
+  // formats with the first one selected.
+  void StartUp();
+
+  // Procedure buttons.
+  void Button6Click();   // "初始化数据": reset the JobSettings
+  void Button13Click();  // "确认预置选项数据": selector texts into JobSettings
+  void Button30Click();  // "新添加combox": fill the chooser, select format 0
+  // "new根据combox添加数据" as the add paths run it: the chosen format's
+  // defaults and the output path for Video_AddFileName; writes no row.
+  void Button32Click();
+  void Button33Click();  // "new根据combox添加预设选项": fill the six selectors
+
+  // Change handlers.
+  void bsSkinImagesMenu1Change();
+  void bsSkinOfficeComboBox1Change();
+  void SelectorChange(Selector selector);
+
+  // Row selection: the row's category and format back on the controls
+  // (menu index written without an event, chooser refilled, button repainted,
+  // the row's format selected). The output name is worked out from the name
+  // the row had before, so the passing visit to format 0 leaves no trace.
+  void RestoreFormat(int categoryMenuIndex, int formatIndex);
+  // Row selection: the six positions, in the order resolution, video
+  // bitrate, audio bitrate, aspect, frame rate, sample rate.
+  void RestoreSelectorIndexes(const SelectorIndexes& indexes);
+
+  // What an add records of the controls.
+  int CurrentCategoryCode() const;
+  SelectorIndexes CurrentSelectorIndexes() const;
+  TbsSkinComboBox& SelectorControl(Selector selector) const;
+
+ private:
+  void ApplyFormatDefaultsToSelectedRow();
+  NameClaims ClaimsBesideRow(int row) const;
+  OutputTarget Target(NameClaims claims) const;
+
+  CatalogControls c_;
+  JobListModel& jobs_;
+  JobSettings& settings_;
+  int& allTrantNumber_;
+  const CatalogGeneration& catalog_;
+  std::optional<QString> nameBeforeRestore_;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,59 @@
+#include "catalog_fixture.h"
+
+namespace orbanu {
+namespace {
+
+// The control behaviour that the catalog's cascade relies on.
+using CatalogFiring = CatalogFixture;
+
+TEST_F(CatalogFiring, WritingTheMenuIndexFromCodeFiresNothing) {
+  SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
+  const JobRow before = jobs.Row(0);
+  menu.SetItemIndex(6);
+  EXPECT_EQ(chooser.Count(), 15);
+  EXPECT_EQ(allTrantNumber, 700);
+  EXPECT_EQ(jobs.Row(0), before);
+  EXPECT_EQ(menu.SelectedCaption(), "AVI视频");  // what the button shows when repainted
+}
+
+TEST_F(CatalogFiring, ChoosingTheCurrentCategoryChangesNothing) {
+  chooser.SetItemIndex(3);
+  box1.SetItemIndex(1);
+  SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
+  const JobRow before = jobs.Row(0);
+  const int focusBefore = focusCount;
+  UserChoosesCategory(0);
+  EXPECT_EQ(chooser.Count(), 15);
+  EXPECT_EQ(chooser.ItemIndex(), 3);
+  EXPECT_EQ(box1.ItemIndex(), 1);
+  EXPECT_EQ(jobs.Row(0), before);
+  EXPECT_EQ(focusCount, focusBefore);
+}
+
+TEST_F(CatalogFiring, TheChooserFiresAgainForTheSameFormat) {
+  box1.SetItemIndex(2);
+  box3.SetItemIndex(0);
+  chooser.SetItemIndex(0);
+  EXPECT_EQ(box1.ItemIndex(), 7);  // the format's default items come back
+  EXPECT_EQ(box3.ItemIndex(), 2);
+}
+
+TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
+  SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
+  jobs.SetCell(0, colOptionIndexCode, "111111111111");
+  jobs.SetCell(0, colSampleRate, "mark");
+  // "48000" is item 3 of the iPhone list and item 5 of AVI's first format.
+  UserChoosesCategory(6);
+  EXPECT_EQ(box10.Text(), "44100");
+  UserChoosesCategory(0);
+  EXPECT_EQ(box10.ItemIndex(), 3);
+  const QString code = Cell(0, colOptionIndexCode);
+  // Between AVI and iPhone the frame rate reads "25.00" both times: its
+  // digits stay those of the last change, not the position shown.
+  EXPECT_EQ(box9.ItemIndex(), 7);
+  EXPECT_EQ(code.mid(8, 2), "11");
+  EXPECT_EQ(code.mid(10, 2), "03");
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,52 @@
+#include "catalog_fixture.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace orbanu {
+
+void CatalogFixture::SetUpTestSuite() {
+  static int argc = 1;
+  static char name[] = "test_catalog_ui";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+void CatalogFixture::SetUp() {
+  outputFolder = std::filesystem::temp_directory_path() /
+                 ("orbanu-catalog-ui-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(outputFolder);
+  std::filesystem::create_directories(outputFolder);
+  const CatalogControls controls{
+      menu, dropDown, chooser, box1, box2, box3, box4, box9, box10,
+      [this] { return QString::fromStdString(outputFolder.string()); },
+      [this] { return existing; },
+      [this] { ++focusCount; }};
+  catalog = std::make_unique<CatalogController>(controls, jobs, settings, allTrantNumber);
+  catalog->SetUpControls();
+  catalog->StartUp();
+  focusCount = 0;
+}
+
+void CatalogFixture::TearDown() { std::filesystem::remove_all(outputFolder); }
+
+int CatalogFixture::AddRow(const QString& input, const QString& outputName) {
+  JobRow row;
+  row.caption = input;
+  for (QString& text : row.subItems) text = "old";
+  row.Column(colOutputName) = outputName;
+  row.Column(colCategoryCode) = "100";
+  row.Column(colOptionIndexCode) = "000000000000";
+  return jobs.Append(row);
+}
+
+void CatalogFixture::UserChoosesCategory(int menuIndex) {
+  menu.Popup(QPoint(0, 0));
+  menu.ChooseItem(menuIndex);
+}
+
+void CatalogFixture::CreateFileInOutput(const char* name) {
+  std::ofstream(outputFolder / name) << "x";
+}
+
+}  // namespace orbanu

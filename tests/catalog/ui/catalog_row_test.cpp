@@ -1,0 +1,163 @@
+#include "catalog_fixture.h"
+
+#include <map>
+
+namespace orbanu {
+namespace {
+
+using CatalogRow = CatalogFixture;
+
+TEST_F(CatalogRow, ChoosingACategoryWithoutASelectedRowChangesNoRow) {
+  AddRow("/clips/clip.avi", "clip.avi");
+  const JobRow before = jobs.Row(0);
+  UserChoosesCategory(6);
+  EXPECT_EQ(chooser.Count(), 9);
+  EXPECT_EQ(allTrantNumber, 100);
+  EXPECT_EQ(jobs.Row(0), before);
+  EXPECT_EQ(focusCount, 0);
+}
+
+TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
+  SelectRow(AddRow("/clips/clip.mov", "clip.mp4"));
+  UserChoosesCategory(6);  // "AVI视频", key 100
+
+  const std::map<int, QString> expected = {
+      {colOutputName, "clip.avi"}, {colCategoryCode, "700"},
+      {colVideoCodec, "mpeg4"},    {colAudioCodec, "libmp3lame"},
+      {colAudioChannels, "2"},     {colVideoTag, "XVID"},
+      {colFileExt, ".avi"},        {colFrameSize, ""},
+      {colVideoBitrate, "816000"}, {colFrameRate, "25"},
+      {colAudioBitrate, "128000"}, {colSampleRate, "44100"},
+      {colAspectRatio, ""},        {colVideoDisabled, "False"},
+      {colTargetType, ""},         {colNormType, ""},
+  };
+  for (const auto& [column, text] : expected) EXPECT_EQ(Cell(0, column), text) << column;
+  // Only the selectors whose text changed rewrote their two digits: frame
+  // rate "25.00", aspect and audio bitrate "128 kbps" read as before.
+  EXPECT_EQ(box9.ItemIndex(), 9);
+  EXPECT_EQ(box3.ItemIndex(), 10);
+  EXPECT_EQ(Cell(0, colOptionIndexCode), "000600000004");
+  EXPECT_GT(focusCount, 0);
+  // Button13 ran after the defaults: the JobSettings hold the selectors' values.
+  EXPECT_EQ(settings.Video_VideoBitrate, 900000);
+}
+
+TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
+  SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
+  UserChoosesCategory(23);  // "MP3音频"
+  EXPECT_EQ(Cell(0, colVideoDisabled), "True");
+  EXPECT_EQ(Cell(0, colVideoBitrate), "-1");  // the defaults come after the selectors
+  EXPECT_EQ(Cell(0, colFrameSize), "");
+  EXPECT_EQ(Cell(0, colOutputName), "clip.mp3");
+  EXPECT_EQ(Cell(0, colCategoryCode), "2400");
+
+  UserChoosesCategory(0);
+  EXPECT_EQ(Cell(0, colVideoDisabled), "False");
+}
+
+TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
+  AddRow("/clips/clip.avi", "clip.avi");
+  const JobRow unselected = jobs.Row(0);
+  const JobSettings settingsBefore = settings;
+  box3.SetItemIndex(0);  // "64 kbps"
+  EXPECT_EQ(jobs.Row(0), unselected);
+  EXPECT_EQ(settings, settingsBefore);
+
+  SelectRow(0);
+  jobs.SetCell(0, colOptionIndexCode, "030401020506");
+  struct Case {
+    TbsSkinComboBox* box;
+    int index;
+    int column;
+    const char* value;
+    const char* code;
+  };
+  const Case cases[] = {
+      {&box3, 4, colAudioBitrate, "192000", "030404020506"},
+      {&box1, 0, colFrameSize, "", "000404020506"},
+      {&box2, 8, colVideoBitrate, "2000000", "000804020506"},
+      {&box4, 3, colAspectRatio, "37:20", "000804030506"},
+      {&box9, 2, colFrameRate, "12.00", "000804030206"},
+      {&box10, 0, colSampleRate, "22050", "000804030200"},
+  };
+  for (const Case& c : cases) {
+    c.box->SetItemIndex(c.index);
+    EXPECT_EQ(Cell(0, c.column), c.value);
+    EXPECT_EQ(Cell(0, colOptionIndexCode), c.code);
+  }
+  EXPECT_EQ(focusCount, 6);
+  // The user's picks count for the next add.
+  catalog->Button13Click();
+  EXPECT_EQ(settings.Video_AudioBitrate, 192000);
+}
+
+TEST_F(CatalogRow, FormatChangeNamesFollowTheOverwriteOrRenameRule) {
+  CreateFileInOutput("clip_2.mp4");
+  struct Case {
+    ExistingOutput mode;
+    QString otherRowName;
+    QString expected;
+  };
+  const Case cases[] = {
+      {ExistingOutput::Overwrite, "x.avi", "clip_2.mp4"},
+      {ExistingOutput::Rename, "x.avi", "clip_2_1.mp4"},
+      {ExistingOutput::Overwrite, "clip_2.mp4", "clip_2_1.mp4"},  // held by another row
+      {ExistingOutput::Rename, "clip_2_1.mp4", "clip_2_2.mp4"},
+  };
+  for (const Case& c : cases) {
+    jobs.Clear();
+    existing = c.mode;
+    AddRow("/clips/x.avi", c.otherRowName);
+    SelectRow(AddRow("/clips/clip.avi", "clip_2.avi"));
+    chooser.SetItemIndex(0);
+    EXPECT_EQ(Cell(1, colOutputName), c.expected) << c.expected.toStdString();
+  }
+}
+
+TEST_F(CatalogRow, TheInputFileIsNeverTheOutput) {
+  CreateFileInOutput("song.wav");
+  for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
+    jobs.Clear();
+    existing = mode;
+    SelectRow(AddRow(QString::fromStdString((outputFolder / "song.wav").string()), "song.mp3"));
+    UserChoosesCategory(26);
+    chooser.SetItemIndex(2);  // "WAV - 波形音频格式(*.wav)"
+    EXPECT_EQ(Cell(0, colOutputName), "song_1.wav");
+    UserChoosesCategory(0);
+  }
+}
+
+TEST_F(CatalogRow, RestoringARowsFormatLeavesItsNameAndKeys) {
+  CreateFileInOutput("song.mp3");  // what the passing visit to format 0 would name
+  SelectRow(AddRow("/clips/song.flac", "song.wav"));
+  catalog->RestoreFormat(26, 2);
+  EXPECT_EQ(menu.ItemIndex(), 26);
+  EXPECT_EQ(chooser.ItemIndex(), 2);
+  EXPECT_EQ(Cell(0, colOutputName), "song.wav");
+  EXPECT_EQ(Cell(0, colCategoryCode), "2702");
+  EXPECT_EQ(allTrantNumber, 3002);
+
+  // A format whose output name differs from its caption takes the caption's.
+  jobs.SetCell(0, colOutputName, "game.mpeg");
+  catalog->RestoreFormat(4, 1);
+  EXPECT_EQ(Cell(0, colOutputName), "game.mpg");
+}
+
+TEST_F(CatalogRow, RestoringSelectorPositions) {
+  SelectRow(AddRow("/clips/clip.avi", "clip.mp4"));
+  catalog->RestoreFormat(0, 0);
+  SelectorIndexes restored{};
+  restored[static_cast<size_t>(Selector::Resolution)] = 4;
+  restored[static_cast<size_t>(Selector::FrameRate)] = 8;
+  restored[static_cast<size_t>(Selector::SampleRate)] = 3;  // shown already: no handler
+  restored[static_cast<size_t>(Selector::AudioBitrate)] = 2;
+  restored[static_cast<size_t>(Selector::VideoBitrate)] = 3;
+  catalog->RestoreSelectorIndexes(restored);
+  EXPECT_EQ(catalog->CurrentSelectorIndexes(), restored);
+  EXPECT_EQ(Cell(0, colFrameSize), "320*240");
+  EXPECT_EQ(Cell(0, colFrameRate), "29.97");
+  EXPECT_EQ(Cell(0, colSampleRate), "48000");  // FormatDefaults of key 700
+}
+
+}  // namespace
+}  // namespace orbanu
