@@ -24,6 +24,10 @@ std::string OutputExtensionFromCaption(std::string_view caption);
 
 // Item indexes of the selector "输出文件存在时：".
 enum class ExistingOutput { Overwrite = 0, Rename = 1 };
+// Only "自动重命名" renames; any other position overwrites.
+constexpr ExistingOutput ExistingOutputFromItemIndex(int itemIndex) {
+  return itemIndex == 1 ? ExistingOutput::Rename : ExistingOutput::Overwrite;
+}
 
 // Names an output must not take besides existing files: the names other job
 // rows hold (they all land in the output folder at Start) and the job's own
