@@ -38,8 +38,10 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& area) {
       p.drawPoint(QPointF(c.x(), area.bottom() - 3));
       break;
     case Glyph::Screen:
-      p.drawRect(QRectF(area.left() + 4, area.top(), area.width() - 8, area.height() - 6));
-      p.drawLine(QPointF(c.x() - 5, area.bottom()), QPointF(c.x() + 5, area.bottom()));
+      p.drawRoundedRect(QRectF(area.left() - 2, area.top() + 2, area.width() + 4,
+                               area.height() - 9), 2, 2);
+      p.drawLine(QPointF(c.x(), area.bottom() - 7), QPointF(c.x(), area.bottom() - 2));
+      p.drawLine(QPointF(c.x() - 6, area.bottom() - 2), QPointF(c.x() + 6, area.bottom() - 2));
       break;
     case Glyph::Disc: {
       const qreal r = area.height() / 2;
