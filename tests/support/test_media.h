@@ -1,0 +1,31 @@
+#pragma once
+// Small media clips made at test time with the ffmpeg tool's lavfi sources,
+// in a temporary folder that lives as long as the test program.
+
+#include <string>
+
+namespace orbanu::test {
+
+struct ClipSpec {
+  std::string name;          // file name without extension; also the cache key
+  std::string ext = ".mkv";  // container of the clip
+  double seconds = 1.0;
+  bool video = true;
+  bool audio = true;
+  int width = 160;
+  int height = 120;
+  std::string frameRate = "25";
+  int sampleRate = 44100;
+  int channels = 2;
+  int audioStreams = 1;  // more than one: several audio streams
+};
+
+// Folder for the test program's files (created on first use, removed at exit).
+const std::string& MediaDir();
+// Path of the clip, made on first request. Fails the calling test when the
+// ffmpeg tool cannot make it (returns an empty path then).
+std::string MakeClip(const ClipSpec& spec);
+// A new empty folder under MediaDir().
+std::string MakeFolder(const std::string& name);
+
+}  // namespace orbanu::test
