@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "platform/engine/filter_graph.h"
@@ -303,13 +304,14 @@ class Pipeline {
     if (out_->pb) {
       avio_flush(out_->pb);
       WriteCheck(out_->pb->error);
-      lastSize_ = avio_tell(out_->pb);
       WriteCheck(avio_closep(&out_->pb));
     }
     std::string error;
     if (!temp_.Commit(error)) throw Failure{error};
     TProgressInfo last = ProgressNow();
-    last.CurrentSize = lastSize_;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(job_.outputPath, ec);
+    if (!ec) last.CurrentSize = static_cast<int64_t>(size);
     observer_.Progress(last);
   }
 
@@ -340,7 +342,6 @@ class Pipeline {
   int64_t totalUs_ = -1;
   int64_t doneUs_ = 0;
   int64_t frames_ = 0;
-  int64_t lastSize_ = 0;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

@@ -1,0 +1,319 @@
+// Runs of the engine: order of notices, pause, resume, stop, refusals while
+// working, and what is left on disk when a task does not finish.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine_harness.h"
+#include "output_probe.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string ShortClip() {
+  ClipSpec spec;
+  spec.name = "run-short";
+  return MakeClip(spec);
+}
+
+// Long enough (x264 at 1280x720) that a run can be paused or stopped midway.
+std::string SlowClip() {
+  ClipSpec spec;
+  spec.name = "run-slow";
+  spec.seconds = 3;
+  spec.width = 320;
+  spec.height = 240;
+  return MakeClip(spec);
+}
+
+TOutputOptions QuickOptions() {
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.VideoCodec = "mpeg4";
+  o.AudioCodec = "libmp3lame";
+  return o;
+}
+
+TOutputOptions SlowOptions() {
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.VideoCodec = "libx264";
+  o.VideoPreset = "libx264-default";
+  o.FrameSize = "1280*720";
+  o.AudioCodec = "libfaac";
+  return o;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+int LeftoverParts(const std::string& folder) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".part";
+  return n;
+}
+
+// Every task has progress before exactly one end notice and none after it;
+// the all-done notice comes once, last.
+void ExpectWellOrdered(const EngineHarness& h, int tasks) {
+  ASSERT_FALSE(h.notices.empty());
+  EXPECT_EQ(h.notices.back().kind, Notice::kAllDone);
+  EXPECT_TRUE(h.notices.back().end.Finished);
+  EXPECT_FALSE(h.notices.back().end.Exception);
+  int allDone = 0;
+  for (const Notice& n : h.notices) allDone += n.kind == Notice::kAllDone;
+  EXPECT_EQ(allDone, 1);
+  for (int t = 0; t < tasks; ++t) {
+    int ends = 0;
+    for (const Notice& n : h.notices) {
+      if (n.task() != t) continue;
+      if (n.kind == Notice::kEnd) ++ends;
+      if (n.kind == Notice::kProgress) {
+        EXPECT_EQ(ends, 0) << "progress of task " << t << " after its end";
+      }
+    }
+    EXPECT_EQ(ends, 1) << "task " << t;
+  }
+}
+
+class NoticeOrder : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoticeOrder, ProgressThenEndPerTaskThenAllDone) {
+  const int threads = GetParam();
+  const std::string folder = MakeFolder("order" + std::to_string(threads));
+  EngineHarness h;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(h.Add(ShortClip(), folder + "/out" + std::to_string(i) + ".avi", QuickOptions()), i);
+  h.engine.Start(threads);
+  ASSERT_TRUE(h.WaitAllDone());
+  ExpectWellOrdered(h, 3);
+
+  for (int t = 0; t < 3; ++t) {
+    const Notice* end = h.EndOf(t);
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
+    // The last progress describes the finished output.
+    const TProgressInfo* last = nullptr;
+    for (const Notice& n : h.notices)
+      if (n.kind == Notice::kProgress && n.progress.TaskIndex == t) last = &n.progress;
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->TotalDuration / 1e6, 1.0, 0.1);
+    EXPECT_NEAR(last->CurrentDuration / 1e6, 1.0, 0.2);
+    EXPECT_EQ(last->CurrentSize, static_cast<int64_t>(fs::file_size(folder + "/out" + std::to_string(t) + ".avi")));
+  }
+  if (threads == 1) {
+    // One at a time, in task order: nothing of task t before task t-1 ended.
+    for (size_t i = 0; i < h.notices.size(); ++i) {
+      const int t = h.notices[i].task();
+      if (t <= 0) continue;
+      for (size_t j = i; j < h.notices.size(); ++j)
+        EXPECT_FALSE(h.notices[j].kind == Notice::kEnd && h.notices[j].task() == t - 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, NoticeOrder, ::testing::Values(1, 3));
+
+TEST(EngineRun, StartWithoutTasksGivesOnlyAllDone) {
+  EngineHarness h;
+  h.engine.Start(2);
+  ASSERT_TRUE(h.WaitAllDone(5s));
+  ASSERT_EQ(h.notices.size(), 1u);
+  EXPECT_EQ(h.notices[0].kind, Notice::kAllDone);
+}
+
+TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {
+  const std::string folder = MakeFolder("pause");
+  EngineHarness h;
+  ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_EQ(h.EndOf(0), nullptr) << "the clip converted too fast to pause it";
+  h.engine.Pause();
+  h.DrainFor(300ms);  // a packet in flight may still report
+  const size_t held = h.notices.size();
+  h.DrainFor(1500ms);
+  EXPECT_EQ(h.notices.size(), held) << "progress while paused";
+  h.engine.Resume();
+  ASSERT_TRUE(h.WaitAllDone());
+  ExpectWellOrdered(h, 1);
+  EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  EXPECT_NEAR(ProbeOutput(folder + "/out.mp4").seconds, 3.0, 0.2);
+}
+
+struct StopCase {
+  const char* name;
+  bool pauseFirst;
+};
+
+class StopRun : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopRun, StopWithWaitEndsEveryTaskAndKeepsOldFiles) {
+  const std::string folder = MakeFolder(std::string("stop-") + GetParam().name);
+  const std::string first = folder + "/out0.mp4";
+  WriteFile(first, "previous");
+  EngineHarness h;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(h.Add(SlowClip(), folder + "/out" + std::to_string(i) + ".mp4", SlowOptions()), i);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_EQ(h.EndOf(0), nullptr);
+  if (GetParam().pauseFirst) h.engine.Pause();
+  // Called on the draining thread, as the main window does: must not need it.
+  h.engine.Stop(true);
+  ASSERT_TRUE(h.WaitAllDone(5s));
+  ExpectWellOrdered(h, 3);
+  for (int t = 0; t < 3; ++t) {
+    EXPECT_FALSE(h.EndOf(t)->end.Finished);
+    EXPECT_FALSE(h.EndOf(t)->end.Exception);
+  }
+  EXPECT_EQ(ReadFile(first), "previous");
+  EXPECT_FALSE(fs::exists(folder + "/out1.mp4"));
+  EXPECT_EQ(LeftoverParts(folder), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StopRun, ::testing::Values(StopCase{"running", false}, StopCase{"paused", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineRun, RefusesChangesWhileWorkingUntilCleared) {
+  const std::string folder = MakeFolder("refuse");
+  EngineHarness h;
+  ASSERT_EQ(h.Add(ShortClip(), folder + "/a.avi", QuickOptions()), 0);
+  h.engine.Start(1);
+  try {
+    h.engine.ClearTasks();
+    ADD_FAILURE() << "ClearTasks while working";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Cannot ClearTasks while working.");
+  }
+  TInputOptions in;
+  InitInputOptions(in);
+  EXPECT_EQ(h.engine.AddTask(ShortClip(), in), -1);
+  EXPECT_EQ(h.engine.LastErrMsg(), "Cannot AddTask while working.");
+  EXPECT_FALSE(h.engine.RemoveTask(0));
+  EXPECT_EQ(h.engine.LastErrMsg(), "Cannot RemoveTask while working.");
+  TOutputOptions out = QuickOptions();
+  EXPECT_FALSE(h.engine.SetOutputFile(0, folder + "/b.avi", out));
+  EXPECT_EQ(h.engine.LastErrMsg(), "Cannot SetOutputFile while working.");
+  ASSERT_TRUE(h.WaitAllDone());
+
+  // After the run the tasks stay until ClearTasks, which is allowed now.
+  EXPECT_EQ(h.engine.AddTask(ShortClip(), in), -1);
+  EXPECT_EQ(h.engine.TaskCount(), 1);
+  h.engine.ClearTasks();
+  EXPECT_EQ(h.engine.TaskCount(), 0);
+  EXPECT_EQ(h.engine.AddTask(ShortClip(), in), 0);
+}
+
+TEST(EngineRun, RefusesOutputThatIsTheInput) {
+  EngineHarness h;
+  TInputOptions in;
+  InitInputOptions(in);
+  const std::string clip = ShortClip();
+  ASSERT_EQ(h.engine.AddTask(clip, in), 0);
+  EXPECT_EQ(in.FileName, clip);
+  TOutputOptions out = QuickOptions();
+  EXPECT_FALSE(h.engine.SetOutputFile(0, clip, out));
+  EXPECT_NE(h.engine.LastErrMsg().find("is the input file"), std::string::npos);
+  const std::string relative = fs::path(clip).parent_path().string() + "/./" + fs::path(clip).filename().string();
+  EXPECT_FALSE(h.engine.SetOutputFile(0, relative, out));
+}
+
+TEST(EngineRun, AddTaskRejectsFilesThatAreNotMedia) {
+  const std::string folder = MakeFolder("notmedia");
+  WriteFile(folder + "/text.mp4", "this is not a video\n");
+  EngineHarness h;
+  TInputOptions in;
+  InitInputOptions(in);
+  EXPECT_EQ(h.engine.AddTask(folder + "/text.mp4", in), -1);
+  EXPECT_FALSE(h.engine.LastErrMsg().empty());
+  EXPECT_EQ(h.engine.AddTask(folder + "/missing.mp4", in), -1);
+  EXPECT_NE(h.engine.LastErrMsg().find("missing.mp4"), std::string::npos);
+  EXPECT_EQ(h.engine.TaskCount(), 0);
+}
+
+TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
+  const std::string folder = MakeFolder("vanishing");
+  EngineHarness h;
+  ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  fs::remove_all(folder);
+  ASSERT_TRUE(h.WaitAllDone());
+  const Notice* end = h.EndOf(0);
+  ASSERT_NE(end, nullptr);
+  EXPECT_FALSE(end->end.Finished);
+  EXPECT_TRUE(end->end.Exception);
+  EXPECT_FALSE(end->end.ExceptionMsg.empty());
+}
+
+// Runs in a child process whose file size limit makes writing fail; the
+// parent test below starts it.
+TEST(WriteFailureChild, TaskEndsWithException) {
+  const char* out = std::getenv("ORBANU_WRITE_FAILURE_OUTPUT");
+  const char* in = std::getenv("ORBANU_WRITE_FAILURE_INPUT");
+  if (!out || !in) GTEST_SKIP() << "runs only as the child of WriteFailure";
+  EngineHarness h;
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.DisableVideo = true;
+  ASSERT_EQ(h.Add(in, out, o), 0);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  const Notice* end = h.EndOf(0);
+  ASSERT_NE(end, nullptr);
+  EXPECT_FALSE(end->end.Finished);
+  EXPECT_TRUE(end->end.Exception);
+  EXPECT_NE(end->end.ExceptionMsg.find("File too large"), std::string::npos) << end->end.ExceptionMsg;
+}
+
+TEST(WriteFailure, FileSizeLimitLeavesThePreviousFileUntouched) {
+  ClipSpec spec;
+  spec.name = "long-audio";
+  spec.video = false;
+  spec.seconds = 3;
+  const std::string clip = MakeClip(spec);
+  const std::string folder = MakeFolder("fsize");
+  const std::string out = folder + "/out.wav";
+  WriteFile(out, "previous");
+
+  const std::string filter = "--gtest_filter=WriteFailureChild.TaskEndsWithException";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);  // writes fail with EFBIG instead of killing
+    setenv("ORBANU_WRITE_FAILURE_OUTPUT", out.c_str(), 1);
+    setenv("ORBANU_WRITE_FAILURE_INPUT", clip.c_str(), 1);
+    execl("/proc/self/exe", "test_engine", filter.c_str(), "--gtest_brief=1", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed";
+  EXPECT_EQ(ReadFile(out), "previous");
+  EXPECT_EQ(LeftoverParts(folder), 0);
+}
+
+}  // namespace
+}  // namespace orbanu::test
