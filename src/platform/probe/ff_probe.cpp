@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 extern "C" {
@@ -161,11 +162,19 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     return Fail("Cannot open " + fileName + ": " + ErrText(err));
   }
   FormatPtr ctx(raw);
+  // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
+  if (!forced && std::string_view(ctx->iformat->name) == "tty")
+    return Fail("Not a media file (plain text): " + fileName);
 
   err = avformat_find_stream_info(ctx.get(), nullptr);
   if (Clock::now() >= deadline.at) return Fail("Timed out reading " + fileName);
   if (err < 0) return Fail("Cannot read the streams of " + fileName + ": " + ErrText(err));
-  if (ctx->nb_streams == 0) return Fail("No audio or video streams in " + fileName);
+  bool hasMedia = false;
+  for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+    const AVMediaType type = ctx->streams[i]->codecpar->codec_type;
+    hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
+  }
+  if (!hasMedia) return Fail("No audio or video stream in " + fileName);
 
   if (size < 0 && ctx->pb) size = avio_size(ctx->pb);
   if (IndexPastEnd(ctx.get(), size)) return Fail("File is truncated: " + fileName);
