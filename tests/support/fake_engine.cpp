@@ -60,6 +60,7 @@ void FakeEngine::Stop(bool wait) {
                .arg(int(wait))
                .arg(int(bool(OnProgress)))
                .arg(int(bool(OnTerminate)));
+  if (duringStop) duringStop();
 }
 
 void FakeEngine::SetThreadPriority(TThreadPriority p) {

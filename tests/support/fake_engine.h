@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class FakeEngine : public IConversionEngine {
   };
 
   QStringList calls;
+  // Runs inside Stop, after the call is recorded (a stop that logs).
+  std::function<void()> duringStop;
   std::vector<Task> tasks;
   FakeProbe probe;
   bool loaded = true;

@@ -17,7 +17,7 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu* menu) {
   imagesMenu_ = menu;
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setIconSize(QSize(48, 48));
-  connect(menu, &TbsSkinImagesMenu::Chosen, this, qOverload<>(&QWidget::update));
+  connect(menu, &TbsSkinImagesMenu::Chosen, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
 }
 
 void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {

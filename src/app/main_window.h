@@ -1,0 +1,302 @@
+#pragma once
+// The main window `TForm1`: menus, tool bar, job list, preview pane, settings
+// tabs, run buttons and status bar at fixed places in a client area of
+// 871 x 515. Internal procedures are member functions named after the
+// hidden buttons that ran them (`Button15Click`); a disabled group never
+// stops code from running one. Fields are public: the handlers of the job
+// list, the catalog and the preview share them.
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "app/control_groups.h"
+#include "catalog/job_settings.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
+#include "platform/engine/conversion_engine.h"
+#include "platform/mmo_log.h"
+
+class QAction;
+class QDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QTableView;
+
+namespace orbanu {
+
+class CatalogController;
+class JobListModel;
+class NoticeQueue;
+class SettingsFile;
+class SkinStore;
+class StatusHints;
+class TFFLogger;
+class TbsSkinButton;
+class TbsSkinCheckRadioBox;
+class TbsSkinComboBox;
+class TbsSkinImagesMenu;
+class TbsSkinMenuSpeedButton;
+class TbsSkinOfficeComboBox;
+class TbsSkinSlider;
+class TbsSkinStatusPanel;
+
+// What the off-screen save-picture dialog is set up with.
+struct SavePictureDialogSetup {
+  bool overwritePrompt = false;
+  bool hideReadOnly = false;
+  bool extensionDifferent = false;
+  bool pathMustExist = false;
+  bool enableSizing = false;
+  QString filter;
+  QString defaultExt;
+};
+
+// An off-screen combo box: its items and the chosen one.
+struct OffScreenList {
+  QStringList Items;
+  int ItemIndex = -1;
+  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
+};
+
+// What the main window works with; all outlive it.
+struct MainWindowServices {
+  IConversionEngine& engine;
+  DesktopServices& desktop;
+  SettingsFile& settings;  // "option.ini", shared with the dialogs
+  SkinStore& skins;        // the one skin store of every window
+  TFFLogger* logger = nullptr;
+  // Where the engine's and the logger's notices wait for the GUI thread.
+  NoticeQueue* notices = nullptr;
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSlotCount = 501;
+  static constexpr int kClientWidth = 871;
+  static constexpr int kClientHeight = 515;
+
+  // Builds the window and runs its creation handler.
+  explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- Services --------------------------------------------------------------
+  IConversionEngine& FFEngine;
+  DesktopServices& Desktop;
+  SettingsFile& Settings;
+  SkinStore& bsSkinData1;
+  TFFLogger* FFLogger;
+  NoticeQueue* Notices;
+  // The About box and the Options dialog, created after the main window.
+  QDialog* Form2 = nullptr;
+  QDialog* Form5 = nullptr;
+
+  // --- Fields ----------------------------------------------------------------
+  QString FileOutPutPath;
+  QString T_Movie_PLayer_FileName;
+  QString bsSkinSlider1_down_UP;
+  int All_Trant_Number = 0;
+  JobSettings Job;  // the "Video_" working fields
+  std::array<TInputOptions, kSlotCount> IO1;
+  std::array<TOutputOptions, kSlotCount> OO1;
+
+  // --- Off-screen state ------------------------------------------------------
+  MmoLog mmoLog;
+  OffScreenList cboScreens;
+  OffScreenList cboVideoDriver;
+  OffScreenList cboAudioDriver;
+  bool chkThreadMode = true;
+  bool chkOpenPaused = true;
+  bool chkStayOnTop = false;
+  QStringList ListBox1;
+  OpenFileRequest OpenDialog1;
+  OpenFileRequest OpenDialog2;
+  SavePictureDialogSetup SavePictureDialog1;
+  FolderDialog bsSkinSelectDirectoryDialog1;
+  FolderDialog bsSkinSelectDirectoryDialog2;
+  // Greyed and enabled pictures of the group buttons, "Image4" to "Image17".
+  std::array<QPixmap, 18> Image;
+
+  // --- Visible controls ------------------------------------------------------
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QMenu* bsSkinPopupMenu1 = nullptr;  // the add menu
+  QFrame* bsSkinToolBar2 = nullptr;
+  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton1 = nullptr;
+  TbsSkinButton* bsSkinButton7 = nullptr;
+  TbsSkinButton* bsSkinButton8 = nullptr;
+  QFrame* bsSkinBevel1 = nullptr;
+  TbsSkinButton* bsSkinButton19 = nullptr;
+  TbsSkinButton* bsSkinButton9 = nullptr;
+  TbsSkinButton* bsSkinButton24 = nullptr;
+
+  QFrame* bsSkinPanel1 = nullptr;
+  QFrame* bsSkinPanel6 = nullptr;
+  QTableView* lvFiles = nullptr;
+  JobListModel* jobList = nullptr;
+  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
+  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
+  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
+  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
+  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
+  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
+  QFrame* bsSkinPanel5 = nullptr;               // placeholder
+  QLabel* Image1 = nullptr;
+
+  QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
+  QFrame* Panel6 = nullptr;           // video area
+  TbsSkinSlider* bsSkinSlider1 = nullptr;
+  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
+
+  QTabWidget* bsSkinPageControl1 = nullptr;
+  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
+  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
+  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
+  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
+  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
+  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
+  QFrame* bsSkinPanel2 = nullptr;
+  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
+  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
+  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
+  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
+  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
+  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
+  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
+  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
+  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
+  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
+  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
+  TbsSkinButton* bsSkinButton5 = nullptr;  // 浏览
+  TbsSkinButton* bsSkinButton6 = nullptr;  // 打开
+  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
+  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
+  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
+  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
+
+  QFrame* bsSkinPanel7 = nullptr;
+  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
+  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
+  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
+  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
+
+  QFrame* bsSkinStatusBar1 = nullptr;
+  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+
+  // Menu items.
+  QAction *Item111 = nullptr, *Item121 = nullptr, *N21 = nullptr, *N4 = nullptr;
+  QAction *N16 = nullptr, *N17 = nullptr, *N13 = nullptr, *N14 = nullptr, *N26 = nullptr;
+  QAction *N7 = nullptr, *N8 = nullptr, *N10 = nullptr, *N11 = nullptr;
+  QAction *N22 = nullptr, *N24 = nullptr, *N23 = nullptr;  // N22: the hidden menu "功能"
+  QAction *N15 = nullptr, *N19 = nullptr, *N5 = nullptr;
+  QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
+
+  ControlGroups Groups;
+  StatusHints* Hints = nullptr;
+  // The output format catalog at work on the controls of the tab "输出格式"
+  // and the six selectors.
+  std::unique_ptr<CatalogController> Catalog;
+
+  // --- Creation and close ----------------------------------------------------
+  void FormCreate();
+  // Always allows the close; detaches the events and stops the engine.
+  void FormCloseQuery(bool& canClose);
+
+  // --- Procedures (hidden buttons) --------------------------------------------
+  void Button15Click();  // 初始化数值: every job slot free
+  void Button17Click();  // 读ini文件: the output folder
+  void Button16Click();  // 写ini文件: store the output folder
+  void Button20Click();  // 转换后打开文件夹
+  void Button21Click();  // filters of the open dialogs
+  void Button3Click();   // 读入皮肤ini
+  void Button4Click();   // 写入皮肤ini
+  void Button1Click();   // help
+  void Button11Click() {}
+  void Button19Click() {}
+  void Button24Click() {}
+  void Button26Click();  // the Options dialog
+  void FillScreens();    // cboScreens, creation step 7
+
+  // --- Catalog ------------------------------------------------------------------
+  void Button30Click();  // 新添加combox: fill the format chooser
+  void Button33Click();  // new根据combox添加预设选项: fill the six selectors
+  void bsSkinOfficeComboBox1Change();
+  void bsSkinImagesMenu1Change();
+
+  // --- Shell -------------------------------------------------------------------
+  void N4Click();            // 退出
+  void N5Click();            // 关于软件
+  void N15Click();           // 帮助系统
+  void N19Click();           // 官方网站
+  void bsSkinButton24Click();
+  void bsSkinButton9Click();  // skin dialog
+  void N23Click();
+  void bsSkinButton19Click();
+  void N24Click();
+  void bsSkinButton5Click();  // 浏览
+  void bsSkinButton6Click();  // 打开
+  void Video_OutPut_Folder_EditClick();
+
+  // --- Job list, run and preview handlers of later work ---------------------------
+  void btnAddClick() {}
+  void Button8Click() {}
+  void Button12Click() {}
+  void N21Click() { Button12Click(); }
+  void N2222Click() { Button8Click(); }
+  void N3331Click() { Button12Click(); }
+  void bsSkinButton3Click() {}  // move up
+  void bsSkinButton4Click() {}  // move down
+  void bsSkinButton7Click() {}  // delete
+  void bsSkinButton8Click() {}  // clear
+  void N26Click() {}            // rename
+  void bsSkinButton2Click() {}  // start
+  void bsSkinButton10Click() {}
+  void bsSkinButton11Click() {}
+  void bsSkinButton12Click() {}
+  void FFEngineProgress(const TProgressInfo&) {}
+  void FFEngineTerminate(const TTerminateInfo&) {}
+  void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
+
+  // The web site and the help file that the shell opens.
+  static QString WebSiteAddress();
+  QString HelpFile() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildJobList();
+  void BuildPreview();
+  void BuildTabs();
+  void BuildTabOutputFormat(QWidget* page);
+  void BuildTabVideo(QWidget* page);
+  void BuildTabAudio(QWidget* page);
+  void BuildTabOutputFolder(QWidget* page);
+  void BuildTabRun(QWidget* page);
+  void BuildRunButtons();
+  void BuildStatusBar();
+  void BuildPictures();
+  void DefineGroups();
+  void BindStatusHints();
+  void PlugInCatalog();
+  void AttachEvents();
+  void SetOutputFolder(const QString& folder);
+  std::optional<int> RunSkinDialog();
+  void SelectSkin(int index);
+};
+
+}  // namespace orbanu

@@ -1,0 +1,30 @@
+// The catalog's procedures on the main window, forwarded to its controller.
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/main_window.h"
+#include "catalog/ui/catalog_controller.h"
+#include "platform/controls/skin_combo_box.h"
+
+namespace orbanu {
+
+void TForm1::PlugInCatalog() {
+  const CatalogControls controls{
+      *bsSkinImagesMenu1, *bsSkinMenuSpeedButton2, *bsSkinOfficeComboBox1,
+      *bsSkinComboBox1,   *bsSkinComboBox2,        *bsSkinComboBox3,
+      *bsSkinComboBox4,   *bsSkinComboBox9,        *bsSkinComboBox10,
+      [this] { return Video_OutPut_Folder_Edit->text(); },
+      [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
+      [this] { lvFiles->setFocus(); },
+  };
+  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job, All_Trant_Number);
+  Catalog->SetUpControls();
+}
+
+void TForm1::Button30Click() { Catalog->Button30Click(); }
+void TForm1::Button33Click() { Catalog->Button33Click(); }
+void TForm1::bsSkinOfficeComboBox1Change() { Catalog->bsSkinOfficeComboBox1Change(); }
+void TForm1::bsSkinImagesMenu1Change() { Catalog->bsSkinImagesMenu1Change(); }
+
+}  // namespace orbanu

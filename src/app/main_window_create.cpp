@@ -1,0 +1,125 @@
+// The creation handler and the procedures it runs: job slots, output
+// folder, open-dialog filters, skin, screens and the save-picture dialog.
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "app/main_window.h"
+#include "jobs/output_folder.h"
+#include "jobs/skin_setting.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/skins/select_skin_dialog.h"
+#include "platform/skins/skin_store.h"
+
+namespace orbanu {
+
+namespace {
+
+// The windowed controls placed directly on the main window, in tab order,
+// as the preview may name its screen after one of them.
+const char* const kDirectControlsInTabOrder[] = {
+    "bsSkinMainMenuBar1", "bsSkinToolBar2", "Panel1",  "bsSkinPanel1", "bsSkinPanel3",
+    "Panel3",             "bsSkinPanel5",   "bsSkinPanel4", "Button19", "Button27",
+    "edt",                "Panel4",         "Panel5",  "Panel6",       "bsSkinPageControl1",
+    "Panel7",             "bsSkinPanel7",   "bsSkinStatusBar1",
+};
+
+}  // namespace
+
+void TForm1::FormCreate() {
+  Button15Click();
+  Button17Click();
+  Button21Click();
+  Button3Click();
+  // The category menu's index is written without its change event, then the
+  // catalog fills the chooser, which fills the selectors.
+  bsSkinImagesMenu1->SetItemIndex(1);
+  bsSkinImagesMenu1->SetItemIndex(0);
+  Button30Click();
+  FillScreens();
+  SavePictureDialog1.overwritePrompt = true;
+  SavePictureDialog1.hideReadOnly = true;
+  SavePictureDialog1.extensionDifferent = true;
+  SavePictureDialog1.pathMustExist = true;
+  SavePictureDialog1.enableSizing = true;
+  SavePictureDialog1.filter = "Bitmaps (*.bmp)|*.bmp|JPEG Image File |*.jpg;*.jpeg";
+  SavePictureDialog1.defaultExt = "bmp";
+  bsSkinSlider1_down_UP = "UP";
+}
+
+void TForm1::Button15Click() {
+  for (TOutputOptions& slot : OO1) slot.AudioLanguage = "kong";
+}
+
+void TForm1::SetOutputFolder(const QString& folder) {
+  Video_OutPut_Folder_Edit->setText(folder);
+  FileOutPutPath = folder;
+}
+
+void TForm1::Button17Click() { SetOutputFolder(ReadOutputFolder(Settings)); }
+
+void TForm1::Button16Click() { StoreOutputFolder(Settings, FileOutPutPath); }
+
+void TForm1::Button20Click() { OpenOutputFolder(Desktop, Video_OutPut_Folder_Edit->text()); }
+
+void TForm1::bsSkinButton5Click() {
+  const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
+  if (!folder) return;
+  SetOutputFolder(*folder);
+  lvFiles->setFocus();
+}
+
+void TForm1::bsSkinButton6Click() {
+  Button20Click();
+  lvFiles->setFocus();
+}
+
+// The edit never keeps the focus.
+void TForm1::Video_OutPut_Folder_EditClick() { lvFiles->setFocus(); }
+
+void TForm1::Button21Click() {
+  const QString filter = QStringLiteral(
+      "所有文件格式 (*.*)|*.*|"
+      "支持的视频/音频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
+      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.SWF;"
+      "*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3;*.DTS;*.DV;"
+      "*.m4v;*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
+      "支持的视频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
+      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.SWF;*.WV;*.TTA;*.AC3;*.DTS;*.DV;*.m4v;"
+      "*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
+      "支持的音频文件格式|*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;"
+      "*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3|");
+  for (OpenFileRequest* dialog : {&OpenDialog1, &OpenDialog2}) {
+    dialog->title = "打开文件";
+    dialog->filter = filter;
+    dialog->filterIndex = 1;
+  }
+}
+
+void TForm1::Button3Click() {
+  if (const std::optional<int> index = ReadSkinIndex(Settings))
+    SelectSkin(*index);
+  else
+    bsSkinData1.Apply();  // the skin on screen stays
+}
+
+void TForm1::Button4Click() { StoreSkinIndex(Settings, bsSkinData1.SkinIndex()); }
+
+void TForm1::SelectSkin(int index) { bsSkinData1.SelectSkin(index); }
+
+std::optional<int> TForm1::RunSkinDialog() {
+  SelectSkinDialog dialog(this);
+  int index = bsSkinData1.SkinIndex();
+  if (!dialog.Execute(index)) return std::nullopt;
+  return index;
+}
+
+void TForm1::FillScreens() {
+  cboScreens.Items = {"Panel6"};
+  for (const char* name : kDirectControlsInTabOrder) cboScreens.Items << name;
+  cboScreens.ItemIndex = 0;
+  cboVideoDriver = {{"Default", "DDraw", "GDI"}, 0};
+  cboAudioDriver = {{"Default", "DSound", "waveOut"}, 0};
+}
+
+}  // namespace orbanu

@@ -1,0 +1,54 @@
+#include "app/status_hints.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/controls/skin_status_panel.h"
+
+namespace orbanu {
+
+StatusHints::StatusHints(TbsSkinStatusPanel& panel, QObject* parent)
+    : QObject(parent), panel_(panel) {}
+
+void StatusHints::SetHint(QWidget* widget, const QString& hint) {
+  hints_.insert(widget, hint);
+  Watch(widget);
+}
+
+void StatusHints::AddClearer(QWidget* widget) {
+  clearers_.insert(widget);
+  Watch(widget);
+}
+
+void StatusHints::AddLeaveClearer(QWidget* widget) {
+  leaveClearers_.insert(widget);
+  Watch(widget);
+}
+
+void StatusHints::Watch(QWidget* widget) {
+  // Moves without a pressed button reach only widgets that track the mouse.
+  widget->setMouseTracking(true);
+  // The control under the mouse alone decides; its parent may be a clearer.
+  widget->setAttribute(Qt::WA_NoMousePropagation, true);
+  widget->removeEventFilter(this);
+  widget->installEventFilter(this);
+  connect(widget, &QObject::destroyed, this, [this](QObject* gone) {
+    hints_.remove(gone);
+    clearers_.remove(gone);
+    leaveClearers_.remove(gone);
+  });
+}
+
+bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (const auto it = hints_.constFind(watched); it != hints_.constEnd())
+      panel_.SetCaption(*it);
+    else if (clearers_.contains(watched))
+      panel_.SetCaption(QString());
+  } else if (event->type() == QEvent::Leave && leaveClearers_.contains(watched)) {
+    panel_.SetCaption(QString());
+  }
+  return false;
+}
+
+}  // namespace orbanu

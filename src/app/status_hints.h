@@ -1,0 +1,43 @@
+#pragma once
+// The status bar's hints: moving the mouse over a control with a hint writes
+// the hint into the status panel; moving it over a clearer (panels, tabs,
+// the list, the tool bar) empties the panel. Every other control leaves the
+// last text standing.
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QWidget;
+
+namespace orbanu {
+
+class TbsSkinStatusPanel;
+
+class StatusHints : public QObject {
+  Q_OBJECT
+ public:
+  explicit StatusHints(TbsSkinStatusPanel& panel, QObject* parent = nullptr);
+
+  // `widget` writes `hint` on mouse move.
+  void SetHint(QWidget* widget, const QString& hint);
+  // `widget` empties the panel on mouse move.
+  void AddClearer(QWidget* widget);
+  // `widget` empties the panel when the mouse leaves it.
+  void AddLeaveClearer(QWidget* widget);
+
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Watch(QWidget* widget);
+
+  TbsSkinStatusPanel& panel_;
+  QHash<QObject*, QString> hints_;
+  QSet<QObject*> clearers_;
+  QSet<QObject*> leaveClearers_;
+};
+
+}  // namespace orbanu

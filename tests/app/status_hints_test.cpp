@@ -1,0 +1,116 @@
+// The status hints: which controls write their hint, which empty the status
+// panel, and which leave the last text standing.
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QWidget>
+
+#include "main_window_fixture.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_status_panel.h"
+
+namespace orbanu {
+namespace {
+
+void MoveMouseOver(QWidget* widget) {
+  const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+}
+
+class StatusHintsTest : public MainWindowFixture {
+ protected:
+  QWidget* Find(const char* name) {
+    if (QWidget* w = form_->findChild<QWidget*>(name)) return w;
+    return QString(name) == "Form1" ? form_.get() : nullptr;
+  }
+};
+
+constexpr const char* kUnchanged = "\x01";
+
+TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
+  TForm1& form = Create();
+  struct Case {
+    const char* control;
+    const char* text;  // kUnchanged: the earlier text stays
+  };
+  const Case cases[] = {
+      {"bsSkinMenuSpeedButton1", "添加需要转换的视频和音频"},
+      {"bsSkinButton7", "删除选中的转换列表"},
+      {"bsSkinButton8", "清空转换列表"},
+      {"bsSkinButton19", "软件转换设置"},
+      {"bsSkinButton9", "软件皮肤设置"},
+      {"bsSkinButton24", "访问软件网站"},
+      {"bsSkinSpeedButton1", "删除选中的转换列表"},
+      {"bsSkinSpeedButton2", "清空转换列表"},
+      {"bsSkinSpeedButton3", "视频列表下移"},
+      {"bsSkinSpeedButton4", "视频列表上移"},
+      {"bsSkinSpeedButton5", "输出的视频重命名"},
+      {"bsSkinMenuSpeedButton2", "选择输出视频类别"},
+      {"bsSkinButton5", "选择视频输出目录"},
+      {"bsSkinButton6", "打开视频输出目录"},
+      {"bsSkinButton2", "开始转换视频和音频"},
+      {"bsSkinButton10", "停止全部视频的转换"},
+      {"bsSkinButton11", "暂停视频的转换"},
+      {"bsSkinButton12", "恢复视频的转换"},
+      {"bsSkinLinkImage1", "播放"},
+      {"bsSkinLinkImage5", "捕捉视频快照"},
+      {"bsSkinLinkImage7", "取消声音"},
+      {"Form1", ""},
+      {"lvFiles", ""},
+      {"Image1", ""},
+      {"bsSkinPanel1", ""},
+      {"bsSkinPanel2", ""},
+      {"bsSkinPanel3", ""},
+      {"bsSkinPanel7", ""},
+      {"bsSkinPageControl1", ""},
+      {"bsSkinTabSheet1", ""},
+      {"bsSkinTabSheet2", ""},
+      {"bsSkinTabSheet4", ""},
+      {"bsSkinStdLabel1", ""},
+      {"bsSkinToolBar2", ""},
+      {"bsSkinComboBox1", kUnchanged},
+      {"bsSkinComboBox8", kUnchanged},
+      {"bsSkinOfficeComboBox1", kUnchanged},
+      {"Video_OutPut_Folder_Edit", kUnchanged},
+      {"bsSkinMainMenuBar1", kUnchanged},
+      {"bsSkinTabSheet3", kUnchanged},
+      {"bsSkinTabSheet5", kUnchanged},
+      {"bsSkinTabSheet6", kUnchanged},
+      {"bsSkinCheckRadioBox8", kUnchanged},
+      {"bsSkinSlider1", kUnchanged},
+  };
+  for (const Case& c : cases) {
+    QWidget* widget = Find(c.control);
+    ASSERT_NE(widget, nullptr) << c.control;
+    form.bsSkinStatusPanel1->SetCaption("earlier");
+    MoveMouseOver(widget);
+    const QString expected = c.text == kUnchanged ? "earlier" : QString::fromUtf8(c.text);
+    EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), expected.toStdString()) << c.control;
+  }
+}
+
+TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
+  TForm1& form = Create();
+  // Over the list's rows the move lands on its viewport.
+  form.bsSkinStatusPanel1->SetCaption("earlier");
+  MoveMouseOver(form.lvFiles->viewport());
+  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+
+  // The tab "音频参数" clears only when the mouse leaves it.
+  form.bsSkinStatusPanel1->SetCaption("earlier");
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(form.bsSkinTabSheet3, &leave);
+  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+
+  // From a tool-bar button onto the bare tool bar.
+  MoveMouseOver(form.bsSkinButton9);
+  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "软件皮肤设置");
+  MoveMouseOver(form.bsSkinToolBar2);
+  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+}
+
+}  // namespace
+}  // namespace orbanu
