@@ -123,9 +123,14 @@ int NearestChannelCount(const TEncoderChoice& enc, int wanted) {
 }
 
 AVRational NearestFrameRate(const TEncoderChoice& enc, AVRational wanted) {
-  if (!enc.codec || !enc.codec->supported_framerates) return wanted;
-  const int idx = av_find_nearest_q_idx(wanted, enc.codec->supported_framerates);
-  return enc.codec->supported_framerates[idx];
+  // The MPEG-1/2 encoders list rates that they accept only when unofficial
+  // streams are allowed; these are the standard ones.
+  static const AVRational kMpeg12[] = {{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1},
+                                       {50, 1},       {60000, 1001}, {60, 1}, {0, 0}};
+  const AVRational* rates = enc.codec ? enc.codec->supported_framerates : nullptr;
+  if (enc.id == AV_CODEC_ID_MPEG1VIDEO || enc.id == AV_CODEC_ID_MPEG2VIDEO) rates = kMpeg12;
+  if (!rates) return wanted;
+  return rates[av_find_nearest_q_idx(wanted, rates)];
 }
 
 void FitFrameSize(const TEncoderChoice& enc, int& width, int& height) {
