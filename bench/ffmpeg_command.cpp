@@ -1,0 +1,109 @@
+#include "ffmpeg_command.h"
+
+#include <cstdio>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace orbanu::bench {
+namespace {
+
+// Catalog names that FFmpeg spells differently.
+std::string EncoderName(const std::string& catalogName) {
+  if (catalogName == "libfaac") return "aac";
+  return catalogName;
+}
+
+std::string Seconds(int64_t us) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6f", static_cast<double>(us) / 1e6);
+  return buf;
+}
+
+std::string TargetText(const TOutputOptions& o) {
+  const char* kind = o.TargetType == TTargetType::ttVCD    ? "vcd"
+                     : o.TargetType == TTargetType::ttSVCD ? "svcd"
+                                                           : "dvd";
+  const char* norm = o.NormType == TNormType::ntPAL ? "pal-" : o.NormType == TNormType::ntNTSC ? "ntsc-" : "";
+  return std::string(norm) + kind;
+}
+
+// The muxer ffmpeg would pick for this output.
+const AVOutputFormat* MuxerFor(const std::string& output, const TOutputOptions& o) {
+  if (!o.FileFormat.empty()) return av_guess_format(o.FileFormat.c_str(), nullptr, nullptr);
+  if (o.TargetType == TTargetType::ttVCD) return av_guess_format("vcd", nullptr, nullptr);
+  if (o.TargetType == TTargetType::ttSVCD) return av_guess_format("svcd", nullptr, nullptr);
+  if (o.TargetType == TTargetType::ttDVD) return av_guess_format("dvd", nullptr, nullptr);
+  return av_guess_format(nullptr, output.c_str(), nullptr);
+}
+
+// The encoder to ask for, or "" to leave ffmpeg's default for the container.
+std::string UsableEncoder(const std::string& catalogName, const AVOutputFormat* muxer, const char* kind,
+                          std::vector<std::string>* notes) {
+  if (catalogName.empty()) return {};
+  const std::string name = EncoderName(catalogName);
+  const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+  std::string why;
+  if (!codec)
+    why = "no encoder " + name;
+  else if (muxer && avformat_query_codec(muxer, codec->id, FF_COMPLIANCE_NORMAL) == 0)
+    why = std::string(muxer->name) + " cannot carry " + name;
+  if (why.empty()) return name;
+  if (notes) notes->push_back(std::string(kind) + ": " + why + ", ffmpeg uses the container's default");
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> FfmpegCommand(const std::string& input, const std::string& output,
+                                       const TOutputOptions& o, std::vector<std::string>* notes) {
+  std::vector<std::string> a = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
+  a.insert(a.end(), {"-i", input});
+  if (o.TargetType != TTargetType::ttIgnore) a.insert(a.end(), {"-target", TargetText(o)});
+  const AVOutputFormat* muxer = MuxerFor(output, o);
+  if (!o.FileFormat.empty()) a.insert(a.end(), {"-f", o.FileFormat});
+  if (o.TimeStart != kTimeNotSet) a.insert(a.end(), {"-ss", Seconds(o.TimeStart)});
+  if (o.TimeLength != kTimeNotSet) a.insert(a.end(), {"-t", Seconds(o.TimeLength)});
+  if (o.CopyTimestamp) a.push_back("-copyts");
+
+  if (o.DisableVideo) {
+    a.push_back("-vn");
+  } else {
+    const std::string v = UsableEncoder(o.VideoCodec, muxer, "video", notes);
+    if (!v.empty()) a.insert(a.end(), {"-c:v", v});
+    if (!o.VideoTag.empty()) a.insert(a.end(), {"-tag:v", o.VideoTag});
+    if (!o.FrameSize.empty()) {
+      std::string size = o.FrameSize;
+      for (char& c : size)
+        if (c == '*') c = 'x';
+      a.insert(a.end(), {"-s", size});
+    }
+    if (!o.FrameRate.empty()) a.insert(a.end(), {"-r", o.FrameRate});
+    if (!o.FrameAspectRatio.empty()) a.insert(a.end(), {"-aspect", o.FrameAspectRatio});
+    if (o.VideoBitrate > 0) a.insert(a.end(), {"-b:v", std::to_string(o.VideoBitrate)});
+    if (!o.VideoFilters.empty()) a.insert(a.end(), {"-vf", o.VideoFilters});
+  }
+
+  if (o.DisableAudio) {
+    a.push_back("-an");
+  } else {
+    const std::string c = UsableEncoder(o.AudioCodec, muxer, "audio", notes);
+    if (!c.empty()) a.insert(a.end(), {"-c:a", c});
+    if (o.AudioBitrate > 0) a.insert(a.end(), {"-b:a", std::to_string(o.AudioBitrate)});
+    if (o.AudioChannels > 0) a.insert(a.end(), {"-ac", std::to_string(o.AudioChannels)});
+    if (o.AudioSampleRate > 0) a.insert(a.end(), {"-ar", std::to_string(o.AudioSampleRate)});
+    // 256 is the unchanged volume, as in ffmpeg's former -vol option.
+    if (o.AudioVolume > 0 && o.AudioVolume != 256) {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "volume=%.6f", o.AudioVolume / 256.0);
+      a.insert(a.end(), {"-af", buf});
+    }
+    if (!o.AudioLanguage.empty()) a.insert(a.end(), {"-metadata:s:a:0", "language=" + o.AudioLanguage});
+  }
+  a.push_back(output);
+  return a;
+}
+
+}  // namespace orbanu::bench

@@ -1,0 +1,53 @@
+#include "process_pool.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <map>
+
+extern char** environ;
+
+namespace orbanu::bench {
+
+bool PoolResult::AllSucceeded() const {
+  return std::all_of(exitCodes.begin(), exitCodes.end(), [](int c) { return c == 0; });
+}
+
+PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int parallel) {
+  PoolResult result;
+  result.exitCodes.assign(commands.size(), -1);
+  std::map<pid_t, size_t> running;
+  size_t next = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (next < commands.size() || !running.empty()) {
+    while (next < commands.size() && static_cast<int>(running.size()) < std::max(parallel, 1)) {
+      std::vector<char*> argv;
+      for (const std::string& s : commands[next]) argv.push_back(const_cast<char*>(s.c_str()));
+      argv.push_back(nullptr);
+      pid_t pid = 0;
+      if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) running[pid] = next;
+      ++next;
+    }
+    if (running.empty()) continue;
+    int status = 0;
+    rusage usage{};
+    const pid_t pid = ::wait4(-1, &status, 0, &usage);
+    if (pid < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    const auto it = running.find(pid);
+    if (it == running.end()) continue;
+    result.exitCodes[it->second] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.maxRssKb = std::max(result.maxRssKb, usage.ru_maxrss);
+    running.erase(it);
+  }
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result;
+}
+
+}  // namespace orbanu::bench

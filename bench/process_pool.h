@@ -1,0 +1,18 @@
+#pragma once
+// Runs commands as child processes, at most `parallel` at once, in order.
+
+#include <string>
+#include <vector>
+
+namespace orbanu::bench {
+
+struct PoolResult {
+  std::vector<int> exitCodes;  // per command; -1 when it could not start or was killed
+  double wallSeconds = 0;
+  long maxRssKb = 0;           // largest peak RSS of one child
+  bool AllSucceeded() const;
+};
+
+PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int parallel);
+
+}  // namespace orbanu::bench
