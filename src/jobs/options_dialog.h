@@ -1,0 +1,76 @@
+#pragma once
+// The Options dialog "选项": the section "Options" of the settings file in
+// its controls. Created at start-up, where it reads the section; its
+// thread-count box is what a run's thread count comes from, and its
+// live-preview box sets the engine's preview whenever it changes.
+
+#include <QDialog>
+
+#include "jobs/options_section.h"
+#include "jobs/settings_file.h"
+#include "platform/engine/conversion_engine.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace orbanu {
+
+class TbsSkinButton;
+class TbsSkinCheckRadioBox;
+class TbsSkinComboBox;
+
+class TForm5 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Reads the section at once (FormCreate), so `engine` must exist.
+  TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* parent = nullptr);
+
+  // "读取ini": the section into the controls, with repairs written back.
+  void Button1Click();
+  // "写ini": the controls into the section.
+  void Button2Click();
+  // "确定": write, then close.
+  void bsSkinButton6Click();
+  // "取消": close; what the user changed stays in the controls.
+  void bsSkinButton1Click();
+  void bsSkinCheckRadioBox7Click();
+  void bsSkinCheckRadioBox8Click();
+
+  // How many files a run converts at once: the number in the thread-count
+  // box (1 when it is none) while the multi-thread box is checked, else 1.
+  int ThreadCount() const;
+  // The options the controls show.
+  OptionsValues Values() const;
+
+  QGroupBox* bsSkinPanel3;  // "转换工作完成后"
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox1;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox2;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox4;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox5;
+  QGroupBox* bsSkinPanel1;  // "如果输出文件存在时"
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox3;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox6;
+  QGroupBox* bsSkinPanel2;  // "转换参数"
+  QLabel* bsSkinStdLabel1;
+  TbsSkinComboBox* bsSkinComboBox2;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox7;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8;
+  QGroupBox* bsSkinPanel4;  // "转换时CPU利用方式"
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox9;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox10;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox11;
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox12;
+  TbsSkinButton* bsSkinButton6;  // "确定"
+  TbsSkinButton* bsSkinButton1;  // "取消"
+
+ private:
+  void FormCreate();
+  void Build();
+  void Bind();
+
+  SettingsFile& settings_;
+  IConversionEngine& engine_;
+};
+
+}  // namespace orbanu

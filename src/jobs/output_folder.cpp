@@ -1,0 +1,35 @@
+#include "jobs/output_folder.h"
+
+#include <QFileInfo>
+
+#include "platform/paths.h"
+
+namespace orbanu {
+namespace {
+
+const QString kSection = QStringLiteral("OutPath");
+const QString kKey = QStringLiteral("OutPath");
+
+}  // namespace
+
+QString ReadOutputFolder(SettingsFile& settings) {
+  return settings.ReadFolder(kSection, kKey, DefaultOutputFolder());
+}
+
+void StoreOutputFolder(SettingsFile& settings, const QString& folder) {
+  if (QFileInfo(folder).isDir()) settings.Write(kSection, kKey, folder);
+}
+
+std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& settings,
+                                          QWidget* parent) {
+  const auto chosen = dialog.Execute(parent);
+  if (!chosen || !QFileInfo(*chosen).isDir()) return std::nullopt;
+  StoreOutputFolder(settings, *chosen);
+  return chosen;
+}
+
+void OpenOutputFolder(DesktopServices& desktop, const QString& folder) {
+  if (QFileInfo(folder).isDir()) desktop.OpenFolder(folder);
+}
+
+}  // namespace orbanu

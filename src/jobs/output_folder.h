@@ -1,0 +1,32 @@
+#pragma once
+// The output folder: read at start-up, chosen with "浏览", stored, and
+// opened in the file manager. The main window keeps the folder in its edit
+// and in `FileOutPutPath`; these functions do the work behind its handlers.
+
+#include <QString>
+
+#include <optional>
+
+#include "jobs/settings_file.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
+
+namespace orbanu {
+
+// "读ini文件": the stored folder, created when absent; the default folder,
+// created and stored, when none is stored.
+QString ReadOutputFolder(SettingsFile& settings);
+
+// "写ini文件": stores `folder` when it is an existing folder.
+void StoreOutputFolder(SettingsFile& settings, const QString& folder);
+
+// "浏览": the folder the user confirmed, now stored; nothing when the dialog
+// was cancelled or the folder does not exist.
+std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& settings,
+                                          QWidget* parent);
+
+// "转换后打开文件夹": opens the folder in the file manager, only when it is a
+// directory. Nothing is reported.
+void OpenOutputFolder(DesktopServices& desktop, const QString& folder);
+
+}  // namespace orbanu

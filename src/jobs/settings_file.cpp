@@ -1,0 +1,61 @@
+#include "jobs/settings_file.h"
+
+#include <QFileInfo>
+
+#include "platform/ini/ini_file.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+namespace {
+
+const QString kMissing = QStringLiteral("Error");
+
+}  // namespace
+
+QString SettingsWriteFailedText(const QString& path) {
+  return QStringLiteral("无法写入设置文件“%1”。本次运行使用默认设置，设置的更改不会被保存。").arg(path);
+}
+
+SettingsFile::SettingsFile(QString path, DesktopServices& desktop)
+    : path_(std::move(path)), desktop_(desktop) {}
+
+bool SettingsFile::Exists() const { return QFileInfo(path_).isFile(); }
+
+std::optional<QString> SettingsFile::Read(const QString& section, const QString& key) const {
+  // Each pass has an ini object of its own, so nothing is cached.
+  const QString value = IniFile(path_).ReadString(section, key, kMissing);
+  if (value.isEmpty() || value == kMissing) return std::nullopt;
+  return value;
+}
+
+bool SettingsFile::Write(const QString& section, const QString& key, const QString& value) {
+  if (IniFile(path_).WriteString(section, key, value)) return true;
+  if (!writeFailed_) {
+    writeFailed_ = true;
+    desktop_.Warning(nullptr, QStringLiteral("OrbanuiPhone视频转换器"), SettingsWriteFailedText(path_));
+  }
+  return false;
+}
+
+QString SettingsFile::ReadChoice(const QString& section, const QString& key,
+                                 const QStringList& allowed, const QString& fallback) {
+  const auto value = Read(section, key);
+  if (value && allowed.contains(*value)) return *value;
+  Write(section, key, fallback);
+  return fallback;
+}
+
+QString SettingsFile::ReadFolder(const QString& section, const QString& key,
+                                 const QString& defaultFolder) {
+  const auto value = Read(section, key);
+  if (value && IsUsableFolderValue(*value)) {
+    // Used whether or not it can be created; later use reports the failure.
+    EnsureFolder(*value);
+    return *value;
+  }
+  EnsureFolder(defaultFolder);
+  Write(section, key, defaultFolder);
+  return defaultFolder;
+}
+
+}  // namespace orbanu

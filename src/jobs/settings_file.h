@@ -1,0 +1,52 @@
+#pragma once
+// The settings file "option.ini" as every reader uses it: a value that is
+// absent, empty or "Error" counts as missing; a missing value, or one outside
+// its key's set, is replaced by the key's default, which is written back at
+// once; a value that counts as present is never rewritten by a reader.
+//
+// A file that cannot be written does not stop the program: the defaults hold
+// in memory and the user is told once per run.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "platform/desktop/desktop_services.h"
+
+namespace orbanu {
+
+class SettingsFile {
+ public:
+  SettingsFile(QString path, DesktopServices& desktop);
+
+  const QString& Path() const { return path_; }
+  bool Exists() const;
+
+  // The stored value, or nothing when it counts as missing.
+  std::optional<QString> Read(const QString& section, const QString& key) const;
+  // Writes at once. On failure the user is told (the first time only) and
+  // false comes back.
+  bool Write(const QString& section, const QString& key, const QString& value);
+
+  // A key with a fixed set of values: the stored one when it is in `allowed`,
+  // otherwise `fallback`, written back.
+  QString ReadChoice(const QString& section, const QString& key, const QStringList& allowed,
+                     const QString& fallback);
+  // A folder key: a stored absolute path is used as it is (the folder is
+  // created when absent, the value not rewritten); otherwise
+  // `defaultFolder` is created and written back.
+  QString ReadFolder(const QString& section, const QString& key, const QString& defaultFolder);
+
+  bool WriteFailed() const { return writeFailed_; }
+
+ private:
+  QString path_;
+  DesktopServices& desktop_;
+  bool writeFailed_ = false;
+};
+
+// The text of the one message about a settings file that cannot be written.
+QString SettingsWriteFailedText(const QString& path);
+
+}  // namespace orbanu

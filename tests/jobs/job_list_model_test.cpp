@@ -1,0 +1,103 @@
+#include "jobs/job_list_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTreeView>
+
+#include "jobs/job_list_columns.h"
+#include "settings_fixture.h"
+
+namespace orbanu {
+namespace {
+
+JobRow Row(const QString& input) {
+  JobRow row;
+  row.caption = input;
+  row.Column(colOutputName) = input + ".mp4";
+  return row;
+}
+
+TEST(JobListColumnsTest, CaptionsWidthsAndVisibility) {
+  const struct {
+    int column;
+    const char* caption;
+    int width;
+    bool visible;
+  } cases[] = {
+      {0, "输入文件", 80, true},   {1, "视频时间", 70, true},   {2, "文件大小", 70, true},
+      {3, "输出文件", 80, true},   {4, "转换进度", 70, true},   {5, "", 0, false},
+      {6, "当前时间", 80, true},   {7, "转换大小", 80, true},   {8, "视频序号", 0, false},
+      {9, "视频类别", 0, false},   {10, "视频选项", 0, false},  {11, "视频编码", 0, false},
+      {12, "音频编码", 0, false},  {13, "声音频道", 0, false},  {14, "VideoTag", 0, false},
+      {15, "FileExt", 0, false},   {16, "视频分辨率", 0, false}, {17, "视频比特率", 0, false},
+      {18, "视频帧率", 0, false},  {19, "音频比特率", 0, false}, {20, "音频采样率", 0, false},
+      {21, "视频缩放", 0, false},  {22, "视频能否", 0, false},  {23, "TargetType", 0, false},
+      {24, "", 0, false},
+  };
+  ASSERT_EQ(std::size(cases), size_t(kJobColumnCount));
+  TestApp();
+  JobListModel model;
+  QTreeView view;
+  view.setModel(&model);
+  ApplyJobListColumns(*view.header());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    EXPECT_EQ(JobListColumnAt(c.column).caption, QString::fromUtf8(c.caption));
+    EXPECT_EQ(model.headerData(c.column, Qt::Horizontal).toString(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(view.header()->isSectionHidden(c.column), !c.visible);
+    if (c.visible) {
+      EXPECT_EQ(view.header()->sectionSize(c.column), c.width);
+    }
+  }
+}
+
+TEST(JobListModelTest, ColumnsMapOntoCaptionAndSubItems) {
+  JobRow row = Row("/in/a.avi");
+  row.subItems[0] = "00:01:00";
+  row.subItems[23] = "PAL";
+  EXPECT_EQ(row.Column(colDuration), "00:01:00");
+  EXPECT_EQ(row.Column(colNormType), "PAL");
+  JobListModel model;
+  model.Append(row);
+  EXPECT_EQ(model.data(model.index(0, colNormType)).toString(), "PAL");
+  EXPECT_EQ(model.data(model.index(0, colInputFile)).toString(), "/in/a.avi");
+}
+
+TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
+  JobListModel model;
+  for (const char* name : {"a", "b", "c", "d"}) model.Append(Row(name));
+  int changed = 0;
+  QObject::connect(&model, &JobListModel::selectedRowChanged, [&changed] { ++changed; });
+  model.SetSelectedRow(2);
+  model.Remove(0);  // the selected row moves up with its job
+  EXPECT_EQ(model.SelectedRow(), 1);
+  EXPECT_EQ(model.Cell(1, colInputFile), "c");
+  model.Remove(2);  // below the selection: nothing moves
+  EXPECT_EQ(model.SelectedRow(), 1);
+  model.Remove(1);  // the selected row itself
+  EXPECT_EQ(model.SelectedRow(), -1);
+  model.SetSelectedRow(7);  // out of range selects nothing
+  EXPECT_FALSE(model.HasSelection());
+  model.SetSelectedRow(0);
+  model.Clear();
+  EXPECT_EQ(model.Count(), 0);
+  EXPECT_EQ(model.SelectedRow(), -1);
+  EXPECT_EQ(changed, 5);
+}
+
+TEST(JobListModelTest, SwapExchangesWholeRows) {
+  JobListModel model;
+  JobRow a = Row("a");
+  a.Column(colTaskNumber) = "1";
+  JobRow b = Row("b");
+  b.Column(colTaskNumber) = "2";
+  model.Append(a);
+  model.Append(b);
+  model.Swap(0, 1);
+  EXPECT_EQ(model.Row(0), b);
+  EXPECT_EQ(model.Row(1), a);
+}
+
+}  // namespace
+}  // namespace orbanu

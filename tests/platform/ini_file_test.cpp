@@ -1,0 +1,135 @@
+#include "platform/ini/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace orbanu {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+  void Put(const QByteArray& content) {
+    QFile file(PathOf("option.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  QByteArray Content() const {
+    QFile file(PathOf("option.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  QTemporaryDir dir_;
+};
+
+struct ReadCase {
+  const char* name;
+  QByteArray content;
+  const char* section;
+  const char* key;
+  QString expected;
+};
+
+TEST_F(IniFileTest, ReadsWithTheProfileStringRules) {
+  const ReadCase cases[] = {
+      {"exact", "[Skin]\nSetSkin=3\n", "Skin", "SetSkin", "3"},
+      {"section case", "[skin]\nSetSkin=3\n", "SKIN", "SetSkin", "3"},
+      {"key case", "[Skin]\nsetskin=3\n", "Skin", "SETSKIN", "3"},
+      {"value trimmed", "[Skin]\nSetSkin =   3 \t\n", "Skin", "SetSkin", "3"},
+      {"header blanks", "  [ Skin ]  \n  SetSkin=3\n", "Skin", "SetSkin", "3"},
+      {"crlf", "[Skin]\r\nSetSkin=3\r\n", "Skin", "SetSkin", "3"},
+      {"bom", "\xEF\xBB\xBF[Skin]\nSetSkin=3\n", "Skin", "SetSkin", "3"},
+      {"utf8 value", "[OutPath]\nOutPath=/home/u/Orbanu视频软件/输出\n", "OutPath", "OutPath",
+       QStringLiteral("/home/u/Orbanu视频软件/输出")},
+      {"equals in value", "[A]\nk=a=b\n", "A", "k", "a=b"},
+      {"empty value", "[A]\nk=\n", "A", "k", ""},
+      {"first of two", "[A]\nk=1\nk=2\n", "A", "k", "1"},
+      {"key of other section", "[A]\nk=1\n[B]\nx=2\n", "B", "k", "Error"},
+      {"key before any section", "k=1\n[A]\n", "A", "k", "Error"},
+      {"missing section", "[A]\nk=1\n", "Z", "k", "Error"},
+      {"line without equals", "[A]\nk\n", "A", "k", "Error"},
+      {"no final newline", "[A]\nk=1", "A", "k", "1"},
+      {"garbage around", "\xff\xfe\x01\n[A]\n\x80\x81\nk=1\n", "A", "k", "1"},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(c.content);
+    EXPECT_EQ(IniFile(PathOf("option.ini")).ReadString(c.section, c.key, "Error"), c.expected);
+  }
+}
+
+TEST_F(IniFileTest, MissingOrUnreadableFileGivesTheFallback) {
+  EXPECT_EQ(IniFile(PathOf("option.ini")).ReadString("A", "k", "Error"), "Error");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+  EXPECT_EQ(IniFile(PathOf("folder.ini")).ReadString("A", "k", "Error"), "Error");
+}
+
+struct WriteCase {
+  const char* name;
+  QByteArray before;  // "<missing>": no file
+  const char* section;
+  const char* key;
+  QString value;
+  QByteArray after;
+};
+
+TEST_F(IniFileTest, WritesInPlaceOrAtTheEndAndKeepsOtherLines) {
+  const WriteCase cases[] = {
+      {"creates the file", "<missing>", "OutPath", "OutPath", "/o", "[OutPath]\nOutPath=/o\n"},
+      {"new section at the end", "[A]\nk=1\n\n[B]\nx=2\n", "C", "y", "3",
+       "[A]\nk=1\n\n[B]\nx=2\n[C]\ny=3\n"},
+      {"new key at the end of its section", "[A]\nk=1\n\n[B]\nx=2\n", "A", "n", "5",
+       "[A]\nk=1\nn=5\n\n[B]\nx=2\n"},
+      {"existing key in place", "[A]\nk=1\nm=2\n[B]\nk=9\n", "a", "K", "7",
+       "[A]\nk=7\nm=2\n[B]\nk=9\n"},
+      {"comments and strays kept", "; note\n[A]\n; about k\nk=1\nstray\n", "A", "k", "2",
+       "; note\n[A]\n; about k\nk=2\nstray\n"},
+      {"crlf file stays crlf", "[A]\r\nk=1\r\n", "A", "n", "2", "[A]\r\nk=1\r\nn=2\r\n"},
+      {"empty section gets its key", "[A]\n[B]\nx=1\n", "A", "k", "1", "[A]\nk=1\n[B]\nx=1\n"},
+      {"file without final newline", "[A]\nk=1", "A", "k", "2", "[A]\nk=2"},
+      {"unicode value", "[A]\n", "A", "k", QStringLiteral("快照"), "[A]\nk=快照\n"},
+      {"other bytes kept", "\xff\xfe\n[A]\nk=1\n", "A", "k", "2", "\xff\xfe\n[A]\nk=2\n"},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(PathOf("option.ini"));
+    if (c.before != "<missing>") Put(c.before);
+    EXPECT_TRUE(IniFile(PathOf("option.ini")).WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(Content(), c.after);
+  }
+}
+
+TEST_F(IniFileTest, EveryReadSeesTheFileAsItIsNow) {
+  IniFile ini(PathOf("option.ini"));
+  ASSERT_TRUE(ini.WriteString("A", "k", "1"));
+  Put("[A]\nk=changed elsewhere\n");
+  EXPECT_EQ(ini.ReadString("A", "k", "Error"), "changed elsewhere");
+  ASSERT_TRUE(IniFile(PathOf("option.ini")).WriteString("A", "k", "2"));
+  EXPECT_EQ(ini.ReadString("A", "k", "Error"), "2");
+}
+
+TEST_F(IniFileTest, FailedWritesAreReportedAndChangeNothing) {
+  // A folder standing where the file should be, and a missing folder: no
+  // write can succeed there, not even for root.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("option.ini"));
+  EXPECT_FALSE(IniFile(PathOf("option.ini")).WriteString("A", "k", "1"));
+  EXPECT_FALSE(IniFile(PathOf("gone/option.ini")).WriteString("A", "k", "1"));
+  EXPECT_FALSE(QFile::exists(PathOf("gone")));
+}
+
+TEST_F(IniFileTest, RefusesWhatWouldNotReadBack) {
+  Put("[A]\nk=1\n");
+  IniFile ini(PathOf("option.ini"));
+  EXPECT_FALSE(ini.WriteString("A", "k", "1\n[B]"));
+  EXPECT_FALSE(ini.WriteString("A", "k=x", "1"));
+  EXPECT_FALSE(ini.WriteString("A]", "k", "1"));
+  EXPECT_EQ(Content(), "[A]\nk=1\n");
+}
+
+}  // namespace
+}  // namespace orbanu
