@@ -1,8 +1,10 @@
 #include "platform/ini/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -120,6 +122,15 @@ TEST_F(IniFileTest, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_FALSE(IniFile(PathOf("option.ini")).WriteString("A", "k", "1"));
   EXPECT_FALSE(IniFile(PathOf("gone/option.ini")).WriteString("A", "k", "1"));
   EXPECT_FALSE(QFile::exists(PathOf("gone")));
+}
+
+TEST_F(IniFileTest, APipeInThePlaceOfTheFileIsNeitherReadNorWritten) {
+  // Opening a pipe for reading would wait for a writer for ever.
+  ASSERT_EQ(mkfifo(PathOf("option.ini").toLocal8Bit().constData(), 0600), 0);
+  IniFile ini(PathOf("option.ini"));
+  EXPECT_EQ(ini.ReadString("A", "k", "Error"), "Error");
+  EXPECT_FALSE(ini.WriteString("A", "k", "1"));
+  EXPECT_FALSE(QFileInfo(PathOf("option.ini")).isFile());
 }
 
 TEST_F(IniFileTest, RefusesWhatWouldNotReadBack) {

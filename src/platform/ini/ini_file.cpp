@@ -23,7 +23,9 @@ enum class ReadResult { ok, missing, failed };
 ReadResult Load(const QString& path, Lines& out) {
   QFileInfo info(path);
   if (!info.exists()) return ReadResult::missing;
-  if (info.isDir()) return ReadResult::failed;
+  // A folder, a pipe or a device in the file's place: reading could block
+  // or mean nothing, writing would destroy it.
+  if (!info.isFile()) return ReadResult::failed;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ReadResult::failed;
   const QByteArray content = file.readAll();
