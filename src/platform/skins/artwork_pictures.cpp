@@ -83,25 +83,43 @@ void drawSplash(QPainter& p, const QSizeF& s) {
   drawSwooshes(p, s);
 
   p.save();
-  p.translate(s.width() * 0.06, s.height() * 0.14);
-  p.scale(1.45, 1.45);
+  p.translate(18, 52);
+  p.scale(1.5, 1.5);
   drawLogo(p);
   p.restore();
 
-  const QRectF titleBox(s.width() * 0.42, s.height() * 0.30, s.width() * 0.56, s.height() * 0.3);
-  p.setFont(art::cjkFont(30, QFont::Bold));
-  p.setPen(QColor(0, 0, 0, 110));
-  p.drawText(titleBox.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, kTitle);
-  p.setPen(Qt::white);
-  p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, kTitle);
+  // The title in two runs, the product name over the Chinese words, with a
+  // soft shadow so it stands out of the gradient.
+  const qreal left = 236;
+  const QString name = kTitle.left(kTitle.indexOf(QStringLiteral("视频")));
+  const QString words = kTitle.mid(name.size());
+  const auto shadowed = [&p](const QPointF& at, const QString& text, const QBrush& brush) {
+    QPainterPath path;
+    path.addText(at, p.font(), text);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 20, 60, 90));
+    p.drawPath(path.translated(2, 3));
+    p.setBrush(brush);
+    p.drawPath(path);
+  };
+  p.setFont(art::cjkFont(34, QFont::Bold));
+  shadowed(QPointF(left, 128), name, QColor(Qt::white));
+  p.setFont(art::cjkFont(46, QFont::Black));
+  QLinearGradient shine(0, 138, 0, 188);
+  shine.setColorAt(0, QColor(255, 255, 255));
+  shine.setColorAt(1, QColor(170, 230, 255));
+  shadowed(QPointF(left, 186), words, shine);
 
-  p.setPen(QPen(QColor(255, 255, 255, 150), 2));
-  p.drawLine(QPointF(titleBox.left(), titleBox.bottom() + 6),
-             QPointF(s.width() - 24, titleBox.bottom() + 6));
-  p.setFont(art::cjkFont(14));
+  p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
+  p.drawLine(QPointF(left, 206), QPointF(s.width() - 28, 206));
+  p.setFont(art::cjkFont(15));
   p.setPen(QColor(220, 238, 255));
-  p.drawText(QRectF(titleBox.left(), titleBox.bottom() + 14, titleBox.width(), 24),
-             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("视频 · 音频 · 手机格式转换"));
+  p.drawText(QRectF(left, 214, s.width() - left - 28, 24), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("视频 · 音频 · 手机格式转换"));
+  p.setFont(art::cjkFont(12));
+  p.setPen(QColor(255, 255, 255, 170));
+  p.drawText(QRectF(0, s.height() - 30, s.width() - 16, 20), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("Ver:15.0.0.0"));
 
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   p.setBrush(Qt::NoBrush);

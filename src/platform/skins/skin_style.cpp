@@ -27,11 +27,19 @@ QString fill(const QColor& top, const QColor& bottom, bool glossy) {
       .arg(hex(top), hex(mix(top, bottom, 0.35)), hex(mix(top, bottom, 0.7)), hex(bottom));
 }
 
+// Links must read as links on every skin, also where the accent is pale.
+QColor linkColour(const SkinTheme& t) {
+  if (t.dark) return QColor(0x7c, 0xc4, 0xff);
+  const QColor blue(0x00, 0x4e, 0xc2);
+  return t.accent.hsvSaturationF() > 0.35 && t.accent.valueF() < 0.85 ? t.accent.darker(125) : blue;
+}
+
 // The sheet, with @name placeholders for the derived values.
 const char* const kTemplate = R"(
 QMainWindow, QDialog, #skinSample { background-color: @window; }
 QWidget { color: @text; }
 QLabel { background: transparent; }
+QLabel[link="true"] { color: @link; }
 QWidget:disabled { color: @disabledText; }
 
 QMenuBar { background: @chromeFill; color: @chromeText; border-bottom: 1px solid @border; }
@@ -158,6 +166,7 @@ QMap<QString, QString> values(const SkinTheme& t) {
   v[QStringLiteral("arrowDisabledImage")] = SkinImages::DownArrow(mix(t.text, t.window, 0.55));
   v[QStringLiteral("checkImage")] = SkinImages::CheckMark(t.dark ? t.accent.lighter(120) : t.accent.darker(130));
   v[QStringLiteral("checkDisabledImage")] = SkinImages::CheckMark(mix(t.baseText, t.base, 0.55));
+  v[QStringLiteral("link")] = hex(linkColour(t));
   v[QStringLiteral("radius")] = QString::number(t.radius);
   v[QStringLiteral("checkRadius")] = QString::number(qMin(t.radius, 3));
   v[QStringLiteral("handleRadius")] = QString::number(qMin(t.radius * 2, 6));
@@ -196,7 +205,7 @@ QPalette SkinStyle::Palette(const SkinTheme& t) {
   p.setColor(QPalette::Mid, t.border);
   p.setColor(QPalette::Dark, t.border.darker(130));
   p.setColor(QPalette::Shadow, t.border.darker(200));
-  p.setColor(QPalette::Link, t.dark ? t.accent.lighter(130) : t.accent.darker(140));
+  p.setColor(QPalette::Link, linkColour(t));
   p.setColor(QPalette::BrightText, t.accentText);
   const QColor grey = mix(t.text, t.window, 0.55);
   p.setColor(QPalette::Disabled, QPalette::WindowText, grey);

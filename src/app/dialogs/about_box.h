@@ -1,0 +1,46 @@
+#pragma once
+// The About box: logo, product title, version, the maker's web site and
+// support mail as links opened through the desktop, and "确定".
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace orbanu {
+
+class DesktopServices;
+class TbsSkinLinkLabel;
+
+class TForm2 : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 384;
+  static constexpr int kClientHeight = 264;
+  // Dragged this close to a screen edge, the window snaps onto it.
+  static constexpr int kSnapDistance = 10;
+
+  explicit TForm2(DesktopServices& desktop, QWidget* parent = nullptr);
+
+  // "确定": closes the box.
+  void bsSkinButton1Click();
+
+  QLabel* Image1;
+  QLabel* Label1;  // product title
+  QLabel* Label2;  // version
+  QLabel* Label3;  // "官方网站："
+  TbsSkinLinkLabel* bsSkinLinkLabel1;
+  QLabel* Label4;  // "支持E-Mail："
+  TbsSkinLinkLabel* bsSkinLinkLabel2;
+  QPushButton* bsSkinButton1;
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  DesktopServices& desktop_;
+  bool placed_ = false;
+};
+
+}  // namespace orbanu

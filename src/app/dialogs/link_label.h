@@ -1,0 +1,27 @@
+#pragma once
+// A label that shows a link text and hands its address to OnClick when it
+// is clicked, so the owner decides how addresses are opened.
+
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+
+namespace orbanu {
+
+class TbsSkinLinkLabel : public QLabel {
+  Q_OBJECT
+ public:
+  TbsSkinLinkLabel(const QString& text, const QString& address, QWidget* parent = nullptr);
+
+  QString Address() const { return address_; }
+  std::function<void(const QString& address)> OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString address_;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,37 @@
+#include "app/dialogs/splash_window.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "app/dialogs/window_placement.h"
+#include "platform/skins/artwork.h"
+
+namespace orbanu {
+
+TForm7::TForm7(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      image1_(Artwork::splash(QSize(kClientWidth, kClientHeight))) {
+  setObjectName(QStringLiteral("Form7"));
+  setWindowTitle(QStringLiteral("Form7"));
+  setFixedSize(kClientWidth, kClientHeight);
+  // The picture covers every pixel, so the skins' background never shows.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  WindowPlacement::CentreOnDesktop(*this);
+}
+
+void TForm7::ShowAtOnce() {
+  WindowPlacement::CentreOnDesktop(*this);
+  show();
+  raise();
+  // No message loop runs yet: let the window system map the window, then
+  // paint it synchronously.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
+}
+
+void TForm7::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(rect(), image1_);
+}
+
+}  // namespace orbanu

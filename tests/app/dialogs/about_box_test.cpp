@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/link_label.h"
+#include "app/dialogs/window_placement.h"
+#include "support/fake_desktop.h"
+#include "qt_app.h"
+
+namespace orbanu {
+namespace {
+
+void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+struct AboutBoxTest : ::testing::Test {
+  QApplication& app = TestApp();
+  testing::FakeDesktop desktop;
+  TForm2 about{desktop};
+};
+
+TEST_F(AboutBoxTest, CaptionSizeAndTexts) {
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("关于软件"));
+  EXPECT_EQ(about.size(), QSize(384, 264));
+  EXPECT_EQ(about.Label1->text(), QStringLiteral("OrbanuiPhone视频转换器"));
+  EXPECT_EQ(about.Label2->text(), QStringLiteral("Ver:15.0.0.0"));
+  EXPECT_TRUE(about.Label2->font().bold());
+  EXPECT_GT(about.Label1->font().pixelSize(), about.Label2->fontInfo().pixelSize());
+  EXPECT_EQ(about.Label3->text(), QStringLiteral("官方网站："));
+  EXPECT_EQ(about.Label4->text(), QStringLiteral("支持E-Mail："));
+  EXPECT_EQ(about.bsSkinButton1->text(), QStringLiteral("确定"));
+  ASSERT_FALSE(about.Image1->pixmap().isNull());
+  EXPECT_EQ(about.Image1->pixmap().size(), QSize(128, 128));
+  EXPECT_EQ(about.Image1->geometry().size(), QSize(128, 128));
+  EXPECT_LT(about.Image1->geometry().right(), about.Label1->geometry().left());
+}
+
+TEST_F(AboutBoxTest, LinksOpenTheirAddressesThroughTheDesktop) {
+  click(about.bsSkinLinkLabel1);
+  click(about.bsSkinLinkLabel2);
+  click(about.bsSkinLinkLabel1, Qt::RightButton);  // only the left button opens
+  ASSERT_EQ(desktop.calls.size(), 2);
+  EXPECT_EQ(desktop.calls[0], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel1->Address());
+  EXPECT_EQ(desktop.calls[1], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel2->Address());
+
+  const QUrl web(about.bsSkinLinkLabel1->Address());
+  EXPECT_TRUE(web.scheme() == "http" || web.scheme() == "https");
+  EXPECT_TRUE(web.host().endsWith(QLatin1String("example.com")));
+  EXPECT_EQ(about.bsSkinLinkLabel1->text(), web.host());
+  const QUrl mail(about.bsSkinLinkLabel2->Address());
+  EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
+  EXPECT_TRUE(mail.path().endsWith(QLatin1String("@example.com")));
+  EXPECT_EQ(about.bsSkinLinkLabel2->text(), mail.path());
+}
+
+TEST_F(AboutBoxTest, OkClosesTheModalBoxAndChangesNothing) {
+  QTimer::singleShot(0, &about, [this] {
+    EXPECT_TRUE(about.isVisible());
+    about.bsSkinButton1->click();
+  });
+  EXPECT_EQ(about.exec(), QDialog::Accepted);
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_TRUE(desktop.calls.isEmpty());
+  // The box lives on and opens again.
+  QTimer::singleShot(0, &about, [this] { about.bsSkinButton1->click(); });
+  EXPECT_EQ(about.exec(), QDialog::Accepted);
+}
+
+TEST_F(AboutBoxTest, OpensInTheDesktopCentreAndSnapsToItsEdges) {
+  about.show();
+  const QRect desktop = WindowPlacement::Desktop(about);
+  EXPECT_EQ(about.frameGeometry().topLeft(),
+            WindowPlacement::CentreOf(about.frameGeometry().size(), desktop));
+  about.move(desktop.left() + 7, desktop.top() + 100);
+  app.processEvents();
+  EXPECT_EQ(about.pos(), QPoint(desktop.left(), desktop.top() + 100));
+  about.move(desktop.left() + 40, desktop.top() + 100);
+  app.processEvents();
+  EXPECT_EQ(about.pos(), QPoint(desktop.left() + 40, desktop.top() + 100));
+}
+
+}  // namespace
+}  // namespace orbanu
