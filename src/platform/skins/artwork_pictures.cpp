@@ -148,10 +148,7 @@ void drawStep(QPainter& p, const QRectF& box, int number, ToolIcon icon, const Q
 }
 
 void drawUsageSteps(QPainter& p, const QSizeF& s) {
-  QLinearGradient back(0, 0, 0, s.height());
-  back.setColorAt(0, QColor(236, 244, 252));
-  back.setColorAt(1, QColor(200, 218, 238));
-  p.fillRect(QRectF(QPointF(0, 0), s), back);
+  // No background of its own: the cards sit on whatever the skin paints.
   const qreal gap = 26;
   const qreal w = (s.width() - gap * 4) / 3;
   const qreal top = 28, h = s.height() - 44;

@@ -76,6 +76,7 @@ QWidget* SkinSamplePanel::makeBody() {
   row->setContentsMargins(0, 0, 0, 0);
   auto* list = new QTreeWidget(holder);
   list->setRootIsDecorated(false);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setHeaderLabels({QStringLiteral("输入文件"), QStringLiteral("视频时间"),
                          QStringLiteral("转换进度")});
   list->addTopLevelItem(new QTreeWidgetItem(

@@ -51,6 +51,12 @@ QMenu::item:selected { background-color: @accent; color: @accentText; }
 QMenu::item:disabled { color: @disabledBaseText; }
 QMenu::separator { height: 1px; background: @border; margin: 3px 8px; }
 
+/* The main window's own bars and panels, by their names. */
+#bsSkinToolBar2 { background: @chromeFill; border: none; border-bottom: 1px solid @border; }
+#bsSkinStatusBar1 { background: @chromeFill; border: none; border-top: 1px solid @border; }
+#bsSkinStatusPanel1 { color: @chromeText; }
+#bsSkinPanel1, #bsSkinPanel7 { background-color: @panel; border: 1px solid @border; border-radius: @radiuspx; }
+
 QToolBar { background: @chromeFill; border: none; border-bottom: 1px solid @border; spacing: 3px; padding: 2px; }
 QToolBar::separator { background: @border; width: 1px; margin: 6px 4px; }
 QToolButton { color: @chromeText; background: transparent; border: 1px solid transparent; border-radius: @radiuspx; padding: 3px; }
@@ -86,7 +92,7 @@ QTableCornerButton::section { background: @chromeFill; border: none; border-bott
 
 QTabWidget::pane { background-color: @panel; border: 1px solid @border; border-radius: @radiuspx; top: -1px; }
 QTabBar::tab { background: @chromeFill; color: @chromeText; border: 1px solid @border; border-bottom: none; border-top-left-radius: @radiuspx; border-top-right-radius: @radiuspx; padding: 4px 12px; margin-right: 2px; }
-QTabBar::tab:selected { background: @panel; color: @text; font-weight: bold; }
+QTabBar::tab:selected { background: @panel; color: @text; font-weight: bold; border-top: @selectedTabTop; }
 QTabBar::tab:hover:!selected { background: @hoverFill; color: @buttonText; }
 QTabWidget > QWidget, QStackedWidget > QWidget { background-color: @panel; }
 
@@ -167,6 +173,9 @@ QMap<QString, QString> values(const SkinTheme& t) {
   v[QStringLiteral("checkImage")] = SkinImages::CheckMark(t.dark ? t.accent.lighter(120) : t.accent.darker(130));
   v[QStringLiteral("checkDisabledImage")] = SkinImages::CheckMark(mix(t.baseText, t.base, 0.55));
   v[QStringLiteral("link")] = hex(linkColour(t));
+  // Flat skins mark the open tab with a bar of their accent colour.
+  v[QStringLiteral("selectedTabTop")] = t.radius == 0 ? QStringLiteral("3px solid ") + hex(t.accent)
+                                                      : QStringLiteral("1px solid ") + hex(t.border);
   v[QStringLiteral("radius")] = QString::number(t.radius);
   v[QStringLiteral("checkRadius")] = QString::number(qMin(t.radius, 3));
   v[QStringLiteral("handleRadius")] = QString::number(qMin(t.radius * 2, 6));
