@@ -1,0 +1,109 @@
+// The live preview: a window per running task while Preview is on, closed
+// when the task ends or the preview is switched off.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "engine_harness.h"
+#include "platform/live_preview/live_preview_windows.h"
+#include "platform/live_preview/preview_window.h"
+#include "platform/notice_pump.h"
+#include "qt_app.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+bool ProcessUntil(const std::function<bool()>& done, int limitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+std::string Clip() {
+  ClipSpec spec;
+  spec.name = "preview";
+  spec.seconds = 2;
+  spec.width = 320;
+  spec.height = 240;
+  return MakeClip(spec);
+}
+
+TOutputOptions SlowOptions() {
+  TOutputOptions o;
+  o.VideoCodec = "libx264";
+  o.FrameSize = "640*360";
+  o.FrameAspectRatio = "16:9";
+  return o;
+}
+
+class LivePreview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QtApp();
+    windows.Attach(h.engine);
+  }
+  EngineHarness h;
+  NoticePump pump{h.queue};
+  LivePreviewWindows windows;
+};
+
+TEST_F(LivePreview, EachRunningTaskShowsItsPicturesOnTop) {
+  const std::string folder = MakeFolder("preview-on");
+  ASSERT_EQ(h.Add(Clip(), folder + "/a.mp4", SlowOptions()), 0);
+  ASSERT_EQ(h.Add(Clip(), folder + "/b.mp4", SlowOptions()), 1);
+  h.engine.SetPreview(true);
+  h.engine.Start(2);
+  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 2 || h.AllDone(); }, 30000));
+  ASSERT_EQ(windows.WindowCount(), 2);
+  for (int t = 0; t < 2; ++t) {
+    auto* w = qobject_cast<PreviewWindow*>(windows.WindowOf(t));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Shrunk to fit 320 on its longer edge, in the display aspect.
+    EXPECT_EQ(w->Image().size(), QSize(320, 180));
+  }
+  ASSERT_TRUE(ProcessUntil([&] { return h.AllDone(); }, 60000));
+  EXPECT_EQ(windows.WindowCount(), 0);
+}
+
+TEST_F(LivePreview, SwitchingOffClosesAtOnceAndShowsNoMore) {
+  const std::string folder = MakeFolder("preview-off");
+  ASSERT_EQ(h.Add(Clip(), folder + "/a.mp4", SlowOptions()), 0);
+  h.engine.SetPreview(true);
+  h.engine.Start(1);
+  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 1 || h.AllDone(); }, 30000));
+  ASSERT_EQ(windows.WindowCount(), 1);
+  h.engine.SetPreview(false);
+  int maxWindows = 0;
+  ASSERT_TRUE(ProcessUntil(
+      [&] {
+        maxWindows = std::max(maxWindows, windows.WindowCount());
+        return h.AllDone();
+      },
+      60000));
+  // The notice that switched it off may take one pump cycle; none after.
+  EXPECT_EQ(windows.WindowCount(), 0);
+  EXPECT_LE(maxWindows, 1);
+}
+
+TEST_F(LivePreview, OffMeansNoWindow) {
+  const std::string folder = MakeFolder("preview-never");
+  ASSERT_EQ(h.Add(Clip(), folder + "/a.mp4", SlowOptions()), 0);
+  h.engine.Start(1);
+  int maxWindows = 0;
+  ASSERT_TRUE(ProcessUntil(
+      [&] {
+        maxWindows = std::max(maxWindows, windows.WindowCount());
+        return h.AllDone();
+      },
+      60000));
+  EXPECT_EQ(maxWindows, 0);
+}
+
+}  // namespace
+}  // namespace orbanu::test
