@@ -132,25 +132,31 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  // ffmpeg runs first: a child's peak RSS counts the parent's memory at the
+  // moment it is spawned, which is small before our engine has run.
+  PoolResult ff;
+  if (args.vsFfmpeg) {
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string& input : args.inputs) {
+      std::vector<std::string> notes;
+      commands.push_back(FfmpegCommand(input, OutputPathFor(input, args.outputFolder, args.ext, ".ffmpeg"),
+                                       args.options, &notes));
+      for (const std::string& n : notes) std::printf("ffmpeg note: %s\n", n.c_str());
+      std::printf("ffmpeg command: %s\n", Quote(commands.back()).c_str());
+    }
+    std::fflush(stdout);
+    ff = RunAtMost(commands, args.threads);
+    std::printf("ffmpeg wall=%.3fs processes=%zu parallel=%d peak_rss=%ldKB %s\n", ff.wallSeconds,
+                commands.size(), args.threads, ff.maxRssKb, ff.AllSucceeded() ? "ok" : "FAILED");
+    std::fflush(stdout);
+  }
+
   double ours = 0;
   const bool oursOk = RunOurs(args, ours);
-  const long oursRss = SelfPeakRssKb();
   std::printf("ours wall=%.3fs tasks=%zu threads=%d peak_rss=%ldKB %s\n", ours, args.inputs.size(),
-              args.threads, oursRss, oursOk ? "ok" : "FAILED");
-  if (!args.vsFfmpeg || !oursOk || gInterrupted) return oursOk ? 0 : 1;
-
-  std::vector<std::vector<std::string>> commands;
-  for (const std::string& input : args.inputs) {
-    std::vector<std::string> notes;
-    commands.push_back(FfmpegCommand(input, OutputPathFor(input, args.outputFolder, args.ext, ".ffmpeg"),
-                                     args.options, &notes));
-    for (const std::string& n : notes) std::printf("ffmpeg note: %s\n", n.c_str());
-    std::printf("ffmpeg command: %s\n", Quote(commands.back()).c_str());
-  }
-  std::fflush(stdout);
-  const PoolResult ff = RunAtMost(commands, args.threads);
-  std::printf("ffmpeg wall=%.3fs processes=%zu parallel=%d peak_rss=%ldKB %s\n", ff.wallSeconds, commands.size(),
-              args.threads, ff.maxRssKb, ff.AllSucceeded() ? "ok" : "FAILED");
+              args.threads, SelfPeakRssKb(), oursOk ? "ok" : "FAILED");
+  if (!args.vsFfmpeg) return oursOk ? 0 : 1;
   std::printf("ratio ours/ffmpeg=%.3f\n", ff.wallSeconds > 0 ? ours / ff.wallSeconds : 0.0);
+  if (!oursOk) return 1;
   return ff.AllSucceeded() ? 0 : 3;
 }
