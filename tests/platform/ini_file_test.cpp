@@ -124,6 +124,14 @@ TEST_F(IniFileTest, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_FALSE(QFile::exists(PathOf("gone")));
 }
 
+TEST_F(IniFileTest, ALinkedFileIsWrittenThroughItsLink) {
+  Put("[A]\nk=1\n");
+  ASSERT_TRUE(QFile::link(PathOf("option.ini"), PathOf("link.ini")));
+  EXPECT_TRUE(IniFile(PathOf("link.ini")).WriteString("A", "k", "2"));
+  EXPECT_TRUE(QFileInfo(PathOf("link.ini")).isSymLink());
+  EXPECT_EQ(Content(), "[A]\nk=2\n");
+}
+
 TEST_F(IniFileTest, APipeInThePlaceOfTheFileIsNeitherReadNorWritten) {
   // Opening a pipe for reading would wait for a writer for ever.
   ASSERT_EQ(mkfifo(PathOf("option.ini").toLocal8Bit().constData(), 0600), 0);
