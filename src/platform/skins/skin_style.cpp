@@ -62,6 +62,9 @@ QToolBar::separator { background: @border; width: 1px; margin: 6px 4px; }
 QToolButton { color: @chromeText; background: transparent; border: 1px solid transparent; border-radius: @radiuspx; padding: 3px; }
 QToolButton:hover { background: @hoverFill; border-color: @accent; color: @buttonText; }
 QToolButton:pressed, QToolButton:checked { background: @pressedFill; border-color: @accentDark; }
+/* Buttons with captions on the light panels, away from the tool bar. */
+#bsSkinPanel1 QToolButton, #bsSkinPanel2 QToolButton, #bsSkinPanel7 QToolButton { color: @text; }
+#bsSkinPanel1 QToolButton:disabled, #bsSkinPanel7 QToolButton:disabled { color: @disabledText; }
 
 QPushButton { color: @buttonText; background: @buttonFill; border: 1px solid @buttonBorder; border-radius: @radiuspx; padding: 4px 12px; min-height: 18px; }
 QPushButton:hover { background: @hoverFill; border-color: @accent; }
