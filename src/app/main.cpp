@@ -1,6 +1,59 @@
+// Program entry: splash, then the windows in their order, then the loop.
+
 #include <QApplication>
+#include <QTimer>
+
+#include <clocale>
+
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/splash_window.h"
+#include "app/dialogs/window_placement.h"
+#include "app/main_window.h"
+#include "platform/notice_pump.h"
+#include "jobs/options_dialog.h"
+#include "jobs/settings_file.h"
+#include "platform/desktop/qt_desktop_services.h"
+#include "platform/engine/ff_engine.h"
+#include "platform/engine/notice_queue.h"
+#include "platform/logger/ff_logger.h"
+#include "platform/paths.h"
+#include "platform/skins/skin_store.h"
+#include "settings_dialog/settings_dialog.h"
+
+using namespace orbanu;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("OrbanuiPhone视频转换器"));
+  // Numbers in option texts and engine arguments use the C conventions.
+  std::setlocale(LC_NUMERIC, "C");
+
+  // The splash is painted before anything else is built.
+  auto* splash = new TForm7;
+  splash->ShowAtOnce();
+
+  QtDesktopServices desktop;
+  SkinStore skins;
+  NoticeQueue notices;
+  NoticePump pump(notices);
+  TFFLogger logger(notices);
+  TFFmpegEngine engine(notices, &logger);
+  SettingsFile settings(ProgramFile(QStringLiteral("option.ini")), desktop);
+
+  TForm1 form1(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
+  TForm2 form2(desktop, &form1);
+  TForm5 form5(settings, engine, &form1);
+  TForm6 form6(form1, &form1);
+  form1.Form2 = &form2;
+  form1.Form5 = &form5;
+
+  // The splash stays a second after the last window is made; the loop runs
+  // meanwhile, so it repaints when uncovered. The main window shows after.
+  QTimer::singleShot(1000, &form1, [&form1, splash] {
+    splash->hide();
+    delete splash;
+    WindowPlacement::CentreOnDesktop(form1);
+    form1.show();
+  });
+  return app.exec();
 }

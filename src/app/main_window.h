@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 
@@ -177,8 +178,8 @@ class TForm1 : public QWidget {
   TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
   TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
   QLineEdit* Video_OutPut_Folder_Edit = nullptr;
-  TbsSkinButton* bsSkinButton5 = nullptr;  // 浏览
-  TbsSkinButton* bsSkinButton6 = nullptr;  // 打开
+  QPushButton* bsSkinButton5 = nullptr;  // 浏览
+  QPushButton* bsSkinButton6 = nullptr;  // 打开
   TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
   TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
   TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once

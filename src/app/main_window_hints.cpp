@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -52,6 +53,7 @@ void TForm1::BindStatusHints() {
   };
   for (QWidget* widget : clearers) Hints->AddClearer(widget);
   Hints->AddLeaveClearer(bsSkinTabSheet3);
+  Hints->ShieldOthers(this);
 }
 
 }  // namespace orbanu

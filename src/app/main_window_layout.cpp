@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -152,6 +153,9 @@ void TForm1::BuildJobList() {
   bsSkinPanel5->setFrameShape(QFrame::NoFrame);
   Image1 = Place(new QLabel(bsSkinPanel5), "Image1", 0, 0, 574, 228);
   Image1->setPixmap(Artwork::usageSteps(QSize(574, 228)));
+  // The picture has see-through parts; the list must not show through them.
+  bsSkinPanel5->setAutoFillBackground(true);
+  Image1->setAutoFillBackground(true);
   bsSkinPanel5->raise();
 }
 
@@ -253,10 +257,10 @@ void TForm1::BuildTabOutputFolder(QWidget* page) {
   Video_OutPut_Folder_Edit->setReadOnly(true);
   Video_OutPut_Folder_Edit->setFocusPolicy(Qt::ClickFocus);
   Video_OutPut_Folder_Edit->installEventFilter(this);
-  bsSkinButton5 = Place(new TbsSkinButton("浏览", page), "bsSkinButton5", 392, 20, 75, 28);
-  bsSkinButton6 = Place(new TbsSkinButton("打开", page), "bsSkinButton6", 476, 20, 75, 28);
-  bsSkinButton5->OnClick = [this] { bsSkinButton5Click(); };
-  bsSkinButton6->OnClick = [this] { bsSkinButton6Click(); };
+  bsSkinButton5 = Place(new QPushButton("浏览", page), "bsSkinButton5", 392, 20, 75, 28);
+  bsSkinButton6 = Place(new QPushButton("打开", page), "bsSkinButton6", 476, 20, 75, 28);
+  connect(bsSkinButton5, &QPushButton::clicked, this, [this] { bsSkinButton5Click(); });
+  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
 }
 
 void TForm1::BuildTabRun(QWidget* page) {

@@ -25,6 +25,14 @@ void StatusHints::AddLeaveClearer(QWidget* widget) {
   Watch(widget);
 }
 
+void StatusHints::ShieldOthers(QWidget* root) {
+  const auto widgets = root->findChildren<QWidget*>();
+  for (QWidget* widget : widgets) {
+    if (!hints_.contains(widget) && !clearers_.contains(widget) && !leaveClearers_.contains(widget))
+      widget->setAttribute(Qt::WA_NoMousePropagation, true);
+  }
+}
+
 void StatusHints::Watch(QWidget* widget) {
   // Moves without a pressed button reach only widgets that track the mouse.
   widget->setMouseTracking(true);

@@ -26,6 +26,10 @@ class StatusHints : public QObject {
   void AddClearer(QWidget* widget);
   // `widget` empties the panel when the mouse leaves it.
   void AddLeaveClearer(QWidget* widget);
+  // Every other widget under `root` keeps the text: a move it leaves
+  // unhandled (a styled combo box tracks the mouse for its hover look) must
+  // not travel on to a clearer behind it.
+  void ShieldOthers(QWidget* root);
 
 
  protected:

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "main_window_fixture.h"
+#include "platform/skins/skin_store.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_status_panel.h"
 
@@ -32,6 +33,8 @@ constexpr const char* kUnchanged = "\x01";
 
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   TForm1& form = Create();
+  // Styled controls track the mouse for their hover look.
+  skins_.SelectSkin(3);
   struct Case {
     const char* control;
     const char* text;  // kUnchanged: the earlier text stays

@@ -36,9 +36,25 @@ void TbsSkinMenuSpeedButton::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
   QStyleOptionToolButton option;
   initStyleOption(&option);
-  option.icon = QIcon(imagesMenu_->SelectedPicture());
-  option.text = imagesMenu_->SelectedCaption();
+  option.icon = QIcon();
+  option.text.clear();
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  // The picture at the left and the caption beside it, in a smaller font
+  // when long; the style would drop a caption that does not fit.
+  const QRect inner = rect().adjusted(4, 4, -4, -4);
+  const int side = qMin(inner.height(), 36);
+  const QRect pictureRect(inner.left(), inner.center().y() - side / 2 + 1, side, side);
+  const QPixmap picture = imagesMenu_->SelectedPicture();
+  if (!picture.isNull())
+    painter.drawPixmap(pictureRect, picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  const QRect textRect = inner.adjusted(side + 4, 0, 0, 0);
+  const QString caption = imagesMenu_->SelectedCaption();
+  QFont font = painter.font();
+  while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(caption) > textRect.width())
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  painter.setFont(font);
+  painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, palette(),
+                       isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace orbanu
