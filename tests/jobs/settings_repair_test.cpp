@@ -138,6 +138,8 @@ TEST_F(SettingsRepairTest, FolderValuesAreCreatedAndOnlyMissingOnesWrittenBack) 
   for (const Key& key : keys) {
     for (const FolderCase& c : cases) {
       SCOPED_TRACE(std::string(key.section) + ": " + c.name);
+      // Only ever the test's own home folder.
+      ASSERT_TRUE(QDir::homePath().startsWith(dir_.path()));
       QDir(QDir::homePath()).removeRecursively();
       const QString stored = QString::fromUtf8(c.stored).replace("@", dir_.path());
       QByteArray content = QByteArray("[") + key.section + "]\n";
