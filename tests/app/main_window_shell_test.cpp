@@ -1,0 +1,118 @@
+// The shell's commands through the recording desktop, the output folder's
+// buttons, the skin dialog, and the close query with the recording engine.
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "main_window_fixture.h"
+#include "platform/controls/skin_button.h"
+#include "platform/engine/notice_queue.h"
+#include "platform/logger/ff_logger.h"
+#include "platform/skins/select_skin_dialog.h"
+
+namespace orbanu {
+namespace {
+
+using ShellTest = MainWindowFixture;
+
+TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
+  TForm1& form = Create();
+  const QString help = "OpenFileOrAddress " + dir_.filePath("program") + "/help.chm";
+  const QString web = "OpenFileOrAddress https://www.example.com/";
+  struct Case {
+    std::function<void()> run;
+    QString call;
+  };
+  const Case cases[] = {
+      {[&] { form.N15->trigger(); }, help},
+      {[&] { form.Button1Click(); }, help},
+      {[&] { form.N19->trigger(); }, web},
+      {[&] { form.bsSkinButton24->click(); }, web},
+  };
+  for (const Case& c : cases) {
+    desktop_.calls.clear();
+    c.run();
+    EXPECT_EQ(desktop_.calls, QStringList{c.call});
+  }
+  EXPECT_EQ(form.N15->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
+  const QString chosen = dir_.filePath("chosen");
+  ASSERT_TRUE(QDir().mkpath(chosen));
+  struct Case {
+    std::optional<QString> answer;
+    QString folder;  // the output folder afterwards
+  };
+  const Case cases[] = {
+      {std::nullopt, DefaultOut()},
+      {dir_.filePath("gone"), DefaultOut()},
+      {chosen, chosen},
+      {std::nullopt, chosen},  // the dialog now opens on the folder confirmed
+  };
+  TForm1& form = Create();
+  for (const Case& c : cases) {
+    desktop_.folderAnswers = {c.answer};
+    desktop_.calls.clear();
+    form.bsSkinButton5->click();
+    ASSERT_EQ(desktop_.calls.size(), 1);
+    EXPECT_TRUE(desktop_.calls[0].startsWith("SelectFolder 选择输出目录")) << desktop_.calls[0].toStdString();
+    EXPECT_EQ(form.Video_OutPut_Folder_Edit->text(), c.folder);
+    EXPECT_EQ(form.FileOutPutPath, c.folder);
+    EXPECT_TRUE(IniContent().contains(("OutPath=" + c.folder + "\n").toUtf8()));
+  }
+  EXPECT_EQ(desktop_.calls[0].toStdString(), ("SelectFolder 选择输出目录 | " + chosen).toStdString());
+
+  desktop_.calls.clear();
+  form.bsSkinButton6->click();  // "打开"
+  EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
+}
+
+TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
+  TForm1& form = Create();
+  ASSERT_EQ(skins_.SkinIndex(), 0);
+  struct Case {
+    bool confirm;
+    int skin;  // on screen and stored afterwards
+  };
+  const Case cases[] = {{true, 5}, {false, 5}, {true, 9}};
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<SelectSkinDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->SetSkinIndex(c.confirm ? c.skin : 2);
+      c.confirm ? dialog->accept() : dialog->reject();
+    });
+    form.bsSkinButton9->click();
+    EXPECT_EQ(skins_.SkinIndex(), c.skin);
+    EXPECT_TRUE(IniContent().contains(QByteArray("SetSkin=") + QByteArray::number(c.skin)));
+  }
+}
+
+TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
+  NoticeQueue notices;
+  TFFLogger logger(notices);
+  TForm1& form = Create(&logger, &notices);
+  ASSERT_TRUE(engine_.OnProgress && engine_.OnTerminate && logger.OnLog);
+  // The stop logs; that line still reaches the log.
+  engine_.duringStop = [&] { logger.Log(TLogLevel::llInfo, "stopping the workers"); };
+
+  form.N4->trigger();  // "退出"
+
+  ASSERT_FALSE(engine_.calls.isEmpty());
+  EXPECT_EQ(engine_.calls.last(), "Stop wait=1 progress=0 terminate=0");
+  EXPECT_FALSE(engine_.OnProgress);
+  EXPECT_FALSE(engine_.OnTerminate);
+  EXPECT_FALSE(logger.OnLog);
+  ASSERT_FALSE(form.mmoLog.Lines().isEmpty());
+  EXPECT_TRUE(form.mmoLog.Lines().last().endsWith("stopping the workers"))
+      << form.mmoLog.Lines().join("\n").toStdString();
+  EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
+  EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
+}
+
+}  // namespace
+}  // namespace orbanu
