@@ -8,8 +8,11 @@ QApplication& QtApp() {
   static int argc = 1;
   static char name[] = "test_engine";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own globals are gone by the time static
+  // destructors would run.
+  static QApplication* app = QApplication::instance() ? qobject_cast<QApplication*>(QApplication::instance())
+                                                      : new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace orbanu::test
