@@ -44,6 +44,8 @@ PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int 
     if (it == running.end()) continue;
     result.exitCodes[it->second] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.maxRssKb = std::max(result.maxRssKb, usage.ru_maxrss);
+    result.cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     running.erase(it);
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -10,6 +10,7 @@ struct PoolResult {
   std::vector<int> exitCodes;  // per command; -1 when it could not start or was killed
   double wallSeconds = 0;
   long maxRssKb = 0;           // largest peak RSS of one child
+  double cpuSeconds = 0;       // user + system time of all children
   bool AllSucceeded() const;
 };
 

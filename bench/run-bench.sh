@@ -47,47 +47,52 @@ FIELDS["MP3"]="AudioCodec=libmp3lame AudioChannels=2 AudioBitrate=128000 AudioSa
 BATCH_FORMAT=${BATCH_FORMAT:-iPhone H.264 MP4}
 
 # best_of NAME THREADS INPUT...: runs the driver REPEAT times and prints
-# "ours ffmpeg ours_rss_kb ffmpeg_rss_kb" with the best wall times.
+# "ours_wall ffmpeg_wall ours_cpu ffmpeg_cpu ours_rss_kb ffmpeg_rss_kb": the
+# best wall and CPU times, the largest peak RSS.
 best_of() {
   local name=$1 threads=$2; shift 2
-  local best_ours="" best_ff="" rss_ours=0 rss_ff=0 log
-  log=$BENCH_DIR/out/last.log
+  local log=$BENCH_DIR/out/last.log
+  : >"$BENCH_DIR/out/runs.txt"
   for ((r = 0; r < REPEAT; r++)); do
     # shellcheck disable=SC2086
     if ! "$TRANSCODE" --quiet --vs-ffmpeg --threads "$threads" --ext "${EXT[$name]}" "$@" \
         "$BENCH_DIR/out" ${FIELDS[$name]} >"$log" 2>&1; then
       echo "FAILED: $name (see $log)" >&2
       tail -5 "$log" >&2
-      echo "- - 0 0"
+      echo "- - - - 0 0"
       return
     fi
-    read -r o orss < <(sed -n 's/^ours wall=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2/p' "$log")
-    read -r f frss < <(sed -n 's/^ffmpeg wall=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2/p' "$log")
-    if [[ -z $best_ours ]] || awk "BEGIN{exit !($o < $best_ours)}"; then best_ours=$o; fi
-    if [[ -z $best_ff ]] || awk "BEGIN{exit !($f < $best_ff)}"; then best_ff=$f; fi
-    ((orss > rss_ours)) && rss_ours=$orss
-    ((frss > rss_ff)) && rss_ff=$frss
+    paste -d' ' \
+      <(sed -n 's/^ours wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log") \
+      <(sed -n 's/^ffmpeg wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log") \
+      >>"$BENCH_DIR/out/runs.txt"
   done
-  echo "$best_ours $best_ff $rss_ours $rss_ff"
+  awk 'NR == 1 || $1 < ow { ow = $1 } NR == 1 || $2 < oc { oc = $2 } $3 > orss { orss = $3 }
+       NR == 1 || $4 < fw { fw = $4 } NR == 1 || $5 < fc { fc = $5 } $6 > frss { frss = $6 }
+       END { print ow, fw, oc, fc, orss, frss }' "$BENCH_DIR/out/runs.txt"
 }
 
+FMT="| %-30s | %7s | %8s | %6s | %7s | %8s | %7s | %9s |\n"
 row() {
-  local label=$1 ours=$2 ff=$3 rss_o=$4 rss_f=$5
-  awk -v l="$label" -v o="$ours" -v f="$ff" -v ro="$rss_o" -v rf="$rss_f" 'BEGIN {
-    if (o == "-") { printf "| %-28s | %8s | %8s | %6s | %8s | %8s |\n", l, "failed", "-", "-", "-", "-"; exit }
-    printf "| %-28s | %8.2f | %8.2f | %6.3f | %8.0f | %8.0f |\n", l, o, f, o / f, ro / 1024, rf / 1024 }'
+  local label=$1
+  shift
+  awk -v l="$label" -v fmt="$FMT" -v ow="$1" -v fw="$2" -v oc="$3" -v fc="$4" -v ro="$5" -v rf="$6" 'BEGIN {
+    if (ow == "-") { printf fmt, l, "failed", "-", "-", "-", "-", "-", "-"; exit }
+    printf fmt, l, sprintf("%.2f", ow), sprintf("%.2f", fw), sprintf("%.3f", ow / fw),
+      sprintf("%.1f", oc), sprintf("%.1f", fc), sprintf("%.0f", ro / 1024), sprintf("%.0f", rf / 1024) }'
 }
 
 echo "load before: $(uptime)"
-echo "best of $REPEAT runs; ratio = ours / ffmpeg (below 1.05 is within 5 %)"
+echo "best of $REPEAT runs (wall and CPU seconds); ratio = ours / ffmpeg wall time, within 5 % below 1.05"
 echo
-printf "| %-28s | %8s | %8s | %6s | %8s | %8s |\n" "case (720p 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours MB" "ffmpeg MB"
-echo "|------------------------------|----------|----------|--------|----------|----------|"
+# shellcheck disable=SC2059
+printf "$FMT" "case (720p H.264 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours cpu" "ffmpeg cpu" "ours MB" "ffmpeg MB"
+echo "|--------------------------------|---------|----------|--------|---------|----------|---------|-----------|"
 for name in "${NAMES[@]}"; do
   # shellcheck disable=SC2046
   row "$name, 1 task" $(best_of "$name" 1 "$CLIP")
 done
 row "$BATCH_FORMAT, 8 files n=4" $(best_of "$BATCH_FORMAT" 4 "${BATCH[@]}")
 echo
-echo "MB columns: peak RSS of our whole process, and of the largest single ffmpeg process."
+echo "MB: peak RSS of our whole process, and of the largest single ffmpeg process."
 echo "load after: $(uptime)"

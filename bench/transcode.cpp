@@ -34,6 +34,13 @@ long SelfPeakRssKb() {
   return usage.ru_maxrss;
 }
 
+double SelfCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 std::string Quote(const std::vector<std::string>& argv) {
   std::string line;
   for (const std::string& a : argv) {
@@ -146,15 +153,17 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     ff = RunAtMost(commands, args.threads);
-    std::printf("ffmpeg wall=%.3fs processes=%zu parallel=%d peak_rss=%ldKB %s\n", ff.wallSeconds,
-                commands.size(), args.threads, ff.maxRssKb, ff.AllSucceeded() ? "ok" : "FAILED");
+    std::printf("ffmpeg wall=%.3fs cpu=%.3fs processes=%zu parallel=%d peak_rss=%ldKB %s\n", ff.wallSeconds,
+                ff.cpuSeconds, commands.size(), args.threads, ff.maxRssKb, ff.AllSucceeded() ? "ok" : "FAILED");
     std::fflush(stdout);
   }
 
   double ours = 0;
+  const double cpuBefore = SelfCpuSeconds();
   const bool oursOk = RunOurs(args, ours);
-  std::printf("ours wall=%.3fs tasks=%zu threads=%d peak_rss=%ldKB %s\n", ours, args.inputs.size(),
-              args.threads, SelfPeakRssKb(), oursOk ? "ok" : "FAILED");
+  std::printf("ours wall=%.3fs cpu=%.3fs tasks=%zu threads=%d peak_rss=%ldKB %s\n", ours,
+              SelfCpuSeconds() - cpuBefore, args.inputs.size(), args.threads, SelfPeakRssKb(),
+              oursOk ? "ok" : "FAILED");
   if (!args.vsFfmpeg) return oursOk ? 0 : 1;
   std::printf("ratio ours/ffmpeg=%.3f\n", ff.wallSeconds > 0 ? ours / ff.wallSeconds : 0.0);
   if (!oursOk) return 1;
