@@ -42,6 +42,18 @@ std::string ErrText(int err) {
   return buf;
 }
 
+// The demuxer whose signature the file's first bytes carry, or "" when
+// none does clearly (a match by file name alone does not count).
+std::string RecognisedFormat(const std::string& fileName, Deadline& deadline) {
+  AVIOInterruptCB cb{InterruptAtDeadline, &deadline};
+  AVIOContext* pb = nullptr;
+  if (avio_open2(&pb, fileName.c_str(), AVIO_FLAG_READ, &cb, nullptr) < 0) return {};
+  const AVInputFormat* fmt = nullptr;
+  const int score = av_probe_input_buffer2(pb, &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
+  avio_closep(&pb);
+  return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+}
+
 bool IsUrl(const std::string& name) { return name.find("://") != std::string::npos; }
 
 TStreamKind KindOf(AVMediaType type) {
@@ -155,9 +167,10 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     // avformat_open_input has freed the context.
     if (Clock::now() >= deadline.at) return Fail("Timed out opening " + fileName);
     if (err == AVERROR(ENOENT)) return Fail("File not found: " + fileName);
-    if (err == AVERROR_INVALIDDATA) {
-      return Fail("Not a media file, or the file is damaged or truncated: " + fileName + " (" +
-                  ErrText(err) + ")");
+    if (err == AVERROR_INVALIDDATA && !forced) {
+      const std::string known = RecognisedFormat(fileName, deadline);
+      if (known.empty()) return Fail("Not a media file (unknown format): " + fileName);
+      return Fail("The file is damaged or truncated (" + known + "): " + fileName);
     }
     return Fail("Cannot open " + fileName + ": " + ErrText(err));
   }

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"missing", [] { return Path("absent.mp4"); }, "not found"},
         BadFile{"empty", [] { return WriteFile("empty.mp4", ""); }, "empty"},
+        // Named like a video, which alone must not make it one.
         BadFile{"short text", [] { return WriteFile("short.avi", "hello, no video here\n"); },
                 "Not a media file"},
         // FFmpeg's "tty" demuxer would take this one as ANSI art.
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"zeros", [] { return WriteFile("zeros.mpg", std::string(3 << 20, '\0')); },
                 "Not a media file"},
         BadFile{"cut before its index", [] { return Truncate("clip.mp4", "cut.mp4", 0.5); },
-                "truncated"},
+                "damaged or truncated (mov"},
         BadFile{"cut after its index", [] { return Truncate("front.mp4", "cutfront.mp4", 0.5); },
                 "truncated"},
         BadFile{"folder", [] {
