@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/main_window_fixture.h"
 #include "catalog/ui/catalog_pictures.h"
 
 namespace orbanu {
@@ -117,12 +118,7 @@ TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
 }
 
 TEST(CatalogPictures, OnePicturePerListKeyAndTwoItemPictures) {
-  if (!QApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "t";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
+  TestApp();
   const QList<QPixmap> categories = CategoryPictures(CurrentCatalog());
   ASSERT_EQ(categories.size(), 35);
   for (const QPixmap& p : categories) EXPECT_EQ(p.size(), QSize(48, 48));

@@ -1,16 +1,13 @@
 #include "catalog_fixture.h"
 
+#include "app/main_window_fixture.h"
+
 #include <fstream>
 #include <unistd.h>
 
 namespace orbanu {
 
-void CatalogFixture::SetUpTestSuite() {
-  static int argc = 1;
-  static char name[] = "test_catalog_ui";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
+void CatalogFixture::SetUpTestSuite() { TestApp(); }
 
 void CatalogFixture::SetUp() {
   outputFolder = std::filesystem::temp_directory_path() /
