@@ -1,5 +1,6 @@
 #include "app/dialogs/about_box.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMoveEvent>
@@ -34,23 +35,27 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   Image1 = label(this, QString(), QRect(16, 24, 128, 128));
   Image1->setPixmap(Artwork::logo(128));
 
-  Label1 = label(this, product::kTitle, QRect(156, 26, 220, 56));
+  Label1 = label(this, product::kTitle, QRect(152, 30, 224, 44));
+  // The largest bold size, up to 20 pixels, that keeps the title on one line.
   QFont title = Label1->font();
-  title.setPixelSize(17);
   title.setBold(true);
+  for (int size = 20; size >= 12; --size) {
+    title.setPixelSize(size);
+    if (QFontMetrics(title).horizontalAdvance(product::kTitle) <= Label1->width()) break;
+  }
   Label1->setFont(title);
   Label1->setWordWrap(true);
 
-  Label2 = label(this, product::kVersionText, QRect(156, 86, 220, 20));
+  Label2 = label(this, product::kVersionText, QRect(152, 80, 224, 20));
   QFont bold = Label2->font();
   bold.setBold(true);
   Label2->setFont(bold);
 
-  Label3 = label(this, QStringLiteral("官方网站："), QRect(156, 120, 80, 20));
+  Label3 = label(this, QStringLiteral("官方网站："), QRect(152, 120, 84, 20));
   bsSkinLinkLabel1 = new TbsSkinLinkLabel(product::kWebText, product::kWebAddress, this);
   bsSkinLinkLabel1->setGeometry(236, 120, 140, 20);
 
-  Label4 = label(this, QStringLiteral("支持E-Mail："), QRect(156, 146, 80, 20));
+  Label4 = label(this, QStringLiteral("支持E-Mail："), QRect(152, 146, 84, 20));
   bsSkinLinkLabel2 =
       new TbsSkinLinkLabel(product::kSupportMail, product::kSupportMailAddress, this);
   bsSkinLinkLabel2->setGeometry(236, 146, 140, 20);
