@@ -5,20 +5,17 @@
 
 #include <clocale>
 
-#include "app/dialogs/about_box.h"
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
-#include "app/main_window.h"
-#include "platform/notice_pump.h"
-#include "jobs/options_dialog.h"
+#include "app/program_windows.h"
 #include "jobs/settings_file.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/engine/notice_queue.h"
 #include "platform/logger/ff_logger.h"
+#include "platform/notice_pump.h"
 #include "platform/paths.h"
 #include "platform/skins/skin_store.h"
-#include "settings_dialog/settings_dialog.h"
 
 using namespace orbanu;
 
@@ -40,12 +37,8 @@ int main(int argc, char** argv) {
   TFFmpegEngine engine(notices, &logger);
   SettingsFile settings(ProgramFile(QStringLiteral("option.ini")), desktop);
 
-  TForm1 form1(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
-  TForm2 form2(desktop, &form1);
-  TForm5 form5(settings, engine, &form1);
-  TForm6 form6(form1, &form1);
-  form1.Form2 = &form2;
-  form1.Form5 = &form5;
+  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
+  TForm1& form1 = windows.Form1();
 
   // The splash stays a second after the last window is made; the loop runs
   // meanwhile, so it repaints when uncovered. The main window shows after.

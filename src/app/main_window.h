@@ -228,6 +228,8 @@ class TForm1 : public QWidget {
   void Button24Click() {}
   void Button26Click();  // the Options dialog
   void FillScreens();    // cboScreens, creation step 7
+  // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
+  void ShowThreadCount(int count);
 
   // --- Catalog ------------------------------------------------------------------
   void Button30Click();  // 新添加combox: fill the format chooser

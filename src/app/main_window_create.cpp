@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "jobs/output_folder.h"
 #include "jobs/skin_setting.h"
+#include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/skins/select_skin_dialog.h"
 #include "platform/skins/skin_store.h"
@@ -112,6 +113,10 @@ std::optional<int> TForm1::RunSkinDialog() {
   int index = bsSkinData1.SkinIndex();
   if (!dialog.Execute(index)) return std::nullopt;
   return index;
+}
+
+void TForm1::ShowThreadCount(int count) {
+  bsSkinComboBox7->SetItemIndex(bsSkinComboBox7->Items().indexOf(QString::number(count)));
 }
 
 void TForm1::FillScreens() {

@@ -1,0 +1,23 @@
+#include "app/program_windows.h"
+
+#include "app/dialogs/about_box.h"
+#include "jobs/options_dialog.h"
+#include "settings_dialog/settings_dialog.h"
+
+namespace orbanu {
+
+ProgramWindows::ProgramWindows(const MainWindowServices& services)
+    : form1_(std::make_unique<TForm1>(services)),
+      form2_(std::make_unique<TForm2>(services.desktop, form1_.get())),
+      form5_(std::make_unique<TForm5>(services.settings, services.engine, form1_.get())),
+      form6_(std::make_unique<TForm6>(*form1_, form1_.get())) {
+  form1_->Form2 = form2_.get();
+  form1_->Form5 = form5_.get();
+  // The visible "同时转换的文件数：" starts on the count the Options dialog read.
+  form1_->ShowThreadCount(form5_->ThreadCount());
+}
+
+// Members go in reverse order: the dialogs before the main window they sit on.
+ProgramWindows::~ProgramWindows() = default;
+
+}  // namespace orbanu
