@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+
+#include "platform/skins/artwork.h"
+#include "qt_app.h"
+
+namespace orbanu {
+namespace {
+
+const ToolIcon kIcons[] = {ToolIcon::Add,   ToolIcon::Delete,  ToolIcon::Clear,   ToolIcon::Skin,
+                           ToolIcon::WebSite, ToolIcon::Options, ToolIcon::Start, ToolIcon::Stop,
+                           ToolIcon::Pause, ToolIcon::Resume,  ToolIcon::Rename,  ToolIcon::MoveUp,
+                           ToolIcon::MoveDown};
+
+struct Census {
+  int opaque = 0;
+  int coloured = 0;  // clearly saturated pixels
+};
+
+Census census(const QPixmap& pixmap) {
+  Census c;
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.alpha() < 16) continue;
+      ++c.opaque;
+      if (pixel.hsvSaturation() > 60 && pixel.value() > 40) ++c.coloured;
+    }
+  return c;
+}
+
+TEST(Artwork, ButtonPicturesAtEverySizeTheWindowsUse) {
+  TestApp();
+  for (ToolIcon icon : kIcons)
+    for (int size : {64, 32, 16}) {
+      const QPixmap picture = Artwork::toolIcon(icon, true, size);
+      EXPECT_EQ(picture.size(), QSize(size, size));
+      // Something is drawn, and not a filled square.
+      const Census c = census(picture);
+      EXPECT_GT(c.opaque, size * size / 5) << int(icon) << " at " << size;
+      EXPECT_LT(c.opaque, size * size) << int(icon) << " at " << size;
+    }
+}
+
+TEST(Artwork, GreyedLooksHaveNoColourAndDifferFromTheEnabledOnes) {
+  TestApp();
+  for (ToolIcon icon : kIcons) {
+    const QPixmap enabled = Artwork::toolIcon(icon, true);
+    const QPixmap greyed = Artwork::toolIcon(icon, false);
+    EXPECT_EQ(greyed.size(), enabled.size());
+    EXPECT_GT(census(enabled).coloured, 40) << int(icon);
+    EXPECT_EQ(census(greyed).coloured, 0) << int(icon);
+    EXPECT_GT(census(greyed).opaque, 0) << int(icon);
+  }
+}
+
+TEST(Artwork, EveryButtonHasAPictureOfItsOwn) {
+  TestApp();
+  QSet<QByteArray> seen;
+  for (ToolIcon icon : kIcons) {
+    const QImage image = Artwork::toolIcon(icon, true).toImage();
+    seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+  }
+  EXPECT_EQ(seen.size(), int(std::size(kIcons)));
+}
+
+TEST(Artwork, PicturesAtTheirRequestedSizes) {
+  TestApp();
+  EXPECT_EQ(Artwork::logo().size(), QSize(128, 128));
+  EXPECT_EQ(Artwork::logo(48).size(), QSize(48, 48));
+  EXPECT_EQ(Artwork::splash().size(), QSize(520, 340));
+  EXPECT_EQ(Artwork::splash(QSize(518, 335)).size(), QSize(518, 335));
+  EXPECT_EQ(Artwork::usageSteps().size(), QSize(574, 228));
+  // The splash covers its whole area.
+  const QImage splash = Artwork::splash().toImage();
+  EXPECT_EQ(census(Artwork::splash()).opaque, splash.width() * splash.height());
+}
+
+}  // namespace
+}  // namespace orbanu
