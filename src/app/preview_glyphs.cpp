@@ -20,8 +20,8 @@ QPixmap PreviewGlyphPicture(PreviewGlyph glyph, int size) {
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 64.0, size / 64.0);  // drawn on a 64-unit grid
-  const QColor ink(40, 90, 160);
-  p.setPen(QPen(ink.darker(130), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QColor ink(50, 120, 205);  // reads on light and dark skins alike
+  p.setPen(QPen(ink.darker(115), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(ink);
   switch (glyph) {
     case PreviewGlyph::Play:

@@ -1,6 +1,7 @@
 #include "platform/controls/skin_images_menu.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLayoutItem>
 #include <QToolButton>
 
@@ -63,6 +64,30 @@ void TbsSkinImagesMenu::ChooseItem(int index) {
   emit Chosen();
   if (index != indexAtOpen_ && OnChange) OnChange();
   indexAtOpen_ = index;
+}
+
+void TbsSkinImagesMenu::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up: step = -columns_; break;
+    case Qt::Key_Down: step = columns_; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: QFrame::keyPressEvent(event); return;
+  }
+  const auto* focused = qobject_cast<QToolButton*>(focusWidget());
+  const int from = focused ? focused->property("menuIndex").toInt() : qMax(itemIndex_, 0);
+  if (step == 0) {
+    ChooseItem(from);
+    return;
+  }
+  const int to = from + step;
+  if (to < 0 || to >= items_.size()) return;
+  for (QToolButton* button : findChildren<QToolButton*>()) {
+    if (button->property("menuIndex").toInt() == to) button->setFocus();
+  }
 }
 
 void TbsSkinImagesMenu::Rebuild() {

@@ -37,6 +37,9 @@ class TbsSkinImagesMenu : public QFrame {
   QPixmap SelectedPicture() const;
   QString SelectedCaption() const;
 
+  // Opens the menu with the selected item highlighted; the arrow keys move
+  // the highlight, Enter or Space choose it, Esc or a click outside close
+  // the menu without a choice.
   void Popup(const QPoint& globalPos);
   // What a click (or Enter) on an item of the open menu does.
   void ChooseItem(int index);
@@ -46,6 +49,9 @@ class TbsSkinImagesMenu : public QFrame {
  signals:
   // The user's choice closed the menu; the drop-down button repaints.
   void Chosen();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Rebuild();

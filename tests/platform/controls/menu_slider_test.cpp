@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPixmap>
+
+#include <vector>
 
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -40,6 +44,40 @@ TEST(ImagesMenu, CodeWritesSilentlyAndOnlyAnotherUserChoiceFires) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(menu.ItemIndex(), 1);
   EXPECT_EQ(menu.SelectedCaption(), "电脑视频");
+}
+
+TEST(ImagesMenu, ArrowKeysMoveTheHighlightAndEnterChooses) {
+  TestApp();
+  TbsSkinImagesMenu menu;
+  for (int i = 0; i < 7; ++i) menu.AddItem({QString::number(i), -1});
+  int changes = 0;
+  menu.OnChange = [&] { ++changes; };
+  menu.SetItemIndex(1);
+  const auto press = [&](int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&menu, &event);
+  };
+  struct Case {
+    std::vector<int> keys;
+    int chosen;
+  };
+  const Case cases[] = {
+      {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}, 5},  // three to a row
+      {{Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Enter}, 0},
+      {{Qt::Key_Up, Qt::Key_Return}, 0},                     // no row above: stays
+      {{Qt::Key_Return}, 0},                                 // same item: no change
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 6},
+  };
+  int expectedChanges = 0;
+  for (const Case& c : cases) {
+    const int before = menu.ItemIndex();
+    menu.Popup(QPoint(0, 0));
+    for (int key : c.keys) press(key);
+    EXPECT_EQ(menu.ItemIndex(), c.chosen);
+    if (c.chosen != before) ++expectedChanges;
+    EXPECT_EQ(changes, expectedChanges);
+    EXPECT_FALSE(menu.isVisible());
+  }
 }
 
 TEST(Slider, ValueIsClampedAndFiresOnlyOnChange) {
