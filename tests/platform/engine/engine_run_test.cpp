@@ -2,6 +2,7 @@
 // working, and what is left on disk when a task does not finish.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,6 +264,92 @@ TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
   EXPECT_TRUE(end->end.Exception);
   EXPECT_FALSE(end->end.ExceptionMsg.empty());
 }
+
+struct TimeCase {
+  const char* name;
+  int64_t inputStart, inputLength, outputStart, outputLength;
+  double seconds;
+};
+
+class TimeLimits : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeLimits, ConvertOnlyThePartAsked) {
+  const TimeCase& c = GetParam();
+  ClipSpec spec;
+  spec.name = "two-seconds";
+  spec.seconds = 2;
+  const std::string clip = MakeClip(spec);
+  const std::string out = MakeFolder("times") + "/" + c.name + ".mp4";
+  EngineHarness h;
+  TInputOptions in;
+  in.TimeStart = c.inputStart;
+  in.TimeLength = c.inputLength;
+  ASSERT_EQ(h.engine.AddTask(clip, in), 0);
+  TOutputOptions o = QuickOptions();
+  o.TimeStart = c.outputStart;
+  o.TimeLength = c.outputLength;
+  ASSERT_TRUE(h.engine.SetOutputFile(0, out, o)) << h.engine.LastErrMsg();
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  EXPECT_NEAR(ProbeOutput(out).seconds, c.seconds, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, TimeLimits,
+    ::testing::Values(TimeCase{"whole", kTimeNotSet, kTimeNotSet, kTimeNotSet, kTimeNotSet, 2.0},
+                      TimeCase{"input_length", kTimeNotSet, 500000, kTimeNotSet, kTimeNotSet, 0.5},
+                      TimeCase{"input_start", 1000000, kTimeNotSet, kTimeNotSet, kTimeNotSet, 1.0},
+                      TimeCase{"output_start_and_length", kTimeNotSet, kTimeNotSet, 500000, 1000000, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The nice value and policy of the engine's worker threads, read from /proc
+// while a task runs.
+struct PriorityCase {
+  const char* name;
+  TThreadPriority priority;
+  int nice;
+  int policy;
+};
+
+class WorkerPriority : public ::testing::TestWithParam<PriorityCase> {};
+
+bool SomeThreadHas(int nice, int policy) {
+  for (const auto& e : fs::directory_iterator("/proc/self/task")) {
+    const int tid = std::stoi(e.path().filename().string());
+    std::ifstream stat(e.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the command name: state is field 3, nice is field 19.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 19 && fields >> field; ++i) {
+    }
+    if (std::stoi(field) == nice && sched_getscheduler(tid) == policy) return true;
+  }
+  return false;
+}
+
+TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
+  const PriorityCase& c = GetParam();
+  const std::string folder = MakeFolder(std::string("priority-") + c.name);
+  EngineHarness h;
+  ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
+  h.engine.SetThreadPriority(c.priority);
+  EXPECT_EQ(h.engine.ThreadPriority(), c.priority);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  h.engine.Pause();  // holds the workers while /proc is read
+  EXPECT_TRUE(SomeThreadHas(c.nice, c.policy));
+  h.engine.Stop(true);
+  ASSERT_TRUE(h.WaitAllDone(5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(D6, WorkerPriority,
+                         ::testing::Values(PriorityCase{"idle", TThreadPriority::tpIdle, 0, SCHED_IDLE},
+                                           PriorityCase{"lowest", TThreadPriority::tpLowest, 19, SCHED_OTHER},
+                                           PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Runs in a child process whose file size limit makes writing fail; the
 // parent test below starts it.

@@ -104,7 +104,7 @@ const Row kRows[] = {
 };
 // clang-format on
 
-enum class Input { kAudioVideo, kAudioOnly, kVideoOnly };
+enum class Input { kAudioVideo, kAudioOnly, kVideoOnly, kTwoAudioStreams };
 
 struct Case {
   const Row* row;
@@ -116,6 +116,7 @@ const char* InputName(Input input) {
     case Input::kAudioVideo: return "av";
     case Input::kAudioOnly: return "audio";
     case Input::kVideoOnly: return "video";
+    case Input::kTwoAudioStreams: return "twoaudio";
   }
   return "";
 }
@@ -127,6 +128,9 @@ std::vector<Case> Cases() {
     if (row.noVideo) cases.push_back({&row, Input::kAudioOnly});
   }
   // Audio-only inputs with video formats, and video-only inputs.
+  // Inputs with several audio streams convert one of them.
+  for (const Row& row : kRows)
+    if (std::string(row.key) == "302" || std::string(row.key) == "2600") cases.push_back({&row, Input::kTwoAudioStreams});
   for (const char* key : {"303", "408", "500", "714"}) {
     for (const Row& row : kRows) {
       if (std::string(row.key) == key) {
@@ -170,6 +174,7 @@ std::string ClipFor(Input input) {
   spec.name = std::string("matrix-") + InputName(input);
   spec.video = input != Input::kAudioOnly;
   spec.audio = input != Input::kVideoOnly;
+  spec.audioStreams = input == Input::kTwoAudioStreams ? 2 : 1;
   return MakeClip(spec);
 }
 
