@@ -72,7 +72,7 @@ QPushButton:pressed { background: @pressedFill; border-color: @accentDark; }
 QPushButton:default { border-color: @accentDark; }
 QPushButton:disabled { color: @disabledText; background: @disabledFill; border-color: @disabledBorder; }
 
-QComboBox { color: @buttonText; background: @buttonFill; border: 1px solid @buttonBorder; border-radius: @radiuspx; padding: 2px 6px; min-height: 18px; }
+QComboBox { combobox-popup: 0; color: @buttonText; background: @buttonFill; border: 1px solid @buttonBorder; border-radius: @radiuspx; padding: 2px 6px; min-height: 18px; }
 QComboBox:hover { border-color: @accent; }
 QComboBox:on { background: @pressedFill; }
 QComboBox:disabled { color: @disabledText; background: @disabledFill; border-color: @disabledBorder; }
@@ -80,6 +80,8 @@ QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top righ
 QComboBox::down-arrow { image: url(@arrowImage); width: 9px; height: 6px; }
 QComboBox::down-arrow:disabled { image: url(@arrowDisabledImage); }
 QComboBox QAbstractItemView { background-color: @base; color: @baseText; border: 1px solid @border; selection-background-color: @accent; selection-color: @accentText; outline: 0; }
+QComboBox QAbstractItemView::item { background-color: @base; color: @baseText; padding: 2px 4px; }
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover { background-color: @accent; color: @accentText; }
 
 QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox { background-color: @base; color: @baseText; border: 1px solid @border; border-radius: @radiuspx; padding: 2px 4px; selection-background-color: @accent; selection-color: @accentText; }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: @accent; }
