@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -81,6 +82,25 @@ TEST_F(SkinStoreTest, EverySheetParsesAndItsImagesExist) {
     for (const QString& warning : g_warnings)
       EXPECT_FALSE(warning.contains(QLatin1String("style"), Qt::CaseInsensitive))
           << "skin " << i << ": " << warning.toStdString();
+  }
+}
+
+TEST_F(SkinStoreTest, AnOpenComboShowsItsCurrentItemInTheSkinsSelectionColour) {
+  for (int i : {0, 2, 10}) {
+    store.SelectSkin(i);
+    QComboBox combo;
+    combo.addItems({"保持原分辨率", "128*96", "176*144", "320*240"});
+    combo.setCurrentIndex(2);
+    combo.show();
+    combo.showPopup();
+    app.processEvents();
+    QAbstractItemView* view = combo.view();
+    const QRect item = view->visualRect(view->model()->index(2, 0));
+    ASSERT_FALSE(item.isEmpty());
+    const QImage shown = view->viewport()->grab(item).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 4, shown.height() / 2), SkinTheme::At(i).accent)
+        << "skin " << i;
+    combo.hidePopup();
   }
 }
 
