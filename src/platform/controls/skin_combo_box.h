@@ -1,7 +1,8 @@
 #pragma once
 // Combo box with the firing rules the catalog relies on: the shown text is
 // kept apart from the item list, so clearing the items leaves it standing,
-// and OnChange fires only when the shown text changes.
+// and OnChange fires only when the shown text changes. Work through the
+// members below; QComboBox's own setters bypass the shown text.
 
 #include <QComboBox>
 #include <QString>
