@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,21 @@ std::map<std::string, std::string> gClips;
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
+// Clips are shared by the test processes that CTest starts one per test:
+// a folder per user, each clip named after everything that makes it.
+std::string ClipCacheDir() {
+  const std::string dir = "/tmp/orbanu-test-clips-" + std::to_string(getuid());
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string CacheName(const ClipSpec& s) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s-%.3f-%d%d-%dx%d-%s-%d-%d-%d", s.name.c_str(), s.seconds, s.video, s.audio,
+                s.width, s.height, s.frameRate.c_str(), s.sampleRate, s.channels, s.audioStreams);
+  return buf + s.ext;
+}
+
 }  // namespace
 
 const std::string& MediaDir() {
@@ -46,7 +62,11 @@ std::string MakeClip(const ClipSpec& spec) {
   std::lock_guard lock(gMutex);
   auto found = gClips.find(spec.name);
   if (found != gClips.end()) return found->second;
-  const std::string path = MediaDir() + "/" + spec.name + spec.ext;
+  const std::string path = ClipCacheDir() + "/" + CacheName(spec);
+  if (std::filesystem::exists(path)) return gClips[spec.name] = path;
+  // Made under a private name and renamed, so that a parallel test never
+  // sees half a clip.
+  const std::string part = path + "." + std::to_string(getpid()) + ".part" + spec.ext;
   const std::string seconds = std::to_string(spec.seconds);
   std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y";
   if (spec.video)
@@ -60,9 +80,12 @@ std::string MakeClip(const ClipSpec& spec) {
   for (int i = 0; spec.audio && i < spec.audioStreams; ++i) cmd += " -map " + std::to_string(input++) + ":a";
   if (spec.video) cmd += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
   if (spec.audio) cmd += " -c:a pcm_s16le -ac " + std::to_string(spec.channels);
-  cmd += " " + Quote(path) + " 2>&1";
+  cmd += " " + Quote(part) + " 2>&1";
   const int rc = std::system(cmd.c_str());
-  if (rc != 0) {
+  std::error_code ec;
+  if (rc == 0) std::filesystem::rename(part, path, ec);
+  if (rc != 0 || ec) {
+    std::filesystem::remove(part, ec);
     ADD_FAILURE() << "ffmpeg could not make the clip: " << cmd;
     return {};
   }

@@ -1,6 +1,7 @@
 #pragma once
-// Small media clips made at test time with the ffmpeg tool's lavfi sources,
-// in a temporary folder that lives as long as the test program.
+// Small media clips made at test time with the ffmpeg tool's lavfi sources.
+// Clips are kept in a per-user folder under /tmp so that the many test
+// processes share them; outputs go to a folder of the test program's own.
 
 #include <string>
 
@@ -20,7 +21,7 @@ struct ClipSpec {
   int audioStreams = 1;  // more than one: several audio streams
 };
 
-// Folder for the test program's files (created on first use, removed at exit).
+// Folder for the test program's outputs (created on first use, removed at exit).
 const std::string& MediaDir();
 // Path of the clip, made on first request. Fails the calling test when the
 // ffmpeg tool cannot make it (returns an empty path then).
