@@ -71,6 +71,14 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
   EXPECT_TRUE(form.bsSkinButton2->isEnabled());
   EXPECT_TRUE(form.N7->isEnabled());
   EXPECT_EQ(form.bsSkinButton2->Glyph().cacheKey(), form.Image[5].cacheKey());
+
+  // The end of a run switches Delete off but leaves its speed button alone.
+  form.Groups.Switch(ControlGroup::Delete, true);
+  form.Groups.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
+  EXPECT_TRUE(form.bsSkinSpeedButton1->isEnabled());
+  EXPECT_FALSE(form.bsSkinButton7->isEnabled());
+  EXPECT_FALSE(form.N13->isEnabled());
+  EXPECT_EQ(form.bsSkinButton7->Glyph().cacheKey(), form.Image[14].cacheKey());
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
