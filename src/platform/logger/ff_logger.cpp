@@ -30,6 +30,7 @@ struct TFFLoggerAccess {
     return owners;
   }
   static void Callback(void* avcl, int avLevel, const char* fmt, va_list vl);
+  static void Emit(TFFLogger& owner, uint32_t tid, TLogLevel level, std::string line);
 };
 
 namespace {
@@ -42,7 +43,15 @@ struct PendingLine {
   int avLevel = AV_LOG_INFO;
   int printPrefix = 1;    // av_log_format_line2's state: next piece starts a line
   std::string text;
+  // A decoder on a damaged input can repeat one line thousands of times:
+  // repeats are counted, as FFmpeg's own printer does, not posted.
+  uint64_t lastOwner = 0;  // serial of the logger the repeats were counted for
+  std::string lastLine;
+  TLogLevel lastLevel = TLogLevel::llQuiet;
+  int repeats = 0;
 };
+
+std::atomic<uint64_t> gSerials{0};
 thread_local PendingLine tPending;
 
 bool EndsWithNewline(const char* s) {
@@ -87,14 +96,33 @@ void TFFLoggerAccess::Callback(void* avcl, int avLevel, const char* fmt, va_list
   for (size_t nl; (nl = p.text.find('\n', start)) != std::string::npos; start = nl + 1) {
     std::string line = p.text.substr(start, nl - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) owner->Post(tid, level, std::move(line));
+    if (!line.empty()) Emit(*owner, tid, level, std::move(line));
   }
   p.text.erase(0, start);
   if (p.text.empty()) p.inLine = false;
 }
 
+void TFFLoggerAccess::Emit(TFFLogger& owner, uint32_t tid, TLogLevel level, std::string line) {
+  PendingLine& p = tPending;
+  if (p.lastOwner != owner.serial_) {
+    p.lastOwner = owner.serial_;
+    p.lastLine.clear();
+    p.repeats = 0;
+  }
+  if (level == p.lastLevel && line == p.lastLine) {
+    ++p.repeats;
+    return;
+  }
+  if (p.repeats > 0)
+    owner.Post(tid, p.lastLevel, "Last message repeated " + std::to_string(p.repeats) + " times");
+  p.repeats = 0;
+  p.lastLine = line;
+  p.lastLevel = level;
+  owner.Post(tid, level, std::move(line));
+}
+
 TFFLogger::TFFLogger(NoticeQueue& queue)
-    : queue_(queue), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    : queue_(queue), alive_(std::make_shared<std::atomic<bool>>(true)), serial_(++gSerials) {
   std::unique_lock lock(TFFLoggerAccess::Mutex());
   TFFLoggerAccess::Owners().push_back(this);
   av_log_set_callback(&TFFLoggerAccess::Callback);

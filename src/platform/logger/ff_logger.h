@@ -49,6 +49,7 @@ class TFFLogger {
   NoticeQueue& queue_;
   // Cleared on destruction, so that lines still queued are dropped.
   std::shared_ptr<std::atomic<bool>> alive_;
+  uint64_t serial_;  // tells loggers apart, also one at a freed one's address
 };
 
 }  // namespace orbanu

@@ -164,6 +164,21 @@ TEST(FFLoggerTest, DroppedPiecesDoNotLeakIntoTheNextLine) {
   EXPECT_EQ(r.lines[0].msg, "kept");
 }
 
+TEST(FFLoggerTest, RepeatedLibraryLinesAreCounted) {
+  Recorder r;
+  for (int i = 0; i < 5; ++i) av_log(nullptr, AV_LOG_ERROR, "corrupt frame\n");
+  av_log(nullptr, AV_LOG_ERROR, "other\n");
+  av_log(nullptr, AV_LOG_WARNING, "other\n");  // same text, other level: a new line
+  for (int i = 0; i < 2; ++i) r.logger.Log(TLogLevel::llInfo, "engine lines are all kept");
+  r.queue.Drain();
+  std::vector<std::string> msgs;
+  for (const Line& l : r.lines) msgs.push_back(TFFLogger::FormatLine(0, l.level, l.msg));
+  const std::vector<std::string> want{"#0.3: corrupt frame", "#0.3: Last message repeated 4 times",
+                                      "#0.3: other", "#0.4: other", "#0.5: engine lines are all kept",
+                                      "#0.5: engine lines are all kept"};
+  EXPECT_EQ(msgs, want);
+}
+
 TEST(FFLoggerTest, LastConstructedOwnsTheLibraryLinesUntilDestroyed) {
   Recorder first;
   {
