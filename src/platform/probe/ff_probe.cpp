@@ -24,10 +24,6 @@ struct FormatCloser {
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 
-struct DictFree {
-  void operator()(AVDictionary* d) const { av_dict_free(&d); }
-};
-
 struct Deadline {
   Clock::time_point at;
 };
@@ -121,9 +117,8 @@ void TAVProbe::Clear() {
 }
 
 bool TAVProbe::Fail(std::string msg) {
-  const std::string keep = std::move(msg);
   Clear();
-  lastErr_ = keep;
+  lastErr_ = std::move(msg);
   return false;
 }
 
@@ -160,9 +155,8 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
   av_dict_set(&opts, "probesize", "5000000", 0);
   av_dict_set(&opts, "analyzeduration", "5000000", 0);
   av_dict_set(&opts, "formatprobesize", "1048576", 0);
-  std::unique_ptr<AVDictionary, DictFree> optsGuard;
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);
-  optsGuard.reset(opts);
+  av_dict_free(&opts);  // what the demuxer did not take
   if (err < 0) {
     // avformat_open_input has freed the context.
     if (Clock::now() >= deadline.at) return Fail("Timed out opening " + fileName);
