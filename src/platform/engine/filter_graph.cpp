@@ -27,20 +27,65 @@ std::string LayoutText(const AVChannelLayout& layout) {
   return buf;
 }
 
+uint64_t MaskOf(const AVChannelLayout& layout) {
+  return layout.order == AV_CHANNEL_ORDER_NATIVE ? layout.u.mask : 0;
+}
+
 }  // namespace
 
-bool FilterGraph::BuildVideo(const AVCodecContext* dec, AVRational timeBase, const TVideoPlan& plan,
-                             AVPixelFormat pixelFormat, std::string& error) {
+TFilterSource TFilterSource::Of(const AVCodecContext* dec, AVRational timeBase) {
+  TFilterSource s;
+  s.timeBase = timeBase;
+  if (dec->codec_type == AVMEDIA_TYPE_VIDEO) {
+    s.width = dec->width;
+    s.height = dec->height;
+    s.pixelFormat = dec->pix_fmt;
+    s.sampleAspect = dec->sample_aspect_ratio;
+  } else {
+    s.pixelFormat = dec->sample_fmt;
+    s.sampleRate = dec->sample_rate;
+    s.channels = dec->ch_layout.nb_channels;
+    s.channelMask = MaskOf(dec->ch_layout);
+  }
+  return s;
+}
+
+TFilterSource TFilterSource::Of(const AVFrame* frame, AVRational timeBase) {
+  TFilterSource s;
+  s.timeBase = timeBase;
+  s.pixelFormat = frame->format;
+  if (frame->width > 0) {
+    s.width = frame->width;
+    s.height = frame->height;
+    s.sampleAspect = frame->sample_aspect_ratio;
+  } else {
+    s.sampleRate = frame->sample_rate;
+    s.channels = frame->ch_layout.nb_channels;
+    s.channelMask = MaskOf(frame->ch_layout);
+  }
+  return s;
+}
+
+bool TFilterSource::operator==(const TFilterSource& o) const {
+  // The aspect of single frames may differ from the stream's without
+  // needing new filters.
+  return width == o.width && height == o.height && pixelFormat == o.pixelFormat && sampleRate == o.sampleRate &&
+         channels == o.channels && (channelMask == o.channelMask || !channelMask || !o.channelMask);
+}
+
+bool FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, AVPixelFormat pixelFormat,
+                             std::string& error) {
+  input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {
     error = "Out of memory";
     return false;
   }
   graph_->scale_sws_opts = av_strdup("flags=bicubic");
-  AVRational sar = dec->sample_aspect_ratio.num > 0 ? dec->sample_aspect_ratio : AVRational{0, 1};
-  const std::string args = "video_size=" + std::to_string(dec->width) + "x" + std::to_string(dec->height) +
-                           ":pix_fmt=" + std::to_string(dec->pix_fmt) + ":time_base=" + Fraction(timeBase) +
-                           ":pixel_aspect=" + Fraction(sar.num ? sar : AVRational{0, 1});
+  const AVRational sar = src.sampleAspect.num > 0 ? src.sampleAspect : AVRational{0, 1};
+  const std::string args = "video_size=" + std::to_string(src.width) + "x" + std::to_string(src.height) +
+                           ":pix_fmt=" + std::to_string(src.pixelFormat) + ":time_base=" + Fraction(src.timeBase) +
+                           ":pixel_aspect=" + Fraction(sar);
   int err = avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", args.c_str(), nullptr,
                                          graph_.get());
   if (err >= 0)
@@ -57,21 +102,19 @@ bool FilterGraph::BuildVideo(const AVCodecContext* dec, AVRational timeBase, con
   return Link(desc, error);
 }
 
-bool FilterGraph::BuildAudio(const AVCodecContext* dec, AVRational timeBase, const TAudioPlan& plan, AVSampleFormat sampleFormat,
+bool FilterGraph::BuildAudio(const TFilterSource& src, const TAudioPlan& plan, AVSampleFormat sampleFormat,
                              std::string& error) {
+  input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {
     error = "Out of memory";
     return false;
   }
   AVChannelLayout inLayout{};
-  if (dec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-    av_channel_layout_default(&inLayout, dec->ch_layout.nb_channels);
-  else
-    av_channel_layout_copy(&inLayout, &dec->ch_layout);
-  const std::string args = "time_base=" + Fraction(timeBase) +
-                           ":sample_rate=" + std::to_string(dec->sample_rate) +
-                           ":sample_fmt=" + av_get_sample_fmt_name(dec->sample_fmt) +
+  if (src.channelMask == 0 || av_channel_layout_from_mask(&inLayout, src.channelMask) < 0)
+    av_channel_layout_default(&inLayout, src.channels);
+  const std::string args = "time_base=" + Fraction(src.timeBase) + ":sample_rate=" + std::to_string(src.sampleRate) +
+                           ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(src.pixelFormat)) +
                            ":channel_layout=" + LayoutText(inLayout);
   av_channel_layout_uninit(&inLayout);
   int err = avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args.c_str(), nullptr,

@@ -10,14 +10,30 @@
 
 namespace orbanu {
 
+// What enters a graph: decoded frames of this shape, timestamps in timeBase.
+struct TFilterSource {
+  AVRational timeBase{1, 1};
+  int width = 0;  // video
+  int height = 0;
+  int pixelFormat = -1;  // AVPixelFormat, or AVSampleFormat for audio
+  AVRational sampleAspect{0, 1};
+  int sampleRate = 0;  // audio
+  int channels = 0;
+  uint64_t channelMask = 0;  // 0: the default layout for the channel count
+
+  static TFilterSource Of(const AVCodecContext* dec, AVRational timeBase);
+  static TFilterSource Of(const AVFrame* frame, AVRational timeBase);
+  // Same shape: the graph built for one takes the other's frames.
+  bool operator==(const TFilterSource& o) const;
+};
+
 class FilterGraph {
  public:
-  // Video from the decoder `dec` (timestamps in `timeBase`) to `plan`'s size
-  // and rate in `pixelFormat`.
-  bool BuildVideo(const AVCodecContext* dec, AVRational timeBase, const TVideoPlan& plan, AVPixelFormat pixelFormat,
-                  std::string& error);
-  // Audio from `dec` (timestamps in `timeBase`) to `plan`'s rate and channels in `sampleFormat`.
-  bool BuildAudio(const AVCodecContext* dec, AVRational timeBase, const TAudioPlan& plan, AVSampleFormat sampleFormat, std::string& error);
+  // Video to `plan`'s size and rate in `pixelFormat`.
+  bool BuildVideo(const TFilterSource& source, const TVideoPlan& plan, AVPixelFormat pixelFormat, std::string& error);
+  // Audio to `plan`'s rate and channels in `sampleFormat`.
+  bool BuildAudio(const TFilterSource& source, const TAudioPlan& plan, AVSampleFormat sampleFormat, std::string& error);
+  const TFilterSource& Source() const { return input_; }
   // Every frame that leaves the graph has exactly this many samples (the
   // last may be shorter).
   void SetAudioFrameSize(int samples);
@@ -32,6 +48,7 @@ class FilterGraph {
  private:
   bool Link(const std::string& description, std::string& error);
 
+  TFilterSource input_;
   ff::GraphPtr graph_;
   AVFilterContext* source_ = nullptr;
   AVFilterContext* sink_ = nullptr;

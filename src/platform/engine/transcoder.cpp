@@ -28,6 +28,9 @@ struct StreamLane {
   std::unique_ptr<IStreamEncoder> encoder;
   int64_t offset = 0;  // subtracted from decoded timestamps (stream time base)
   int64_t endPts = AV_NOPTS_VALUE;  // frames from here on are dropped
+  int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
+  int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
+  int encoderFormat = -1;  // what the filters deliver to the encoder
   bool ended = false;
 };
 
@@ -141,7 +144,9 @@ class Pipeline {
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
     std::string error;
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw Failure{"Unknown picture format of " + job_.input.FileName};
-    if (!video_.filter.BuildVideo(video_.decoder.get(), video_.inStream->time_base, plan, pixFmt, error))
+    video_.encoderFormat = pixFmt;
+    if (!video_.filter.BuildVideo(TFilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt,
+                                  error))
       throw Failure{error};
     TVideoInputFormat format{pixFmt, video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
@@ -162,7 +167,10 @@ class Pipeline {
     std::string error;
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, error);
     if (!audio_.encoder) throw Failure{error};
-    if (!audio_.filter.BuildAudio(audio_.decoder.get(), audio_.inStream->time_base, plan, sampleFmt, error)) throw Failure{error};
+    audio_.encoderFormat = sampleFmt;
+    if (!audio_.filter.BuildAudio(TFilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt,
+                                  error))
+      throw Failure{error};
     audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
     if (length != kTimeNotSet && length > 0) audio_.endPts = av_rescale_q(length, AV_TIME_BASE_Q, audio_.inStream->time_base);
     AddOutputStream(audio_);
@@ -227,10 +235,32 @@ class Pipeline {
         }
       }
       frame_->pts = pts;
+      const TFilterSource source = TFilterSource::Of(frame_.get(), lane.inStream->time_base);
+      if (!(source == lane.filter.Source())) Rebuild(lane, source);
       Check(lane.filter.Push(frame_.get()), "Cannot filter");
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  // The input changed its picture size or sample format midway: the old
+  // filters give what they hold, new ones take over.
+  void Rebuild(StreamLane& lane, const TFilterSource& source) {
+    Check(lane.filter.Push(nullptr), "Cannot end the filters");
+    Filtered(lane);
+    std::string error;
+    bool built;
+    if (&lane == &video_) {
+      observer_.Log(TLogLevel::llInfo, "The input's picture changed to " + std::to_string(source.width) + "x" +
+                                           std::to_string(source.height) + "; the filters are set up again.");
+      built = lane.filter.BuildVideo(source, job_.plan.video, static_cast<AVPixelFormat>(lane.encoderFormat), error);
+    } else {
+      observer_.Log(TLogLevel::llInfo, "The input's sound changed to " + std::to_string(source.sampleRate) + " Hz, " +
+                                           std::to_string(source.channels) + " channels; the filters are set up again.");
+      built = lane.filter.BuildAudio(source, job_.plan.audio, static_cast<AVSampleFormat>(lane.encoderFormat), error);
+      if (built) lane.filter.SetAudioFrameSize(lane.encoder->FrameSize());
+    }
+    if (!built) throw Failure{error};
   }
 
   void Filtered(StreamLane& lane) {
@@ -241,6 +271,15 @@ class Pipeline {
       if (filtered_->pts != AV_NOPTS_VALUE)
         filtered_->pts = av_rescale_q(filtered_->pts, lane.filter.OutputTimeBase(), lane.encoder->TimeBase());
       if (&lane == &video_) {
+        // New filters after a change restart their frame rate grid; never
+        // hand the encoder a time it has had.
+        if (filtered_->pts != AV_NOPTS_VALUE) {
+          if (lane.lastEncodedPts != AV_NOPTS_VALUE && filtered_->pts <= lane.lastEncodedPts) {
+            av_frame_unref(filtered_.get());
+            continue;
+          }
+          lane.lastEncodedPts = filtered_->pts;
+        }
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
         ++frames_;
@@ -259,6 +298,7 @@ class Pipeline {
       Check(err, "Cannot encode");
       av_packet_rescale_ts(outPacket_.get(), lane.encoder->TimeBase(), lane.outStream->time_base);
       outPacket_->stream_index = lane.outStream->index;
+      KeepDtsRising(lane, outPacket_.get());
       const int64_t ts = outPacket_->pts != AV_NOPTS_VALUE ? outPacket_->pts : outPacket_->dts;
       if (ts != AV_NOPTS_VALUE) {
         const int64_t end = ts + std::max<int64_t>(0, outPacket_->duration);
@@ -266,6 +306,22 @@ class Pipeline {
       }
       WriteCheck(av_interleaved_write_frame(out_.get(), outPacket_.get()));
     }
+  }
+
+  // Inputs whose timestamps jump back (joined transport streams) would make
+  // the muxer refuse the packet; like the ffmpeg tool, nudge it forward.
+  void KeepDtsRising(StreamLane& lane, AVPacket* pkt) {
+    if (pkt->dts == AV_NOPTS_VALUE) return;
+    if (lane.lastDts != AV_NOPTS_VALUE && pkt->dts <= lane.lastDts) {
+      if (!warnedDts_) {
+        observer_.Log(TLogLevel::llWarning, "The input's timestamps go back; output timestamps are moved forward.");
+        warnedDts_ = true;
+      }
+      const int64_t dts = lane.lastDts + 1;
+      if (pkt->pts != AV_NOPTS_VALUE && pkt->pts < dts) pkt->pts = dts;
+      pkt->dts = dts;
+    }
+    lane.lastDts = pkt->dts;
   }
 
   void MaybePreview(const AVFrame* frame) {
@@ -338,6 +394,7 @@ class Pipeline {
   ff::PacketPtr outPacket_ = ff::MakePacket();
   PreviewGrabber grabber_;
   bool trimStart_ = false;
+  bool warnedDts_ = false;
   int64_t startUs_ = 0;
   int64_t totalUs_ = -1;
   int64_t doneUs_ = 0;

@@ -265,6 +265,42 @@ TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
   EXPECT_FALSE(end->end.ExceptionMsg.empty());
 }
 
+// Inputs joined from transport streams: the picture size and sample rate
+// change halfway, with timestamps that go on or that start again.
+class JoinedInput : public ::testing::TestWithParam<bool> {};
+
+TEST_P(JoinedInput, ConvertsWhole) {
+  const bool continuous = GetParam();
+  const std::string folder = MakeFolder(continuous ? "joined-on" : "joined-again");
+  const auto makePart = [&](const std::string& size, int sampleRate, int offset, const std::string& name) {
+    const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=" + size +
+                            ":rate=25:duration=1 -f lavfi -i sine=sample_rate=" + std::to_string(sampleRate) +
+                            ":duration=1 -c:v mpeg2video -c:a mp2 -output_ts_offset " + std::to_string(offset) +
+                            " -f mpegts " + folder + "/" + name;
+    return std::system(cmd.c_str());
+  };
+  ASSERT_EQ(makePart("160x120", 44100, 0, "a.ts"), 0);
+  ASSERT_EQ(makePart("320x240", 48000, continuous ? 1 : 0, "b.ts"), 0);
+  ASSERT_EQ(std::system(("cat " + folder + "/a.ts " + folder + "/b.ts > " + folder + "/joined.ts").c_str()), 0);
+  EngineHarness h;
+  TOutputOptions o;
+  o.VideoCodec = "mpeg4";
+  o.AudioCodec = "libfaac";
+  ASSERT_EQ(h.Add(folder + "/joined.ts", folder + "/out.mp4", o), 0);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  const ProbedFile f = ProbeOutput(folder + "/out.mp4");
+  ASSERT_NE(f.Find("video"), nullptr);
+  EXPECT_EQ(f.Find("video")->width, 160);
+  EXPECT_EQ(f.Find("audio")->sampleRate, 44100);
+  if (continuous) {
+    EXPECT_NEAR(f.seconds, 2.0, 0.25);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Timestamps, JoinedInput, ::testing::Bool());
+
 struct TimeCase {
   const char* name;
   int64_t inputStart, inputLength, outputStart, outputLength;
