@@ -26,8 +26,11 @@ struct StreamLane {
   ff::CodecPtr decoder;
   FilterGraph filter;
   std::unique_ptr<IStreamEncoder> encoder;
-  int64_t offset = 0;  // subtracted from decoded timestamps (stream time base)
-  int64_t endPts = AV_NOPTS_VALUE;  // frames from here on are dropped
+  // Decoded timestamps (stream time base) less `offset` are kept from
+  // `firstPts` (when trimming the start) up to before `endPts`.
+  int64_t offset = 0;
+  int64_t firstPts = AV_NOPTS_VALUE;
+  int64_t endPts = AV_NOPTS_VALUE;
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
@@ -91,6 +94,7 @@ class Pipeline {
     }
     startUs_ += from;
     trimStart_ = from > 0;
+    if (length != kTimeNotSet && length > 0) lengthUs_ = length;
     if (length != kTimeNotSet && length > 0) totalUs_ = length;
     else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
 
@@ -100,8 +104,8 @@ class Pipeline {
     out_.reset(raw);
     const bool globalHeader = fmt->flags & AVFMT_GLOBALHEADER;
 
-    if (job_.plan.video.enabled) OpenVideo(globalHeader, length);
-    if (job_.plan.audio.enabled) OpenAudio(globalHeader, length);
+    if (job_.plan.video.enabled) OpenVideo(globalHeader);
+    if (job_.plan.audio.enabled) OpenAudio(globalHeader);
     if (!video_.encoder && !audio_.encoder) throw Failure{"The input has no stream to convert."};
 
     if (!(fmt->flags & AVFMT_NOFILE))
@@ -126,7 +130,12 @@ class Pipeline {
     lane.decoder->thread_count = 0;
     lane.decoder->pkt_timebase = lane.inStream->time_base;
     Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
-    lane.offset = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+    // The output starts at 0, or keeps the input's times when asked to.
+    const int64_t start = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+    lane.offset = job_.output.CopyTimestamp ? 0 : start;
+    const int64_t first = start - lane.offset;
+    if (trimStart_) lane.firstPts = first;
+    if (lengthUs_ > 0) lane.endPts = first + av_rescale_q(lengthUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
   }
 
   void AddOutputStream(StreamLane& lane) {
@@ -136,7 +145,7 @@ class Pipeline {
     lane.outStream->time_base = lane.encoder->TimeBase();
   }
 
-  void OpenVideo(bool globalHeader, int64_t length) {
+  void OpenVideo(bool globalHeader) {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_VIDEO);
     if (index < 0) return;
     OpenDecoder(video_, index);
@@ -151,14 +160,13 @@ class Pipeline {
     TVideoInputFormat format{pixFmt, video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
     if (!video_.encoder) throw Failure{error};
-    if (length != kTimeNotSet && length > 0) video_.endPts = av_rescale_q(length, AV_TIME_BASE_Q, video_.inStream->time_base);
     AddOutputStream(video_);
     video_.outStream->sample_aspect_ratio = format.sampleAspect;
     video_.outStream->avg_frame_rate = plan.frameRate;
     if (plan.codecTag) video_.outStream->codecpar->codec_tag = plan.codecTag;
   }
 
-  void OpenAudio(bool globalHeader, int64_t length) {
+  void OpenAudio(bool globalHeader) {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
     OpenDecoder(audio_, index);
@@ -172,8 +180,9 @@ class Pipeline {
                                   error))
       throw Failure{error};
     audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
-    if (length != kTimeNotSet && length > 0) audio_.endPts = av_rescale_q(length, AV_TIME_BASE_Q, audio_.inStream->time_base);
     AddOutputStream(audio_);
+    if (!job_.output.AudioLanguage.empty())
+      av_dict_set(&audio_.outStream->metadata, "language", job_.output.AudioLanguage.c_str(), 0);
   }
 
   // Reads and converts until the input ends (true) or the run is stopped.
@@ -224,7 +233,7 @@ class Pipeline {
       int64_t pts = frame_->best_effort_timestamp;
       if (pts != AV_NOPTS_VALUE) {
         pts -= lane.offset;
-        if (pts < 0 && trimStart_) {
+        if (lane.firstPts != AV_NOPTS_VALUE && pts < lane.firstPts) {
           av_frame_unref(frame_.get());  // before the requested start
           continue;
         }
@@ -396,6 +405,7 @@ class Pipeline {
   bool trimStart_ = false;
   bool warnedDts_ = false;
   int64_t startUs_ = 0;
+  int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   int64_t doneUs_ = 0;
   int64_t frames_ = 0;

@@ -301,6 +301,33 @@ TEST_P(JoinedInput, ConvertsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Timestamps, JoinedInput, ::testing::Bool());
 
+TEST(EngineRun, KeepsInputTimesAndAudioLanguageWhenAsked) {
+  const std::string folder = MakeFolder("copyts");
+  const std::string input = folder + "/late.ts";
+  ASSERT_EQ(std::system(("ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=160x120:rate=25:"
+                         "duration=1 -f lavfi -i sine=duration=1 -c:v mpeg2video -c:a mp2 -output_ts_offset 5 " +
+                         input)
+                            .c_str()),
+            0);
+  EngineHarness h;
+  for (const bool keep : {false, true}) {
+    TOutputOptions o;
+    o.CopyTimestamp = keep;
+    o.AudioLanguage = keep ? "chi" : "";
+    ASSERT_EQ(h.Add(input, folder + (keep ? "/kept.mkv" : "/zero.mkv"), o), keep ? 1 : 0);
+  }
+  h.engine.Start(2);
+  ASSERT_TRUE(h.WaitAllDone());
+  ASSERT_TRUE(h.EndOf(0)->end.Finished && h.EndOf(1)->end.Finished);
+  const ProbedFile zero = ProbeOutput(folder + "/zero.mkv");
+  const ProbedFile kept = ProbeOutput(folder + "/kept.mkv");
+  EXPECT_NEAR(zero.startSeconds, 0.0, 0.1);
+  EXPECT_GT(kept.startSeconds, 4.9);
+  ASSERT_NE(kept.Find("audio"), nullptr);
+  EXPECT_EQ(kept.Find("audio")->language, "chi");
+  EXPECT_NE(zero.Find("audio")->language, "chi");
+}
+
 struct TimeCase {
   const char* name;
   int64_t inputStart, inputLength, outputStart, outputLength;

@@ -34,6 +34,7 @@ ProbedFile ProbeOutput(const std::string& path) {
   out.opened = err >= 0;
   out.format = ctx->iformat->name;
   out.seconds = ctx->duration > 0 ? ctx->duration / 1e6 : 0;
+  out.startSeconds = ctx->start_time != AV_NOPTS_VALUE ? ctx->start_time / 1e6 : 0;
   for (unsigned i = 0; i < ctx->nb_streams; ++i) {
     const AVStream* st = ctx->streams[i];
     const AVCodecParameters* par = st->codecpar;
@@ -50,6 +51,7 @@ ProbedFile ProbeOutput(const std::string& path) {
     if (par->height > 0) s.displayAspect = av_q2d(sar) * par->width / par->height;
     s.sampleRate = par->sample_rate;
     s.channels = par->ch_layout.nb_channels;
+    if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0)) s.language = lang->value;
     out.streams.push_back(s);
   }
   if (out.seconds <= 0) {

@@ -16,6 +16,7 @@ struct ProbedStream {
   double displayAspect = 0;
   int sampleRate = 0;
   int channels = 0;
+  std::string language;
 };
 
 struct ProbedFile {
@@ -23,6 +24,7 @@ struct ProbedFile {
   std::string error;
   std::string format;
   double seconds = 0;
+  double startSeconds = 0;
   std::vector<ProbedStream> streams;
   const ProbedStream* Find(const std::string& type) const;
   int Count(const std::string& type) const;
