@@ -16,6 +16,7 @@
 
 #include "engine_harness.h"
 #include "output_probe.h"
+#include "platform/logger/ff_logger.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -221,6 +222,30 @@ TEST(EngineRun, RefusesChangesWhileWorkingUntilCleared) {
   h.engine.ClearTasks();
   EXPECT_EQ(h.engine.TaskCount(), 0);
   EXPECT_EQ(h.engine.AddTask(ShortClip(), in), 0);
+}
+
+TEST(EngineRun, LogsEveryCodecItReplaces) {
+  NoticeQueue queue;
+  TFFLogger logger(queue);
+  std::vector<std::string> lines;
+  logger.OnLog = [&](uint32_t, TLogLevel level, const std::string& msg) {
+    if (level == TLogLevel::llInfo) lines.push_back(msg);
+  };
+  TFFmpegEngine engine(queue, &logger);
+  TInputOptions in;
+  ASSERT_EQ(engine.AddTask(ShortClip(), in), 0);
+  TOutputOptions out;
+  out.VideoCodec = "msmpeg4v1";
+  out.AudioCodec = "libfaac";
+  ASSERT_TRUE(engine.SetOutputFile(0, MakeFolder("replaced") + "/a.mpg", out)) << engine.LastErrMsg();
+  queue.Drain();
+  int aboutVideo = 0, aboutAudio = 0;
+  for (const std::string& line : lines) {
+    aboutVideo += line.find("msmpeg4v1") != std::string::npos;
+    aboutAudio += line.find("aac") != std::string::npos;
+  }
+  EXPECT_EQ(aboutVideo, 1);
+  EXPECT_EQ(aboutAudio, 1);
 }
 
 TEST(EngineRun, RefusesOutputThatIsTheInput) {
