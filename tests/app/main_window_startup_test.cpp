@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
+#include "jobs/job_list_model.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_images_menu.h"
@@ -27,6 +30,17 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   EXPECT_EQ(form.bsSkinPageControl1->count(), 6);
   EXPECT_EQ(form.bsSkinPageControl1->currentIndex(), 0);
   EXPECT_TRUE(form.bsSkinPanel5->isVisibleTo(&form)) << "the placeholder covers the empty list";
+
+  // The job list's header: seven columns shown, the option columns hidden.
+  const QHeaderView* header = form.lvFiles->horizontalHeader();
+  ASSERT_EQ(header->count(), 25);
+  const std::pair<int, int> shown[] = {{0, 80}, {1, 70}, {2, 70}, {3, 80}, {4, 70}, {6, 80}, {7, 80}};
+  for (const auto& [column, width] : shown) {
+    EXPECT_FALSE(header->isSectionHidden(column)) << column;
+    EXPECT_EQ(header->sectionSize(column), width) << column;
+  }
+  for (int column : {5, 8, 16, 24}) EXPECT_TRUE(header->isSectionHidden(column)) << column;
+  EXPECT_EQ(form.jobList->headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
