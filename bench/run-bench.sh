@@ -2,13 +2,15 @@
 # Times our engine against the ffmpeg tool on a fixed matrix and prints a
 # table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build)
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
-#              REPEAT (runs per case, the best time counts; default 3).
+#              REPEAT (runs per case, the best time counts; default 3),
+#              CASES (single, batch or all; default all).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
 TRANSCODE=$BUILD_DIR/bench/transcode
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
 REPEAT=${REPEAT:-3}
+CASES=${CASES:-all}
 [[ -x $TRANSCODE ]] || { echo "no $TRANSCODE; build the target 'transcode' first" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "the ffmpeg tool is needed" >&2; exit 2; }
 mkdir -p "$BENCH_DIR/in" "$BENCH_DIR/out"
@@ -88,11 +90,16 @@ echo
 # shellcheck disable=SC2059
 printf "$FMT" "case (720p H.264 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours cpu" "ffmpeg cpu" "ours MB" "ffmpeg MB"
 echo "|--------------------------------|---------|----------|--------|---------|----------|---------|-----------|"
-for name in "${NAMES[@]}"; do
+if [[ $CASES != batch ]]; then
+  for name in "${NAMES[@]}"; do
+    # shellcheck disable=SC2046
+    row "$name, 1 task" $(best_of "$name" 1 "$CLIP")
+  done
+fi
+if [[ $CASES != single ]]; then
   # shellcheck disable=SC2046
-  row "$name, 1 task" $(best_of "$name" 1 "$CLIP")
-done
-row "$BATCH_FORMAT, 8 files n=4" $(best_of "$BATCH_FORMAT" 4 "${BATCH[@]}")
+  row "$BATCH_FORMAT, 8 files n=4" $(best_of "$BATCH_FORMAT" 4 "${BATCH[@]}")
+fi
 echo
 echo "MB: peak RSS of our whole process, and of the largest single ffmpeg process."
 echo "load after: $(uptime)"
