@@ -65,17 +65,13 @@ void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
   v.enabled = true;
 
   int w = in.video.width, h = in.video.height;
-  bool asked = false;
-  if (ParseFrameSize(o.FrameSize, w, h)) {
-    asked = true;
-  } else if (preset) {
+  if (!ParseFrameSize(o.FrameSize, w, h) && preset) {
     w = preset->width;
     h = preset->height;
-    asked = true;
   }
   const int askedW = w, askedH = h;
   FitFrameSize(v.encoder, w, h);
-  if (asked && (w != askedW || h != askedH))
+  if (w != askedW || h != askedH)
     notes.push_back(v.encoder.name + " does not accept the frame size " + std::to_string(askedW) + "x" +
                     std::to_string(askedH) + "; using " + std::to_string(w) + "x" + std::to_string(h) + ".");
   v.width = w;
