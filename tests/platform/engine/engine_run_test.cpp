@@ -35,7 +35,7 @@ std::string ShortClip() {
 std::string SlowClip() {
   ClipSpec spec;
   spec.name = "run-slow";
-  spec.seconds = 3;
+  spec.seconds = 5;
   spec.width = 320;
   spec.height = 240;
   return MakeClip(spec);
@@ -158,7 +158,7 @@ TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {
   ASSERT_TRUE(h.WaitAllDone());
   ExpectWellOrdered(h, 1);
   EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
-  EXPECT_NEAR(ProbeOutput(folder + "/out.mp4").seconds, 3.0, 0.2);
+  EXPECT_NEAR(ProbeOutput(folder + "/out.mp4").seconds, 5.0, 0.2);
 }
 
 struct StopCase {
