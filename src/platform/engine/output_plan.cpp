@@ -1,5 +1,6 @@
 #include "platform/engine/output_plan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +109,18 @@ void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
   } else if (!o.VideoTag.empty()) {
     notes.push_back("The video tag \"" + o.VideoTag + "\" is not four characters; it is left out.");
   }
-  v.x264DefaultPreset = o.VideoPreset == "libx264-default";
+  // "libx264-<name>": x264's preset <name>; "libx264-default" is x264's own
+  // default, which needs no option.
+  const std::string prefix = "libx264-";
+  if (v.encoder.name == "libx264" && o.VideoPreset.rfind(prefix, 0) == 0 && o.VideoPreset != "libx264-default") {
+    static const char* const kPresets[] = {"ultrafast", "superfast", "veryfast", "faster", "fast",
+                                           "medium",    "slow",      "slower",   "veryslow", "placebo"};
+    const std::string name = o.VideoPreset.substr(prefix.size());
+    if (std::find(std::begin(kPresets), std::end(kPresets), name) != std::end(kPresets))
+      v.x264Preset = name;
+    else
+      notes.push_back("x264 has no preset \"" + name + "\"; using its default.");
+  }
   v.extraFilters = o.VideoFilters;
 }
 

@@ -27,7 +27,7 @@ struct TVideoPlan {
   int gopSize = 0;
   bool scanOffset = false;
   uint32_t codecTag = 0;
-  bool x264DefaultPreset = false;
+  std::string x264Preset;  // x264's preset name; empty: x264's default
   std::string extraFilters;
 };
 

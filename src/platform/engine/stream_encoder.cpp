@@ -79,7 +79,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
   if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* opts = nullptr;
   if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
-  // x264's default preset is what "libx264-default" asks for: no options.
+  if (!plan.x264Preset.empty()) av_dict_set(&opts, "preset", plan.x264Preset.c_str(), 0);
   return Open(std::move(ctx), codec, &opts, error);
 }
 

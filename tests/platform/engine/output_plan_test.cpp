@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "platform/engine/output_plan.h"
 
@@ -231,6 +232,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"audio_format_from_silent_video", "/o/a.mp3", true, false, true, ""},
                       RefusalCase{"video_disabled_and_no_audio", "/o/a.mp4", true, false, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OutputPlan, X264PresetsByName) {
+  TOutputOptions o;
+  o.VideoCodec = "libx264";
+  TOutputPlan plan;
+  std::string error;
+  for (const auto& [preset, want, noted] : {std::tuple{"libx264-default", "", false}, {"libx264-fast", "fast", false},
+                                            {"libx264-nonsense", "", true}, {"", "", false}}) {
+    o.VideoPreset = preset;
+    ASSERT_TRUE(PlanOutput(Input(), "/o/a.mp4", o, plan, error));
+    EXPECT_EQ(plan.video.x264Preset, want) << preset;
+    EXPECT_EQ(HasNote(plan, "preset"), noted) << preset;
+  }
+}
 
 TEST(OutputPlan, VolumeIsAFactorOf256) {
   TOutputOptions o;
