@@ -1,13 +1,23 @@
 #include "platform/engine/input_open.h"
 
+#include <sys/stat.h>
+
+#include "platform/engine/run_control.h"
+
 extern "C" {
 #include <libavutil/avutil.h>
 }
 
 namespace orbanu {
 
-bool OpenInput(const std::string& fileName, const std::string& formatName, ff::InputPtr& out,
-               std::string& error) {
+int TInputInterrupt::Callback(void* opaque) {
+  const auto* self = static_cast<const TInputInterrupt*>(opaque);
+  if (self->control && self->control->Stopped()) return 1;
+  return std::chrono::steady_clock::now() >= self->openDeadline ? 1 : 0;
+}
+
+bool OpenInput(const std::string& fileName, const std::string& formatName, ff::InputPtr& out, std::string& error,
+               TInputInterrupt& interrupt) {
   const AVInputFormat* forced = nullptr;
   if (!formatName.empty()) {
     forced = av_find_input_format(formatName.c_str());
@@ -16,14 +26,28 @@ bool OpenInput(const std::string& fileName, const std::string& formatName, ff::I
       return false;
     }
   }
-  AVFormatContext* raw = nullptr;
-  int err = avformat_open_input(&raw, fileName.c_str(), forced, nullptr);
+  // Opening a pipe or a device may block for ever, out of reach of the
+  // interrupt; only regular files (and URLs) are inputs.
+  struct stat st {};
+  if (fileName.find("://") == std::string::npos && stat(fileName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = "Cannot open " + fileName + ": not a regular file";
+    return false;
+  }
+  AVFormatContext* raw = avformat_alloc_context();
+  if (!raw) {
+    error = "Out of memory";
+    return false;
+  }
+  interrupt.openDeadline = std::chrono::steady_clock::now() + kOpenTimeout;
+  raw->interrupt_callback = {&TInputInterrupt::Callback, &interrupt};
+  int err = avformat_open_input(&raw, fileName.c_str(), forced, nullptr);  // frees raw on failure
   if (err < 0) {
     error = "Cannot open " + fileName + ": " + ff::ErrorText(err);
     return false;
   }
   ff::InputPtr in(raw);
   err = avformat_find_stream_info(in.get(), nullptr);
+  interrupt.openDeadline = std::chrono::steady_clock::time_point::max();
   if (err < 0) {
     error = "Cannot read the streams of " + fileName + ": " + ff::ErrorText(err);
     return false;

@@ -8,8 +8,9 @@ bool SummarizeInput(const std::string& fileName, const std::string& formatName, 
                     std::string& error) {
   out = TInputSummary{};
   out.fileName = fileName;
+  TInputInterrupt interrupt;
   ff::InputPtr in;
-  if (!OpenInput(fileName, formatName, in, error)) return false;
+  if (!OpenInput(fileName, formatName, in, error, interrupt)) return false;
   const int v = PickStream(in.get(), AVMEDIA_TYPE_VIDEO);
   const int a = PickStream(in.get(), AVMEDIA_TYPE_AUDIO);
   if (v < 0 && a < 0) {

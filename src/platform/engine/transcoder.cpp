@@ -41,6 +41,8 @@ struct StreamLane {
 struct Failure {
   std::string text;
 };
+// Ends the conversion because the run was stopped.
+struct Stopped {};
 
 class Pipeline {
  public:
@@ -59,6 +61,9 @@ class Pipeline {
       }
       Finish();
       result.finished = true;
+    } catch (const Stopped&) {
+      result.stopped = true;
+      Abandon();
     } catch (const Failure& f) {
       result.error = f.text;
       Abandon();
@@ -80,7 +85,11 @@ class Pipeline {
 
   void Open() {
     std::string error;
-    if (!OpenInput(job_.input.FileName, job_.input.FileFormat, in_, error)) throw Failure{error};
+    interrupt_.control = &control_;
+    if (!OpenInput(job_.input.FileName, job_.input.FileFormat, in_, error, interrupt_)) {
+      if (control_.Stopped()) throw Stopped{};
+      throw Failure{error};
+    }
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
     if (from == kTimeNotSet || from < 0) from = 0;
@@ -195,6 +204,7 @@ class Pipeline {
       const int err = av_read_frame(in_.get(), packet.get());
       if (err == AVERROR(EAGAIN)) continue;
       if (err < 0) {
+        if (control_.Stopped()) return false;  // the read was broken off
         if (err != AVERROR_EOF) observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(err));
         break;
       }
@@ -392,6 +402,7 @@ class Pipeline {
 
   const TTranscodeJob& job_;
   RunControl& control_;
+  TInputInterrupt interrupt_;  // declared before in_, which uses it
   ITranscodeObserver& observer_;
   TempOutput temp_;
   ff::InputPtr in_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,6 +273,10 @@ TEST(EngineRun, AddTaskRejectsFilesThatAreNotMedia) {
   EXPECT_FALSE(h.engine.LastErrMsg().empty());
   EXPECT_EQ(h.engine.AddTask(folder + "/missing.mp4", in), -1);
   EXPECT_NE(h.engine.LastErrMsg().find("missing.mp4"), std::string::npos);
+  // A pipe without a writer would block the caller for ever.
+  ASSERT_EQ(mkfifo((folder + "/pipe.mp4").c_str(), 0600), 0);
+  EXPECT_EQ(h.engine.AddTask(folder + "/pipe.mp4", in), -1);
+  EXPECT_EQ(h.engine.AddTask(folder, in), -1);
   EXPECT_EQ(h.engine.TaskCount(), 0);
 }
 
