@@ -8,7 +8,7 @@
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/input_open.h"
 #include "platform/engine/stream_encoder.h"
-#include "platform/engine/temp_output.h"
+#include "platform/engine/output_muxer.h"
 
 extern "C" {
 #include <libavutil/avutil.h>
@@ -47,7 +47,7 @@ struct Stopped {};
 class Pipeline {
  public:
   Pipeline(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
-      : job_(job), control_(control), observer_(observer), temp_(job.outputPath) {}
+      : job_(job), control_(control), observer_(observer), muxer_(job.plan) {}
 
   TTranscodeResult Run() {
     TTranscodeResult result;
@@ -79,8 +79,8 @@ class Pipeline {
     if (err < 0) throw Failure{what + ": " + ff::ErrorText(err)};
   }
 
-  void WriteCheck(int err) {
-    if (err < 0) throw Failure{"Cannot write " + job_.outputPath + ": " + ff::ErrorText(err)};
+  void Require(bool ok, const std::string& error) {
+    if (!ok) throw Failure{error};
   }
 
   void Open() {
@@ -107,26 +107,11 @@ class Pipeline {
     if (length != kTimeNotSet && length > 0) totalUs_ = length;
     else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
 
-    const AVOutputFormat* fmt = job_.plan.format;
-    AVFormatContext* raw = nullptr;
-    Check(avformat_alloc_output_context2(&raw, fmt, nullptr, job_.outputPath.c_str()), "Cannot set up the output");
-    out_.reset(raw);
-    const bool globalHeader = fmt->flags & AVFMT_GLOBALHEADER;
-
-    if (job_.plan.video.enabled) OpenVideo(globalHeader);
-    if (job_.plan.audio.enabled) OpenAudio(globalHeader);
+    Require(muxer_.Create(error), error);
+    if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
+    if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
     if (!video_.encoder && !audio_.encoder) throw Failure{"The input has no stream to convert."};
-
-    if (!(fmt->flags & AVFMT_NOFILE))
-      Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
-    if (job_.plan.packetSize > 0) out_->packet_size = static_cast<unsigned>(job_.plan.packetSize);
-    out_->max_delay = static_cast<int>(0.7 * AV_TIME_BASE);
-    AVDictionary* opts = nullptr;
-    if (job_.plan.muxRate > 0) av_dict_set_int(&opts, "muxrate", job_.plan.muxRate, 0);
-    if (std::string(fmt->name) == "vcd") av_dict_set_int(&opts, "preload", 440000, 0);
-    const int err = avformat_write_header(out_.get(), &opts);
-    av_dict_free(&opts);
-    WriteCheck(err);
+    Require(muxer_.Begin(error), error);
   }
 
   void OpenDecoder(StreamLane& lane, int index) {
@@ -148,10 +133,9 @@ class Pipeline {
   }
 
   void AddOutputStream(StreamLane& lane) {
-    lane.outStream = avformat_new_stream(out_.get(), nullptr);
-    if (!lane.outStream) throw Failure{"Out of memory"};
-    Check(lane.encoder->CopyParameters(lane.outStream->codecpar), "Cannot describe an output stream");
-    lane.outStream->time_base = lane.encoder->TimeBase();
+    std::string error;
+    lane.outStream = muxer_.AddStream(*lane.encoder, error);
+    if (!lane.outStream) throw Failure{error};
   }
 
   void OpenVideo(bool globalHeader) {
@@ -315,32 +299,13 @@ class Pipeline {
       err = lane.encoder->Receive(outPacket_.get());
       if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
       Check(err, "Cannot encode");
-      av_packet_rescale_ts(outPacket_.get(), lane.encoder->TimeBase(), lane.outStream->time_base);
-      outPacket_->stream_index = lane.outStream->index;
-      KeepDtsRising(lane, outPacket_.get());
-      const int64_t ts = outPacket_->pts != AV_NOPTS_VALUE ? outPacket_->pts : outPacket_->dts;
-      if (ts != AV_NOPTS_VALUE) {
-        const int64_t end = ts + std::max<int64_t>(0, outPacket_->duration);
-        doneUs_ = std::max(doneUs_, av_rescale_q(end, lane.outStream->time_base, AV_TIME_BASE_Q));
-      }
-      WriteCheck(av_interleaved_write_frame(out_.get(), outPacket_.get()));
-    }
-  }
-
-  // Inputs whose timestamps jump back (joined transport streams) would make
-  // the muxer refuse the packet; like the ffmpeg tool, nudge it forward.
-  void KeepDtsRising(StreamLane& lane, AVPacket* pkt) {
-    if (pkt->dts == AV_NOPTS_VALUE) return;
-    if (lane.lastDts != AV_NOPTS_VALUE && pkt->dts <= lane.lastDts) {
-      if (!warnedDts_) {
+      std::string error;
+      Require(muxer_.Write(outPacket_.get(), lane.outStream, lane.encoder->TimeBase(), error), error);
+      if (muxer_.TimestampsMoved() && !warnedDts_) {
         observer_.Log(TLogLevel::llWarning, "The input's timestamps go back; output timestamps are moved forward.");
         warnedDts_ = true;
       }
-      const int64_t dts = lane.lastDts + 1;
-      if (pkt->pts != AV_NOPTS_VALUE && pkt->pts < dts) pkt->pts = dts;
-      pkt->dts = dts;
     }
-    lane.lastDts = pkt->dts;
   }
 
   void MaybePreview(const AVFrame* frame) {
@@ -366,23 +331,17 @@ class Pipeline {
     p.FrameNumber = frames_;
     const double seconds = std::chrono::duration<double>(Clock::now() - started_ - paused_).count();
     p.FPS = seconds > 0 ? static_cast<int>(frames_ / seconds + 0.5) : 0;
-    p.CurrentSize = out_ && out_->pb ? std::max<int64_t>(0, avio_tell(out_->pb)) : 0;
-    p.CurrentDuration = doneUs_;
-    p.BitRate = doneUs_ > 0 ? p.CurrentSize * 8.0 / (doneUs_ / 1e6) / 1000.0 : 0;
+    p.CurrentSize = muxer_.BytesWritten();
+    p.CurrentDuration = muxer_.EndUs();
+    p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
     p.TotalDuration = totalUs_;
     return p;
   }
 
  private:
   void Finish() {
-    WriteCheck(av_write_trailer(out_.get()));
-    if (out_->pb) {
-      avio_flush(out_->pb);
-      WriteCheck(out_->pb->error);
-      WriteCheck(avio_closep(&out_->pb));
-    }
     std::string error;
-    if (!temp_.Commit(error)) throw Failure{error};
+    Require(muxer_.Finish(error), error);
     TProgressInfo last = ProgressNow();
     std::error_code ec;
     const auto size = std::filesystem::file_size(job_.outputPath, ec);
@@ -392,11 +351,9 @@ class Pipeline {
 
   void Abandon() {
     const TProgressInfo last = ProgressNow();
-    // Closing may itself fail on a full disk; the file goes either way.
     video_.encoder.reset();
     audio_.encoder.reset();
-    out_.reset();
-    temp_.Discard();
+    muxer_.Abandon();
     observer_.Progress(last);
   }
 
@@ -404,9 +361,8 @@ class Pipeline {
   RunControl& control_;
   TInputInterrupt interrupt_;  // declared before in_, which uses it
   ITranscodeObserver& observer_;
-  TempOutput temp_;
+  OutputMuxer muxer_;
   ff::InputPtr in_;
-  ff::OutputPtr out_;
   StreamLane video_;
   StreamLane audio_;
   ff::FramePtr frame_ = ff::MakeFrame();
@@ -418,7 +374,6 @@ class Pipeline {
   int64_t startUs_ = 0;
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
-  int64_t doneUs_ = 0;
   int64_t frames_ = 0;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;

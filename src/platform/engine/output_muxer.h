@@ -1,0 +1,51 @@
+#pragma once
+// The output side of a conversion: the container written into a temporary
+// file beside the output, with rising timestamps per stream, renamed to the
+// output name only when everything has been written.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ff_handles.h"
+#include "platform/engine/output_plan.h"
+#include "platform/engine/stream_encoder.h"
+#include "platform/engine/temp_output.h"
+
+namespace orbanu {
+
+class OutputMuxer {
+ public:
+  explicit OutputMuxer(const TOutputPlan& plan);
+
+  // Every step returns false with `error` (naming the output) on failure.
+  bool Create(std::string& error);
+  bool GlobalHeader() const;
+  // A stream for the encoder's packets; null with `error`.
+  AVStream* AddStream(const IStreamEncoder& encoder, std::string& error);
+  // Creates the temporary file and writes the header.
+  bool Begin(std::string& error);
+  // A packet of the stream's encoder, timestamps in `encoderTimeBase`.
+  bool Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase, std::string& error);
+  // Writes the trailer, closes the file and gives it the output name.
+  bool Finish(std::string& error);
+  // Closes and removes the temporary file; the output path is untouched.
+  void Abandon();
+
+  int64_t BytesWritten() const;
+  int64_t EndUs() const { return endUs_; }  // end of the latest packet
+  // Timestamps of the input went back and were moved forward.
+  bool TimestampsMoved() const { return timestampsMoved_; }
+
+ private:
+  bool Failed(int err, std::string& error) const;
+
+  const TOutputPlan& plan_;
+  TempOutput temp_;
+  ff::OutputPtr out_;
+  std::vector<int64_t> lastDts_;  // per stream
+  int64_t endUs_ = 0;
+  bool timestampsMoved_ = false;
+};
+
+}  // namespace orbanu
