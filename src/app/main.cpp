@@ -12,6 +12,7 @@
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/live_preview/live_preview_windows.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   NoticePump pump(notices);
   TFFLogger logger(notices);
   TFFmpegEngine engine(notices, &logger);
+  // While Preview is on, each running task shows its pictures on top.
+  LivePreviewWindows livePreview;
+  livePreview.Attach(engine);
   SettingsFile settings(ProgramFile(QStringLiteral("option.ini")), desktop);
 
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
