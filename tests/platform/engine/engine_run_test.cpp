@@ -249,6 +249,16 @@ TEST(EngineRun, LogsEveryCodecItReplaces) {
   EXPECT_EQ(aboutAudio, 1);
 }
 
+TEST(EngineRun, DescribesATasksInput) {
+  EngineHarness h;
+  TInputOptions in;
+  ASSERT_EQ(h.engine.AddTask(ShortClip(), in), 0);
+  const std::string text = h.engine.TaskInputFileInfoText(0, 0);
+  EXPECT_NE(text.find('\n'), std::string::npos) << text;
+  EXPECT_NE(text, h.engine.TaskInputFileInfoText(5, 0));
+  EXPECT_TRUE(h.engine.TaskInputFileInfoText(5, 0).empty());
+}
+
 TEST(EngineRun, RefusesOutputThatIsTheInput) {
   EngineHarness h;
   TInputOptions in;
