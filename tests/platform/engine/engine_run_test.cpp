@@ -249,6 +249,26 @@ TEST(EngineRun, LogsEveryCodecItReplaces) {
   EXPECT_EQ(aboutAudio, 1);
 }
 
+TEST(EngineRun, RemovingATaskMovesTheLaterOnesDown) {
+  ClipSpec twoSeconds;
+  twoSeconds.name = "two-seconds";
+  twoSeconds.seconds = 2;
+  const std::string folder = MakeFolder("remove");
+  EngineHarness h;
+  ASSERT_EQ(h.Add(ShortClip(), folder + "/first.avi", QuickOptions()), 0);
+  ASSERT_EQ(h.Add(MakeClip(twoSeconds), folder + "/second.avi", QuickOptions()), 1);
+  EXPECT_FALSE(h.engine.RemoveTask(2));
+  EXPECT_TRUE(h.engine.RemoveTask(0));
+  ASSERT_EQ(h.engine.TaskCount(), 1);
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  ASSERT_NE(h.EndOf(0), nullptr);
+  EXPECT_TRUE(h.EndOf(0)->end.Finished);
+  EXPECT_NEAR(h.notices.front().progress.TotalDuration / 1e6, 2.0, 0.1);
+  EXPECT_TRUE(fs::exists(folder + "/second.avi"));
+  EXPECT_FALSE(fs::exists(folder + "/first.avi"));
+}
+
 TEST(EngineRun, DescribesATasksInput) {
   EngineHarness h;
   TInputOptions in;
