@@ -55,6 +55,9 @@ class ProbeTest : public ::testing::Test {
            "-c:v libx264 -preset ultrafast -c:a aac -ac 2 -shortest -movflags +faststart",
            "front.mp4");
     Ffmpeg("-f lavfi -i sine=frequency=440:sample_rate=22050:duration=3 -ac 1", "tone.wav");
+    // An elementary stream: no container, so no duration.
+    Ffmpeg("-f lavfi -i testsrc2=size=160x120:rate=25:duration=1 -c:v libx264 -preset ultrafast -f h264",
+           "raw.h264");
   }
   static void TearDownTestSuite() {
     std::error_code ec;
@@ -104,6 +107,15 @@ TEST_F(ProbeTest, AudioOnlyFileAndForcedFormat) {
 
   EXPECT_FALSE(probe.LoadFile(Path("tone.wav"), "no_such_format"));
   EXPECT_NE(probe.LastErrMsg().find("no_such_format"), std::string::npos);
+}
+
+TEST_F(ProbeTest, UnknownDurationIsMinusOneAndStillMedia) {
+  TAVProbe probe;
+  ASSERT_TRUE(probe.LoadFile(Path("raw.h264"))) << probe.LastErrMsg();
+  EXPECT_EQ(probe.FileStreamInfo().Duration, -1);
+  EXPECT_EQ(probe.FileSize(), static_cast<int64_t>(fs::file_size(Path("raw.h264"))));
+  EXPECT_TRUE(probe.HasVideo());
+  EXPECT_NE(probe.FileInfoText().find("Duration: unknown"), std::string::npos) << probe.FileInfoText();
 }
 
 struct BadFile {
