@@ -267,6 +267,8 @@ void TFFmpegEngine::RunTask(int index) {
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
+  else
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
   PostEnd(index, result.finished, result.error);
 }
 
