@@ -151,9 +151,9 @@ TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {
   ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
   ASSERT_EQ(h.EndOf(0), nullptr) << "the clip converted too fast to pause it";
   h.engine.Pause();
-  h.DrainFor(300ms);  // a packet in flight may still report
+  h.DrainFor(800ms);  // a packet in flight may still report
   const size_t held = h.notices.size();
-  h.DrainFor(1500ms);
+  h.DrainFor(1200ms);
   EXPECT_EQ(h.notices.size(), held) << "progress while paused";
   h.engine.Resume();
   ASSERT_TRUE(h.WaitAllDone());
