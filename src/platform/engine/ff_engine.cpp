@@ -109,7 +109,7 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
   task->input = options;
   task->input.FileName = fileName;
   std::string error;
-  if (!SummarizeInput(fileName, options.FileFormat, task->summary, error)) {
+  if (!summaries_.Summarize(fileName, options.FileFormat, task->summary, error)) {
     Fail(error);
     return -1;
   }

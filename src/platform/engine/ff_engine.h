@@ -88,6 +88,7 @@ class TFFmpegEngine final : public IConversionEngine {
   NoticeQueue& queue_;
   TFFLogger* logger_;
   TAVProbe probe_;
+  InputSummaryCache summaries_;
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
   mutable std::mutex mutex_;  // guards the fields below

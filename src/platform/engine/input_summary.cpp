@@ -1,5 +1,7 @@
 #include "platform/engine/input_summary.h"
 
+#include <sys/stat.h>
+
 #include "platform/engine/input_open.h"
 
 namespace orbanu {
@@ -32,6 +34,28 @@ bool SummarizeInput(const std::string& fileName, const std::string& formatName, 
     out.audio.channels = st->codecpar->ch_layout.nb_channels;
   }
   if (in->duration > 0) out.duration = in->duration;
+  return true;
+}
+
+bool InputSummaryCache::Summarize(const std::string& fileName, const std::string& formatName, TInputSummary& out,
+                                  std::string& error) {
+  struct stat st {};
+  const bool regular = stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const int64_t changedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  const auto key = std::make_pair(fileName, formatName);
+  if (regular) {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(key);
+    if (found != entries_.end() && found->second.size == st.st_size && found->second.changedNs == changedNs) {
+      out = found->second.summary;
+      return true;
+    }
+  }
+  if (!SummarizeInput(fileName, formatName, out, error)) return false;
+  if (regular) {
+    std::lock_guard lock(mutex_);
+    entries_[key] = Entry{st.st_size, changedNs, out};
+  }
   return true;
 }
 

@@ -3,7 +3,10 @@
 // chosen video and audio streams and their parameters.
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 
 extern "C" {
 #include <libavutil/rational.h>
@@ -36,5 +39,22 @@ struct TInputSummary {
 // reads its stream information and closes it again. False with `error`.
 bool SummarizeInput(const std::string& fileName, const std::string& formatName, TInputSummary& out,
                     std::string& error);
+
+// Summaries of files that have not changed since (same size and time of
+// change), so that rebuilding hundreds of tasks at Start does not analyse
+// every input again.
+class InputSummaryCache {
+ public:
+  bool Summarize(const std::string& fileName, const std::string& formatName, TInputSummary& out, std::string& error);
+
+ private:
+  struct Entry {
+    int64_t size = -1;
+    int64_t changedNs = 0;
+    TInputSummary summary;
+  };
+  std::mutex mutex_;
+  std::map<std::pair<std::string, std::string>, Entry> entries_;
+};
 
 }  // namespace orbanu

@@ -269,6 +269,27 @@ TEST(EngineRun, RemovingATaskMovesTheLaterOnesDown) {
   EXPECT_FALSE(fs::exists(folder + "/first.avi"));
 }
 
+TEST(EngineRun, AddTaskSeesAFileThatChanged) {
+  const std::string folder = MakeFolder("changing");
+  const std::string path = folder + "/input.mkv";
+  ClipSpec silent;
+  silent.name = "silent";
+  silent.audio = false;
+  ClipSpec sound;
+  sound.name = "sound";
+  sound.video = false;
+  EngineHarness h;
+  TInputOptions in;
+  TOutputOptions mp3;
+  mp3.DisableVideo = true;
+  fs::copy_file(MakeClip(silent), path);
+  ASSERT_EQ(h.engine.AddTask(path, in), 0);
+  EXPECT_FALSE(h.engine.SetOutputFile(0, folder + "/a.mp3", mp3));
+  fs::copy_file(MakeClip(sound), path, fs::copy_options::overwrite_existing);
+  ASSERT_EQ(h.engine.AddTask(path, in), 1);
+  EXPECT_TRUE(h.engine.SetOutputFile(1, folder + "/b.mp3", mp3)) << h.engine.LastErrMsg();
+}
+
 TEST(EngineRun, DescribesATasksInput) {
   EngineHarness h;
   TInputOptions in;
