@@ -489,7 +489,7 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   ASSERT_TRUE(h.WaitAllDone(5s));
 }
 
-INSTANTIATE_TEST_SUITE_P(D6, WorkerPriority,
+INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
                          ::testing::Values(PriorityCase{"idle", TThreadPriority::tpIdle, 0, SCHED_IDLE},
                                            PriorityCase{"lowest", TThreadPriority::tpLowest, 19, SCHED_OTHER},
                                            PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),

@@ -57,7 +57,7 @@ TEST_P(CodecResolution, UsesTheEncoderThatExistsAndFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    D9, CodecResolution,
+    Catalog, CodecResolution,
     ::testing::Values(CodecCase{"faac_is_native_aac", "/o/a.mp4", "mpeg4", "libfaac", "mpeg4", "aac", ""},
                       CodecCase{"missing_encoder", "/o/a.mp4", "msmpeg4v1", "libmp3lame", "libx264", "libmp3lame", "msmpeg4v1"},
                       CodecCase{"aac_not_in_program_stream", "/o/a.mpg", "mpeg2video", "libfaac", "mpeg2video", "mp2", "aac"},
