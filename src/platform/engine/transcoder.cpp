@@ -34,6 +34,7 @@ struct StreamLane {
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
+  int64_t encodedFrames = 0;
   bool ended = false;
 };
 
@@ -208,20 +209,24 @@ class Pipeline {
       Filtered(*lane);
       Encode(*lane, nullptr);
     }
-    return !control_.Stopped();
+    if (control_.Stopped()) return false;
+    // An output without a single picture or sound is no conversion.
+    if (video_.encodedFrames == 0 && audio_.encodedFrames == 0)
+      throw Failure{"Nothing of " + job_.input.FileName + " could be decoded."};
+    return true;
   }
 
   void Decode(StreamLane& lane, const AVPacket* packet) {
     int err = avcodec_send_packet(lane.decoder.get(), packet);
     if (err < 0 && err != AVERROR_EOF) {
-      observer_.Log(TLogLevel::llWarning, "Decoding error: " + ff::ErrorText(err));
+      DecodingError(err);
       return;
     }
     for (;;) {
       err = avcodec_receive_frame(lane.decoder.get(), frame_.get());
       if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
       if (err < 0) {
-        observer_.Log(TLogLevel::llWarning, "Decoding error: " + ff::ErrorText(err));
+        DecodingError(err);
         return;
       }
       int64_t pts = frame_->best_effort_timestamp;
@@ -244,6 +249,12 @@ class Pipeline {
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  // Damaged data is skipped; a few lines say so without flooding the log.
+  void DecodingError(int err) {
+    if (++decodingErrors_ <= 5)
+      observer_.Log(TLogLevel::llWarning, "Damaged data skipped: " + ff::ErrorText(err));
   }
 
   // The input changed its picture size or sample format midway: the old
@@ -285,9 +296,9 @@ class Pipeline {
         }
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
-        ++frames_;
       }
       Encode(lane, filtered_.get());
+      ++lane.encodedFrames;
       av_frame_unref(filtered_.get());
     }
   }
@@ -328,9 +339,9 @@ class Pipeline {
   TProgressInfo ProgressNow() const {
     TProgressInfo p;
     p.TaskIndex = job_.taskIndex;
-    p.FrameNumber = frames_;
+    p.FrameNumber = video_.encodedFrames;
     const double seconds = std::chrono::duration<double>(Clock::now() - started_ - paused_).count();
-    p.FPS = seconds > 0 ? static_cast<int>(frames_ / seconds + 0.5) : 0;
+    p.FPS = seconds > 0 ? static_cast<int>(video_.encodedFrames / seconds + 0.5) : 0;
     p.CurrentSize = muxer_.BytesWritten();
     p.CurrentDuration = muxer_.EndUs();
     p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
@@ -371,10 +382,10 @@ class Pipeline {
   PreviewGrabber grabber_;
   bool trimStart_ = false;
   bool warnedDts_ = false;
+  int decodingErrors_ = 0;
   int64_t startUs_ = 0;
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
-  int64_t frames_ = 0;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

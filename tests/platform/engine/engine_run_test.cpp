@@ -439,6 +439,23 @@ TEST_P(TimeLimits, ConvertOnlyThePartAsked) {
   EXPECT_NEAR(ProbeOutput(out).seconds, c.seconds, 0.2);
 }
 
+TEST(EngineRun, NothingConvertedIsAnExceptionNotFinished) {
+  const std::string folder = MakeFolder("nothing");
+  WriteFile(folder + "/out.avi", "previous");
+  EngineHarness h;
+  TInputOptions in;
+  in.TimeStart = 5000000;  // after the end of the one-second clip
+  ASSERT_EQ(h.engine.AddTask(ShortClip(), in), 0);
+  TOutputOptions o = QuickOptions();
+  ASSERT_TRUE(h.engine.SetOutputFile(0, folder + "/out.avi", o));
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  EXPECT_FALSE(h.EndOf(0)->end.Finished);
+  EXPECT_TRUE(h.EndOf(0)->end.Exception);
+  EXPECT_EQ(ReadFile(folder + "/out.avi"), "previous");
+  EXPECT_EQ(LeftoverParts(folder), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Times, TimeLimits,
     ::testing::Values(TimeCase{"whole", kTimeNotSet, kTimeNotSet, kTimeNotSet, kTimeNotSet, 2.0},
