@@ -210,7 +210,9 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
       s.SampleRate = par->sample_rate;
       s.Channels = par->ch_layout.nb_channels;
     }
-    if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0))
+    // "und" (undetermined) is what muxers write when nobody set a language.
+    if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0);
+        lang && std::string_view(lang->value) != "und")
       s.Language = lang->value;
     streams_.push_back(std::move(s));
   }
