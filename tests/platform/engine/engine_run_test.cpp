@@ -439,6 +439,35 @@ TEST_P(TimeLimits, ConvertOnlyThePartAsked) {
   EXPECT_NEAR(ProbeOutput(out).seconds, c.seconds, 0.2);
 }
 
+TEST(EngineRun, ChannelsAndRatesTheEncoderLacksBecomeTheNearest) {
+  ClipSpec surround;
+  surround.name = "surround";
+  surround.video = false;
+  surround.channels = 6;
+  surround.sampleRate = 96000;
+  const std::string clip = MakeClip(surround);
+  const std::string folder = MakeFolder("nearest");
+  struct Case {
+    const char* ext;
+    int channels, rate;
+  };
+  const Case cases[] = {{".mp3", 2, 48000}, {".ac3", 6, 48000}, {".wav", 6, 96000}};
+  EngineHarness h;
+  for (const Case& c : cases) {
+    TOutputOptions o;
+    o.DisableVideo = true;
+    ASSERT_GE(h.Add(clip, folder + "/out" + c.ext, o), 0);
+  }
+  h.engine.Start(3);
+  ASSERT_TRUE(h.WaitAllDone());
+  for (const Case& c : cases) {
+    const ProbedFile f = ProbeOutput(folder + "/out" + c.ext);
+    ASSERT_NE(f.Find("audio"), nullptr) << c.ext;
+    EXPECT_EQ(f.Find("audio")->channels, c.channels) << c.ext;
+    EXPECT_EQ(f.Find("audio")->sampleRate, c.rate) << c.ext;
+  }
+}
+
 TEST(EngineRun, NothingConvertedIsAnExceptionNotFinished) {
   const std::string folder = MakeFolder("nothing");
   WriteFile(folder + "/out.avi", "previous");
