@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/engine/codec_threads.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -55,12 +57,20 @@ std::string UsableEncoder(const std::string& catalogName, const AVOutputFormat* 
   return {};
 }
 
+bool X264Encodes(const std::string& videoEncoder, const AVOutputFormat* muxer) {
+  if (!videoEncoder.empty()) return videoEncoder == "libx264";
+  const AVCodec* fallback = muxer ? avcodec_find_encoder(muxer->video_codec) : nullptr;
+  return fallback && std::string(fallback->name) == "libx264";
+}
+
 }  // namespace
 
 std::vector<std::string> FfmpegCommand(const std::string& input, const std::string& output,
                                        const TOutputOptions& o, std::vector<std::string>* notes) {
   std::vector<std::string> a = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
-  a.insert(a.end(), {"-i", input});
+  // The engine's own limits on codec threads, so both sides do the same work.
+  a.insert(a.end(), {"-threads", std::to_string(CodecThreads(kMaxDecoderThreads)), "-i", input});
+  a.insert(a.end(), {"-threads", std::to_string(CodecThreads(kMaxEncoderThreads))});
   if (o.TargetType != TTargetType::ttIgnore) a.insert(a.end(), {"-target", TargetText(o)});
   const AVOutputFormat* muxer = MuxerFor(output, o);
   if (!o.FileFormat.empty()) a.insert(a.end(), {"-f", o.FileFormat});
@@ -73,6 +83,7 @@ std::vector<std::string> FfmpegCommand(const std::string& input, const std::stri
   } else {
     const std::string v = UsableEncoder(o.VideoCodec, muxer, "video", notes);
     if (!v.empty()) a.insert(a.end(), {"-c:v", v});
+    if (X264Encodes(v, muxer)) a.insert(a.end(), {"-rc-lookahead", std::to_string(kX264Lookahead)});
     if (!o.VideoTag.empty()) a.insert(a.end(), {"-tag:v", o.VideoTag});
     if (!o.FrameSize.empty()) {
       std::string size = o.FrameSize;

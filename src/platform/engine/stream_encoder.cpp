@@ -1,6 +1,9 @@
 #include "platform/engine/stream_encoder.h"
 
 #include "platform/engine/amrnb_encoder.h"
+#include "platform/engine/codec_threads.h"
+
+#include <string_view>
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -69,7 +72,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
   ctx->sample_aspect_ratio = input.sampleAspect;
   ctx->framerate = plan.frameRate;
   ctx->time_base = av_inv_q(plan.frameRate);
-  ctx->thread_count = 0;
+  ctx->thread_count = CodecThreads(kMaxEncoderThreads);
   if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
   if (plan.maxRate > 0) ctx->rc_max_rate = plan.maxRate;
   if (plan.minRate > 0) ctx->rc_min_rate = plan.minRate;
@@ -80,6 +83,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
   AVDictionary* opts = nullptr;
   if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
   if (!plan.x264Preset.empty()) av_dict_set(&opts, "preset", plan.x264Preset.c_str(), 0);
+  if (std::string_view(codec->name) == "libx264") av_dict_set_int(&opts, "rc-lookahead", kX264Lookahead, 0);
   return Open(std::move(ctx), codec, &opts, error);
 }
 
@@ -96,7 +100,7 @@ std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampl
   ctx->sample_fmt = sampleFormat;
   av_channel_layout_default(&ctx->ch_layout, plan.channels);
   ctx->time_base = {1, plan.sampleRate};
-  ctx->thread_count = 0;
+  ctx->thread_count = CodecThreads(kMaxEncoderThreads);
   if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
   if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* opts = nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/input_open.h"
 #include "platform/engine/stream_encoder.h"
@@ -122,7 +123,7 @@ class Pipeline {
     if (!codec) throw Failure{"No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName};
     lane.decoder.reset(avcodec_alloc_context3(codec));
     Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
-    lane.decoder->thread_count = 0;
+    lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
     lane.decoder->pkt_timebase = lane.inStream->time_base;
     Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
