@@ -52,10 +52,10 @@ void ApplyJobListColumns(QHeaderView& header) {
   header.setMinimumSectionSize(0);
   header.setStretchLastSection(false);
   for (int column = 0; column < kJobColumnCount; ++column) {
-    const JobListColumn& spec = JobListColumnAt(column);
+    const JobListColumn& info = JobListColumnAt(column);
     // A hidden section cannot be seen nor dragged wider.
-    header.setSectionHidden(column, !spec.visible);
-    if (spec.visible) header.resizeSection(column, spec.width);
+    header.setSectionHidden(column, !info.visible);
+    if (info.visible) header.resizeSection(column, info.width);
   }
 }
 
