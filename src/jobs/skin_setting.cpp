@@ -1,27 +1,19 @@
 #include "jobs/skin_setting.h"
 
+#include "platform/skins/skin_table.h"
+
 namespace orbanu {
-namespace {
-
-const QString kSection = QStringLiteral("Skin");
-const QString kKey = QStringLiteral("SetSkin");
-
-}  // namespace
 
 std::optional<int> ReadSkinIndex(SettingsFile& settings) {
-  const auto value = settings.Read(kSection, kKey);
-  if (!value) {
-    settings.Write(kSection, kKey, QStringLiteral("0"));
-    return 0;
-  }
-  bool number = false;
-  const int index = value->toInt(&number, 10);
-  if (!number || index < 0 || index >= kSkinCount) return std::nullopt;
-  return index;
+  // A missing value reads as empty, which the rule treats like "Error".
+  const auto value = settings.Read(StoredSkin::kSection, StoredSkin::kKey);
+  const StoredSkin decision = StoredSkin::Interpret(value.value_or(QString()));
+  if (decision.writeDefault) StoreSkinIndex(settings, *decision.select);
+  return decision.select;
 }
 
 void StoreSkinIndex(SettingsFile& settings, int index) {
-  settings.Write(kSection, kKey, QString::number(index));
+  settings.Write(StoredSkin::kSection, StoredSkin::kKey, QString::number(index));
 }
 
 }  // namespace orbanu

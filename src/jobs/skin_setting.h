@@ -7,8 +7,6 @@
 
 namespace orbanu {
 
-inline constexpr int kSkinCount = 11;
-
 // "读入皮肤ini": the skin to apply. A missing value stores "0" and gives 0;
 // a number outside 0 to 10, or a value that is no number, gives nothing
 // (the current skin stays) and is left in the file.

@@ -58,28 +58,28 @@ std::string MakeFolder(const std::string& name) {
   return path;
 }
 
-std::string MakeClip(const ClipSpec& spec) {
+std::string MakeClip(const ClipSpec& clip) {
   std::lock_guard lock(gMutex);
-  auto found = gClips.find(spec.name);
+  auto found = gClips.find(clip.name);
   if (found != gClips.end()) return found->second;
-  const std::string path = ClipCacheDir() + "/" + CacheName(spec);
-  if (std::filesystem::exists(path)) return gClips[spec.name] = path;
+  const std::string path = ClipCacheDir() + "/" + CacheName(clip);
+  if (std::filesystem::exists(path)) return gClips[clip.name] = path;
   // Made under a private name and renamed, so that a parallel test never
   // sees half a clip.
-  const std::string part = path + "." + std::to_string(getpid()) + ".part" + spec.ext;
-  const std::string seconds = std::to_string(spec.seconds);
+  const std::string part = path + "." + std::to_string(getpid()) + ".part" + clip.ext;
+  const std::string seconds = std::to_string(clip.seconds);
   std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y";
-  if (spec.video)
-    cmd += " -f lavfi -i testsrc2=size=" + std::to_string(spec.width) + "x" + std::to_string(spec.height) +
-           ":rate=" + spec.frameRate + ":duration=" + seconds;
-  for (int i = 0; spec.audio && i < spec.audioStreams; ++i)
+  if (clip.video)
+    cmd += " -f lavfi -i testsrc2=size=" + std::to_string(clip.width) + "x" + std::to_string(clip.height) +
+           ":rate=" + clip.frameRate + ":duration=" + seconds;
+  for (int i = 0; clip.audio && i < clip.audioStreams; ++i)
     cmd += " -f lavfi -i sine=frequency=" + std::to_string(440 + 220 * i) +
-           ":sample_rate=" + std::to_string(spec.sampleRate) + ":duration=" + seconds;
+           ":sample_rate=" + std::to_string(clip.sampleRate) + ":duration=" + seconds;
   int input = 0;
-  if (spec.video) cmd += " -map " + std::to_string(input++) + ":v";
-  for (int i = 0; spec.audio && i < spec.audioStreams; ++i) cmd += " -map " + std::to_string(input++) + ":a";
-  if (spec.video) cmd += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
-  if (spec.audio) cmd += " -c:a pcm_s16le -ac " + std::to_string(spec.channels);
+  if (clip.video) cmd += " -map " + std::to_string(input++) + ":v";
+  for (int i = 0; clip.audio && i < clip.audioStreams; ++i) cmd += " -map " + std::to_string(input++) + ":a";
+  if (clip.video) cmd += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
+  if (clip.audio) cmd += " -c:a pcm_s16le -ac " + std::to_string(clip.channels);
   cmd += " " + Quote(part) + " 2>&1";
   const int rc = std::system(cmd.c_str());
   std::error_code ec;
@@ -89,7 +89,7 @@ std::string MakeClip(const ClipSpec& spec) {
     ADD_FAILURE() << "ffmpeg could not make the clip: " << cmd;
     return {};
   }
-  gClips[spec.name] = path;
+  gClips[clip.name] = path;
   return path;
 }
 

@@ -25,7 +25,7 @@ struct ClipSpec {
 const std::string& MediaDir();
 // Path of the clip, made on first request. Fails the calling test when the
 // ffmpeg tool cannot make it (returns an empty path then).
-std::string MakeClip(const ClipSpec& spec);
+std::string MakeClip(const ClipSpec& clip);
 // A new empty folder under MediaDir().
 std::string MakeFolder(const std::string& name);
 

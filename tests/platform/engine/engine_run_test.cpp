@@ -27,19 +27,19 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 std::string ShortClip() {
-  ClipSpec spec;
-  spec.name = "run-short";
-  return MakeClip(spec);
+  ClipSpec request;
+  request.name = "run-short";
+  return MakeClip(request);
 }
 
 // Long enough (x264 at 1280x720) that a run can be paused or stopped midway.
 std::string SlowClip() {
-  ClipSpec spec;
-  spec.name = "run-slow";
-  spec.seconds = 5;
-  spec.width = 320;
-  spec.height = 240;
-  return MakeClip(spec);
+  ClipSpec request;
+  request.name = "run-slow";
+  request.seconds = 5;
+  request.width = 320;
+  request.height = 240;
+  return MakeClip(request);
 }
 
 TOutputOptions QuickOptions() {
@@ -419,10 +419,10 @@ class TimeLimits : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeLimits, ConvertOnlyThePartAsked) {
   const TimeCase& c = GetParam();
-  ClipSpec spec;
-  spec.name = "two-seconds";
-  spec.seconds = 2;
-  const std::string clip = MakeClip(spec);
+  ClipSpec request;
+  request.name = "two-seconds";
+  request.seconds = 2;
+  const std::string clip = MakeClip(request);
   const std::string out = MakeFolder("times") + "/" + c.name + ".mp4";
   EngineHarness h;
   TInputOptions in;
@@ -562,11 +562,11 @@ TEST(WriteFailureChild, TaskEndsWithException) {
 }
 
 TEST(WriteFailure, FileSizeLimitLeavesThePreviousFileUntouched) {
-  ClipSpec spec;
-  spec.name = "long-audio";
-  spec.video = false;
-  spec.seconds = 3;
-  const std::string clip = MakeClip(spec);
+  ClipSpec request;
+  request.name = "long-audio";
+  request.video = false;
+  request.seconds = 3;
+  const std::string clip = MakeClip(request);
   const std::string folder = MakeFolder("fsize");
   const std::string out = folder + "/out.wav";
   WriteFile(out, "previous");

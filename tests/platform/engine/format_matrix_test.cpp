@@ -170,12 +170,12 @@ TOutputOptions OptionsOf(const Row& r) {
 }
 
 std::string ClipFor(Input input) {
-  ClipSpec spec;
-  spec.name = std::string("matrix-") + InputName(input);
-  spec.video = input != Input::kAudioOnly;
-  spec.audio = input != Input::kVideoOnly;
-  spec.audioStreams = input == Input::kTwoAudioStreams ? 2 : 1;
-  return MakeClip(spec);
+  ClipSpec request;
+  request.name = std::string("matrix-") + InputName(input);
+  request.video = input != Input::kAudioOnly;
+  request.audio = input != Input::kVideoOnly;
+  request.audioStreams = input == Input::kTwoAudioStreams ? 2 : 1;
+  return MakeClip(request);
 }
 
 class FormatMatrix : public ::testing::TestWithParam<Case> {};

@@ -24,12 +24,12 @@ bool ProcessUntil(const std::function<bool()>& done, int limitMs) {
 }
 
 std::string Clip() {
-  ClipSpec spec;
-  spec.name = "preview";
-  spec.seconds = 2;
-  spec.width = 320;
-  spec.height = 240;
-  return MakeClip(spec);
+  ClipSpec request;
+  request.name = "preview";
+  request.seconds = 2;
+  request.width = 320;
+  request.height = 240;
+  return MakeClip(request);
 }
 
 TOutputOptions SlowOptions() {
