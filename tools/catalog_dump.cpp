@@ -30,7 +30,9 @@ int main() {
   const CatalogGeneration& g = CurrentCatalog();
   for (size_t i = 0; i < g.categories.size(); ++i) {
     const FormatCategory& c = g.categories[i];
-    Line("category", i, c.caption, c.formatListKey);
+    const FormatList* list = FindFormatList(g, c.formatListKey);
+    Line("category", i, c.caption, c.formatListKey, list ? list->formats.size() : 0,
+         c.pictureLabel, c.imageIndex);
   }
   for (const FormatList& list : g.formatLists) {
     for (size_t i = 0; i < list.formats.size(); ++i) {
