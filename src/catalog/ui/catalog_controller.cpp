@@ -21,6 +21,17 @@ constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitra
                                       Selector::FrameRate,  Selector::Aspect,
                                       Selector::AudioBitrate, Selector::SampleRate};
 
+// The order in which a fill completes the selectors, and so the order of
+// their change handlers: the aspect mode comes last.
+constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
+                                   Selector::FrameRate, Selector::AudioBitrate,
+                                   Selector::SampleRate, Selector::Aspect};
+
+// The order in which row selection sets the positions back.
+constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
+                                      Selector::AudioBitrate, Selector::Aspect,
+                                      Selector::FrameRate, Selector::SampleRate};
+
 }  // namespace
 
 CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs,
@@ -148,7 +159,7 @@ void CatalogController::Button33Click() {
 
   // Each selector is complete, items and default, before the next is filled;
   // its change handler runs right then if its shown text changes.
-  for (const Selector s : kAllSelectors) {
+  for (const Selector s : kFillOrder) {
     const ChoiceRef& choice = profile->choice(s);
     TbsSkinComboBox& box = SelectorControl(s);
     if (const ChoiceList* list = FindChoiceList(catalog_, choice.listId)) {
@@ -212,9 +223,16 @@ void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
 }
 
 void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
-  for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::AudioBitrate,
-                           Selector::Aspect, Selector::FrameRate, Selector::SampleRate}) {
+  for (const Selector s : kRestoreOrder) {
     SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
+  }
+  // A position whose text the selector already showed fired no handler, so
+  // the row's code may still hold a position of the passing format 0; the
+  // next selection would restore that one.
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) {
+    jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+                  Q(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }
 

@@ -75,7 +75,8 @@ class CatalogController {
   // the row had before, so the passing visit to format 0 leaves no trace.
   void RestoreFormat(int categoryMenuIndex, int formatIndex);
   // Row selection: the six positions, in the order resolution, video
-  // bitrate, audio bitrate, aspect, frame rate, sample rate.
+  // bitrate, audio bitrate, aspect, frame rate, sample rate; then the
+  // selected row's option index code from the positions shown.
   void RestoreSelectorIndexes(const SelectorIndexes& indexes);
 
   // What an add records of the controls.

@@ -1,5 +1,9 @@
 #include "catalog_fixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace orbanu {
 namespace {
 
@@ -53,6 +57,43 @@ TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
   EXPECT_EQ(box9.ItemIndex(), 7);
   EXPECT_EQ(code.mid(8, 2), "11");
   EXPECT_EQ(code.mid(10, 2), "03");
+}
+
+TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
+  // Fresh controls: every selector starts with an empty text, so the first
+  // fill fires all six.
+  TbsSkinImagesMenu freshMenu;
+  TbsSkinMenuSpeedButton freshButton;
+  TbsSkinOfficeComboBox freshChooser;
+  TbsSkinComboBox r, vb, ab, asp, fps, sr;
+  const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr,
+                                 {}, {}, {}};
+  CatalogController fresh(controls, jobs, settings, allTrantNumber);
+  fresh.SetUpControls();
+
+  // At each firing: which selector, and the item counts of all six in the
+  // order resolution, video bitrate, frame rate, audio bitrate, sample rate,
+  // aspect (the fill's order).
+  TbsSkinComboBox* const inFillOrder[] = {&r, &vb, &fps, &ab, &sr, &asp};
+  const char* const names[] = {"resolution", "video bitrate", "frame rate",
+                               "audio bitrate", "sample rate", "aspect"};
+  std::vector<std::pair<std::string, QList<int>>> firings;
+  for (int i = 0; i < 6; ++i) {
+    TbsSkinComboBox* box = inFillOrder[i];
+    box->OnChange = [&, name = names[i]] {
+      QList<int> counts;
+      for (const TbsSkinComboBox* b : inFillOrder) counts << b->Count();
+      firings.emplace_back(name, counts);
+    };
+  }
+  fresh.StartUp();  // key 700
+
+  const std::vector<std::pair<std::string, QList<int>>> expected = {
+      {"resolution", {25, 0, 0, 0, 0, 0}},    {"video bitrate", {25, 9, 0, 0, 0, 0}},
+      {"frame rate", {25, 9, 10, 0, 0, 0}},   {"audio bitrate", {25, 9, 10, 5, 0, 0}},
+      {"sample rate", {25, 9, 10, 5, 4, 0}},  {"aspect", {25, 9, 10, 5, 4, 5}},
+  };
+  EXPECT_EQ(firings, expected);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "catalog_fixture.h"
 
 #include <map>
+#include <optional>
+#include <string>
 
 namespace orbanu {
 namespace {
@@ -157,6 +159,33 @@ TEST_F(CatalogRow, RestoringSelectorPositions) {
   EXPECT_EQ(Cell(0, colFrameSize), "320*240");
   EXPECT_EQ(Cell(0, colFrameRate), "29.97");
   EXPECT_EQ(Cell(0, colSampleRate), "48000");  // FormatDefaults of key 700
+}
+
+TEST_F(CatalogRow, AfterARestoreTheOptionCodeIsThePositionsShown) {
+  // Each row stands on its format's default items, as an add records them.
+  // Format 0 of its category defaults to the same text at another position,
+  // so that visit writes its position and the row's own format fires nothing.
+  struct Case {
+    int menuIndex;
+    int formatIndex;
+    std::string code;  // resolution, video bitrate, audio bitrate, aspect, frame rate, sample rate
+  };
+  const Case cases[] = {
+      {8, 6, "040410001004"},   // key 306: video bitrate "816 kbps", item 4 of VBR-05
+      {19, 9, "090310001005"},  // key 3509: "1280*720", "1200 kbps" and "29.97"
+  };
+  for (const Case& c : cases) {
+    jobs.Clear();
+    catalog->RestoreFormat(0, 0);  // the start-up state
+    SelectRow(AddRow("/clips/clip.avi", "clip.mp4"));
+    jobs.SetCell(0, colOptionIndexCode, QString::fromStdString(c.code));
+    catalog->RestoreFormat(c.menuIndex, c.formatIndex);
+    const std::optional<SelectorIndexes> restored = ParseOptionIndexCode(c.code);
+    ASSERT_TRUE(restored);
+    catalog->RestoreSelectorIndexes(*restored);
+    EXPECT_EQ(catalog->CurrentSelectorIndexes(), *restored) << c.code;
+    EXPECT_EQ(Cell(0, colOptionIndexCode).toStdString(), c.code);
+  }
 }
 
 }  // namespace
