@@ -1,6 +1,7 @@
 #include "platform/controls/skin_check_radio_box.h"
 
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -18,6 +19,11 @@ TbsSkinCheckRadioBox::TbsSkinCheckRadioBox(const QString& caption, QWidget* pare
 void TbsSkinCheckRadioBox::SetRadio(bool radio, int groupIndex) {
   radio_ = radio;
   groupIndex_ = groupIndex;
+  // A skin's sheet picks its indicator by class; the property lets it draw
+  // a radio box round rather than as a check box.
+  setProperty("radio", radio);
+  style()->unpolish(this);
+  style()->polish(this);
   update();
 }
 

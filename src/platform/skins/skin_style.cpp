@@ -135,6 +135,10 @@ QCheckBox::indicator:checked { image: url(@checkImage); }
 QCheckBox::indicator:checked:disabled { image: url(@checkDisabledImage); }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @accent, stop:0.55 @accentDark, stop:0.62 @base, stop:1 @base); }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background: @disabledFill; border-color: @disabledBorder; }
+/* A check box that acts as a radio box looks like one. */
+QCheckBox[radio="true"]::indicator { border-radius: 7px; }
+QCheckBox[radio="true"]::indicator:checked { image: none; background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @accent, stop:0.55 @accentDark, stop:0.62 @base, stop:1 @base); }
+QCheckBox[radio="true"]::indicator:checked:disabled { image: none; background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @disabledBaseText, stop:0.55 @disabledBaseText, stop:0.62 @disabledFill, stop:1 @disabledFill); }
 QToolTip { background-color: @base; color: @baseText; border: 1px solid @border; padding: 2px; }
 )";
 

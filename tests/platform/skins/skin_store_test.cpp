@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "platform/controls/skin_check_radio_box.h"
 #include "platform/skins/skin_sample_panel.h"
 #include "platform/skins/skin_store.h"
 #include "platform/skins/skin_style.h"
@@ -101,6 +102,26 @@ TEST_F(SkinStoreTest, AnOpenComboShowsItsCurrentItemInTheSkinsSelectionColour) {
     EXPECT_EQ(shown.pixelColor(shown.width() - 4, shown.height() / 2), SkinTheme::At(i).accent)
         << "skin " << i;
     combo.hidePopup();
+  }
+}
+
+// The Options dialog's radio boxes are check boxes that act as radio boxes;
+// under every skin they must not look like check boxes.
+TEST_F(SkinStoreTest, RadioBoxesLookUnlikeCheckBoxesUnderEverySkin) {
+  const auto indicator = [](bool radio, bool checked) {
+    QWidget parent;
+    TbsSkinCheckRadioBox box(QStringLiteral("正常优先级进行"), &parent);
+    box.SetRadio(radio);
+    box.SetChecked(checked);
+    box.resize(160, 24);
+    return box.grab(QRect(0, 0, 24, 24)).toImage();
+  };
+  for (int i = 0; i < SkinTable::kCount; ++i) {
+    store.SelectSkin(i);
+    for (bool checked : {false, true}) {
+      EXPECT_NE(indicator(true, checked), indicator(false, checked))
+          << "skin " << i << (checked ? ", checked" : ", unchecked");
+    }
   }
 }
 
