@@ -246,6 +246,7 @@ class TForm1 : public QWidget {
   void bsSkinButton9Click();  // skin dialog
   void N23Click();
   void bsSkinButton19Click();
+  void bsSkinButton1Click();  // the hidden "设置" on the tab "输出格式"
   void N24Click();
   void bsSkinButton5Click();  // 浏览
   void bsSkinButton6Click();  // 打开

@@ -34,7 +34,6 @@ void TForm1::FormCreate() {
   Button3Click();
   // The category menu's index is written without its change event, then the
   // catalog fills the chooser, which fills the selectors.
-  bsSkinImagesMenu1->SetItemIndex(1);
   bsSkinImagesMenu1->SetItemIndex(0);
   Button30Click();
   FillScreens();

@@ -26,6 +26,9 @@ void TForm1::BuildMenus() {
   bsSkinMainMenuBar1 = new QMenuBar(this);
   bsSkinMainMenuBar1->setObjectName("bsSkinMainMenuBar1");
   bsSkinMainMenuBar1->setGeometry(0, 0, kClientWidth, 22);
+  // The bar sizes itself to its parent and its font; it must not grow over
+  // the tool bar below it.
+  bsSkinMainMenuBar1->setFixedHeight(22);
   bsSkinMainMenuBar1->setNativeMenuBar(false);
 
   QMenu* file = bsSkinMainMenuBar1->addMenu("文件");
@@ -121,6 +124,7 @@ void TForm1::N5Click() {
 void TForm1::N4Click() { close(); }
 
 void TForm1::bsSkinButton19Click() { Button26Click(); }
+void TForm1::bsSkinButton1Click() { Button26Click(); }
 void TForm1::N24Click() { Button26Click(); }
 void TForm1::Button26Click() {
   if (Form5) Form5->exec();

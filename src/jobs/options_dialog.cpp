@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <array>
 
-#include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
 
@@ -47,8 +47,9 @@ TForm5::TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* paren
 
 void TForm5::Build() {
   setWindowTitle(QStringLiteral("选项"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // The frame has a close button and no other.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(561, 537);
   setModal(true);
 
@@ -88,15 +89,15 @@ void TForm5::Build() {
   bsSkinCheckRadioBox6->SetChecked(true);
   bsSkinCheckRadioBox12->SetChecked(true);
 
-  bsSkinButton6 = new TbsSkinButton(QStringLiteral("确定"), this);
+  bsSkinButton6 = new QPushButton(QStringLiteral("确定"), this);
   bsSkinButton6->setGeometry(366, 490, 85, 30);
-  bsSkinButton1 = new TbsSkinButton(QStringLiteral("取消"), this);
+  bsSkinButton1 = new QPushButton(QStringLiteral("取消"), this);
   bsSkinButton1->setGeometry(461, 490, 85, 30);
 }
 
 void TForm5::Bind() {
-  bsSkinButton6->OnClick = [this] { bsSkinButton6Click(); };
-  bsSkinButton1->OnClick = [this] { bsSkinButton1Click(); };
+  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
+  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { bsSkinButton1Click(); });
   bsSkinCheckRadioBox7->OnClick = [this] { bsSkinCheckRadioBox7Click(); };
   bsSkinCheckRadioBox8->OnClick = [this] { bsSkinCheckRadioBox8Click(); };
 }

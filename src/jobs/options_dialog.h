@@ -12,10 +12,10 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace orbanu {
 
-class TbsSkinButton;
 class TbsSkinCheckRadioBox;
 class TbsSkinComboBox;
 
@@ -61,8 +61,8 @@ class TForm5 : public QDialog {
   TbsSkinCheckRadioBox* bsSkinCheckRadioBox10;
   TbsSkinCheckRadioBox* bsSkinCheckRadioBox11;
   TbsSkinCheckRadioBox* bsSkinCheckRadioBox12;
-  TbsSkinButton* bsSkinButton6;  // "确定"
-  TbsSkinButton* bsSkinButton1;  // "取消"
+  QPushButton* bsSkinButton6;  // "确定"
+  QPushButton* bsSkinButton1;  // "取消"
 
  private:
   void FormCreate();

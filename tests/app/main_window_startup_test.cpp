@@ -4,14 +4,21 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
 #include "jobs/job_list_model.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_button.h"
+#include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
@@ -20,6 +27,10 @@ namespace orbanu {
 namespace {
 
 using StartupTest = MainWindowFixture;
+
+std::string Text(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
 
 TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   TForm1& form = Create();
@@ -149,6 +160,159 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
     EXPECT_EQ(form.bsSkinSlider1_down_UP, "UP") << c.stored << ": creation went on";
   }
   EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+// The menus as the user first sees them: "-" stands for a separator, a
+// leading "!" for an item that starts disabled.
+TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
+  TForm1& form = Create();
+  const struct {
+    const char* title;
+    bool visible;
+    QStringList items;
+  } menus[] = {
+      {"文件", true, {"添加一个文件", "添加多个文件", "添加整个目录", "-", "退出"}},
+      {"编辑", true, {"上移文件", "下移文件", "-", "!删除选择", "!清空文件", "-", "!重新命名"}},
+      {"动作", true, {"!开始转换", "!停止转换", "-", "!暂停转换", "!继续继续"}},
+      {"功能", false, {"转换设置", "软件皮肤"}},
+      {"帮助", true, {"帮助系统", "-", "官方网站", "关于软件"}},
+  };
+  const QList<QAction*> bar = form.bsSkinMainMenuBar1->actions();
+  ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
+  for (size_t m = 0; m < std::size(menus); ++m) {
+    QAction* title = bar.at(static_cast<qsizetype>(m));
+    EXPECT_EQ(title->text().toStdString(), menus[m].title);
+    EXPECT_EQ(title->isVisible(), menus[m].visible) << menus[m].title;
+    QStringList items;
+    for (QAction* item : title->menu()->actions()) {
+      items << (item->isSeparator() ? QStringLiteral("-")
+                                    : (item->isEnabled() ? QString() : QStringLiteral("!")) + item->text());
+    }
+    EXPECT_EQ(items.join(" | ").toStdString(), menus[m].items.join(" | ").toStdString());
+  }
+  QStringList add;
+  for (QAction* item : form.bsSkinPopupMenu1->actions()) add << item->text();
+  EXPECT_EQ(add, (QStringList{"添加一个文件", "添加多个文件", "添加整个目录"}));
+  EXPECT_EQ(form.bsSkinMenuSpeedButton1->menu(), form.bsSkinPopupMenu1);
+}
+
+// Each selector of the settings tabs with the label beside it, its items
+// (none: the catalog fills it) and the item shown at start.
+TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
+  TForm1& form = Create();
+  QStringList tabs;
+  for (int t = 0; t < form.bsSkinPageControl1->count(); ++t) tabs << form.bsSkinPageControl1->tabText(t);
+  EXPECT_EQ(tabs, (QStringList{"输出格式", "视频参数", "音频参数", "输出目录", "转换设置", "其他设置"}));
+  QStringList oneToNineteen;
+  for (int i = 1; i <= 19; ++i) oneToNineteen << QString::number(i);
+  const struct {
+    QWidget* page;
+    const char* label;
+    QWidget* control;
+    QStringList items;
+    QString shown;
+  } rows[] = {
+      {form.bsSkinTabSheet1, "输出格式：", form.bsSkinMenuSpeedButton2, {}, {}},
+      {form.bsSkinTabSheet2, "视频分辨率：", form.bsSkinComboBox1, {}, {}},
+      {form.bsSkinTabSheet2, "视频比特率：", form.bsSkinComboBox2, {}, {}},
+      {form.bsSkinTabSheet2, "视频帧率：", form.bsSkinComboBox9, {}, {}},
+      {form.bsSkinTabSheet2, "视频缩放：", form.bsSkinComboBox4, {}, {}},
+      {form.bsSkinTabSheet3, "音频比特率：", form.bsSkinComboBox3, {}, {}},
+      {form.bsSkinTabSheet3, "音频采样率：", form.bsSkinComboBox10, {}, {}},
+      {form.bsSkinTabSheet4, "输出目录：", form.Video_OutPut_Folder_Edit, {}, {}},
+      {form.bsSkinTabSheet5, "转换完成后：", form.bsSkinComboBox5,
+       {"打开输出文件夹", "关闭计算机", "不进行任何操作"}, "打开输出文件夹"},
+      {form.bsSkinTabSheet5, "输出文件存在时：", form.bsSkinComboBox6, {"直接覆盖", "自动重命名"}, "自动重命名"},
+      {form.bsSkinTabSheet5, "同时转换的文件数：", form.bsSkinComboBox7, oneToNineteen, "1"},
+      {form.bsSkinTabSheet5, "CPU利用方式：", form.bsSkinComboBox8,
+       {"系统空闲时", "最低优先级", "较低优先级", "正常优先级"}, "正常优先级"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.label);
+    EXPECT_TRUE(r.page->isAncestorOf(r.control));
+    QLabel* label = nullptr;
+    for (QLabel* candidate : r.page->findChildren<QLabel*>())
+      if (candidate->text() == QString::fromUtf8(r.label)) label = candidate;
+    ASSERT_NE(label, nullptr);
+    const QRect at = label->geometry().translated(label->parentWidget()->mapTo(r.page, QPoint()));
+    const QRect control = r.control->geometry().translated(r.control->parentWidget()->mapTo(r.page, QPoint()));
+    EXPECT_LE(at.right(), control.left()) << "the label stands left of its control";
+    EXPECT_TRUE(control.top() <= at.center().y() && at.center().y() <= control.bottom());
+    if (auto* selector = qobject_cast<TbsSkinComboBox*>(r.control); selector && !r.items.isEmpty()) {
+      EXPECT_EQ(selector->Items(), r.items);
+      EXPECT_EQ(selector->Text(), r.shown);
+    }
+  }
+  QStringList folderButtons;
+  for (QPushButton* b : {form.bsSkinButton5, form.bsSkinButton6}) folderButtons << b->text();
+  EXPECT_EQ(folderButtons, (QStringList{"浏览", "打开"}));
+  EXPECT_TRUE(form.Video_OutPut_Folder_Edit->isReadOnly());
+  EXPECT_EQ(form.bsSkinCheckRadioBox8->text(), "转换时进行实时视频预览");
+  EXPECT_FALSE(form.bsSkinCheckRadioBox8->Checked());
+  EXPECT_TRUE(form.bsSkinTabSheet6->isAncestorOf(form.bsSkinCheckRadioBox8));
+}
+
+// The regions at their places in the client area, and the buttons of the
+// tool bar from left to right.
+TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
+  TForm1& form = Create();
+  // Shown and skinned, as the user sees it.
+  form.show();
+  QApplication::processEvents();
+  const struct {
+    QWidget* region;
+    QRect place;  // in the client area
+  } regions[] = {
+      {form.bsSkinMainMenuBar1, {0, 0, 871, 22}},   {form.bsSkinToolBar2, {0, 22, 871, 89}},
+      {form.bsSkinPanel1, {4, 121, 575, 227}},      {form.bsSkinPanel5, {4, 121, 574, 228}},
+      {form.bsSkinPanel3, {586, 121, 271, 227}},    {form.Panel6, {595, 149, 251, 136}},
+      {form.bsSkinPageControl1, {4, 355, 575, 112}}, {form.bsSkinPanel7, {585, 358, 272, 108}},
+      {form.bsSkinStatusBar1, {0, 480, 871, 35}},
+  };
+  for (const auto& r : regions) {
+    const QRect place(r.region->mapTo(&form, QPoint()), r.region->size());
+    EXPECT_EQ(Text(place), Text(r.place)) << r.region->objectName().toStdString();
+  }
+  const struct {
+    QWidget* control;
+    QSize size;
+  } sizes[] = {
+      {form.lvFiles, {540, 173}},        {form.bsSkinMenuSpeedButton2, {115, 57}},
+      {form.bsSkinOfficeComboBox1, {318, 56}}, {form.bsSkinButton2, {130, 85}},
+      {form.bsSkinButton10, {93, 36}},   {form.bsSkinButton12, {93, 37}},
+  };
+  for (const auto& s : sizes) EXPECT_EQ(s.control->size(), s.size) << s.control->objectName().toStdString();
+
+  // Left to right, as far as the user sees them.
+  QList<QWidget*> shown;
+  for (QWidget* w : form.bsSkinToolBar2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(&form)) shown << w;
+  std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  QStringList order;
+  for (QWidget* w : shown) order << w->objectName();
+  EXPECT_EQ(order.join(" ").toStdString(),
+            "bsSkinMenuSpeedButton1 bsSkinButton7 bsSkinButton8 bsSkinBevel1 bsSkinButton9 bsSkinButton24");
+  for (QWidget* w : shown) {
+    if (w == form.bsSkinBevel1) continue;
+    EXPECT_EQ(w->size(), QSize(79, 76)) << w->objectName().toStdString();
+  }
+  for (int i = 1; i < shown.size(); ++i)
+    EXPECT_LE(shown[i - 1]->geometry().right(), shown[i]->x()) << "no overlap";
+  EXPECT_FALSE(form.bsSkinButton19->isVisibleTo(&form));
+
+  QStringList listButtons;
+  for (TbsSkinButton* b : {form.bsSkinSpeedButton1, form.bsSkinSpeedButton2, form.bsSkinSpeedButton3,
+                           form.bsSkinSpeedButton4, form.bsSkinSpeedButton5})
+    listButtons << b->text();
+  EXPECT_EQ(listButtons, (QStringList{"删除", "清空", "下移", "上移", "重命名"}));
+  QStringList runButtons;
+  for (TbsSkinButton* b : {form.bsSkinButton2, form.bsSkinButton10, form.bsSkinButton11, form.bsSkinButton12})
+    runButtons << b->text();
+  EXPECT_EQ(runButtons, (QStringList{"开始转换", "停止", "暂停", "继续"}));
+  EXPECT_TRUE(form.bsSkinButton11->isVisibleTo(&form));
+  EXPECT_FALSE(form.bsSkinButton12->isVisibleTo(&form));
+  EXPECT_EQ(form.bsSkinButton11->geometry(), form.bsSkinButton12->geometry())
+      << "暂停 and 继续 share one place";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The windows made in their order at start-up, and what that order leaves.
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "app/dialogs/about_box.h"
 #include "app/program_windows.h"
@@ -57,6 +60,61 @@ TEST_F(ProgramWindowsTest, VisibleThreadCountStartsOnTheOptionsDialogsCount) {
     EXPECT_EQ(windows.Form5().ThreadCount(), QString(c.shown).toInt()) << c.stored;
     windows_.reset();
   }
+}
+
+// Each window's frame offers only the buttons it has, at its client size.
+TEST_F(ProgramWindowsTest, FramesAndClientSizes) {
+  ProgramWindows& windows = Start();
+  const struct {
+    QWidget* window;
+    QSize size;
+    Qt::WindowFlags buttons;  // of close, minimize, maximize and roll-up
+  } cases[] = {
+      {&windows.Form1(), {871, 515}, Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+      {&windows.Form2(), {384, 264}, Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint},
+      {&windows.Form5(), {561, 537}, Qt::WindowCloseButtonHint},
+  };
+  const Qt::WindowFlags frameButtons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowShadeButtonHint;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window->objectName().toStdString() + " " + c.window->windowTitle().toStdString());
+    // Without the customize hint the window system adds its default buttons.
+    EXPECT_TRUE(c.window->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_EQ(c.window->windowFlags() & frameButtons, c.buttons);
+    EXPECT_EQ(c.window->size(), c.size);
+    EXPECT_EQ(c.window->minimumSize(), c.window->maximumSize()) << "not resizable";
+  }
+}
+
+// Each opener shows its dialog modally; closing it changes nothing.
+TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
+  ProgramWindows& windows = Start();
+  TForm1& form = windows.Form1();
+  QDialog* const options = &windows.Form5();
+  QDialog* const about = &windows.Form2();
+  const struct {
+    const char* opener;
+    std::function<void()> run;
+    QDialog* dialog;
+  } cases[] = {
+      {"bsSkinButton19", [&] { form.bsSkinButton19Click(); }, options},
+      {"bsSkinButton1", [&] { form.bsSkinButton1Click(); }, options},
+      {"Button26", [&] { form.Button26Click(); }, options},
+      {"N24", [&] { form.N24->trigger(); }, options},
+      {"N5", [&] { form.N5->trigger(); }, about},
+  };
+  const QByteArray before = IniContent();
+  for (const auto& c : cases) {
+    QWidget* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+      shown = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
+    });
+    c.run();
+    EXPECT_EQ(shown, c.dialog) << c.opener;
+    EXPECT_FALSE(c.dialog->isVisible()) << c.opener;
+  }
+  EXPECT_EQ(IniContent(), before);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include "jobs/options_dialog.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/ini/ini_file.h"
+#include "platform/skins/skin_store.h"
 #include "settings_fixture.h"
 #include "support/fake_engine.h"
 
@@ -133,6 +136,32 @@ TEST_F(OptionsDialogTest, LayoutAndTexts) {
   EXPECT_FALSE(form.bsSkinCheckRadioBox7->isVisibleTo(&form));
   EXPECT_TRUE(form.bsSkinCheckRadioBox7->Checked());
   EXPECT_EQ(form.bsSkinPanel4->title(), "转换时CPU利用方式");
+}
+
+// "确定" and "取消" sit at the bottom right and look like buttons under every
+// skin: their edge stands out from the dialog behind them.
+TEST_F(OptionsDialogTest, OkAndCancelAreFramedButtonsAtTheBottomRight) {
+  TForm5& form = Create();
+  const struct {
+    QPushButton* button;
+    const char* caption;
+  } buttons[] = {{form.bsSkinButton6, "确定"}, {form.bsSkinButton1, "取消"}};
+  SkinStore skins;
+  for (int skin : {0, 1, 2, 6, 8, 10}) {
+    skins.SelectSkin(skin);
+    const QImage shown = form.grab().toImage();
+    for (const auto& b : buttons) {
+      SCOPED_TRACE(b.caption);
+      EXPECT_EQ(b.button->text().toStdString(), b.caption);
+      const QRect place = b.button->geometry();
+      EXPECT_GT(place.left(), form.width() / 2);
+      EXPECT_GT(place.top(), form.height() * 4 / 5);
+      const int y = place.center().y();
+      EXPECT_NE(shown.pixelColor(place.left(), y), shown.pixelColor(place.left() - 3, y))
+          << "skin " << skin;
+    }
+  }
+  qApp->setStyleSheet(QString());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
 
 TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint),
       desktop_(desktop) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("关于软件"));
