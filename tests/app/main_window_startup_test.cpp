@@ -273,6 +273,16 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
     const QRect place(r.region->mapTo(&form, QPoint()), r.region->size());
     EXPECT_EQ(Text(place), Text(r.place)) << r.region->objectName().toStdString();
   }
+  // Every menu's title fits on the bar; none is folded away behind the
+  // bar's overflow button.
+  QMenuBar* bar = form.bsSkinMainMenuBar1;
+  for (QAction* title : bar->actions()) {
+    if (!title->isVisible()) continue;
+    const QRect at = bar->actionGeometry(title);
+    EXPECT_FALSE(at.isEmpty()) << title->text().toStdString();
+    EXPECT_TRUE(bar->rect().contains(at)) << title->text().toStdString() << " at " << Text(at);
+    EXPECT_EQ(bar->actionAt(at.center()), title) << title->text().toStdString();
+  }
   const struct {
     QWidget* control;
     QSize size;

@@ -43,7 +43,7 @@ QLabel[link="true"] { color: @link; }
 QWidget:disabled { color: @disabledText; }
 
 QMenuBar { background: @chromeFill; color: @chromeText; border-bottom: 1px solid @border; }
-QMenuBar::item { background: transparent; padding: 3px 10px; border-radius: @radiuspx; }
+QMenuBar::item { background: transparent; padding: 2px 10px; border-radius: @radiuspx; }
 QMenuBar::item:selected, QMenuBar::item:pressed { background: @hoverFill; color: @buttonText; }
 QMenu { background-color: @base; color: @baseText; border: 1px solid @border; padding: 3px; }
 QMenu::item { padding: 4px 22px 4px 22px; border-radius: @radiuspx; }
