@@ -46,6 +46,7 @@ TForm5::TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* paren
 }
 
 void TForm5::Build() {
+  setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("选项"));
   // The frame has a close button and no other.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
