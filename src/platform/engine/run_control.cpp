@@ -39,11 +39,18 @@ bool RunControl::Stopped() const {
   return stopped_;
 }
 
+int RunControl::Held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
 bool RunControl::WaitWhilePaused(Duration& pausedFor) {
   std::unique_lock lock(mutex_);
   if (paused_ && !stopped_) {
     const auto from = std::chrono::steady_clock::now();
+    ++held_;
     changed_.wait(lock, [this] { return !paused_ || stopped_; });
+    --held_;
     pausedFor += std::chrono::steady_clock::now() - from;
   }
   return !stopped_;

@@ -21,12 +21,15 @@ class RunControl {
   // Returns at once unless paused; then sleeps until Resume or Stop. Adds
   // the time slept to `pausedFor`. False once stopped.
   bool WaitWhilePaused(Duration& pausedFor);
+  // Threads now asleep in WaitWhilePaused: shows that a pause has taken hold.
+  int Held() const;
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool paused_ = false;
   bool stopped_ = false;
+  int held_ = 0;
 };
 
 }  // namespace orbanu

@@ -54,6 +54,10 @@ class Pipeline {
   TTranscodeResult Run() {
     TTranscodeResult result;
     try {
+      // A task taken up while the run is paused opens and writes nothing
+      // until it is resumed.
+      RunControl::Duration heldBeforeOpen{};
+      if (!control_.WaitWhilePaused(heldBeforeOpen)) throw Stopped{};
       Open();
       const bool complete = Pump();
       if (!complete) {
@@ -202,15 +206,17 @@ class Pipeline {
       if ((!video_.encoder || video_.ended) && (!audio_.encoder || audio_.ended)) break;
       MaybeProgress();
     }
+    // The final phase is held by a pause too, so that no task finishes
+    // while paused.
     for (StreamLane* lane : {&video_, &audio_}) {
       if (!lane->encoder) continue;
-      if (control_.Stopped()) return false;
+      if (!control_.WaitWhilePaused(paused_)) return false;
       if (!lane->ended) Decode(*lane, nullptr);
       Check(lane->filter.Push(nullptr), "Cannot end the filters");
       Filtered(*lane);
       Encode(*lane, nullptr);
     }
-    if (control_.Stopped()) return false;
+    if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0)
       throw Failure{"Nothing of " + job_.input.FileName + " could be decoded."};
