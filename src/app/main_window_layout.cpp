@@ -173,13 +173,14 @@ void TForm1::BuildPreview() {
     PreviewGlyph glyph;
     int slot;  // position in the row of buttons
     bool visible;
+    const char* hint;  // the tip shown over the picture
   };
   // "取消声音" shares the mute button's place and shows while muted.
   const LinkImage images[] = {
-      {1, PreviewGlyph::Play, 0, true},     {2, PreviewGlyph::Pause, 1, true},
-      {3, PreviewGlyph::Stop, 2, true},     {4, PreviewGlyph::Mute, 3, true},
-      {5, PreviewGlyph::Snapshot, 4, true}, {6, PreviewGlyph::Settings, 5, true},
-      {7, PreviewGlyph::Unmute, 3, false},
+      {1, PreviewGlyph::Play, 0, true, "播放"},     {2, PreviewGlyph::Pause, 1, true, "暂停"},
+      {3, PreviewGlyph::Stop, 2, true, "停止"},     {4, PreviewGlyph::Mute, 3, true, "静音"},
+      {5, PreviewGlyph::Snapshot, 4, true, "快照"}, {6, PreviewGlyph::Settings, 5, true, "设置"},
+      {7, PreviewGlyph::Unmute, 3, false, nullptr},
   };
   for (const LinkImage& li : images) {
     const QByteArray name = "bsSkinLinkImage" + QByteArray::number(li.number);
@@ -187,6 +188,7 @@ void TForm1::BuildPreview() {
                                  12 + li.slot * 42, 193, 30, 28);
     button->setAutoRaise(true);
     button->setVisible(li.visible);
+    if (li.hint) button->setToolTip(QString::fromUtf8(li.hint));
     bsSkinLinkImage[static_cast<size_t>(li.number)] = button;
   }
 }

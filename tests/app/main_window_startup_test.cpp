@@ -323,6 +323,19 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   EXPECT_FALSE(form.bsSkinButton12->isVisibleTo(&form));
   EXPECT_EQ(form.bsSkinButton11->geometry(), form.bsSkinButton12->geometry())
       << "暂停 and 继续 share one place";
+
+  // The preview's picture buttons, left to right, with their tips.
+  QStringList tips;
+  for (int i = 1; i <= 6; ++i) {
+    TbsSkinButton* b = form.bsSkinLinkImage[static_cast<size_t>(i)];
+    EXPECT_TRUE(form.bsSkinPanel3->isAncestorOf(b));
+    EXPECT_TRUE(b->isVisibleTo(&form)) << i;
+    if (i > 1) {
+      EXPECT_LT(form.bsSkinLinkImage[static_cast<size_t>(i - 1)]->x(), b->x()) << i;
+    }
+    tips << b->toolTip();
+  }
+  EXPECT_EQ(tips, (QStringList{"播放", "暂停", "停止", "静音", "快照", "设置"}));
 }
 
 }  // namespace
