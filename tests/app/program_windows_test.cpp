@@ -117,5 +117,17 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   EXPECT_EQ(IniContent(), before);
 }
 
+// A settings file that cannot be written: every window starts on its
+// defaults and the user hears of it once, not once per window or key.
+TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
+  ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
+  ProgramWindows& windows = Start();
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(windows.Form5().Values(), (OptionsValues{1, 0, 3, 1, false}));
+  EXPECT_EQ(windows.Form1().bsSkinComboBox7->Text(), "1");
+  EXPECT_EQ(windows.Form1().FileOutPutPath, DefaultOut());
+  EXPECT_EQ(skins_.SkinIndex(), 0);
+}
+
 }  // namespace
 }  // namespace orbanu
