@@ -126,6 +126,7 @@ class Pipeline {
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw Failure{"No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName};
     lane.decoder.reset(avcodec_alloc_context3(codec));
+    if (!lane.decoder) throw Failure{"Out of memory"};
     Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
     lane.decoder->pkt_timebase = lane.inStream->time_base;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine_harness.h"
+#include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -18,50 +19,11 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string ShortClip() {
-  ClipSpec request;
-  request.name = "life-short";
-  return MakeClip(request);
-}
 
-std::string SlowClip() {
-  ClipSpec request;
-  request.name = "life-slow";
-  request.seconds = 5;
-  request.width = 320;
-  request.height = 240;
-  return MakeClip(request);
-}
 
-TOutputOptions QuickOptions() {
-  TOutputOptions o;
-  InitOutputOptions(o);
-  o.VideoCodec = "mpeg4";
-  o.AudioCodec = "libmp3lame";
-  return o;
-}
 
-TOutputOptions SlowOptions() {
-  TOutputOptions o;
-  InitOutputOptions(o);
-  o.VideoCodec = "libx264";
-  o.FrameSize = "1280*720";
-  o.AudioCodec = "libfaac";
-  return o;
-}
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
-int PartFiles(const std::string& folder) {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".part";
-  return n;
-}
 
 int AllDoneCount(const EngineHarness& h) {
   int n = 0;
@@ -117,7 +79,7 @@ TEST_P(DestroyMidRun, JoinsWorkersAndDropsLateNotices) {
   EXPECT_EQ(ReadFile(first), "previous");
   EXPECT_FALSE(fs::exists(folder + "/out1.mp4"));
   EXPECT_FALSE(fs::exists(folder + "/out2.mp4"));
-  EXPECT_EQ(PartFiles(folder), 0);
+  EXPECT_EQ(LeftoverParts(folder), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DestroyMidRun,
@@ -160,7 +122,7 @@ TEST_P(ControlSequence, EveryTaskFinishesOnceThenAllDone) {
     EXPECT_TRUE(h.EndOf(t)->end.Finished) << h.EndOf(t)->end.ExceptionMsg;
     EXPECT_TRUE(fs::exists(folder + "/out" + std::to_string(t) + ".avi"));
   }
-  EXPECT_EQ(PartFiles(folder), 0);
+  EXPECT_EQ(LeftoverParts(folder), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlSequence,
@@ -201,7 +163,7 @@ TEST(EngineLifecycle, AllDoneNoticeClearsAndStartsTheNextRun) {
   for (const Notice& n : h.notices) finished += n.kind == Notice::kEnd && n.end.Finished;
   EXPECT_EQ(finished, 2);
   EXPECT_EQ(h.notices.back().kind, Notice::kAllDone);
-  EXPECT_EQ(PartFiles(folder), 0);
+  EXPECT_EQ(LeftoverParts(folder), 0);
 }
 
 }  // namespace

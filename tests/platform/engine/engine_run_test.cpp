@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine_harness.h"
+#include "run_fixtures.h"
 #include "output_probe.h"
 #include "platform/logger/ff_logger.h"
 #include "support/test_media.h"
@@ -26,54 +27,11 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string ShortClip() {
-  ClipSpec request;
-  request.name = "run-short";
-  return MakeClip(request);
-}
 
-// Long enough (x264 at 1280x720) that a run can be paused or stopped midway.
-std::string SlowClip() {
-  ClipSpec request;
-  request.name = "run-slow";
-  request.seconds = 5;
-  request.width = 320;
-  request.height = 240;
-  return MakeClip(request);
-}
 
-TOutputOptions QuickOptions() {
-  TOutputOptions o;
-  InitOutputOptions(o);
-  o.VideoCodec = "mpeg4";
-  o.AudioCodec = "libmp3lame";
-  return o;
-}
 
-TOutputOptions SlowOptions() {
-  TOutputOptions o;
-  InitOutputOptions(o);
-  o.VideoCodec = "libx264";
-  o.VideoPreset = "libx264-default";
-  o.FrameSize = "1280*720";
-  o.AudioCodec = "libfaac";
-  return o;
-}
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-int LeftoverParts(const std::string& folder) {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".part";
-  return n;
-}
 
 // Every task has progress before exactly one end notice and none after it;
 // the all-done notice comes once, last.

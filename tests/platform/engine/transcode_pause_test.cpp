@@ -10,6 +10,7 @@
 
 #include "platform/engine/input_summary.h"
 #include "platform/engine/transcoder.h"
+#include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -38,11 +39,6 @@ class PausingObserver final : public ITranscodeObserver {
   mutable int pictures_ = 0;
 };
 
-int PartFiles(const std::string& folder) {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".part";
-  return n;
-}
 
 struct PhaseCase {
   const char* name;
@@ -97,7 +93,7 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   // Either the pause takes hold or the conversion ends regardless.
   for (int i = 0; i < 6000 && !returned && control.Held() == 0; ++i) std::this_thread::sleep_for(10ms);
   const bool held = control.Held() == 1;
-  const int partsWhileHeld = PartFiles(folder);
+  const int partsWhileHeld = LeftoverParts(folder);
   control.Stop();
   worker.join();
 
@@ -108,7 +104,7 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   EXPECT_TRUE(result.stopped);
   EXPECT_FALSE(result.finished);
   EXPECT_FALSE(fs::exists(output));
-  EXPECT_EQ(PartFiles(folder), 0);
+  EXPECT_EQ(LeftoverParts(folder), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, TranscodePause,

@@ -1,0 +1,22 @@
+#pragma once
+// Clips, options and file checks shared by the engine's run tests.
+
+#include <string>
+
+#include "platform/engine/engine_records.h"
+
+namespace orbanu::test {
+
+// One second of small video with sound.
+std::string ShortClip();
+// Long enough (x264 at 1280x720) that a run can be paused or stopped midway.
+std::string SlowClip();
+TOutputOptions QuickOptions();
+TOutputOptions SlowOptions();
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+// Temporary outputs left in a folder.
+int LeftoverParts(const std::string& folder);
+
+}  // namespace orbanu::test
