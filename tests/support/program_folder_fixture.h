@@ -5,22 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/paths.h"
 #include "support/fake_desktop.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
-
-inline QApplication& TestApp() {
-  static int argc = 1;
-  static char name[] = "orbanu_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 class ProgramFolderFixture : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include "app/dialogs/link_label.h"
 #include "app/dialogs/window_placement.h"
 #include "support/fake_desktop.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
 #include "platform/skins/skin_store.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

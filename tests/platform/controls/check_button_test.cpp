@@ -5,7 +5,7 @@
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_slider.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

@@ -16,12 +16,6 @@
 namespace orbanu::test {
 namespace {
 
-bool ProcessUntil(const std::function<bool()>& done, int limitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 std::string Clip() {
   ClipSpec request;
@@ -43,7 +37,7 @@ TOutputOptions SlowOptions() {
 class LivePreview : public ::testing::Test {
  protected:
   void SetUp() override {
-    QtApp();
+    TestApp();
     windows.Attach(h.engine);
   }
   EngineHarness h;

@@ -15,15 +15,9 @@
 namespace orbanu::test {
 namespace {
 
-bool ProcessUntil(const std::function<bool()>& done, int limitMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 TEST(NoticePump, RunsWorkerNoticesOnTheGuiThreadInOrder) {
-  QtApp();
+  TestApp();
   NoticeQueue queue;
   NoticePump pump(queue);
   const auto gui = std::this_thread::get_id();
@@ -53,7 +47,7 @@ TEST(NoticePump, RunsWorkerNoticesOnTheGuiThreadInOrder) {
 }
 
 TEST(NoticePump, NoticesPostedBeforeThePumpStillArrive) {
-  QtApp();
+  TestApp();
   NoticeQueue queue;
   int ran = 0;
   queue.Post([&] { ++ran; });
@@ -62,7 +56,7 @@ TEST(NoticePump, NoticesPostedBeforeThePumpStillArrive) {
 }
 
 TEST(NoticePump, PostingAfterThePumpIsGoneIsHarmless) {
-  QtApp();
+  TestApp();
   NoticeQueue queue;
   int ran = 0;
   { NoticePump pump(queue); }

@@ -1,18 +1,15 @@
 #include "qt_app.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace orbanu::test {
 
-QApplication& QtApp() {
-  static int argc = 1;
-  static char name[] = "test_engine";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's own globals are gone by the time static
-  // destructors would run.
-  static QApplication* app = QApplication::instance() ? qobject_cast<QApplication*>(QApplication::instance())
-                                                      : new QApplication(argc, argv);
-  return *app;
+bool ProcessUntil(const std::function<bool()>& done, int limitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
 }
 
 }  // namespace orbanu::test

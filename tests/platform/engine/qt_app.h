@@ -1,8 +1,13 @@
 #pragma once
-// The one QApplication of the test program, made on first use.
+// Qt's event loop for the engine tests that show or pump notices.
 
-class QApplication;
+#include <functional>
+
+#include "support/qt_app.h"
 
 namespace orbanu::test {
-QApplication& QtApp();
-}
+
+// Runs Qt's events until `done` holds or `limitMs` passes; gives `done()`.
+bool ProcessUntil(const std::function<bool()>& done, int limitMs);
+
+}  // namespace orbanu::test

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "platform/skins/artwork.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

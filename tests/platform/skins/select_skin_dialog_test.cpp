@@ -8,7 +8,7 @@
 #include "platform/skins/select_skin_dialog.h"
 #include "platform/skins/skin_sample_panel.h"
 #include "platform/skins/skin_store.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {

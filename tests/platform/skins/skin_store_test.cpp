@@ -14,7 +14,7 @@
 #include "platform/skins/skin_store.h"
 #include "platform/skins/skin_style.h"
 #include "platform/skins/skin_theme.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {
