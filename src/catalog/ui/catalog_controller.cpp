@@ -2,6 +2,7 @@
 
 #include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_pictures.h"
+#include "catalog/ui/selector_fill.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -20,12 +21,6 @@ std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitrate,
                                       Selector::FrameRate,  Selector::Aspect,
                                       Selector::AudioBitrate, Selector::SampleRate};
-
-// The order in which a fill completes the selectors, and so the order of
-// their change handlers: the aspect mode comes last.
-constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
-                                   Selector::FrameRate, Selector::AudioBitrate,
-                                   Selector::SampleRate, Selector::Aspect};
 
 // The order in which row selection sets the positions back.
 constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
@@ -145,34 +140,12 @@ void CatalogController::ApplyFormatDefaultsToSelectedRow() {
 }
 
 void CatalogController::Button33Click() {
-  TbsSkinComboBox* const clearOrder[] = {&c_.bsSkinComboBox1, &c_.bsSkinComboBox2,
-                                         &c_.bsSkinComboBox3, &c_.bsSkinComboBox4,
-                                         &c_.bsSkinComboBox9, &c_.bsSkinComboBox10};
-  for (TbsSkinComboBox* box : clearOrder) box->ClearItems();
-  for (TbsSkinComboBox* box : clearOrder) box->setEnabled(true);
-
-  allTrantNumber_ = FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                c_.bsSkinOfficeComboBox1.ItemIndex());
-  settings_.Video_DisableVideo = false;
-  const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_);
-  if (!profile) return;
-
-  // Each selector is complete, items and default, before the next is filled;
-  // its change handler runs right then if its shown text changes.
-  for (const Selector s : kFillOrder) {
-    const ChoiceRef& choice = profile->choice(s);
-    TbsSkinComboBox& box = SelectorControl(s);
-    if (const ChoiceList* list = FindChoiceList(catalog_, choice.listId)) {
-      for (const std::string_view item : list->items) box.AddItem(Q(item));
-    }
-    box.SetItemIndex(choice.defaultIndex);
-  }
-  if (profile->audioOnly) {
-    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
-                             Selector::FrameRate}) {
-      SelectorControl(s).setEnabled(false);
-    }
-  }
+  SelectorControls selectors{};
+  for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
+  FillSelectorsForKey(catalog_,
+                      FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                  c_.bsSkinOfficeComboBox1.ItemIndex()),
+                      selectors, allTrantNumber_, settings_);
 }
 
 void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
