@@ -9,6 +9,7 @@
 #include "app/dialogs/window_placement.h"
 #include "app/program_windows.h"
 #include "jobs/settings_file.h"
+#include "platform/desktop/chinese_translations.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/engine/notice_queue.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("OrbanuiPhone视频转换器"));
   // Numbers in option texts and engine arguments use the C conventions.
   std::setlocale(LC_NUMERIC, "C");
+  InstallChineseTranslations(app);
 
   // The splash is painted before anything else is built.
   auto* splash = new TForm7;
