@@ -287,6 +287,7 @@ class TForm1 : public QWidget {
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Preview ---------------------------------------------------------------------
+  void Button31Click();        // 打开播放视频: open T_Movie_PLayer_FileName
   void bsSkinButton13Click();  // play
   void bsSkinButton14Click();  // pause
   void bsSkinButton15Click();  // stop

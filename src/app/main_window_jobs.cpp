@@ -36,6 +36,7 @@ void TForm1::btnResumeClick() { Run->Resume(); }
 void TForm1::FFEngineProgress(const TProgressInfo& info) { Run->Progress(info); }
 void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info); }
 
+void TForm1::Button31Click() { Preview->OpenFile(); }
 void TForm1::bsSkinButton13Click() { Preview->Play(); }
 void TForm1::bsSkinButton14Click() { Preview->Pause(); }
 void TForm1::bsSkinButton15Click() { Preview->StopPlayer(); }

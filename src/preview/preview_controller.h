@@ -35,6 +35,9 @@ class PreviewController {
   const QString& SliderState() const { return sliderState_; }
   void ReleaseSlider() { sliderState_ = QStringLiteral("UP"); }
 
+  // `Button31Click`: opens FileName() in the pane, paused on its first picture.
+  void OpenFile() {}
+
   // Handlers of the picture buttons.
   void Play() {}
   void Pause() {}
