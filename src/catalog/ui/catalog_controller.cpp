@@ -99,7 +99,7 @@ void CatalogController::Button30Click() {
 NameClaims CatalogController::ClaimsBesideRow(int row) const {
   NameClaims claims;
   for (int i = 0; i < jobs_.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(Utf8(jobs_.Cell(i, catalog_column::kOutputName)));
+    if (i != row) claims.otherRowNames.push_back(Utf8(jobs_.Cell(i, colOutputName)));
   }
   return claims;
 }
@@ -152,15 +152,15 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
 
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
-                                            : jobs_.Cell(row, catalog_column::kOutputName);
+                                            : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(row);
     claims.inputPath = Utf8(jobs_.Cell(row, 0));
     const OutputTarget target = Target(std::move(claims));
-    jobs_.SetCell(row, catalog_column::kOutputName,
+    jobs_.SetCell(row, colOutputName,
                   QtText(OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode,
                                               target.claims)));
   }
-  jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
+  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();
 }
 
@@ -168,8 +168,8 @@ void CatalogController::SelectorChange(Selector selector) {
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
   const TbsSkinComboBox& box = SelectorControl(selector);
-  const QString code = jobs_.Cell(row, catalog_column::kOptionIndexCode);
-  jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+  const QString code = jobs_.Cell(row, colOptionIndexCode);
+  jobs_.SetCell(row, colOptionIndexCode,
                 QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
   ApplySelectorText(settings_, selector, Utf8(box.Text()));
   jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
@@ -178,7 +178,7 @@ void CatalogController::SelectorChange(Selector selector) {
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
-  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, catalog_column::kOutputName);
+  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
   Button30Click();
   c_.bsSkinMenuSpeedButton2.update();
@@ -195,7 +195,7 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   // next selection would restore that one.
   const int row = jobs_.SelectedRow();
   if (row >= 0) {
-    jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+    jobs_.SetCell(row, colOptionIndexCode,
                   QtText(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }
