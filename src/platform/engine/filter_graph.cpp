@@ -176,6 +176,11 @@ int FilterGraph::Push(AVFrame* frame) {
   return av_buffersrc_add_frame_flags(source_, frame, 0);
 }
 
+int FilterGraph::Close(int64_t endPts) {
+  if (endPts == AV_NOPTS_VALUE) return av_buffersrc_add_frame_flags(source_, nullptr, 0);
+  return av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+}
+
 int FilterGraph::Pull(AVFrame* frame) { return av_buffersink_get_frame(sink_, frame); }
 
 AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_base(sink_); }
