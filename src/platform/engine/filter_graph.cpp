@@ -187,4 +187,8 @@ AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_b
 
 AVRational FilterGraph::OutputSampleAspect() const { return av_buffersink_get_sample_aspect_ratio(sink_); }
 
+int FilterGraph::OutputWidth() const { return av_buffersink_get_w(sink_); }
+
+int FilterGraph::OutputHeight() const { return av_buffersink_get_h(sink_); }
+
 }  // namespace orbanu

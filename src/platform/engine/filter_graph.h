@@ -47,6 +47,8 @@ class FilterGraph {
   int Pull(AVFrame* frame);
   AVRational OutputTimeBase() const;
   AVRational OutputSampleAspect() const;
+  int OutputWidth() const;
+  int OutputHeight() const;
 
  private:
   bool Link(const std::string& description, std::string& error);

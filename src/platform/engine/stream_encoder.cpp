@@ -66,8 +66,8 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
     error = "Out of memory";
     return nullptr;
   }
-  ctx->width = plan.width;
-  ctx->height = plan.height;
+  ctx->width = input.width;
+  ctx->height = input.height;
   ctx->pix_fmt = input.pixelFormat;
   ctx->sample_aspect_ratio = input.sampleAspect;
   ctx->framerate = plan.frameRate;

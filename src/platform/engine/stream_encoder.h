@@ -26,6 +26,8 @@ class IStreamEncoder {
 
 // The format the video filters must deliver to the encoder.
 struct TVideoInputFormat {
+  int width = 0;  // what the filters give, which the user's own may change
+  int height = 0;
   AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
   AVRational sampleAspect{0, 1};
 };

@@ -160,7 +160,8 @@ class Pipeline {
     if (!video_.filter.BuildVideo(TFilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt,
                                   error))
       throw Failure{error};
-    TVideoInputFormat format{pixFmt, video_.filter.OutputSampleAspect()};
+    TVideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
+                             video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
     if (!video_.encoder) throw Failure{error};
     AddOutputStream(video_);
