@@ -32,7 +32,8 @@ struct TVideoInputFormat {
   AVRational sampleAspect{0, 1};
 };
 
-// Picks the pixel format nearest to the decoder's that the encoder takes.
+// 8-bit 4:2:0 when the encoder takes it, else the format nearest to the
+// decoder's that it takes.
 AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded);
 // Sample format for an encoder, preferring the decoder's own.
 AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded);

@@ -59,5 +59,55 @@ TEST(Picture, EncoderTakesTheSizeTheUsersFiltersGive) {
   EXPECT_TRUE(IsBlue(f.At(50, 80)));
 }
 
+// 10 pictures, 1920x1080, 10-bit 4:2:2 H.264 (as from a camera).
+std::string TenBit422Clip() {
+  static const std::string path = [] {
+    const std::string out = MakeFolder("picture-inputs") + "/ten-bit-422.mkv";
+    const std::string cmd = Ffmpeg("-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=0.4 -c:v libx264 "
+                                   "-preset ultrafast -pix_fmt yuv422p10le '" + out + "'");
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return out;
+  }();
+  return path;
+}
+
+struct PixelCase {
+  const char* name;
+  const char* ext;
+  const char* videoCodec;  // "": the container's own
+  const char* frameSize;
+  const char* profile;  // of H.264; "" for other codecs
+};
+
+class DevicePixelFormat : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(DevicePixelFormat, IsEightBit420WhateverTheInput) {
+  const PixelCase& c = GetParam();
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.VideoCodec = c.videoCodec;
+  if (o.VideoCodec == "libx264") o.VideoPreset = "libx264-default";
+  o.FrameSize = c.frameSize;
+  o.FrameRate = "25";
+  const DecodedFile f = Convert(TenBit422Clip(), MakeFolder("picture-pixfmt") + "/" + c.name + c.ext, o);
+  const DecodedStream* v = f.Find("video");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->pixelFormat, "yuv420p");
+  if (*c.profile) {
+    EXPECT_EQ(v->profile, c.profile);
+  }
+  EXPECT_EQ(v->frames, 10);
+  EXPECT_EQ(v->decodeErrors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DevicePixelFormat,
+    ::testing::Values(PixelCase{"iphone_mp4", ".mp4", "libx264", "480*320", "High"},
+                      PixelCase{"mov_25fps", ".mov", "", "", "High"},
+                      PixelCase{"xvid_avi", ".avi", "mpeg4", "320*240", ""},
+                      PixelCase{"mpeg2_mpg", ".mpg", "mpeg2video", "320*240", ""},
+                      PixelCase{"wmv", ".wmv", "wmv2", "320*240", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace orbanu::test
