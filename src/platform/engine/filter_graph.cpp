@@ -95,7 +95,8 @@ bool FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, A
     error = "Cannot create the video filters: " + ff::ErrorText(err);
     return false;
   }
-  std::string desc = "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
+  std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
+  desc += "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
                      std::to_string(plan.height) + ",format=" + av_get_pix_fmt_name(pixelFormat);
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
   if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);

@@ -54,6 +54,7 @@ ProbedFile ProbeOutput(const std::string& path) {
     if (par->height > 0) s.displayAspect = av_q2d(sar) * par->width / par->height;
     s.sampleRate = par->sample_rate;
     s.channels = par->ch_layout.nb_channels;
+    s.displayMatrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr) != nullptr;
     if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0)) s.language = lang->value;
     out.streams.push_back(s);
   }
@@ -96,11 +97,17 @@ void KeepFirstPicture(const AVFrame* frame, DecodedFile& out) {
   if (!sws) return;
   out.width = frame->width;
   out.height = frame->height;
-  out.rgb.assign(static_cast<size_t>(frame->width) * frame->height * 3, 0);
-  uint8_t* dst[1] = {out.rgb.data()};
-  const int stride[1] = {frame->width * 3};
-  sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
+  // swscale writes whole vectors: rows padded, copied out tightly after.
+  const int row = frame->width * 3;
+  const int stride = (row + 63) / 64 * 64;
+  std::vector<unsigned char> padded(static_cast<size_t>(stride) * (frame->height + 1));
+  uint8_t* dst[1] = {padded.data()};
+  const int strides[1] = {stride};
+  sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, strides);
   sws_freeContext(sws);
+  out.rgb.resize(static_cast<size_t>(row) * frame->height);
+  for (int y = 0; y < frame->height; ++y)
+    std::copy_n(padded.begin() + static_cast<ptrdiff_t>(y) * stride, row, out.rgb.begin() + static_cast<ptrdiff_t>(y) * row);
 }
 
 }  // namespace

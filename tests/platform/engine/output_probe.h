@@ -17,6 +17,7 @@ struct ProbedStream {
   int sampleRate = 0;
   int channels = 0;
   std::string language;
+  bool displayMatrix = false;  // players turn the picture by it
 };
 
 struct ProbedFile {

@@ -59,6 +59,54 @@ TEST(Picture, EncoderTakesTheSizeTheUsersFiltersGive) {
   EXPECT_TRUE(IsBlue(f.At(50, 80)));
 }
 
+// The two-colour clip with a display matrix. The tool's MP4 muxer writes
+// "rotate=90" as a quarter turn counterclockwise, which is how players (and
+// the tool itself) show it: the red half on the left.
+std::string TurnedClip(int degrees) {
+  const std::string out = MakeFolder("picture-inputs") + "/turned-" + std::to_string(degrees) + ".mp4";
+  const std::string cmd =
+      Ffmpeg("-i '" + TwoColourClip() + "' -c copy -metadata:s:v:0 rotate=" + std::to_string(degrees) + " '" + out + "'");
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  return out;
+}
+
+struct TurnCase {
+  const char* name;
+  int degrees;
+  const char* frameSize;  // "": keep the original resolution
+  int width, height;
+  // Where the red (upper) and blue (lower) halves of the stored picture are
+  // in the upright one, as fractions of its width and height.
+  double redX, redY, blueX, blueY;
+};
+
+class UprightPicture : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(UprightPicture, IsTurnedBeforeScalingAndHasNoMatrix) {
+  const TurnCase& c = GetParam();
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.VideoCodec = "libx264";
+  o.FrameSize = c.frameSize;
+  const std::string out = MakeFolder("picture-turned") + "/" + c.name + ".mp4";
+  const DecodedFile f = Convert(TurnedClip(c.degrees), out, o);
+  ASSERT_EQ(f.width, c.width);
+  ASSERT_EQ(f.height, c.height);
+  EXPECT_TRUE(IsRed(f.At(static_cast<int>(c.redX * c.width), static_cast<int>(c.redY * c.height))));
+  EXPECT_TRUE(IsBlue(f.At(static_cast<int>(c.blueX * c.width), static_cast<int>(c.blueY * c.height))));
+  const ProbedFile probed = ProbeOutput(out);
+  ASSERT_NE(probed.Find("video"), nullptr);
+  EXPECT_FALSE(probed.Find("video")->displayMatrix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, UprightPicture,
+    ::testing::Values(TurnCase{"quarter_keep_size", 90, "", 360, 640, 0.1, 0.5, 0.9, 0.5},
+                      TurnCase{"quarter_fixed_size", 90, "180*320", 180, 320, 0.1, 0.5, 0.9, 0.5},
+                      TurnCase{"half", 180, "", 640, 360, 0.5, 0.9, 0.5, 0.1},
+                      TurnCase{"three_quarters", 270, "", 360, 640, 0.9, 0.5, 0.1, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // 10 pictures, 1920x1080, 10-bit 4:2:2 H.264 (as from a camera).
 std::string TenBit422Clip() {
   static const std::string path = [] {
