@@ -291,8 +291,7 @@ class TForm1 : public QWidget {
   void bsSkinButton14Click();  // pause
   void bsSkinButton15Click();  // stop
 
-  // The web site and the help file that the shell opens.
-  static QString WebSiteAddress();
+  // The help file that the shell opens.
   QString HelpFile() const;
 
  protected:
