@@ -21,7 +21,7 @@ struct Census {
   int coloured = 0;  // clearly saturated pixels
 };
 
-Census census(const QPixmap& pixmap) {
+Census TakeCensus(const QPixmap& pixmap) {
   Census c;
   const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y)
@@ -41,7 +41,7 @@ TEST(Artwork, ButtonPicturesAtEverySizeTheWindowsUse) {
       const QPixmap picture = Artwork::ToolPicture(icon, true, size);
       EXPECT_EQ(picture.size(), QSize(size, size));
       // Something is drawn, and not a filled square.
-      const Census c = census(picture);
+      const Census c = TakeCensus(picture);
       EXPECT_GT(c.opaque, size * size / 5) << int(icon) << " at " << size;
       EXPECT_LT(c.opaque, size * size) << int(icon) << " at " << size;
     }
@@ -53,9 +53,9 @@ TEST(Artwork, GreyedLooksHaveNoColourAndDifferFromTheEnabledOnes) {
     const QPixmap enabled = Artwork::ToolPicture(icon, true);
     const QPixmap greyed = Artwork::ToolPicture(icon, false);
     EXPECT_EQ(greyed.size(), enabled.size());
-    EXPECT_GT(census(enabled).coloured, 40) << int(icon);
-    EXPECT_EQ(census(greyed).coloured, 0) << int(icon);
-    EXPECT_GT(census(greyed).opaque, 0) << int(icon);
+    EXPECT_GT(TakeCensus(enabled).coloured, 40) << int(icon);
+    EXPECT_EQ(TakeCensus(greyed).coloured, 0) << int(icon);
+    EXPECT_GT(TakeCensus(greyed).opaque, 0) << int(icon);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(Artwork, PicturesAtTheirRequestedSizes) {
   EXPECT_EQ(Artwork::UsageSteps().size(), QSize(574, 228));
   // The splash covers its whole area.
   const QImage splash = Artwork::Splash(kTitle).toImage();
-  EXPECT_EQ(census(Artwork::Splash(kTitle)).opaque, splash.width() * splash.height());
+  EXPECT_EQ(TakeCensus(Artwork::Splash(kTitle)).opaque, splash.width() * splash.height());
 }
 
 }  // namespace
