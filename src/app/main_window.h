@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/control_groups.h"
+#include "jobs/control_groups.h"
 #include "catalog/job_settings.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
