@@ -78,11 +78,15 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
   const struct {
     const char* name;
     QByteArray bytes;
-  } cases[] = {{"notes.txt", "just some words\n"}, {"broken.avi", Garbage(8192)}, {"empty.mp4", ""}};
+    bool pipe = false;
+  } cases[] = {{"notes.txt", "just some words\n"},
+               {"broken.avi", Garbage(8192)},
+               {"empty.mp4", ""},
+               {"pipe.mkv", "", true}};  // chosen in the dialog: never opened, never blocks
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     desktop_.boxes.clear();
-    const QString file = Write(Folder("in"), c.name, c.bytes);
+    const QString file = c.pipe ? Fifo(Folder("in"), c.name) : Write(Folder("in"), c.name, c.bytes);
     AddFile(file);
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
