@@ -182,6 +182,38 @@ TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {
   EXPECT_TRUE(desktop_.boxes[0].text.contains("late.mkv：转换列表已满（最多 501 个文件）"));
 }
 
+TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
+  const struct {
+    int key;
+    const char* ext;      // of the output name
+    const char* fileExt;  // column 15, as the format's defaults give it
+    const char* videoCodec;
+    const char* preset;
+    const char* disabled;
+    const char* target;
+    const char* norm;
+  } cases[] = {
+      {2600, ".mp3", ".mp3", "", "", "True", "", ""},  // sound only
+      {101, ".avi", ".avi", "libx264", "libx264-default", "False", "", ""},
+      {1700, ".mpg", "", "", "", "False", "vcd", "PAL"},
+  };
+  const QString in = Folder("in");
+  const QStringList files = {Copy(VideoClip(), in, "x.mkv"), Copy(SoundClip(), in, "y.wav")};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Form().btnClearClick();
+    ChooseFormat(c.key);
+    AddFiles(files);
+    ASSERT_EQ(Rows().Count(), 2);
+    for (int row = 0; row < 2; ++row) {
+      ExpectColumns(row, {{colFileExt, c.fileExt}, {colVideoCodec, c.videoCodec}, {colVideoDisabled, c.disabled},
+                          {colTargetType, c.target}, {colNormType, c.norm}});
+      EXPECT_EQ(Slots().Output(row).VideoPreset, c.preset);
+      EXPECT_TRUE(Cell(row, colOutputName).endsWith(c.ext));
+    }
+  }
+}
+
 TEST_F(JobListAdd, JobsFromOneInputNeverShareAnOutputName) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
