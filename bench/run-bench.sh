@@ -3,7 +3,8 @@
 # table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build)
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
 #              REPEAT (runs per case, the best time counts; default 3),
-#              CASES (single, batch or all; default all).
+#              CASES (single, batch or all; default all; add-folder runs
+#              only the folder-add case, bench/add-folder-bench.sh).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -11,6 +12,10 @@ TRANSCODE=$BUILD_DIR/bench/transcode
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
 REPEAT=${REPEAT:-3}
 CASES=${CASES:-all}
+# Case add-folder alone: adding a folder through the main window.
+if [[ $CASES == add-folder ]]; then
+  exec bash "$(dirname "$0")/add-folder-bench.sh" "$BUILD_DIR"
+fi
 [[ -x $TRANSCODE ]] || { echo "no $TRANSCODE; build the target 'transcode' first" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "the ffmpeg tool is needed" >&2; exit 2; }
 mkdir -p "$BENCH_DIR/in" "$BENCH_DIR/out"

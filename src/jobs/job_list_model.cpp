@@ -16,6 +16,7 @@ int JobListModel::Append(const JobRow& row) {
   const int index = Count();
   beginInsertRows(QModelIndex(), index, index);
   rows_.push_back(row);
+  rows_.back().id = nextId_++;
   endInsertRows();
   return index;
 }
@@ -29,7 +30,10 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
 }
 
 void JobListModel::SetRow(int index, const JobRow& row) {
-  rows_.at(static_cast<size_t>(index)) = row;
+  JobRow& target = rows_.at(static_cast<size_t>(index));
+  const JobId id = target.id;
+  target = row;
+  target.id = id;
   emit dataChanged(this->index(index, 0), this->index(index, kJobColumnCount - 1), {Qt::DisplayRole});
 }
 
@@ -56,6 +60,12 @@ void JobListModel::Clear() {
     rows_.clear();
     endResetModel();
   }
+}
+
+int JobListModel::RowOf(JobId id) const {
+  for (int i = 0; i < Count(); ++i)
+    if (rows_[static_cast<size_t>(i)].id == id) return i;
+  return -1;
 }
 
 int JobListModel::SelectedRow() const {
