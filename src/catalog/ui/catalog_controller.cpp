@@ -192,9 +192,10 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
     NameClaims claims = ClaimsBesideRow(row);
     claims.inputPath = S(jobs_.Cell(row, 0));
     const OutputTarget target = Target(std::move(claims));
-    jobs_.SetCell(row, catalog_column::kOutputName,
-                  Q(OutputNameForFormatChange(target.folder, S(name), ext, target.mode,
-                                              target.claims)));
+    // With no free name left the row keeps the name it had.
+    const std::optional<std::string> renamed =
+        OutputNameForFormatChange(target.folder, S(name), ext, target.mode, target.claims);
+    if (renamed) jobs_.SetCell(row, catalog_column::kOutputName, Q(*renamed));
   }
   jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();
