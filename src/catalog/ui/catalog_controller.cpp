@@ -1,6 +1,7 @@
 #include "catalog/ui/catalog_controller.h"
 
 #include "catalog/rules/selector_text.h"
+#include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
@@ -11,21 +12,12 @@
 namespace orbanu {
 namespace {
 
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+QString Q(std::string_view text) { return QUtf8(text); }
+std::string S(const QString& text) { return Utf8(text); }
 
 constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitrate,
                                       Selector::FrameRate,  Selector::Aspect,
                                       Selector::AudioBitrate, Selector::SampleRate};
-
-// The order in which a fill completes the selectors, and so the order of
-// their change handlers: the aspect mode comes last.
-constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
-                                   Selector::FrameRate, Selector::AudioBitrate,
-                                   Selector::SampleRate, Selector::Aspect};
 
 // The order in which row selection sets the positions back.
 constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
@@ -44,15 +36,7 @@ CatalogController::CatalogController(const CatalogControls& controls, JobListMod
       catalog_(catalog) {}
 
 TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
-  switch (selector) {
-    case Selector::Resolution: return c_.bsSkinComboBox1;
-    case Selector::VideoBitrate: return c_.bsSkinComboBox2;
-    case Selector::FrameRate: return c_.bsSkinComboBox9;
-    case Selector::Aspect: return c_.bsSkinComboBox4;
-    case Selector::AudioBitrate: return c_.bsSkinComboBox3;
-    case Selector::SampleRate: break;
-  }
-  return c_.bsSkinComboBox10;
+  return orbanu::SelectorControl(c_, selector);
 }
 
 void CatalogController::SetUpControls() {
@@ -93,85 +77,38 @@ void CatalogController::Button13Click() {
 }
 
 void CatalogController::Button30Click() {
-  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
-  chooser.ClearItems();
-  chooser.update();
   const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
-  if (const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey)
-                                        : nullptr) {
-    for (const OutputFormat& format : list->formats) {
-      TbsSkinOfficeItem item;
-      item.Caption = Q(format.caption);
-      item.ImageIndex = format.imageIndex;
-      chooser.AddItem(item);
-    }
-  }
-  chooser.update();
-  chooser.SetItemIndex(0);
-}
-
-NameClaims CatalogController::ClaimsBesideRow(int row) const {
-  NameClaims claims;
-  for (int i = 0; i < jobs_.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(S(jobs_.Cell(i, catalog_column::kOutputName)));
-  }
-  return claims;
-}
-
-OutputTarget CatalogController::Target(NameClaims claims) const {
-  return {c_.outputFolder ? S(c_.outputFolder()) : std::string(),
-          c_.existingOutput ? c_.existingOutput() : ExistingOutput::Rename, std::move(claims)};
+  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
+                    [this] { bsSkinOfficeComboBox1Change(); });
 }
 
 void CatalogController::Button32Click() {
   // A new job: every row's name is taken, and so is the file being added.
-  NameClaims claims = ClaimsBesideRow(-1);
+  NameClaims claims = ClaimsBesideRow(jobs_, -1);
   claims.inputPath = settings_.Video_AddFileName;
   allTrantNumber_ =
       PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
 }
 
 void CatalogController::ApplyFormatDefaultsToSelectedRow() {
   const int row = jobs_.SelectedRow();
-  NameClaims claims = ClaimsBesideRow(row);
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
   claims.inputPath = settings_.Video_AddFileName;
   allTrantNumber_ =
       PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
-  for (const auto& [column, text] : FormatDefaultsColumns(settings_)) {
-    jobs_.SetCell(row, column, Q(text));
-  }
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  WriteFormatColumns(jobs_, row, settings_);
 }
 
 void CatalogController::Button33Click() {
-  TbsSkinComboBox* const clearOrder[] = {&c_.bsSkinComboBox1, &c_.bsSkinComboBox2,
-                                         &c_.bsSkinComboBox3, &c_.bsSkinComboBox4,
-                                         &c_.bsSkinComboBox9, &c_.bsSkinComboBox10};
-  for (TbsSkinComboBox* box : clearOrder) box->ClearItems();
-  for (TbsSkinComboBox* box : clearOrder) box->setEnabled(true);
-
+  ClearParameterSelectors(c_);
   allTrantNumber_ = FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                 c_.bsSkinOfficeComboBox1.ItemIndex());
   settings_.Video_DisableVideo = false;
-  const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_);
-  if (!profile) return;
-
-  // Each selector is complete, items and default, before the next is filled;
-  // its change handler runs right then if its shown text changes.
-  for (const Selector s : kFillOrder) {
-    const ChoiceRef& choice = profile->choice(s);
-    TbsSkinComboBox& box = SelectorControl(s);
-    if (const ChoiceList* list = FindChoiceList(catalog_, choice.listId)) {
-      for (const std::string_view item : list->items) box.AddItem(Q(item));
-    }
-    box.SetItemIndex(choice.defaultIndex);
-  }
-  if (profile->audioOnly) {
-    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
-                             Selector::FrameRate}) {
-      SelectorControl(s).setEnabled(false);
-    }
+  if (const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_)) {
+    FillParameterSelectors(c_, catalog_, *profile);
   }
 }
 
@@ -189,9 +126,9 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, catalog_column::kOutputName);
-    NameClaims claims = ClaimsBesideRow(row);
+    NameClaims claims = ClaimsBesideRow(jobs_, row);
     claims.inputPath = S(jobs_.Cell(row, 0));
-    const OutputTarget target = Target(std::move(claims));
+    const OutputTarget target = TargetOf(c_, std::move(claims));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
         OutputNameForFormatChange(target.folder, S(name), ext, target.mode, target.claims);

@@ -86,8 +86,6 @@ class CatalogController {
 
  private:
   void ApplyFormatDefaultsToSelectedRow();
-  NameClaims ClaimsBesideRow(int row) const;
-  OutputTarget Target(NameClaims claims) const;
 
   CatalogControls c_;
   JobListModel& jobs_;

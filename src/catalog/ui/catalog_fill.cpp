@@ -1,0 +1,101 @@
+#include "catalog/ui/catalog_fill.h"
+
+#include "catalog/rules/format_codes.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+// The order in which a fill completes the selectors, and so the order of
+// their change handlers: the aspect mode comes last.
+constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
+                                   Selector::FrameRate, Selector::AudioBitrate,
+                                   Selector::SampleRate, Selector::Aspect};
+
+}  // namespace
+
+QString QUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
+  switch (selector) {
+    case Selector::Resolution: return c.bsSkinComboBox1;
+    case Selector::VideoBitrate: return c.bsSkinComboBox2;
+    case Selector::FrameRate: return c.bsSkinComboBox9;
+    case Selector::Aspect: return c.bsSkinComboBox4;
+    case Selector::AudioBitrate: return c.bsSkinComboBox3;
+    case Selector::SampleRate: break;
+  }
+  return c.bsSkinComboBox10;
+}
+
+void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
+                       std::function<void()> onChange) {
+  chooser.ClearItems();
+  chooser.update();
+  if (list) {
+    for (const OutputFormat& format : list->formats) {
+      TbsSkinOfficeItem item;
+      item.Title = QUtf8(format.title);
+      item.Caption = QUtf8(format.caption);
+      item.ImageIndex = format.imageIndex;
+      chooser.AddItem(item);
+    }
+    chooser.update();
+  }
+  chooser.OnChange = std::move(onChange);
+  if (chooser.Count() > 0) chooser.SetItemIndex(0);
+}
+
+void ClearParameterSelectors(const CatalogControls& c) {
+  TbsSkinComboBox* const order[] = {&c.bsSkinComboBox1, &c.bsSkinComboBox2, &c.bsSkinComboBox3,
+                                    &c.bsSkinComboBox4, &c.bsSkinComboBox9, &c.bsSkinComboBox10};
+  for (TbsSkinComboBox* box : order) box->ClearItems();
+  for (TbsSkinComboBox* box : order) box->setEnabled(true);
+}
+
+void FillParameterSelectors(const CatalogControls& c, const CatalogGeneration& catalog,
+                            const ChoiceProfile& profile) {
+  // Each selector is complete, items and default, before the next is filled;
+  // its change handler runs right then if its shown text changes.
+  for (const Selector s : kFillOrder) {
+    const ChoiceRef& choice = profile.choice(s);
+    TbsSkinComboBox& box = SelectorControl(c, s);
+    if (const ChoiceList* list = FindChoiceList(catalog, choice.listId)) {
+      for (const std::string_view item : list->items) box.AddItem(QUtf8(item));
+    }
+    box.SetItemIndex(choice.defaultIndex);
+  }
+  if (profile.audioOnly) {
+    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
+                             Selector::FrameRate}) {
+      SelectorControl(c, s).setEnabled(false);
+    }
+  }
+}
+
+NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
+  NameClaims claims;
+  for (int i = 0; i < jobs.Count(); ++i) {
+    if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, catalog_column::kOutputName)));
+  }
+  return claims;
+}
+
+OutputTarget TargetOf(const CatalogControls& c, NameClaims claims) {
+  return {c.outputFolder ? Utf8(c.outputFolder()) : std::string(),
+          c.existingOutput ? c.existingOutput() : ExistingOutput::Rename, std::move(claims)};
+}
+
+void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
+  for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
+    jobs.SetCell(row, column, QUtf8(text));
+  }
+}
+
+}  // namespace orbanu

@@ -1,0 +1,50 @@
+#pragma once
+// The steps that every catalog generation of the main window takes on the
+// same controls: filling the format chooser, clearing and filling the six
+// parameter selectors from a profile, and the job-row side of the defaults.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "catalog/catalog_types.h"
+#include "catalog/job_settings.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/ui/catalog_controller.h"
+
+namespace orbanu {
+
+class JobListModel;
+class TbsSkinComboBox;
+class TbsSkinOfficeComboBox;
+
+QString QUtf8(std::string_view text);
+std::string Utf8(const QString& text);
+
+TbsSkinComboBox& SelectorControl(const CatalogControls& controls, Selector selector);
+
+// Replaces the chooser's items with the list's formats (none for no list)
+// and hands its change to onChange from now on. Only a list that has items
+// gets its first format selected; an empty chooser selects nothing.
+void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
+                       std::function<void()> onChange);
+
+// Clears the six selectors, then enables them, in the order 1, 2, 3, 4, 9, 10.
+void ClearParameterSelectors(const CatalogControls& controls);
+// Each selector gets its list and then its default item before the next is
+// filled (aspect mode last); an audio-only profile then locks the four
+// video selectors.
+void FillParameterSelectors(const CatalogControls& controls, const CatalogGeneration& catalog,
+                            const ChoiceProfile& profile);
+
+// Names that a job at `row` must not take: every other row's output name.
+// A row of -1 claims them all.
+NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
+OutputTarget TargetOf(const CatalogControls& controls, NameClaims claims);
+
+// Columns 11 to 24 of the row from the settings.
+void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
+
+}  // namespace orbanu
