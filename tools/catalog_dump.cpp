@@ -1,18 +1,17 @@
-// Prints every table of a catalog generation, one tab-separated line per row,
-// so that the data can be checked by eye or with a diff.
-//
-//   catalog-dump [--generation current|first]
-//
-// Without the option the main window's catalog is printed. The older
-// generations print one "defaults" line per field that an entry assigns.
+// Prints every table of a catalog generation, one tab-separated line per row
+// or value, so that the data can be checked by eye or with a diff.
+//   catalog-dump                        the main window's catalog
+//   catalog-dump --generation NAME      an older generation (see kGenerations)
 
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "catalog/catalog_types.h"
 #include "catalog_first_generation/first_generation_tables.h"
+#include "settings_dialog/tables/dialog_catalog.h"
 
 namespace {
 
@@ -32,7 +31,9 @@ void Line(const Fields&... fields) {
   std::cout << '\n';
 }
 
-void DumpCurrent(const CatalogGeneration& g) {
+// The main window's catalog, in the layout its tables were checked with.
+void DumpCurrent() {
+  const CatalogGeneration& g = CurrentCatalog();
   for (size_t i = 0; i < g.categories.size(); ++i) {
     const FormatCategory& c = g.categories[i];
     const FormatList* list = FindFormatList(g, c.formatListKey);
@@ -62,50 +63,87 @@ void DumpCurrent(const CatalogGeneration& g) {
   }
 }
 
-// One line per field the entry assigns; a field it leaves gets none.
-template <typename Cell>
-void FieldLine(int key, const char* field, const Cell& cell, std::string (*text)(const Cell&)) {
-  if (cell) Line("defaults", key, field, text(cell));
+// A field that a defaults entry may assign: its name and, when the entry
+// assigns it, the value as text.
+struct DefaultsField {
+  const char* name;
+  std::optional<std::string> (*value)(const FormatDefaults&);
+};
+
+template <auto Member>
+std::optional<std::string> Assigned(const FormatDefaults& d) {
+  const auto& cell = d.*Member;
+  if (!cell) return std::nullopt;
+  if constexpr (std::is_same_v<std::decay_t<decltype(cell)>, BoolCell>) return Flag(cell);
+  else if constexpr (std::is_same_v<std::decay_t<decltype(cell)>, IntCell>) return Number(cell);
+  else return Text(cell);
 }
 
-void DumpDefaultsByField(const FormatDefaults& d) {
-  const int k = d.key;
-  // The extension that names the output file is the entry's, not a field's.
-  Line("defaults", k, "extension", d.outputExt);
-  FieldLine(k, "Video_FileExt", d.Video_FileExt, Text);
-  FieldLine(k, "Video_VideoCodec", d.Video_VideoCodec, Text);
-  FieldLine(k, "Video_AudioCodec", d.Video_AudioCodec, Text);
-  FieldLine(k, "Video_AudioChannels", d.Video_AudioChannels, Text);
-  FieldLine(k, "Video_VideoTag", d.Video_VideoTag, Text);
-  FieldLine(k, "Video_FrameSize", d.Video_FrameSize, Text);
-  FieldLine(k, "Video_VideoBitrate", d.Video_VideoBitrate, Number);
-  FieldLine(k, "Video_FrameRate", d.Video_FrameRate, Text);
-  FieldLine(k, "Video_AudioBitrate", d.Video_AudioBitrate, Number);
-  FieldLine(k, "Video_AudioSampleRate", d.Video_AudioSampleRate, Text);
-  FieldLine(k, "Video_FrameAspectRatio", d.Video_FrameAspectRatio, Text);
-  FieldLine(k, "Video_DisableVideo", d.Video_DisableVideo, Flag);
-  FieldLine(k, "Video_TargetType", d.Video_TargetType, Text);
-  FieldLine(k, "Video_NormType", d.Video_NormType, Text);
-  FieldLine(k, "Video_AudioVolume", d.Video_AudioVolume, Text);
-  FieldLine(k, "Video_VideoFilters", d.Video_VideoFilters, Text);
-  FieldLine(k, "Video_CopyTimestamp", d.Video_CopyTimestamp, Text);
-  FieldLine(k, "Video_FileFormat", d.Video_FileFormat, Text);
+#define ORBANU_FIELD(name) DefaultsField{#name, &Assigned<&FormatDefaults::name>}
+
+// The Settings dialog's entries: the table's columns, then the common
+// assignments. A cell that leaves its field as it was prints nothing.
+constexpr DefaultsField kDialogFields[] = {
+    ORBANU_FIELD(Video_FileExt),       ORBANU_FIELD(Video_VideoCodec),
+    ORBANU_FIELD(Video_VideoTag),      ORBANU_FIELD(Video_FrameSize),
+    ORBANU_FIELD(Video_VideoBitrate),  ORBANU_FIELD(Video_FrameRate),
+    ORBANU_FIELD(Video_FrameAspectRatio), ORBANU_FIELD(Video_AudioCodec),
+    ORBANU_FIELD(Video_AudioChannels), ORBANU_FIELD(Video_AudioSampleRate),
+    ORBANU_FIELD(Video_AudioBitrate),  ORBANU_FIELD(Video_NormType),
+    ORBANU_FIELD(Video_FileFormat),    ORBANU_FIELD(Video_AudioVolume),
+    ORBANU_FIELD(Video_TargetType),    ORBANU_FIELD(Video_CopyTimestamp),
+    ORBANU_FIELD(Video_VideoFilters),  ORBANU_FIELD(Video_DisableVideo),
+};
+
+// The first generation's entries, in the order its procedure lists the
+// fields, after the extension that names the output file (the entry's own,
+// not a field's).
+std::optional<std::string> OutputExtension(const FormatDefaults& d) {
+  return std::string(d.outputExt);
 }
 
-// The older generations: formats with their titles, defaults by field and
-// profiles in the selectors' filling order.
-void DumpByField(const CatalogGeneration& g) {
+constexpr DefaultsField kFirstGenerationFields[] = {
+    {"extension", &OutputExtension},
+    ORBANU_FIELD(Video_FileExt),          ORBANU_FIELD(Video_VideoCodec),
+    ORBANU_FIELD(Video_AudioCodec),       ORBANU_FIELD(Video_AudioChannels),
+    ORBANU_FIELD(Video_VideoTag),         ORBANU_FIELD(Video_FrameSize),
+    ORBANU_FIELD(Video_VideoBitrate),     ORBANU_FIELD(Video_FrameRate),
+    ORBANU_FIELD(Video_AudioBitrate),     ORBANU_FIELD(Video_AudioSampleRate),
+    ORBANU_FIELD(Video_FrameAspectRatio), ORBANU_FIELD(Video_DisableVideo),
+    ORBANU_FIELD(Video_TargetType),       ORBANU_FIELD(Video_NormType),
+    ORBANU_FIELD(Video_AudioVolume),      ORBANU_FIELD(Video_FileFormat),
+    ORBANU_FIELD(Video_VideoFilters),     ORBANU_FIELD(Video_CopyTimestamp),
+};
+
+#undef ORBANU_FIELD
+
+struct DumpedGeneration {
+  const char* name;
+  const CatalogGeneration& (*catalog)();
+  std::span<const DefaultsField> fields;  // what an entry assigns, in print order
+};
+
+const DumpedGeneration kGenerations[] = {
+    {"dialog", &SettingsDialogCatalog, kDialogFields},
+    {"first", &FirstGenerationTables, kFirstGenerationFields},
+};
+
+void Dump(const DumpedGeneration& generation) {
+  const CatalogGeneration& g = generation.catalog();
   for (size_t i = 0; i < g.categories.size(); ++i) {
     Line("category", i, g.categories[i].caption, g.categories[i].imageIndex);
   }
   for (const FormatList& list : g.formatLists) {
     for (size_t i = 0; i < list.formats.size(); ++i) {
       const OutputFormat& f = list.formats[i];
-      Line("format", FormatKey(list.key, static_cast<int>(i)), f.title, f.caption,
-           f.imageIndex);
+      Line("format", FormatKey(list.key, static_cast<int>(i)), f.title, f.caption, f.imageIndex);
     }
   }
-  for (const FormatDefaults& d : g.defaults) DumpDefaultsByField(d);
+  for (const FormatDefaults& d : g.defaults) {
+    for (const DefaultsField& field : generation.fields) {
+      if (const auto value = field.value(d)) Line("defaults", d.key, field.name, *value);
+    }
+  }
   for (const ChoiceList& list : g.choiceLists) {
     for (size_t i = 0; i < list.items.size(); ++i) Line("choice", list.id, i, list.items[i]);
   }
@@ -116,26 +154,23 @@ void DumpByField(const CatalogGeneration& g) {
   }
 }
 
-int Usage() {
-  std::cerr << "usage: catalog-dump [--generation current|first]\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string_view generation = "current";
+  if (argc == 1) {
+    DumpCurrent();
+    return 0;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--generation") == 0) {
-    generation = argv[2];
-  } else if (argc != 1) {
-    return Usage();
+    for (const DumpedGeneration& generation : kGenerations) {
+      if (std::strcmp(argv[2], generation.name) == 0) {
+        Dump(generation);
+        return 0;
+      }
+    }
   }
-  if (generation == "current") {
-    DumpCurrent(CurrentCatalog());
-  } else if (generation == "first") {
-    DumpByField(FirstGenerationTables());
-  } else {
-    return Usage();
-  }
-  return 0;
+  std::cerr << "usage: catalog-dump [--generation NAME]; NAME is one of:";
+  for (const DumpedGeneration& generation : kGenerations) std::cerr << ' ' << generation.name;
+  std::cerr << '\n';
+  return 2;
 }

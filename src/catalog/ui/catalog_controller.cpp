@@ -3,6 +3,7 @@
 #include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
+#include "catalog/ui/selector_fill.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -103,13 +104,10 @@ void CatalogController::ApplyFormatDefaultsToSelectedRow() {
 }
 
 void CatalogController::Button33Click() {
-  ClearParameterSelectors(c_);
-  allTrantNumber_ = FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                c_.bsSkinOfficeComboBox1.ItemIndex());
-  settings_.Video_DisableVideo = false;
-  if (const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_)) {
-    FillParameterSelectors(c_, catalog_, *profile);
-  }
+  FillSelectorsForKey(catalog_,
+                      FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                  c_.bsSkinOfficeComboBox1.ItemIndex()),
+                      SelectorsOf(c_), allTrantNumber_, settings_);
 }
 
 void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }

@@ -6,15 +6,6 @@
 #include "platform/controls/skin_office_combo_box.h"
 
 namespace orbanu {
-namespace {
-
-// The order in which a fill completes the selectors, and so the order of
-// their change handlers: the aspect mode comes last.
-constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
-                                   Selector::FrameRate, Selector::AudioBitrate,
-                                   Selector::SampleRate, Selector::Aspect};
-
-}  // namespace
 
 QString QUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,31 +43,13 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
   if (chooser.Count() > 0) chooser.SetItemIndex(0);
 }
 
-void ClearParameterSelectors(const CatalogControls& c) {
-  TbsSkinComboBox* const order[] = {&c.bsSkinComboBox1, &c.bsSkinComboBox2, &c.bsSkinComboBox3,
-                                    &c.bsSkinComboBox4, &c.bsSkinComboBox9, &c.bsSkinComboBox10};
-  for (TbsSkinComboBox* box : order) box->ClearItems();
-  for (TbsSkinComboBox* box : order) box->setEnabled(true);
-}
-
-void FillParameterSelectors(const CatalogControls& c, const CatalogGeneration& catalog,
-                            const ChoiceProfile& profile) {
-  // Each selector is complete, items and default, before the next is filled;
-  // its change handler runs right then if its shown text changes.
-  for (const Selector s : kFillOrder) {
-    const ChoiceRef& choice = profile.choice(s);
-    TbsSkinComboBox& box = SelectorControl(c, s);
-    if (const ChoiceList* list = FindChoiceList(catalog, choice.listId)) {
-      for (const std::string_view item : list->items) box.AddItem(QUtf8(item));
-    }
-    box.SetItemIndex(choice.defaultIndex);
+SelectorControls SelectorsOf(const CatalogControls& c) {
+  SelectorControls selectors{};
+  for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::FrameRate,
+                           Selector::Aspect, Selector::AudioBitrate, Selector::SampleRate}) {
+    selectors[static_cast<size_t>(s)] = &SelectorControl(c, s);
   }
-  if (profile.audioOnly) {
-    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
-                             Selector::FrameRate}) {
-      SelectorControl(c, s).setEnabled(false);
-    }
-  }
+  return selectors;
 }
 
 NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {

@@ -1,7 +1,7 @@
 #pragma once
 // The steps that every catalog generation of the main window takes on the
-// same controls: filling the format chooser, clearing and filling the six
-// parameter selectors from a profile, and the job-row side of the defaults.
+// same controls: filling the format chooser, reaching the six parameter
+// selectors, and the job-row side of the defaults.
 
 #include <QString>
 
@@ -13,6 +13,7 @@
 #include "catalog/job_settings.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/ui/catalog_controller.h"
+#include "catalog/ui/selector_fill.h"
 
 namespace orbanu {
 
@@ -31,13 +32,8 @@ TbsSkinComboBox& SelectorControl(const CatalogControls& controls, Selector selec
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
                        std::function<void()> onChange);
 
-// Clears the six selectors, then enables them, in the order 1, 2, 3, 4, 9, 10.
-void ClearParameterSelectors(const CatalogControls& controls);
-// Each selector gets its list and then its default item before the next is
-// filled (aspect mode last); an audio-only profile then locks the four
-// video selectors.
-void FillParameterSelectors(const CatalogControls& controls, const CatalogGeneration& catalog,
-                            const ChoiceProfile& profile);
+// The six selectors of the controls, for FillSelectorsForKey.
+SelectorControls SelectorsOf(const CatalogControls& controls);
 
 // Names that a job at `row` must not take: every other row's output name.
 // A row of -1 claims them all.

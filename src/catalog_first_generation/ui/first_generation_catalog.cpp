@@ -103,12 +103,7 @@ void FirstGenerationCatalog::Button5Click() {
 }
 
 void FirstGenerationCatalog::Button18Click() {
-  ClearParameterSelectors(c_);
-  allTrantNumber_ = CurrentKey();
-  settings_.Video_DisableVideo = false;
-  if (const ChoiceProfile* profile = FindChoiceProfile(Tables(), allTrantNumber_)) {
-    FillParameterSelectors(c_, Tables(), *profile);
-  }
+  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), allTrantNumber_, settings_);
 }
 
 void FirstGenerationCatalog::FormatChosen() {
