@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/output_name.h"
 #include "catalog_first_generation/first_generation_tables.h"
 
 namespace orbanu {
@@ -109,6 +112,32 @@ TEST(FirstGenerationTables, DefaultsCoverEveryFormatAndKey506) {
   EXPECT_EQ(keys.size(), 148u);
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(FindFormatList(G(), 4)->formats.size(), 6u) << "506 names no format";
+  const FormatDefaults* d500 = FindFormatDefaults(G(), 500);
+  const FormatDefaults* d506 = FindFormatDefaults(G(), 506);
+  ASSERT_TRUE(d500 && d506);
+  JobSettings from500, from506;
+  ApplyFormatDefaults(from500, *d500);
+  ApplyFormatDefaults(from506, *d506);
+  EXPECT_EQ(from506, from500) << "506 gives the values of 500";
+  EXPECT_EQ(d506->outputExt, d500->outputExt);
+}
+
+// The output extension is the one in the format's title but for three Xbox
+// formats, whose entries name another.
+TEST(FirstGenerationTables, OutputExtensionsFollowTheTitlesButForThreeXboxFormats) {
+  const std::map<int, std::string> differing = {{901, ".mpeg"}, {906, ".avi"}, {909, ".mp4"}};
+  for (const FormatList& list : G().formatLists) {
+    for (size_t i = 0; i < list.formats.size(); ++i) {
+      const int key = FormatKey(list.key, static_cast<int>(i));
+      const FormatDefaults* d = FindFormatDefaults(G(), key);
+      ASSERT_NE(d, nullptr) << key;
+      const auto it = differing.find(key);
+      EXPECT_EQ(d->outputExt, it != differing.end()
+                                  ? it->second
+                                  : OutputExtensionFromCaption(list.formats[i].title))
+          << key;
+    }
+  }
 }
 
 TEST(FirstGenerationTables, EntryKindsShowInTheFieldsTheyAssign) {
