@@ -3,6 +3,7 @@
 #include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
+#include "catalog/ui/catalog_text.h"
 #include "catalog/ui/selector_fill.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
@@ -12,13 +13,6 @@
 
 namespace orbanu {
 namespace {
-
-QString Q(std::string_view text) { return QUtf8(text); }
-std::string S(const QString& text) { return Utf8(text); }
-
-constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitrate,
-                                      Selector::FrameRate,  Selector::Aspect,
-                                      Selector::AudioBitrate, Selector::SampleRate};
 
 // The order in which row selection sets the positions back.
 constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
@@ -46,7 +40,7 @@ void CatalogController::SetUpControls() {
   menu.SetColumnsCount(3);
   menu.ClearItems();
   for (const FormatCategory& category : catalog_.categories) {
-    menu.AddItem({Q(category.caption), category.imageIndex});
+    menu.AddItem({QtText(category.caption), category.imageIndex});
   }
   menu.OnChange = [this] { bsSkinImagesMenu1Change(); };
   c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
@@ -72,7 +66,7 @@ void CatalogController::Button6Click() { ResetJobSettings(settings_); }
 void CatalogController::Button13Click() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
-    texts[static_cast<size_t>(s)] = S(SelectorControl(s).Text());
+    texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
   }
   ApplySelectorTexts(settings_, texts);
 }
@@ -114,7 +108,7 @@ void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
 
 void CatalogController::bsSkinOfficeComboBox1Change() {
   Button33Click();
-  const std::string ext = OutputExtensionFromCaption(S(c_.bsSkinOfficeComboBox1.Text()));
+  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
@@ -125,12 +119,12 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, catalog_column::kOutputName);
     NameClaims claims = ClaimsBesideRow(jobs_, row);
-    claims.inputPath = S(jobs_.Cell(row, 0));
+    claims.inputPath = Utf8(jobs_.Cell(row, 0));
     const OutputTarget target = TargetOf(c_, std::move(claims));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
-        OutputNameForFormatChange(target.folder, S(name), ext, target.mode, target.claims);
-    if (renamed) jobs_.SetCell(row, catalog_column::kOutputName, Q(*renamed));
+        OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
+    if (renamed) jobs_.SetCell(row, catalog_column::kOutputName, QtText(*renamed));
   }
   jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();
@@ -142,9 +136,9 @@ void CatalogController::SelectorChange(Selector selector) {
   const TbsSkinComboBox& box = SelectorControl(selector);
   const QString code = jobs_.Cell(row, catalog_column::kOptionIndexCode);
   jobs_.SetCell(row, catalog_column::kOptionIndexCode,
-                Q(WithOptionIndex(S(code), selector, box.ItemIndex())));
-  ApplySelectorText(settings_, selector, S(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), Q(SelectorFieldText(settings_, selector)));
+                QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
+  ApplySelectorText(settings_, selector, Utf8(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
   if (c_.focusJobList) c_.focusJobList();
 }
 
@@ -168,7 +162,7 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   const int row = jobs_.SelectedRow();
   if (row >= 0) {
     jobs_.SetCell(row, catalog_column::kOptionIndexCode,
-                  Q(OptionIndexCode(CurrentSelectorIndexes())));
+                  QtText(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }
 

@@ -7,12 +7,6 @@
 
 namespace orbanu {
 
-QString QUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
 TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
   switch (selector) {
     case Selector::Resolution: return c.bsSkinComboBox1;
@@ -32,21 +26,20 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
   if (list) {
     for (const OutputFormat& format : list->formats) {
       TbsSkinOfficeItem item;
-      item.Title = QUtf8(format.title);
-      item.Caption = QUtf8(format.caption);
+      item.Title = QtText(format.title);
+      item.Caption = QtText(format.caption);
       item.ImageIndex = format.imageIndex;
       chooser.AddItem(item);
     }
     chooser.update();
   }
-  chooser.OnChange = std::move(onChange);
+  if (onChange) chooser.OnChange = std::move(onChange);
   if (chooser.Count() > 0) chooser.SetItemIndex(0);
 }
 
 SelectorControls SelectorsOf(const CatalogControls& c) {
   SelectorControls selectors{};
-  for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::FrameRate,
-                           Selector::Aspect, Selector::AudioBitrate, Selector::SampleRate}) {
+  for (const Selector s : kAllSelectors) {
     selectors[static_cast<size_t>(s)] = &SelectorControl(c, s);
   }
   return selectors;
@@ -67,7 +60,7 @@ OutputTarget TargetOf(const CatalogControls& c, NameClaims claims) {
 
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
   for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
-    jobs.SetCell(row, column, QUtf8(text));
+    jobs.SetCell(row, column, QtText(text));
   }
 }
 

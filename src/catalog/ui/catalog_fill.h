@@ -3,16 +3,15 @@
 // same controls: filling the format chooser, reaching the six parameter
 // selectors, and the job-row side of the defaults.
 
-#include <QString>
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/ui/catalog_controller.h"
+#include "catalog/ui/catalog_text.h"
 #include "catalog/ui/selector_fill.h"
 
 namespace orbanu {
@@ -21,16 +20,14 @@ class JobListModel;
 class TbsSkinComboBox;
 class TbsSkinOfficeComboBox;
 
-QString QUtf8(std::string_view text);
-std::string Utf8(const QString& text);
-
 TbsSkinComboBox& SelectorControl(const CatalogControls& controls, Selector selector);
 
 // Replaces the chooser's items with the list's formats (none for no list)
-// and hands its change to onChange from now on. Only a list that has items
-// gets its first format selected; an empty chooser selects nothing.
+// and, when onChange is given, hands the chooser's change to it from now on.
+// Only a list that has items gets its first format selected; an empty
+// chooser selects nothing.
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
-                       std::function<void()> onChange);
+                       std::function<void()> onChange = {});
 
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);

@@ -19,7 +19,7 @@ const CatalogGeneration& Tables() { return FirstGenerationTables(); }
 
 QString NoFreeNameMessage(const std::string& name) {
   return QString("无法为“%1”找到可用的输出文件名：编号 _1 到 _%2 都已被占用。")
-      .arg(QUtf8(name))
+      .arg(QtText(name))
       .arg(kMaxNameNumber);
 }
 
@@ -44,7 +44,7 @@ void FirstGenerationCatalog::SetUpCategoryChooser() {
   categoryChooser_.ClearItems();
   for (const FormatCategory& category : Tables().categories) {
     TbsSkinOfficeItem item;
-    item.Caption = QUtf8(category.caption);
+    item.Caption = QtText(category.caption);
     item.ImageIndex = category.imageIndex;
     categoryChooser_.AddItem(item);
   }
@@ -99,7 +99,7 @@ void FirstGenerationCatalog::Button5Click() {
     return;
   }
   WriteFormatColumns(jobs_, row, settings_);
-  jobs_.SetCell(row, catalog_column::kOutputName, QUtf8(*renamed));
+  jobs_.SetCell(row, catalog_column::kOutputName, QtText(*renamed));
 }
 
 void FirstGenerationCatalog::Button18Click() {
