@@ -3,10 +3,10 @@
 #include <QLineEdit>
 
 #include "app/dialogs/about_box.h"
-#include "catalog/rules/format_codes.h"
+#include "catalog/job_columns.h"
 #include "jobs/job_list_model.h"
-#include "jobs/options_dialog.h"
 #include "platform/controls/skin_check_radio_box.h"
+#include "settings/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {
@@ -20,7 +20,7 @@ SettingsDialogLinks SettingsDialogLinksOf(TForm1& form1, TForm5& form5) {
           [&form1] {
             std::vector<std::string> names;
             for (int i = 0; i < form1.jobList->Count(); ++i)
-              names.push_back(form1.jobList->Cell(i, catalog_column::kOutputName).toStdString());
+              names.push_back(form1.jobList->Cell(i, colOutputName).toStdString());
             return names;
           }};
 }

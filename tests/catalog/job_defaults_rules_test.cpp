@@ -7,20 +7,14 @@
 
 #include "catalog/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
+#include "support/scribbled_job_settings.h"
 
 namespace orbanu {
 namespace {
 
 JobSettings Scribbled() {
-  JobSettings s;
-  s.Video_OutPutFileName = "/old/out.avi";
+  JobSettings s = testing::Scribbled();
   s.Video_AddFileName = "/clips/holiday.avi";
-  s.Video_FileExt = s.Video_AudioChannels = s.Video_AudioSampleRate = "x";
-  s.Video_FrameSize = s.Video_FrameRate = s.Video_NormType = s.Video_VideoFilters = "x";
-  s.Video_AudioVolume = s.Video_FrameAspectRatio = s.Video_VideoCodec = "x";
-  s.Video_AudioCodec = s.Video_CopyTimestamp = s.Video_FileFormat = "x";
-  s.Video_TargetType = s.Video_VideoTag = "x";
-  s.Video_VideoBitrate = s.Video_AudioBitrate = s.Video_TimeStart = s.Video_TimeLength = 9;
   s.Video_DisableVideo = true;
   return s;
 }

@@ -117,16 +117,16 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
 
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
-                                            : jobs_.Cell(row, catalog_column::kOutputName);
+                                            : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(jobs_, row);
     claims.inputPath = Utf8(jobs_.Cell(row, 0));
     const OutputTarget target = TargetOf(c_, std::move(claims));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
         OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
-    if (renamed) jobs_.SetCell(row, catalog_column::kOutputName, QtText(*renamed));
+    if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
   }
-  jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
+  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();
 }
 
@@ -134,8 +134,8 @@ void CatalogController::SelectorChange(Selector selector) {
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
   const TbsSkinComboBox& box = SelectorControl(selector);
-  const QString code = jobs_.Cell(row, catalog_column::kOptionIndexCode);
-  jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+  const QString code = jobs_.Cell(row, colOptionIndexCode);
+  jobs_.SetCell(row, colOptionIndexCode,
                 QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
   ApplySelectorText(settings_, selector, Utf8(box.Text()));
   jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
@@ -144,7 +144,7 @@ void CatalogController::SelectorChange(Selector selector) {
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
-  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, catalog_column::kOutputName);
+  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
   Button30Click();
   c_.bsSkinMenuSpeedButton2.update();
@@ -161,7 +161,7 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   // next selection would restore that one.
   const int row = jobs_.SelectedRow();
   if (row >= 0) {
-    jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+    jobs_.SetCell(row, colOptionIndexCode,
                   QtText(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }

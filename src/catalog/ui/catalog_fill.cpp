@@ -20,7 +20,7 @@ TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
 }
 
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
-                       std::function<void()> onChange) {
+                       std::function<void()> onChange, EmptyFill empty) {
   chooser.ClearItems();
   chooser.update();
   if (list) {
@@ -34,7 +34,7 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
     chooser.update();
   }
   if (onChange) chooser.OnChange = std::move(onChange);
-  if (chooser.Count() > 0) chooser.SetItemIndex(0);
+  if (chooser.Count() > 0 || empty == EmptyFill::StillSelectFirst) chooser.SetItemIndex(0);
 }
 
 SelectorControls SelectorsOf(const CatalogControls& c) {
@@ -48,7 +48,7 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
 NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
   NameClaims claims;
   for (int i = 0; i < jobs.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, catalog_column::kOutputName)));
+    if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, colOutputName)));
   }
   return claims;
 }

@@ -22,12 +22,18 @@ class TbsSkinOfficeComboBox;
 
 TbsSkinComboBox& SelectorControl(const CatalogControls& controls, Selector selector);
 
+// What a fill that leaves the chooser empty does with item 0.
+enum class EmptyFill {
+  StillSelectFirst,  // the assignment still fires the chooser's handlers
+  SelectNothing,     // nothing is selected and no handler runs
+};
+
 // Replaces the chooser's items with the list's formats (none for no list)
 // and, when onChange is given, hands the chooser's change to it from now on.
-// Only a list that has items gets its first format selected; an empty
-// chooser selects nothing.
+// Then selects the first format.
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
-                       std::function<void()> onChange = {});
+                       std::function<void()> onChange = {},
+                       EmptyFill empty = EmptyFill::StillSelectFirst);
 
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);

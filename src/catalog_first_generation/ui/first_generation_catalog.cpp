@@ -66,7 +66,7 @@ void FirstGenerationCatalog::Button2Click() {
   const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
-                    [this] { FormatChosen(); });
+                    [this] { FormatChosen(); }, EmptyFill::SelectNothing);
 }
 
 void FirstGenerationCatalog::Button5Click() {
@@ -91,7 +91,7 @@ void FirstGenerationCatalog::Button5Click() {
   // keeps everything it had.
   NameClaims rowClaims = ClaimsBesideRow(jobs_, row);
   rowClaims.inputPath = Utf8(jobs_.Cell(row, 0));
-  const std::string rowName = Utf8(jobs_.Cell(row, catalog_column::kOutputName));
+  const std::string rowName = Utf8(jobs_.Cell(row, colOutputName));
   const std::optional<std::string> renamed = OutputNameForFormatChange(
       target.folder, rowName, defaults->outputExt, target.mode, rowClaims);
   if (!renamed) {
@@ -99,7 +99,7 @@ void FirstGenerationCatalog::Button5Click() {
     return;
   }
   WriteFormatColumns(jobs_, row, settings_);
-  jobs_.SetCell(row, catalog_column::kOutputName, QtText(*renamed));
+  jobs_.SetCell(row, colOutputName, QtText(*renamed));
 }
 
 void FirstGenerationCatalog::Button18Click() {
