@@ -5,6 +5,8 @@
 #include <QTabWidget>
 
 #include "platform/controls/skin_button.h"
+#include "platform/skins/skin_store.h"
+#include "platform/skins/skin_theme.h"
 #include "settings_dialog_fixture.h"
 
 namespace orbanu {
@@ -104,6 +106,16 @@ TEST_F(StartUp, WindowAndControls) {
     }
   }
   EXPECT_TRUE(dialog.bsSkinButton1->isHidden());
+}
+
+// The dialog draws with the program's one skin, whichever is chosen.
+TEST_F(StartUp, DrawsWithTheChosenSkin) {
+  SkinStore skins;
+  TForm6& dialog = Make();
+  for (const int skin : {0, 4, 10}) {
+    ASSERT_TRUE(skins.SelectSkin(skin));
+    EXPECT_EQ(dialog.grab().toImage().pixelColor(3, 3), SkinTheme::At(skin).window) << skin;
+  }
 }
 
 }  // namespace
