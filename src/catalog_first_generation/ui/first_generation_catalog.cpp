@@ -48,14 +48,7 @@ void FirstGenerationCatalog::SetUpCategoryChooser() {
     item.ImageIndex = category.imageIndex;
     categoryChooser_.AddItem(item);
   }
-  categoryChooser_.OnChange = nullptr;  // bsSkinOfficeComboBox2Change does nothing
   categoryChooser_.SetItemIndex(0);
-}
-
-void FirstGenerationCatalog::SetRunning(bool running) {
-  categoryChooser_.setEnabled(!running);
-  categoryChooser_.update();
-  categoryChooser_.repaint();
 }
 
 int FirstGenerationCatalog::CurrentKey() const {

@@ -28,11 +28,9 @@ class FirstGenerationCatalog {
   FirstGenerationCatalog(const FirstGenerationCatalog&) = delete;
   FirstGenerationCatalog& operator=(const FirstGenerationCatalog&) = delete;
 
-  // The 17 categories with their pictures, category 0 chosen; its change
-  // does nothing.
+  // The 17 categories with their pictures, category 0 chosen. The run lock
+  // and unlock switch the chooser with the other option controls.
   void SetUpCategoryChooser();
-  // The run lock and unlock: the category chooser off or on, repainted.
-  void SetRunning(bool running);
 
   // "添加combox": the chosen category's formats into the format chooser,
   // whose selections then go to this catalog.

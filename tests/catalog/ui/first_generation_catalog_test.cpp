@@ -61,11 +61,6 @@ TEST_F(FirstGeneration, CategoryChooserHoldsTheSeventeenCategories) {
   EXPECT_EQ(categories.Item(12).ImageIndex, 15);
   EXPECT_EQ(categories.Item(16).ImageIndex, 14);
   EXPECT_TRUE(categories.Item(5).Title.isEmpty());
-
-  firstGen->SetRunning(true);
-  EXPECT_FALSE(categories.isEnabled());
-  firstGen->SetRunning(false);
-  EXPECT_TRUE(categories.isEnabled());
 }
 
 TEST_F(FirstGeneration, FillReplacesTheChooserAndChoosesTheFirstFormat) {
