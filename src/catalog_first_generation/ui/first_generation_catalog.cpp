@@ -88,7 +88,7 @@ void FirstGenerationCatalog::Button5Click() {
   const std::optional<std::string> renamed = OutputNameForFormatChange(
       target.folder, rowName, defaults->outputExt, target.mode, rowClaims);
   if (!renamed) {
-    report_(NoFreeNameMessage(rowName));
+    report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
     return;
   }
   WriteFormatColumns(jobs_, row, settings_);

@@ -309,6 +309,15 @@ TEST_F(FirstGeneration, NoFreeNameIsReportedAndTheRowKeepsItsFormat) {
   EXPECT_EQ(jobs.Row(0), before);
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains("movie.avi")) << reports[0].toStdString();
+
+  // The job being prepared finds its name, the selected row none for its
+  // new extension: the row keeps its format and name.
+  settings.Video_AddFileName = "/clips/other.mkv";
+  firstGen->Button5Click();
+  EXPECT_EQ(settings.Video_OutPutFileName, (outputFolder / "other.avi").string());
+  EXPECT_EQ(jobs.Row(0), before);
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_TRUE(reports[1].contains("movie.avi")) << reports[1].toStdString();
 }
 
 // Mended: the chooser filled by this catalog hands a chosen format to this
