@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/.
+# Configures and builds everything into build/. Arguments go to CMake, such
+# as -DORBANU_WERROR=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "app/dialogs/product_info.h"
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
 #include "app/program_windows.h"
@@ -23,7 +24,7 @@ using namespace orbanu;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("OrbanuiPhone视频转换器"));
+  QApplication::setApplicationName(product::kTitle);
   // Numbers in option texts and engine arguments use the C conventions.
   std::setlocale(LC_NUMERIC, "C");
   InstallChineseTranslations(app);

@@ -75,8 +75,8 @@ void TForm1::BuildPictures() {
                         {13, 12, ToolIcon::Clear, 64}, {15, 14, ToolIcon::Delete, 64},
                         {16, 17, ToolIcon::Rename, 16}};
   for (const Pair& p : pairs) {
-    Image[static_cast<size_t>(p.enabled)] = Artwork::toolIcon(p.icon, true, p.size);
-    Image[static_cast<size_t>(p.greyed)] = Artwork::toolIcon(p.icon, false, p.size);
+    Image[static_cast<size_t>(p.enabled)] = Artwork::ToolPicture(p.icon, true, p.size);
+    Image[static_cast<size_t>(p.greyed)] = Artwork::ToolPicture(p.icon, false, p.size);
   }
 }
 

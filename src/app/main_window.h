@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/control_groups.h"
+#include "jobs/control_groups.h"
 #include "catalog/job_settings.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
@@ -302,8 +302,7 @@ class TForm1 : public QWidget {
   void bsSkinButton14Click();  // pause
   void bsSkinButton15Click();  // stop
 
-  // The web site and the help file that the shell opens.
-  static QString WebSiteAddress();
+  // The help file that the shell opens.
   QString HelpFile() const;
 
  protected:

@@ -11,11 +11,12 @@
 namespace orbanu {
 
 void TForm1::PlugInControllers() {
-  // Selecting a row restores nothing yet: the restore comes with the job list.
-  JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
-                                                JobListController::RowRestore());
-  Run = std::make_unique<RunController>(FFEngine, *jobList, JobList->Slots(), mmoLog);
   Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
+  // Selecting a row restores nothing yet: the restore comes with the job list.
+  JobList = std::make_unique<JobListController>(
+      *jobList, JobListServices{FFEngine, Desktop, mmoLog, Groups, Catalog.get(), Preview.get()},
+      JobListController::RowRestore());
+  Run = std::make_unique<RunController>(RunServices{FFEngine, *jobList, JobList->Slots(), mmoLog, Groups});
 }
 
 void TForm1::Button15Click() { JobList->FreeAllSlots(); }

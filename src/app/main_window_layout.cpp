@@ -71,7 +71,7 @@ void TForm1::BuildToolBar() {
     return button;
   };
   bsSkinMenuSpeedButton1 = Place(new TbsSkinMenuSpeedButton(bsSkinToolBar2), "bsSkinMenuSpeedButton1", 4, 6, 79, 76);
-  bsSkinMenuSpeedButton1->setIcon(Artwork::toolIcon(ToolIcon::Add));
+  bsSkinMenuSpeedButton1->setIcon(Artwork::ToolPicture(ToolIcon::Add));
   bsSkinMenuSpeedButton1->setIconSize(QSize(64, 64));
   bsSkinMenuSpeedButton1->setMenu(bsSkinPopupMenu1);
   bsSkinButton7 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton7", Image[15], {}, 83, 6, 79, 76));
@@ -80,13 +80,13 @@ void TForm1::BuildToolBar() {
   bsSkinBevel1->setFrameShape(QFrame::VLine);
   bsSkinBevel1->setFrameShadow(QFrame::Sunken);
   bsSkinButton19 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton19",
-                                            Artwork::toolIcon(ToolIcon::Options), {}, 251, 6, 79, 76));
+                                            Artwork::ToolPicture(ToolIcon::Options), {}, 251, 6, 79, 76));
   bsSkinButton19->setVisible(false);
   // The invisible Options button takes no room on the tool bar.
   bsSkinButton9 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton9",
-                                           Artwork::toolIcon(ToolIcon::Skin), {}, 251, 6, 79, 76));
+                                           Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
   bsSkinButton24 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton24",
-                                            Artwork::toolIcon(ToolIcon::WebSite), {}, 330, 6, 79, 76));
+                                            Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
   bsSkinButton7->OnClick = [this] { bsSkinButton7Click(); };
   bsSkinButton8->OnClick = [this] { bsSkinButton8Click(); };
   bsSkinButton19->OnClick = [this] { bsSkinButton19Click(); };
@@ -130,7 +130,7 @@ void TForm1::BuildJobList() {
   };
   int x = 16;
   for (const ListButton& b : buttons) {
-    *b.button = PictureButton(bsSkinPanel1, b.name, Artwork::toolIcon(b.icon, true, 16), b.caption, x, 191, 84, 26);
+    *b.button = PictureButton(bsSkinPanel1, b.name, Artwork::ToolPicture(b.icon, true, 16), b.caption, x, 191, 84, 26);
     (*b.button)->setAutoRaise(true);
     x += 92;
   }
@@ -146,7 +146,7 @@ void TForm1::BuildJobList() {
   bsSkinPanel5 = Panel(this, "bsSkinPanel5", 4, 121, 574, 228);
   bsSkinPanel5->setFrameShape(QFrame::NoFrame);
   Image1 = Place(new QLabel(bsSkinPanel5), "Image1", 0, 0, 574, 228);
-  Image1->setPixmap(Artwork::usageSteps(QSize(574, 228)));
+  Image1->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
   // The picture has see-through parts; the list must not show through them.
   bsSkinPanel5->setAutoFillBackground(true);
   Image1->setAutoFillBackground(true);

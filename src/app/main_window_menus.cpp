@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/dialogs/product_info.h"
 #include "app/main_window.h"
 #include "platform/paths.h"
 
@@ -106,15 +107,13 @@ void TForm1::BuildMenus() {
   bind(N3331, &TForm1::N3331Click);
 }
 
-QString TForm1::WebSiteAddress() { return QStringLiteral("https://www.example.com/"); }
-
 QString TForm1::HelpFile() const { return ProgramFile("help.chm"); }
 
 // A missing help file is not checked for: the shell reports it.
 void TForm1::N15Click() { Desktop.OpenFileOrAddress(HelpFile()); }
 void TForm1::Button1Click() { N15Click(); }
 
-void TForm1::N19Click() { Desktop.OpenFileOrAddress(WebSiteAddress()); }
+void TForm1::N19Click() { Desktop.OpenFileOrAddress(product::kWebAddress); }
 void TForm1::bsSkinButton24Click() { N19Click(); }
 
 void TForm1::N5Click() {

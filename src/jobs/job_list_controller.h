@@ -12,15 +12,23 @@
 
 namespace orbanu {
 
+class CatalogController;
+class ControlGroups;
 class DesktopServices;
 class IConversionEngine;
 class MmoLog;
+class PreviewController;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  MmoLog& log;  // `mmoLog`
+  MmoLog& log;             // `mmoLog`
+  ControlGroups& groups;   // switched by adds, removals and clearing
+  // The format surface that an add reads and a selection restores, and the
+  // preview that a selection opens; null where a test does without them.
+  CatalogController* catalog = nullptr;
+  PreviewController* preview = nullptr;
 };
 
 class JobListController {

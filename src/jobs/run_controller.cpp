@@ -4,13 +4,12 @@
 
 namespace orbanu {
 
-RunController::RunController(IConversionEngine& engine, JobListModel& rows, JobSlots& jobSlots, MmoLog& log)
-    : engine_(engine), rows_(rows), slots_(jobSlots), log_(log) {}
+RunController::RunController(const RunServices& services) : s_(services) {}
 
 void RunController::DetachAndStop() {
-  engine_.OnProgress = nullptr;
-  engine_.OnTerminate = nullptr;
-  engine_.Stop(true);
+  s_.engine.OnProgress = nullptr;
+  s_.engine.OnTerminate = nullptr;
+  s_.engine.Stop(true);
 }
 
 }  // namespace orbanu

@@ -6,14 +6,24 @@
 
 namespace orbanu {
 
+class ControlGroups;
 class IConversionEngine;
 class JobListModel;
 class JobSlots;
 class MmoLog;
 
+// What the run works with; all outlive the controller.
+struct RunServices {
+  IConversionEngine& engine;
+  JobListModel& rows;
+  JobSlots& jobSlots;
+  MmoLog& log;  // `mmoLog`
+  ControlGroups& groups;
+};
+
 class RunController {
  public:
-  RunController(IConversionEngine& engine, JobListModel& rows, JobSlots& jobSlots, MmoLog& log);
+  explicit RunController(const RunServices& services);
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
 
@@ -31,10 +41,7 @@ class RunController {
   void DetachAndStop();
 
  private:
-  IConversionEngine& engine_;
-  JobListModel& rows_;
-  JobSlots& slots_;
-  MmoLog& log_;
+  RunServices s_;
 };
 
 }  // namespace orbanu

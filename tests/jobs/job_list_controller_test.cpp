@@ -8,6 +8,7 @@
 
 #include <QTableView>
 
+#include "jobs/control_groups.h"
 #include "platform/mmo_log.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
@@ -41,9 +42,10 @@ class JobListControllerTest : public ::testing::Test {
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
   MmoLog log_;
+  ControlGroups groups_;
   JobListModel rows_;
   QStringList restored_;  // the caption of each row the handler restored
-  JobListController controller_{rows_, {engine_, desktop_, log_},
+  JobListController controller_{rows_, {engine_, desktop_, log_, groups_},
                                 [this](int row) { restored_ << Caption(row); }};
   QTableView view_;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "jobs/control_groups.h"
 #include "jobs/job_list_model.h"
 #include "jobs/job_slots.h"
 #include "platform/mmo_log.h"
@@ -18,7 +19,8 @@ TEST(RunControllerTest, DetachesTheEnginesNoticesBeforeItStops) {
   JobListModel rows;
   JobSlots jobSlots;
   MmoLog log;
-  RunController run(engine, rows, jobSlots, log);
+  ControlGroups groups;
+  RunController run(RunServices{engine, rows, jobSlots, log, groups});
   engine.OnProgress = [](const TProgressInfo&) {};
   engine.OnTerminate = [](const TTerminateInfo&) {};
   run.DetachAndStop();

@@ -33,7 +33,7 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   setModal(true);
 
   Image1 = label(this, QString(), QRect(16, 24, 128, 128));
-  Image1->setPixmap(Artwork::logo(128));
+  Image1->setPixmap(Artwork::Logo(128));
 
   Label1 = label(this, product::kTitle, QRect(152, 30, 224, 44));
   // The largest bold size, up to 20 pixels, that keeps the title on one line.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "app/dialogs/product_info.h"
 #include "app/dialogs/window_placement.h"
 #include "platform/skins/artwork.h"
 
@@ -10,7 +11,7 @@ namespace orbanu {
 
 TForm7::TForm7(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      image1_(Artwork::splash(QSize(kClientWidth, kClientHeight))) {
+      image1_(Artwork::Splash(product::kTitle, QSize(kClientWidth, kClientHeight))) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Form7"));
   setFixedSize(kClientWidth, kClientHeight);

@@ -55,12 +55,6 @@ void CatalogController::SetUpControls() {
   }
 }
 
-void CatalogController::StartUp() {
-  c_.bsSkinImagesMenu1.SetItemIndex(1);
-  c_.bsSkinImagesMenu1.SetItemIndex(0);
-  Button30Click();
-}
-
 void CatalogController::Button6Click() { ResetJobSettings(settings_); }
 
 void CatalogController::Button13Click() {

@@ -51,9 +51,6 @@ class CatalogController {
   // Items and pictures of the category menu and the chooser, the menu on its
   // button, and the change handlers on the controls. Fires nothing.
   void SetUpControls();
-  // The catalog's start-up: category 0 chosen without an event, then its
-  // formats with the first one selected.
-  void StartUp();
 
   // Procedure buttons.
   void Button6Click();   // "初始化数据": reset the JobSettings

@@ -119,11 +119,6 @@ QString IniFile::ReadString(const QString& section, const QString& key,
   return fallback;
 }
 
-bool IniFile::SectionExists(const QString& section) const {
-  Lines file;
-  return Load(path_, file) == ReadResult::ok && FindSection(file, section) >= 0;
-}
-
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
   // Such names and values would not read back as written.
   if (section.trimmed().isEmpty() || section.contains(u']') || key.trimmed().isEmpty() ||

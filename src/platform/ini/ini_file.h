@@ -26,8 +26,6 @@ class IniFile {
   // left as it was.
   bool WriteString(const QString& section, const QString& key, const QString& value);
 
-  bool SectionExists(const QString& section) const;
-
  private:
   QString path_;
 };

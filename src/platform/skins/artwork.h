@@ -29,13 +29,13 @@ class Artwork {
  public:
   // A square button picture; `enabled` false gives the greyed look that the
   // control groups show while switched off.
-  static QPixmap toolIcon(ToolIcon id, bool enabled = true, int size = 64);
+  static QPixmap ToolPicture(ToolIcon id, bool enabled = true, int size = 64);
   // The product logo (phone with a film strip), square.
-  static QPixmap logo(int size = 128);
-  // The splash picture with the product title and logo.
-  static QPixmap splash(QSize size = QSize(520, 340));
+  static QPixmap Logo(int size = 128);
+  // The splash picture with the product's title and logo.
+  static QPixmap Splash(const QString& title, QSize size = QSize(520, 340));
   // The job list's placeholder: the three steps of use.
-  static QPixmap usageSteps(QSize size = QSize(574, 228));
+  static QPixmap UsageSteps(QSize size = QSize(574, 228));
 };
 
 }  // namespace orbanu

@@ -13,40 +13,40 @@
 namespace orbanu {
 namespace {
 
-using art::glossyDisc;
-using art::paperSheet;
+using art::GlossyDisc;
+using art::PaperSheet;
 
-void plusMark(QPainter& p, const QPointF& c, qreal arm) {
+void PlusMark(QPainter& p, const QPointF& c, qreal arm) {
   p.setPen(QPen(Qt::white, arm * 0.55, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
   p.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
 }
 
-void crossMark(QPainter& p, const QPointF& c, qreal arm) {
+void CrossMark(QPainter& p, const QPointF& c, qreal arm) {
   p.setPen(QPen(Qt::white, arm * 0.55, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(c.x() - arm, c.y() - arm), QPointF(c.x() + arm, c.y() + arm));
   p.drawLine(QPointF(c.x() - arm, c.y() + arm), QPointF(c.x() + arm, c.y() - arm));
 }
 
 // A document holding a film frame: what the job list is made of.
-void mediaSheet(QPainter& p) {
-  paperSheet(p, QRectF(8, 5, 38, 50));
-  art::filmStrip(p, QRectF(12, 20, 26, 18), QColor(50, 60, 75));
+void MediaSheet(QPainter& p) {
+  PaperSheet(p, QRectF(8, 5, 38, 50));
+  art::FilmStrip(p, QRectF(12, 20, 26, 18), QColor(50, 60, 75));
 }
 
-void drawAdd(QPainter& p) {
-  mediaSheet(p);
-  glossyDisc(p, QPointF(44, 44), 15, QColor(40, 170, 60));
-  plusMark(p, QPointF(44, 44), 7.5);
+void DrawAdd(QPainter& p) {
+  MediaSheet(p);
+  GlossyDisc(p, QPointF(44, 44), 15, QColor(40, 170, 60));
+  PlusMark(p, QPointF(44, 44), 7.5);
 }
 
-void drawDelete(QPainter& p) {
-  mediaSheet(p);
-  glossyDisc(p, QPointF(44, 44), 15, QColor(215, 45, 40));
-  crossMark(p, QPointF(44, 44), 6);
+void DrawDelete(QPainter& p) {
+  MediaSheet(p);
+  GlossyDisc(p, QPointF(44, 44), 15, QColor(215, 45, 40));
+  CrossMark(p, QPointF(44, 44), 6);
 }
 
-void drawClear(QPainter& p) {
+void DrawClear(QPainter& p) {
   // A waste bin.
   QLinearGradient metal(12, 0, 52, 0);
   metal.setColorAt(0, QColor(120, 135, 150));
@@ -67,11 +67,11 @@ void drawClear(QPainter& p) {
   p.setBrush(QColor(170, 182, 196));
   p.drawRoundedRect(QRectF(10, 11, 44, 8), 3, 3);
   p.drawRoundedRect(QRectF(26, 6, 12, 6), 2, 2);
-  glossyDisc(p, QPointF(48, 46), 11, QColor(215, 45, 40));
-  crossMark(p, QPointF(48, 46), 4.5);
+  GlossyDisc(p, QPointF(48, 46), 11, QColor(215, 45, 40));
+  CrossMark(p, QPointF(48, 46), 4.5);
 }
 
-void drawSkin(QPainter& p) {
+void DrawSkin(QPainter& p) {
   // A painter's palette with colour wells and a brush.
   QPainterPath palette;
   palette.addEllipse(QRectF(4, 10, 54, 44));
@@ -88,7 +88,7 @@ void drawSkin(QPainter& p) {
                           QColor(30, 110, 220), QColor(150, 60, 200)};
   const QPointF at[] = {{16, 24}, {28, 18}, {41, 20}, {14, 38}, {50, 31}};
   p.setPen(QPen(QColor(0, 0, 0, 80), 1));
-  for (int i = 0; i < 5; ++i) glossyDisc(p, at[i], 5, wells[i]);
+  for (int i = 0; i < 5; ++i) GlossyDisc(p, at[i], 5, wells[i]);
   p.save();
   p.translate(44, 50);
   p.rotate(-45);
@@ -105,9 +105,9 @@ void drawSkin(QPainter& p) {
   p.restore();
 }
 
-void drawWebSite(QPainter& p) {
+void DrawWebSite(QPainter& p) {
   const QPointF c(32, 32);
-  glossyDisc(p, c, 27, QColor(30, 120, 215));
+  GlossyDisc(p, c, 27, QColor(30, 120, 215));
   // Continents and meridians in a light tone.
   p.setPen(QPen(QColor(255, 255, 255, 170), 1.8));
   p.setBrush(Qt::NoBrush);
@@ -129,7 +129,7 @@ void drawWebSite(QPainter& p) {
   p.drawPath(land);
 }
 
-void drawOptions(QPainter& p) {
+void DrawOptions(QPainter& p) {
   // A gear.
   QPainterPath gear;
   const QPointF c(32, 32);
@@ -155,8 +155,8 @@ void drawOptions(QPainter& p) {
   p.drawPath(gear);
 }
 
-void drawStart(QPainter& p) {
-  glossyDisc(p, QPointF(32, 32), 28, QColor(36, 160, 60));
+void DrawStart(QPainter& p) {
+  GlossyDisc(p, QPointF(32, 32), 28, QColor(36, 160, 60));
   // Two turning arrows around a play mark: convert.
   p.setPen(QPen(QColor(255, 255, 255, 200), 3.2, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
@@ -170,30 +170,30 @@ void drawStart(QPainter& p) {
   p.drawPolygon(QPolygonF({QPointF(27, 22), QPointF(43, 32), QPointF(27, 42)}));
 }
 
-void drawStop(QPainter& p) {
-  glossyDisc(p, QPointF(32, 32), 28, QColor(210, 45, 40));
+void DrawStop(QPainter& p) {
+  GlossyDisc(p, QPointF(32, 32), 28, QColor(210, 45, 40));
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawRoundedRect(QRectF(21, 21, 22, 22), 3, 3);
 }
 
-void drawPause(QPainter& p) {
-  glossyDisc(p, QPointF(32, 32), 28, QColor(235, 150, 20));
+void DrawPause(QPainter& p) {
+  GlossyDisc(p, QPointF(32, 32), 28, QColor(235, 150, 20));
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawRoundedRect(QRectF(21, 19, 8, 26), 2, 2);
   p.drawRoundedRect(QRectF(35, 19, 8, 26), 2, 2);
 }
 
-void drawResume(QPainter& p) {
-  glossyDisc(p, QPointF(32, 32), 28, QColor(30, 120, 215));
+void DrawResume(QPainter& p) {
+  GlossyDisc(p, QPointF(32, 32), 28, QColor(30, 120, 215));
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawPolygon(QPolygonF({QPointF(25, 18), QPointF(46, 32), QPointF(25, 46)}));
 }
 
-void drawRename(QPainter& p) {
-  paperSheet(p, QRectF(6, 6, 40, 52));
+void DrawRename(QPainter& p) {
+  PaperSheet(p, QRectF(6, 6, 40, 52));
   p.setPen(QPen(QColor(110, 125, 145), 3, Qt::SolidLine, Qt::RoundCap));
   for (qreal y : {24.0, 33.0, 42.0}) p.drawLine(QPointF(13, y), QPointF(36, y));
   // A pencil across the sheet.
@@ -212,8 +212,8 @@ void drawRename(QPainter& p) {
   p.restore();
 }
 
-void drawArrow(QPainter& p, bool up) {
-  glossyDisc(p, QPointF(32, 32), 28, QColor(50, 130, 200));
+void DrawArrow(QPainter& p, bool up) {
+  GlossyDisc(p, QPointF(32, 32), 28, QColor(50, 130, 200));
   p.save();
   if (!up) {
     p.translate(32, 32);
@@ -227,31 +227,31 @@ void drawArrow(QPainter& p, bool up) {
   p.restore();
 }
 
-void drawIcon(QPainter& p, ToolIcon id) {
+void DrawIcon(QPainter& p, ToolIcon id) {
   switch (id) {
-    case ToolIcon::Add: return drawAdd(p);
-    case ToolIcon::Delete: return drawDelete(p);
-    case ToolIcon::Clear: return drawClear(p);
-    case ToolIcon::Skin: return drawSkin(p);
-    case ToolIcon::WebSite: return drawWebSite(p);
-    case ToolIcon::Options: return drawOptions(p);
-    case ToolIcon::Start: return drawStart(p);
-    case ToolIcon::Stop: return drawStop(p);
-    case ToolIcon::Pause: return drawPause(p);
-    case ToolIcon::Resume: return drawResume(p);
-    case ToolIcon::Rename: return drawRename(p);
-    case ToolIcon::MoveUp: return drawArrow(p, true);
-    case ToolIcon::MoveDown: return drawArrow(p, false);
+    case ToolIcon::Add: return DrawAdd(p);
+    case ToolIcon::Delete: return DrawDelete(p);
+    case ToolIcon::Clear: return DrawClear(p);
+    case ToolIcon::Skin: return DrawSkin(p);
+    case ToolIcon::WebSite: return DrawWebSite(p);
+    case ToolIcon::Options: return DrawOptions(p);
+    case ToolIcon::Start: return DrawStart(p);
+    case ToolIcon::Stop: return DrawStop(p);
+    case ToolIcon::Pause: return DrawPause(p);
+    case ToolIcon::Resume: return DrawResume(p);
+    case ToolIcon::Rename: return DrawRename(p);
+    case ToolIcon::MoveUp: return DrawArrow(p, true);
+    case ToolIcon::MoveDown: return DrawArrow(p, false);
   }
 }
 
 }  // namespace
 
-QPixmap Artwork::toolIcon(ToolIcon id, bool enabled, int size) {
+QPixmap Artwork::ToolPicture(ToolIcon id, bool enabled, int size) {
   QImage image = art::canvas(qMax(1, size));
   QPainter p;
-  art::beginOn(p, image, 64);
-  drawIcon(p, id);
+  art::BeginOn(p, image, 64);
+  DrawIcon(p, id);
   p.end();
   return QPixmap::fromImage(enabled ? image : art::greyed(image));
 }

@@ -12,14 +12,14 @@ QImage canvas(int size) {
   return image;
 }
 
-void beginOn(QPainter& p, QImage& image, qreal design) {
+void BeginOn(QPainter& p, QImage& image, qreal design) {
   p.begin(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(image.width() / design, image.height() / design);
 }
 
-void glossyDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& base) {
+void GlossyDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& base) {
   p.save();
   QRadialGradient body(centre.x() - radius * 0.3, centre.y() - radius * 0.4, radius * 1.5);
   body.setColorAt(0.0, base.lighter(150));
@@ -38,7 +38,7 @@ void glossyDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& 
   p.restore();
 }
 
-void paperSheet(QPainter& p, const QRectF& r) {
+void PaperSheet(QPainter& p, const QRectF& r) {
   p.save();
   const qreal fold = r.width() * 0.3;
   QPainterPath sheet;
@@ -64,7 +64,7 @@ void paperSheet(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
-void filmStrip(QPainter& p, const QRectF& r, const QColor& body) {
+void FilmStrip(QPainter& p, const QRectF& r, const QColor& body) {
   p.save();
   p.setPen(QPen(body.darker(170), 1.2));
   p.setBrush(body);
@@ -106,7 +106,7 @@ QImage greyed(const QImage& source) {
   return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QFont cjkFont(qreal pixelSize, int weight) {
+QFont CjkFont(qreal pixelSize, int weight) {
   QFont font(QStringLiteral("Noto Sans CJK SC"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(qRound(pixelSize));

@@ -13,17 +13,17 @@ namespace orbanu::art {
 // A transparent image of `size` device pixels whose painter draws on a
 // `design` × `design` grid.
 QImage canvas(int size);
-void beginOn(QPainter& p, QImage& image, qreal design);
+void BeginOn(QPainter& p, QImage& image, qreal design);
 
 // A glossy round badge: radial body, darker rim and a soft highlight.
-void glossyDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& base);
+void GlossyDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& base);
 // A sheet of paper with a folded corner.
-void paperSheet(QPainter& p, const QRectF& rect);
+void PaperSheet(QPainter& p, const QRectF& rect);
 // A short strip of film with sprocket holes.
-void filmStrip(QPainter& p, const QRectF& rect, const QColor& body);
+void FilmStrip(QPainter& p, const QRectF& rect, const QColor& body);
 // The same picture as it looks greyed out.
 QImage greyed(const QImage& source);
 // The font for the Chinese texts of the pictures.
-QFont cjkFont(qreal pixelSize, int weight = QFont::Normal);
+QFont CjkFont(qreal pixelSize, int weight = QFont::Normal);
 
 }  // namespace orbanu::art

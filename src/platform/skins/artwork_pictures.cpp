@@ -10,15 +10,13 @@
 namespace orbanu {
 namespace {
 
-const QString kTitle = QStringLiteral("OrbanuiPhone视频转换器");
-
 // The logo on a 128 × 128 grid: a phone whose screen plays a film, with a
 // film strip sweeping behind it.
-void drawLogo(QPainter& p) {
+void DrawLogo(QPainter& p) {
   p.save();
   p.translate(64, 70);
   p.rotate(-18);
-  art::filmStrip(p, QRectF(-62, -16, 124, 32), QColor(40, 46, 58));
+  art::FilmStrip(p, QRectF(-62, -16, 124, 32), QColor(40, 46, 58));
   p.restore();
 
   const QRectF body(34, 8, 60, 112);
@@ -55,7 +53,7 @@ void drawLogo(QPainter& p) {
   p.drawLine(QPointF(57, 15), QPointF(71, 15));
 }
 
-void drawSwooshes(QPainter& p, const QSizeF& s) {
+void DrawSwooshes(QPainter& p, const QSizeF& s) {
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 3; ++i) {
     QPainterPath wave;
@@ -70,7 +68,7 @@ void drawSwooshes(QPainter& p, const QSizeF& s) {
   }
 }
 
-void drawSplash(QPainter& p, const QSizeF& s) {
+void DrawSplash(QPainter& p, const QSizeF& s, const QString& title) {
   QLinearGradient sky(0, 0, s.width(), s.height());
   sky.setColorAt(0, QColor(8, 36, 96));
   sky.setColorAt(0.55, QColor(16, 98, 178));
@@ -80,19 +78,19 @@ void drawSplash(QPainter& p, const QSizeF& s) {
   glow.setColorAt(0, QColor(255, 255, 255, 90));
   glow.setColorAt(1, QColor(255, 255, 255, 0));
   p.fillRect(QRectF(QPointF(0, 0), s), glow);
-  drawSwooshes(p, s);
+  DrawSwooshes(p, s);
 
   p.save();
   p.translate(18, 52);
   p.scale(1.5, 1.5);
-  drawLogo(p);
+  DrawLogo(p);
   p.restore();
 
   // The title in two runs, the product name over the Chinese words, with a
   // soft shadow so it stands out of the gradient.
   const qreal left = 236;
-  const QString name = kTitle.left(kTitle.indexOf(QStringLiteral("视频")));
-  const QString words = kTitle.mid(name.size());
+  const QString name = title.left(title.indexOf(QStringLiteral("视频")));
+  const QString words = title.mid(name.size());
   const auto shadowed = [&p](const QPointF& at, const QString& text, const QBrush& brush) {
     QPainterPath path;
     path.addText(at, p.font(), text);
@@ -102,9 +100,9 @@ void drawSplash(QPainter& p, const QSizeF& s) {
     p.setBrush(brush);
     p.drawPath(path);
   };
-  p.setFont(art::cjkFont(34, QFont::Bold));
+  p.setFont(art::CjkFont(34, QFont::Bold));
   shadowed(QPointF(left, 128), name, QColor(Qt::white));
-  p.setFont(art::cjkFont(46, QFont::Black));
+  p.setFont(art::CjkFont(46, QFont::Black));
   QLinearGradient shine(0, 138, 0, 188);
   shine.setColorAt(0, QColor(255, 255, 255));
   shine.setColorAt(1, QColor(170, 230, 255));
@@ -112,11 +110,11 @@ void drawSplash(QPainter& p, const QSizeF& s) {
 
   p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
   p.drawLine(QPointF(left, 206), QPointF(s.width() - 28, 206));
-  p.setFont(art::cjkFont(15));
+  p.setFont(art::CjkFont(15));
   p.setPen(QColor(220, 238, 255));
   p.drawText(QRectF(left, 214, s.width() - left - 28, 24), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("视频 · 音频 · 手机格式转换"));
-  p.setFont(art::cjkFont(12));
+  p.setFont(art::CjkFont(12));
   p.setPen(QColor(255, 255, 255, 170));
   p.drawText(QRectF(0, s.height() - 30, s.width() - 16, 20), Qt::AlignRight | Qt::AlignVCenter,
              QStringLiteral("Ver:15.0.0.0"));
@@ -126,7 +124,7 @@ void drawSplash(QPainter& p, const QSizeF& s) {
   p.drawRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1));
 }
 
-void drawStep(QPainter& p, const QRectF& box, int number, ToolIcon icon, const QString& text) {
+void DrawStep(QPainter& p, const QRectF& box, int number, ToolIcon icon, const QString& text) {
   QLinearGradient card(box.topLeft(), box.bottomLeft());
   card.setColorAt(0, QColor(255, 255, 255, 235));
   card.setColorAt(1, QColor(226, 236, 248, 235));
@@ -134,20 +132,20 @@ void drawStep(QPainter& p, const QRectF& box, int number, ToolIcon icon, const Q
   p.setBrush(card);
   p.drawRoundedRect(box, 10, 10);
   const QPointF badge(box.left() + 22, box.top() + 22);
-  art::glossyDisc(p, badge, 14, QColor(240, 130, 20));
+  art::GlossyDisc(p, badge, 14, QColor(240, 130, 20));
   p.setPen(Qt::white);
-  p.setFont(art::cjkFont(17, QFont::Bold));
+  p.setFont(art::CjkFont(17, QFont::Bold));
   p.drawText(QRectF(badge.x() - 14, badge.y() - 14, 28, 28), Qt::AlignCenter,
              QString::number(number));
-  const QPixmap pic = Artwork::toolIcon(icon, true, 64);
+  const QPixmap pic = Artwork::ToolPicture(icon, true, 64);
   p.drawPixmap(QPointF(box.center().x() - 32, box.top() + 36), pic);
   p.setPen(QColor(30, 60, 100));
-  p.setFont(art::cjkFont(14, QFont::Bold));
+  p.setFont(art::CjkFont(14, QFont::Bold));
   p.drawText(QRectF(box.left() + 8, box.top() + 108, box.width() - 16, box.height() - 112),
              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
-void drawUsageSteps(QPainter& p, const QSizeF& s) {
+void DrawUsageSteps(QPainter& p, const QSizeF& s) {
   // No background of its own: the cards sit on whatever the skin paints.
   const qreal gap = 26;
   const qreal w = (s.width() - gap * 4) / 3;
@@ -158,7 +156,7 @@ void drawUsageSteps(QPainter& p, const QSizeF& s) {
                            QStringLiteral("点击“开始转换”")};
   for (int i = 0; i < 3; ++i) {
     const QRectF box(gap + i * (w + gap), top, w, h);
-    drawStep(p, box, i + 1, icons[i], texts[i]);
+    DrawStep(p, box, i + 1, icons[i], texts[i]);
     if (i < 2) {
       const qreal x = box.right() + 4, y = box.center().y();
       p.setPen(Qt::NoPen);
@@ -168,7 +166,7 @@ void drawUsageSteps(QPainter& p, const QSizeF& s) {
   }
 }
 
-QImage pictureCanvas(QSize size) {
+QImage PictureCanvas(QSize size) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
@@ -176,34 +174,34 @@ QImage pictureCanvas(QSize size) {
 
 }  // namespace
 
-QPixmap Artwork::logo(int size) {
+QPixmap Artwork::Logo(int size) {
   QImage image = art::canvas(qMax(1, size));
   QPainter p;
-  art::beginOn(p, image, 128);
-  drawLogo(p);
+  art::BeginOn(p, image, 128);
+  DrawLogo(p);
   p.end();
   return QPixmap::fromImage(image);
 }
 
-QPixmap Artwork::splash(QSize size) {
-  QImage image = pictureCanvas(size);
+QPixmap Artwork::Splash(const QString& title, QSize size) {
+  QImage image = PictureCanvas(size);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   // Drawn on the design size and scaled, so the layout keeps its proportions.
   p.scale(image.width() / 520.0, image.height() / 340.0);
-  drawSplash(p, QSizeF(520, 340));
+  DrawSplash(p, QSizeF(520, 340), title);
   p.end();
   return QPixmap::fromImage(image);
 }
 
-QPixmap Artwork::usageSteps(QSize size) {
-  QImage image = pictureCanvas(size);
+QPixmap Artwork::UsageSteps(QSize size) {
+  QImage image = PictureCanvas(size);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(image.width() / 574.0, image.height() / 228.0);
-  drawUsageSteps(p, QSizeF(574, 228));
+  DrawUsageSteps(p, QSizeF(574, 228));
   p.end();
   return QPixmap::fromImage(image);
 }

@@ -16,7 +16,7 @@ QTemporaryDir& folder() {
   return dir;
 }
 
-QString imageFile(const QString& kind, const QColor& colour, QSize size,
+QString ImageFile(const QString& kind, const QColor& colour, QSize size,
                   const std::function<void(QPainter&)>& draw) {
   if (!folder().isValid()) return QString();
   const QString path =
@@ -36,13 +36,13 @@ QString imageFile(const QString& kind, const QColor& colour, QSize size,
 }  // namespace
 
 QString SkinImages::DownArrow(const QColor& colour) {
-  return imageFile(QStringLiteral("arrow"), colour, QSize(9, 6), [](QPainter& p) {
+  return ImageFile(QStringLiteral("arrow"), colour, QSize(9, 6), [](QPainter& p) {
     p.drawPolygon(QPolygonF({QPointF(0, 0.5), QPointF(9, 0.5), QPointF(4.5, 5.5)}));
   });
 }
 
 QString SkinImages::CheckMark(const QColor& colour) {
-  return imageFile(QStringLiteral("check"), colour, QSize(11, 11), [&colour](QPainter& p) {
+  return ImageFile(QStringLiteral("check"), colour, QSize(11, 11), [&colour](QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath tick;

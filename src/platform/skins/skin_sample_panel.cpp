@@ -30,13 +30,13 @@ SkinSamplePanel::SkinSamplePanel(QWidget* parent) : QFrame(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  column->addWidget(makeTopBars());
+  column->addWidget(MakeTopBars());
   auto* middle = new QVBoxLayout;
   middle->setContentsMargins(6, 0, 6, 0);
   middle->setSpacing(6);
-  middle->addWidget(makeBody(), 1);
-  middle->addWidget(makeTabs());
-  middle->addWidget(makeRunRow());
+  middle->addWidget(MakeBody(), 1);
+  middle->addWidget(MakeTabs());
+  middle->addWidget(MakeRunRow());
   column->addLayout(middle, 1);
   auto* status = new QStatusBar(this);
   status->setSizeGripEnabled(false);
@@ -44,7 +44,7 @@ SkinSamplePanel::SkinSamplePanel(QWidget* parent) : QFrame(parent) {
   column->addWidget(status);
 }
 
-QWidget* SkinSamplePanel::makeTopBars() {
+QWidget* SkinSamplePanel::MakeTopBars() {
   auto* holder = new QWidget(this);
   auto* bars = new QVBoxLayout(holder);
   bars->setContentsMargins(0, 0, 0, 0);
@@ -60,17 +60,17 @@ QWidget* SkinSamplePanel::makeTopBars() {
   bars->addWidget(menus);
   auto* tools = new QToolBar(holder);
   tools->setIconSize(QSize(32, 32));
-  tools->addAction(QIcon(Artwork::toolIcon(ToolIcon::Add, true, 32)), QString());
-  tools->addAction(QIcon(Artwork::toolIcon(ToolIcon::Delete, true, 32)), QString());
-  tools->addAction(QIcon(Artwork::toolIcon(ToolIcon::Clear, true, 32)), QString());
+  tools->addAction(QIcon(Artwork::ToolPicture(ToolIcon::Add, true, 32)), QString());
+  tools->addAction(QIcon(Artwork::ToolPicture(ToolIcon::Delete, true, 32)), QString());
+  tools->addAction(QIcon(Artwork::ToolPicture(ToolIcon::Clear, true, 32)), QString());
   tools->addSeparator();
-  tools->addAction(QIcon(Artwork::toolIcon(ToolIcon::Skin, true, 32)), QString());
-  tools->addAction(QIcon(Artwork::toolIcon(ToolIcon::WebSite, true, 32)), QString());
+  tools->addAction(QIcon(Artwork::ToolPicture(ToolIcon::Skin, true, 32)), QString());
+  tools->addAction(QIcon(Artwork::ToolPicture(ToolIcon::WebSite, true, 32)), QString());
   bars->addWidget(tools);
   return holder;
 }
 
-QWidget* SkinSamplePanel::makeBody() {
+QWidget* SkinSamplePanel::MakeBody() {
   auto* holder = new QWidget(this);
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +101,7 @@ QWidget* SkinSamplePanel::makeBody() {
   return holder;
 }
 
-QWidget* SkinSamplePanel::makeTabs() {
+QWidget* SkinSamplePanel::MakeTabs() {
   auto* tabs = new QTabWidget(this);
   auto* format = new QWidget(tabs);
   auto* line = new QHBoxLayout(format);
@@ -117,7 +117,7 @@ QWidget* SkinSamplePanel::makeTabs() {
   return tabs;
 }
 
-QWidget* SkinSamplePanel::makeRunRow() {
+QWidget* SkinSamplePanel::MakeRunRow() {
   auto* holder = new QWidget(this);
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(0, 0, 0, 0);

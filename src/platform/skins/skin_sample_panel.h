@@ -19,10 +19,10 @@ class SkinSamplePanel : public QFrame {
   int ShownSkin() const { return shown_; }
 
  private:
-  QWidget* makeTopBars();
-  QWidget* makeBody();
-  QWidget* makeTabs();
-  QWidget* makeRunRow();
+  QWidget* MakeTopBars();
+  QWidget* MakeBody();
+  QWidget* MakeTabs();
+  QWidget* MakeRunRow();
 
   int shown_ = -1;
 };

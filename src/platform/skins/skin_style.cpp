@@ -28,7 +28,7 @@ QString fill(const QColor& top, const QColor& bottom, bool glossy) {
 }
 
 // Links must read as links on every skin, also where the accent is pale.
-QColor linkColour(const SkinTheme& t) {
+QColor LinkColour(const SkinTheme& t) {
   if (t.dark) return QColor(0x7c, 0xc4, 0xff);
   const QColor blue(0x00, 0x4e, 0xc2);
   return t.accent.hsvSaturationF() > 0.35 && t.accent.valueF() < 0.85 ? t.accent.darker(125) : blue;
@@ -181,7 +181,7 @@ QMap<QString, QString> values(const SkinTheme& t) {
   v[QStringLiteral("arrowDisabledImage")] = SkinImages::DownArrow(mix(t.text, t.window, 0.55));
   v[QStringLiteral("checkImage")] = SkinImages::CheckMark(t.dark ? t.accent.lighter(120) : t.accent.darker(130));
   v[QStringLiteral("checkDisabledImage")] = SkinImages::CheckMark(mix(t.baseText, t.base, 0.55));
-  v[QStringLiteral("link")] = hex(linkColour(t));
+  v[QStringLiteral("link")] = hex(LinkColour(t));
   // Flat skins mark the open tab with a bar of their accent colour.
   v[QStringLiteral("selectedTabTop")] = t.radius == 0 ? QStringLiteral("3px solid ") + hex(t.accent)
                                                       : QStringLiteral("1px solid ") + hex(t.border);
@@ -223,7 +223,7 @@ QPalette SkinStyle::Palette(const SkinTheme& t) {
   p.setColor(QPalette::Mid, t.border);
   p.setColor(QPalette::Dark, t.border.darker(130));
   p.setColor(QPalette::Shadow, t.border.darker(200));
-  p.setColor(QPalette::Link, linkColour(t));
+  p.setColor(QPalette::Link, LinkColour(t));
   p.setColor(QPalette::BrightText, t.accentText);
   const QColor grey = mix(t.text, t.window, 0.55);
   p.setColor(QPalette::Disabled, QPalette::WindowText, grey);

@@ -15,7 +15,7 @@
 namespace orbanu {
 namespace {
 
-void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
   QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
                     Qt::NoModifier);
@@ -48,9 +48,9 @@ TEST_F(AboutBoxTest, CaptionSizeAndTexts) {
 }
 
 TEST_F(AboutBoxTest, LinksOpenTheirAddressesThroughTheDesktop) {
-  click(about.bsSkinLinkLabel1);
-  click(about.bsSkinLinkLabel2);
-  click(about.bsSkinLinkLabel1, Qt::RightButton);  // only the left button opens
+  Click(about.bsSkinLinkLabel1);
+  Click(about.bsSkinLinkLabel2);
+  Click(about.bsSkinLinkLabel1, Qt::RightButton);  // only the left button opens
   ASSERT_EQ(desktop.calls.size(), 2);
   EXPECT_EQ(desktop.calls[0], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel1->Address());
   EXPECT_EQ(desktop.calls[1], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel2->Address());

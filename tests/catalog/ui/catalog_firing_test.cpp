@@ -86,7 +86,8 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
       firings.emplace_back(name, counts);
     };
   }
-  fresh.StartUp();  // key 700
+  freshMenu.SetItemIndex(0);  // as at start-up: key 700
+  fresh.Button30Click();
 
   const std::vector<std::pair<std::string, QList<int>>> expected = {
       {"resolution", {25, 0, 0, 0, 0, 0}},    {"video bitrate", {25, 9, 0, 0, 0, 0}},

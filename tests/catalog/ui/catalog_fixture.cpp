@@ -21,7 +21,10 @@ void CatalogFixture::SetUp() {
       [this] { ++focusCount; }};
   catalog = std::make_unique<CatalogController>(controls, jobs, settings, allTrantNumber);
   catalog->SetUpControls();
-  catalog->StartUp();
+  // What the main window's creation does: category 0 without an event,
+  // then its formats.
+  menu.SetItemIndex(0);
+  catalog->Button30Click();
   focusCount = 0;
 }
 

@@ -18,7 +18,7 @@ struct SelectSkinDialogTest : ::testing::Test {
   SelectSkinDialog dialog;
 
   // While the dialog runs modally: choose a row, then press a button.
-  void answerWith(int row, QDialogButtonBox::StandardButton button) {
+  void AnswerWith(int row, QDialogButtonBox::StandardButton button) {
     QTimer::singleShot(0, &dialog, [this, row, button] {
       dialog.SkinList()->setCurrentRow(row);
       dialog.Buttons()->button(button)->click();
@@ -47,7 +47,7 @@ TEST_F(SelectSkinDialogTest, ConfirmedReturnsTheChosenIndex) {
   SkinStore store;
   store.SelectSkin(2);
   int index = 2;
-  answerWith(8, QDialogButtonBox::Ok);
+  AnswerWith(8, QDialogButtonBox::Ok);
   EXPECT_TRUE(dialog.Execute(index));
   EXPECT_EQ(index, 8);
   // Choosing only reports; the store changes when the caller selects.
@@ -56,7 +56,7 @@ TEST_F(SelectSkinDialogTest, ConfirmedReturnsTheChosenIndex) {
 
 TEST_F(SelectSkinDialogTest, CancelledKeepsTheIndex) {
   int index = 6;
-  answerWith(0, QDialogButtonBox::Cancel);
+  AnswerWith(0, QDialogButtonBox::Cancel);
   EXPECT_FALSE(dialog.Execute(index));
   EXPECT_EQ(index, 6);
 }

@@ -21,11 +21,11 @@ namespace {
 
 QStringList g_warnings;
 
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
 }
 
-QColor cornerColour(QWidget& window) {
+QColor CornerColour(QWidget& window) {
   window.resize(120, 80);
   return window.grab().toImage().pixelColor(3, 3);
 }
@@ -49,8 +49,8 @@ TEST_F(SkinStoreTest, EverySkinRestylesOldAndNewWindowsAndDiffersFromTheOthers) 
     EXPECT_EQ(store.SkinIndex(), i);
     QDialog after;
     const QColor expected = SkinTheme::At(i).window;
-    EXPECT_EQ(cornerColour(before), expected) << "window made before, skin " << i;
-    EXPECT_EQ(cornerColour(after), expected) << "window made after, skin " << i;
+    EXPECT_EQ(CornerColour(before), expected) << "window made before, skin " << i;
+    EXPECT_EQ(CornerColour(after), expected) << "window made after, skin " << i;
     sheets.insert(app.styleSheet());
     windows.insert(QApplication::palette().color(QPalette::Window).rgb());
     highlights.insert(QApplication::palette().color(QPalette::Highlight).rgb());
@@ -75,7 +75,7 @@ TEST_F(SkinStoreTest, EverySheetParsesAndItsImagesExist) {
     EXPECT_GT(images, 0);
 
     g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
     store.SelectSkin(i);
     SkinSamplePanel panel;
     panel.grab();
