@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalog/catalog_types.h"
+#include "catalog_first_generation/first_generation_tables.h"
 #include "settings_dialog/tables/dialog_catalog.h"
 
 namespace {
@@ -94,6 +95,26 @@ constexpr DefaultsField kDialogFields[] = {
     ORBANU_FIELD(Video_VideoFilters),  ORBANU_FIELD(Video_DisableVideo),
 };
 
+// The first generation's entries, in the order its procedure lists the
+// fields, after the extension that names the output file (the entry's own,
+// not a field's).
+std::optional<std::string> OutputExtension(const FormatDefaults& d) {
+  return std::string(d.outputExt);
+}
+
+constexpr DefaultsField kFirstGenerationFields[] = {
+    {"extension", &OutputExtension},
+    ORBANU_FIELD(Video_FileExt),          ORBANU_FIELD(Video_VideoCodec),
+    ORBANU_FIELD(Video_AudioCodec),       ORBANU_FIELD(Video_AudioChannels),
+    ORBANU_FIELD(Video_VideoTag),         ORBANU_FIELD(Video_FrameSize),
+    ORBANU_FIELD(Video_VideoBitrate),     ORBANU_FIELD(Video_FrameRate),
+    ORBANU_FIELD(Video_AudioBitrate),     ORBANU_FIELD(Video_AudioSampleRate),
+    ORBANU_FIELD(Video_FrameAspectRatio), ORBANU_FIELD(Video_DisableVideo),
+    ORBANU_FIELD(Video_TargetType),       ORBANU_FIELD(Video_NormType),
+    ORBANU_FIELD(Video_AudioVolume),      ORBANU_FIELD(Video_FileFormat),
+    ORBANU_FIELD(Video_VideoFilters),     ORBANU_FIELD(Video_CopyTimestamp),
+};
+
 #undef ORBANU_FIELD
 
 struct DumpedGeneration {
@@ -104,6 +125,7 @@ struct DumpedGeneration {
 
 const DumpedGeneration kGenerations[] = {
     {"dialog", &SettingsDialogCatalog, kDialogFields},
+    {"first", &FirstGenerationTables, kFirstGenerationFields},
 };
 
 void Dump(const DumpedGeneration& generation) {

@@ -7,6 +7,7 @@
 #include "app/dialogs/product_info.h"
 #include "app/status_hints.h"
 #include "catalog/ui/catalog_controller.h"
+#include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/job_list_model.h"
 #include "jobs/rename_edit.h"

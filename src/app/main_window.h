@@ -38,6 +38,7 @@ class QTableView;
 namespace orbanu {
 
 class CatalogController;
+class FirstGenerationCatalog;
 class JobListController;
 class JobListModel;
 class PreviewController;
@@ -172,6 +173,8 @@ class TForm1 : public QWidget {
   TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
   TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
   TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
+  // The first-generation category chooser: below its panel's edge, never seen.
+  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
   TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
   TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
   TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
@@ -209,6 +212,8 @@ class TForm1 : public QWidget {
   // The output format catalog at work on the controls of the tab "输出格式"
   // and the six selectors.
   std::unique_ptr<CatalogController> Catalog;
+  // The first-generation catalog on the same controls; nothing runs it.
+  std::unique_ptr<FirstGenerationCatalog> FirstGeneration;
   // The job rows with their slots, the run, and the preview pane.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
@@ -241,6 +246,11 @@ class TForm1 : public QWidget {
   void Button33Click();  // new根据combox添加预设选项: fill the six selectors
   void bsSkinOfficeComboBox1Change();
   void bsSkinImagesMenu1Change();
+  // The first-generation catalog's procedures.
+  void Button2Click();   // 添加combox: fill the format chooser
+  void Button5Click();   // 根据combox添加数据: the format's job defaults
+  void Button18Click();  // 根据combox添加预设选项: fill the six selectors
+  void bsSkinOfficeComboBox2Change() {}
 
   // --- Shell -------------------------------------------------------------------
   void N4Click();            // 退出

@@ -4,7 +4,9 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "app/dialogs/product_info.h"
 #include "catalog/ui/catalog_controller.h"
+#include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "platform/controls/skin_combo_box.h"
 
 namespace orbanu {
@@ -20,11 +22,18 @@ void TForm1::PlugInCatalog() {
   };
   Catalog = std::make_unique<CatalogController>(controls, *jobList, Job, All_Trant_Number);
   Catalog->SetUpControls();
+  FirstGeneration = std::make_unique<FirstGenerationCatalog>(
+      controls, *bsSkinOfficeComboBox2, *jobList, Job, All_Trant_Number,
+      [this](const QString& text) { Desktop.Warning(this, product::kTitle, text); });
+  FirstGeneration->SetUpCategoryChooser();
 }
 
 void TForm1::Button30Click() { Catalog->Button30Click(); }
 void TForm1::Button33Click() { Catalog->Button33Click(); }
 void TForm1::bsSkinOfficeComboBox1Change() { Catalog->bsSkinOfficeComboBox1Change(); }
 void TForm1::bsSkinImagesMenu1Change() { Catalog->bsSkinImagesMenu1Change(); }
+void TForm1::Button2Click() { FirstGeneration->Button2Click(); }
+void TForm1::Button5Click() { FirstGeneration->Button5Click(); }
+void TForm1::Button18Click() { FirstGeneration->Button18Click(); }
 
 }  // namespace orbanu

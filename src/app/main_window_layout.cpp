@@ -225,6 +225,8 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
   connect(bsSkinOfficeComboBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { bsSkinPopupMenu1->popup(bsSkinOfficeComboBox1->mapToGlobal(pos)); });
   bsSkinOfficeComboBox1->OnChange = [this] { bsSkinOfficeComboBox1Change(); };
+  bsSkinOfficeComboBox2 = Place(new TbsSkinOfficeComboBox(bsSkinPanel2), "bsSkinOfficeComboBox2", 521, 126, 119, 51);
+  bsSkinOfficeComboBox2->OnChange = [this] { bsSkinOfficeComboBox2Change(); };
 }
 
 void TForm1::BuildTabVideo(QWidget* page) {

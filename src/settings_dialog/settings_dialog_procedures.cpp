@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "catalog/rules/output_name.h"
+#include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_text.h"
 #include "catalog/ui/selector_fill.h"
 #include "platform/controls/skin_combo_box.h"
@@ -23,22 +24,9 @@ int TForm6::FormatKey() const {
 }
 
 void TForm6::Button2Click() {
-  TbsSkinOfficeComboBox& chooser = *bsSkinOfficeComboBox1;
-  chooser.ClearItems();
-  chooser.update();
   const FormatCategory* category = FindCategory(catalog_, bsSkinOfficeComboBox2->ItemIndex());
-  if (const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey)
-                                        : nullptr) {
-    for (const OutputFormat& format : list->formats) {
-      TbsSkinOfficeItem item;
-      item.Title = QtText(format.title);
-      item.Caption = QtText(format.caption);
-      item.ImageIndex = format.imageIndex;
-      chooser.AddItem(item);
-    }
-    chooser.update();
-  }
-  chooser.SetItemIndex(0);
+  FillFormatChooser(*bsSkinOfficeComboBox1,
+                    category ? FindFormatList(catalog_, category->formatListKey) : nullptr);
 }
 
 void TForm6::Button18Click() {

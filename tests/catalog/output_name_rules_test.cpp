@@ -160,5 +160,29 @@ TEST_F(OutputFolder, FormatChangeAvoidsOtherRowsAndTheInput) {
   }
 }
 
+// The numbering stops at kMaxNameNumber and says so instead of counting on.
+TEST_F(OutputFolder, NumberingHasAnUpperBoundAndReportsFailureAtIt) {
+  Create({"clip.mp4"});
+  for (int k = 1; k < kMaxNameNumber; ++k) {
+    std::ofstream(folder_ / ("clip_" + std::to_string(k) + ".mp4")) << "x";
+  }
+  const std::string last = "clip_" + std::to_string(kMaxNameNumber) + ".mp4";
+  EXPECT_EQ(ApplyNamingRule(Folder(), "clip.mp4", ExistingOutput::Rename, {}, true), last);
+  EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Rename, {}),
+            In(last));
+
+  std::ofstream(folder_ / last) << "x";
+  EXPECT_EQ(ApplyNamingRule(Folder(), "clip.mp4", ExistingOutput::Rename, {}, true),
+            std::nullopt);
+  EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Rename, {}),
+            std::nullopt);
+  EXPECT_EQ(OutputNameForFormatChange(Folder(), "clip.avi", ".mp4", ExistingOutput::Rename, {}),
+            std::nullopt);
+  // Overwrite does not count files, so it still has its name.
+  EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Overwrite,
+                               {}),
+            In("clip.mp4"));
+}
+
 }  // namespace
 }  // namespace orbanu

@@ -48,19 +48,26 @@ int FormatKeyOf(const CatalogGeneration& catalog, int categoryMenuIndex, int for
   return category ? FormatKey(category->formatListKey, formatIndex) : -1;
 }
 
-void PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
+bool PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
                               const OutputTarget& target, const PrepareSteps& steps) {
   if (steps.resetFirst) ResetJobSettings(settings);
   settings.Video_DisableVideo = false;
+  std::optional<std::string> path;
   if (const FormatDefaults* row = FindFormatDefaults(catalog, key)) {
     ApplyFormatDefaults(settings, *row);
-    settings.Video_OutPutFileName = OutputPathForInput(
-        target.folder, settings.Video_AddFileName, row->outputExt, target.mode, target.claims);
+    path = OutputPathForInput(target.folder, settings.Video_AddFileName, row->outputExt,
+                              target.mode, target.claims);
   } else if (steps.nameWithoutDefaults) {
     const std::string name = FileNamePart(settings.Video_OutPutFileName);
-    settings.Video_OutPutFileName = JoinPath(
-        target.folder, ApplyNamingRule(target.folder, name, target.mode, target.claims, true));
+    if (auto free = ApplyNamingRule(target.folder, name, target.mode, target.claims, true)) {
+      path = JoinPath(target.folder, *free);
+    }
+  } else {
+    return true;
   }
+  // No free name: an empty output name rather than one that overwrites.
+  settings.Video_OutPutFileName = path.value_or(std::string());
+  return path.has_value();
 }
 
 int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,

@@ -40,8 +40,9 @@ struct PrepareSteps {
 };
 
 // The defaults of format `key` into the settings with the output path for
-// Video_AddFileName: Video_DisableVideo false, then the row's cells.
-void PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
+// Video_AddFileName: Video_DisableVideo false, then the row's cells. False
+// when a name was due and none was free; Video_OutPutFileName is then empty.
+bool PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
                               const OutputTarget& target, const PrepareSteps& steps = {});
 
 // The "new根据combox添加数据" procedure without its row write: reset, the

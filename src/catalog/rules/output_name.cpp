@@ -64,9 +64,9 @@ std::string OutputExtensionFromCaption(std::string_view caption) {
   return std::string(caption.substr(star + 2, caption.size() - 1 - (star + 2)));
 }
 
-std::string ApplyNamingRule(std::string_view folder, std::string_view name,
-                            ExistingOutput mode, const NameClaims& claims,
-                            bool checkExisting) {
+std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
+                                           ExistingOutput mode, const NameClaims& claims,
+                                           bool checkExisting) {
   const std::string ext = ExtensionOf(name);
   const std::string stem(name.substr(0, name.size() - ext.size()));
   const auto taken = [&](const std::string& candidate) {
@@ -78,23 +78,29 @@ std::string ApplyNamingRule(std::string_view folder, std::string_view name,
     if (SameFile(path, claims.inputPath)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
-  std::string candidate = stem + ext;
-  for (int k = 1; taken(candidate); ++k) {
-    candidate = stem + "_" + std::to_string(k) + ext;
+  if (!taken(stem + ext)) return stem + ext;
+  for (int k = 1; k <= kMaxNameNumber; ++k) {
+    std::string candidate = stem + "_" + std::to_string(k) + ext;
+    if (!taken(candidate)) return candidate;
   }
-  return candidate;
+  return std::nullopt;
 }
 
-std::string OutputPathForInput(std::string_view folder, std::string_view inputPath,
-                               std::string_view outputExt, ExistingOutput mode,
-                               const NameClaims& claims) {
+std::optional<std::string> OutputPathForInput(std::string_view folder,
+                                              std::string_view inputPath,
+                                              std::string_view outputExt, ExistingOutput mode,
+                                              const NameClaims& claims) {
   const std::string name = ReplaceExtension(FileNamePart(inputPath), outputExt);
-  return JoinPath(folder, ApplyNamingRule(folder, name, mode, claims, true));
+  const std::optional<std::string> free = ApplyNamingRule(folder, name, mode, claims, true);
+  if (!free) return std::nullopt;
+  return JoinPath(folder, *free);
 }
 
-std::string OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
-                                      std::string_view newExt, ExistingOutput mode,
-                                      const NameClaims& claims) {
+std::optional<std::string> OutputNameForFormatChange(std::string_view folder,
+                                                     std::string_view rowName,
+                                                     std::string_view newExt,
+                                                     ExistingOutput mode,
+                                                     const NameClaims& claims) {
   const std::string current = FileNamePart(rowName);
   const std::string renamed = ReplaceExtension(current, newExt);
   const bool extensionChanged = ExtensionOf(current) != newExt;

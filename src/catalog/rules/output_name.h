@@ -3,6 +3,7 @@
 // the overwrite or rename rule. Paths are joined with "/"; a file-name part
 // is what follows the last "/".
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,24 +38,30 @@ struct NameClaims {
   std::vector<std::string> otherRowNames;
 };
 
+// The highest number the rule tries; past it the name counts as not free.
+inline constexpr int kMaxNameNumber = 9999;
+
 // The output path of a job being added: folder + "/" + the input's file name
-// with outputExt, then the rule below. Returns the full path.
-std::string OutputPathForInput(std::string_view folder, std::string_view inputPath,
+// with outputExt, then the rule below. Returns the full path, or nothing when
+// no free name is left.
+std::optional<std::string> OutputPathForInput(std::string_view folder, std::string_view inputPath,
                                std::string_view outputExt, ExistingOutput mode,
                                const NameClaims& claims);
 
 // The overwrite or rename rule for folder + "/" + name. A name that another
 // row holds or that is the input file is always numbered ("_1", "_2", ...);
 // an existing file counts as taken only when checkExisting is set and the
-// mode is Rename. Returns the file name that the job gets.
-std::string ApplyNamingRule(std::string_view folder, std::string_view name,
+// mode is Rename. Returns the file name that the job gets, or nothing when
+// the name and every number up to kMaxNameNumber are taken.
+std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                             ExistingOutput mode, const NameClaims& claims,
                             bool checkExisting);
 
 // A format change of a job row: the row's output name takes newExt. The
 // name is numbered when the new name is claimed and, with Rename, when the
-// extension changes to a name whose file exists. Returns the new name.
-std::string OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
+// extension changes to a name whose file exists. Returns the new name, or
+// nothing when no free name is left.
+std::optional<std::string> OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
                                       std::string_view newExt, ExistingOutput mode,
                                       const NameClaims& claims);
 

@@ -1,6 +1,7 @@
 #include "catalog/ui/catalog_controller.h"
 
 #include "catalog/rules/selector_text.h"
+#include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
 #include "catalog/ui/catalog_text.h"
 #include "catalog/ui/selector_fill.h"
@@ -30,15 +31,7 @@ CatalogController::CatalogController(const CatalogControls& controls, JobListMod
       catalog_(catalog) {}
 
 TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
-  switch (selector) {
-    case Selector::Resolution: return c_.bsSkinComboBox1;
-    case Selector::VideoBitrate: return c_.bsSkinComboBox2;
-    case Selector::FrameRate: return c_.bsSkinComboBox9;
-    case Selector::Aspect: return c_.bsSkinComboBox4;
-    case Selector::AudioBitrate: return c_.bsSkinComboBox3;
-    case Selector::SampleRate: break;
-  }
-  return c_.bsSkinComboBox10;
+  return orbanu::SelectorControl(c_, selector);
 }
 
 void CatalogController::SetUpControls() {
@@ -73,64 +66,36 @@ void CatalogController::Button13Click() {
 }
 
 void CatalogController::Button30Click() {
-  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
-  chooser.ClearItems();
-  chooser.update();
   const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
-  if (const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey)
-                                        : nullptr) {
-    for (const OutputFormat& format : list->formats) {
-      TbsSkinOfficeItem item;
-      item.Caption = QtText(format.caption);
-      item.ImageIndex = format.imageIndex;
-      chooser.AddItem(item);
-    }
-  }
-  chooser.update();
-  chooser.SetItemIndex(0);
-}
-
-NameClaims CatalogController::ClaimsBesideRow(int row) const {
-  NameClaims claims;
-  for (int i = 0; i < jobs_.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(Utf8(jobs_.Cell(i, colOutputName)));
-  }
-  return claims;
-}
-
-OutputTarget CatalogController::Target(NameClaims claims) const {
-  return {c_.outputFolder ? Utf8(c_.outputFolder()) : std::string(),
-          c_.existingOutput ? c_.existingOutput() : ExistingOutput::Rename, std::move(claims)};
+  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
+                    [this] { bsSkinOfficeComboBox1Change(); });
 }
 
 void CatalogController::Button32Click() {
   // A new job: every row's name is taken, and so is the file being added.
-  NameClaims claims = ClaimsBesideRow(-1);
+  NameClaims claims = ClaimsBesideRow(jobs_, -1);
   claims.inputPath = settings_.Video_AddFileName;
   allTrantNumber_ =
       PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
 }
 
 void CatalogController::ApplyFormatDefaultsToSelectedRow() {
   const int row = jobs_.SelectedRow();
-  NameClaims claims = ClaimsBesideRow(row);
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
   claims.inputPath = settings_.Video_AddFileName;
   allTrantNumber_ =
       PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
-  for (const auto& [column, text] : FormatDefaultsColumns(settings_)) {
-    jobs_.SetCell(row, column, QtText(text));
-  }
+                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  WriteFormatColumns(jobs_, row, settings_);
 }
 
 void CatalogController::Button33Click() {
-  SelectorControls selectors{};
-  for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
   FillSelectorsForKey(catalog_,
                       FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                   c_.bsSkinOfficeComboBox1.ItemIndex()),
-                      selectors, allTrantNumber_, settings_);
+                      SelectorsOf(c_), allTrantNumber_, settings_);
 }
 
 void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
@@ -147,12 +112,13 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, colOutputName);
-    NameClaims claims = ClaimsBesideRow(row);
+    NameClaims claims = ClaimsBesideRow(jobs_, row);
     claims.inputPath = Utf8(jobs_.Cell(row, 0));
-    const OutputTarget target = Target(std::move(claims));
-    jobs_.SetCell(row, colOutputName,
-                  QtText(OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode,
-                                              target.claims)));
+    const OutputTarget target = TargetOf(c_, std::move(claims));
+    // With no free name left the row keeps the name it had.
+    const std::optional<std::string> renamed =
+        OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
+    if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();

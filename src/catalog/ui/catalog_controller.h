@@ -83,8 +83,6 @@ class CatalogController {
 
  private:
   void ApplyFormatDefaultsToSelectedRow();
-  NameClaims ClaimsBesideRow(int row) const;
-  OutputTarget Target(NameClaims claims) const;
 
   CatalogControls c_;
   JobListModel& jobs_;

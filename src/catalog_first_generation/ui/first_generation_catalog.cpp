@@ -1,0 +1,109 @@
+#include "catalog_first_generation/ui/first_generation_catalog.h"
+
+#include <optional>
+#include <string>
+
+#include "catalog/rules/format_codes.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/output_name.h"
+#include "catalog/ui/catalog_fill.h"
+#include "catalog/ui/catalog_pictures.h"
+#include "catalog_first_generation/first_generation_tables.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+const CatalogGeneration& Tables() { return FirstGenerationTables(); }
+
+QString NoFreeNameMessage(const std::string& name) {
+  return QString("无法为“%1”找到可用的输出文件名：编号 _1 到 _%2 都已被占用。")
+      .arg(QtText(name))
+      .arg(kMaxNameNumber);
+}
+
+}  // namespace
+
+FirstGenerationCatalog::FirstGenerationCatalog(const CatalogControls& controls,
+                                               TbsSkinOfficeComboBox& categoryChooser,
+                                               JobListModel& jobs, JobSettings& settings,
+                                               int& allTrantNumber,
+                                               std::function<void(const QString&)> report)
+    : c_(controls),
+      categoryChooser_(categoryChooser),
+      jobs_(jobs),
+      settings_(settings),
+      allTrantNumber_(allTrantNumber),
+      report_(std::move(report)) {}
+
+void FirstGenerationCatalog::SetUpCategoryChooser() {
+  categoryChooser_.SetImages(CategoryPictures(Tables()));
+  categoryChooser_.SetListBoxItemHeight(50);
+  categoryChooser_.setMaxVisibleItems(4);
+  categoryChooser_.ClearItems();
+  for (const FormatCategory& category : Tables().categories) {
+    TbsSkinOfficeItem item;
+    item.Caption = QtText(category.caption);
+    item.ImageIndex = category.imageIndex;
+    categoryChooser_.AddItem(item);
+  }
+  categoryChooser_.SetItemIndex(0);
+}
+
+int FirstGenerationCatalog::CurrentKey() const {
+  return FormatKey(categoryChooser_.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
+}
+
+void FirstGenerationCatalog::Button2Click() {
+  const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
+  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
+                    [this] { FormatChosen(); }, EmptyFill::SelectNothing);
+}
+
+void FirstGenerationCatalog::Button5Click() {
+  const int row = jobs_.SelectedRow();
+  const int key = CurrentKey();
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
+  claims.inputPath = settings_.Video_AddFileName;
+  const OutputTarget target = TargetOf(c_, std::move(claims));
+
+  allTrantNumber_ = key;
+  const bool named = PrepareJobSettingsForKey(settings_, Tables(), key, target);
+  const FormatDefaults* defaults = FindFormatDefaults(Tables(), key);
+  if (!named) {
+    report_(NoFreeNameMessage(ReplaceExtension(FileNamePart(settings_.Video_AddFileName),
+                                               defaults ? defaults->outputExt : "")));
+    return;
+  }
+  // A key without an entry has no format to give a row.
+  if (!defaults || row < 0) return;
+
+  // The row's name follows its new container; with no free name the row
+  // keeps everything it had.
+  NameClaims rowClaims = ClaimsBesideRow(jobs_, row);
+  rowClaims.inputPath = Utf8(jobs_.Cell(row, 0));
+  const std::string rowName = Utf8(jobs_.Cell(row, colOutputName));
+  const std::optional<std::string> renamed = OutputNameForFormatChange(
+      target.folder, rowName, defaults->outputExt, target.mode, rowClaims);
+  if (!renamed) {
+    report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
+    return;
+  }
+  WriteFormatColumns(jobs_, row, settings_);
+  jobs_.SetCell(row, colOutputName, QtText(*renamed));
+}
+
+void FirstGenerationCatalog::Button18Click() {
+  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), allTrantNumber_, settings_);
+}
+
+void FirstGenerationCatalog::FormatChosen() {
+  Button18Click();
+  if (!jobs_.HasSelection()) return;
+  Button5Click();
+  if (c_.focusJobList) c_.focusJobList();
+}
+
+}  // namespace orbanu

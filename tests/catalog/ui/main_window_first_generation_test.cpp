@@ -1,0 +1,80 @@
+// The first-generation catalog on the real main window: its hidden category
+// chooser and the procedure members that forward to it.
+
+#include <QFile>
+#include <QLineEdit>
+
+#include "app/main_window_fixture.h"
+#include "catalog/rules/output_name.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+using MainWindowFirstGeneration = MainWindowFixture;
+
+TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
+  TForm1& form = Create();
+  TbsSkinOfficeComboBox& chooser = *form.bsSkinOfficeComboBox2;
+  EXPECT_EQ(chooser.Count(), 17);
+  EXPECT_EQ(chooser.ItemIndex(), 0);
+  EXPECT_EQ(chooser.Item(0).Caption, "常用视频");
+  EXPECT_EQ(chooser.parentWidget(), form.bsSkinPanel2);
+  EXPECT_EQ(chooser.geometry(), QRect(521, 126, 119, 51));
+  EXPECT_FALSE(form.bsSkinPanel2->rect().intersects(chooser.geometry()));
+  // Start-up left the current catalog in place.
+  EXPECT_EQ(form.All_Trant_Number, 700);
+  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
+}
+
+TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
+  TForm1& form = Create();
+  JobRow row;
+  row.caption = "/clips/clip.mkv";
+  row.Column(colOutputName) = "clip.mp4";
+  row.Column(colOptionIndexCode) = "000000000000";
+  form.jobList->Append(row);
+
+  form.bsSkinOfficeComboBox2->SetItemIndex(1);  // "常用音频"
+  form.Button2Click();
+  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 13);
+  EXPECT_EQ(form.bsSkinOfficeComboBox1->Item(0).Title, "MP3 - MPEG Layer-3音频格式(*.mp3)");
+  EXPECT_EQ(form.All_Trant_Number, 200);
+  EXPECT_FALSE(form.bsSkinComboBox1->isEnabled()) << "audio-only profile";
+
+  form.bsSkinOfficeComboBox2->SetItemIndex(0);
+  form.Button18Click();  // key 100 with the audio list still shown
+  EXPECT_EQ(form.bsSkinComboBox1->Count(), 28);
+  EXPECT_TRUE(form.bsSkinComboBox1->isEnabled());
+
+  form.jobList->SetSelectedRow(0);
+  form.Job.Video_AddFileName = "/clips/clip.mkv";
+  form.Button5Click();
+  EXPECT_EQ(QString::fromStdString(form.Job.Video_OutPutFileName),
+            form.Video_OutPut_Folder_Edit->text() + "/clip.avi");
+  EXPECT_EQ(form.jobList->Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(form.jobList->Cell(0, colVideoTag), "XVID");
+}
+
+TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
+  TForm1& form = Create();
+  const QString folder = form.Video_OutPut_Folder_Edit->text();
+  for (int k = 0; k <= kMaxNameNumber; ++k) {
+    QFile file(folder + (k == 0 ? QString("/clip.avi") : QString("/clip_%1.avi").arg(k)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  form.bsSkinComboBox6->SetItemIndex(1);  // 自动重命名
+  form.bsSkinOfficeComboBox2->SetItemIndex(0);
+  form.Button2Click();
+  form.Job.Video_AddFileName = "/clips/clip.mkv";
+  form.Button5Click();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "warning");
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));
+  EXPECT_EQ(form.Job.Video_OutPutFileName, "");
+}
+
+}  // namespace
+}  // namespace orbanu
