@@ -1,11 +1,16 @@
 // The job list's, the run's and the preview's handlers on the main window,
 // forwarded to their controllers.
 
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/main_window.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
 #include "preview/preview_controller.h"
 
 namespace orbanu {
@@ -14,7 +19,22 @@ void TForm1::PlugInControllers() {
   // Selecting a row restores nothing yet: the restore comes with the job list.
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
                                                 JobListController::RowRestore());
-  Run = std::make_unique<RunController>(FFEngine, *jobList, JobList->Slots(), mmoLog);
+  Run = std::make_unique<RunController>(
+      *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
+      RunControls{*this,
+                  Groups,
+                  {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
+                   bsSkinComboBox10, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5, bsSkinComboBox6,
+                   bsSkinComboBox7, bsSkinComboBox8},
+                  *bsSkinComboBox5,
+                  *bsSkinComboBox7,
+                  *bsSkinComboBox8,
+                  *bsSkinButton11,
+                  *bsSkinButton12,
+                  *bsSkinStatusPanel1,
+                  chkThreadMode,
+                  [this] { return FileOutPutPath; },
+                  [this] { Button20Click(); }});
   Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
 }
 
@@ -33,6 +53,12 @@ void TForm1::btnStartClick() { Run->Start(); }
 void TForm1::btnStopClick() { Run->Stop(); }
 void TForm1::btnPauseClick() { Run->Pause(); }
 void TForm1::btnResumeClick() { Run->Resume(); }
+void TForm1::bsSkinButton11Click() { Run->PauseClicked(); }
+void TForm1::bsSkinButton12Click() { Run->ResumeClicked(); }
+void TForm1::Button22Click() { Run->SetOptionsUnlocked(false); }
+void TForm1::Button23Click() { Run->SetOptionsUnlocked(true); }
+void TForm1::Button25Click() { Run->ShutDown(); }
+void TForm1::bsSkinCheckRadioBox8Click() { Run->LivePreviewClicked(bsSkinCheckRadioBox8->Checked()); }
 void TForm1::FFEngineProgress(const TProgressInfo& info) { Run->Progress(info); }
 void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info); }
 

@@ -16,8 +16,15 @@ int JobListModel::Append(const JobRow& row) {
   const int index = Count();
   beginInsertRows(QModelIndex(), index, index);
   rows_.push_back(row);
+  ids_.push_back(nextId_++);
   endInsertRows();
   return index;
+}
+
+int JobListModel::IndexOfJob(JobId id) const {
+  for (size_t i = 0; i < ids_.size(); ++i)
+    if (ids_[i] == id) return static_cast<int>(i);
+  return -1;
 }
 
 void JobListModel::SetCell(int index, int column, const QString& text) {
@@ -37,12 +44,14 @@ void JobListModel::Remove(int index) {
   if (index < 0 || index >= Count()) return;
   beginRemoveRows(QModelIndex(), index, index);
   rows_.erase(rows_.begin() + index);
+  ids_.erase(ids_.begin() + index);
   endRemoveRows();
 }
 
 void JobListModel::Swap(int a, int b) {
   if (a == b || a < 0 || b < 0 || a >= Count() || b >= Count()) return;
   std::swap(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]);
+  std::swap(ids_[static_cast<size_t>(a)], ids_[static_cast<size_t>(b)]);
   for (int row : {a, b}) {
     emit dataChanged(index(row, 0), index(row, kJobColumnCount - 1), {Qt::DisplayRole});
   }
@@ -54,6 +63,7 @@ void JobListModel::Clear() {
   if (!rows_.empty()) {
     beginResetModel();
     rows_.clear();
+    ids_.clear();
     endResetModel();
   }
 }

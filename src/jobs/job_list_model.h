@@ -22,6 +22,12 @@ class JobListModel : public QAbstractTableModel {
 
   int Count() const { return static_cast<int>(rows_.size()); }
   const JobRow& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
+  // A job's identity, kept with its row through moves; never reused.
+  using JobId = quint64;
+  JobId IdOf(int index) const { return ids_.at(static_cast<size_t>(index)); }
+  // The row that holds job `id` now; -1 when the job is gone.
+  int IndexOfJob(JobId id) const;
+
   // The text of `column` (0 to 24) in row `index`.
   const QString& Cell(int index, int column) const { return Row(index).Column(column); }
 
@@ -56,6 +62,8 @@ class JobListModel : public QAbstractTableModel {
 
  private:
   std::vector<JobRow> rows_;
+  std::vector<JobId> ids_;  // parallel to rows_
+  JobId nextId_ = 1;
   QItemSelectionModel selection_{this};
 };
 
