@@ -9,6 +9,7 @@
 #include "catalog/ui/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/job_list_model.h"
+#include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -60,7 +61,11 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The edit is destroyed with the list, after the controllers: a focus it
+  // loses then must reach none of them.
+  if (edt) edt->OnExit = nullptr;
+}
 
 void TForm1::BuildPictures() {
   // Enabled and greyed looks of the group buttons, as the form numbers them.
@@ -148,6 +153,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Video_OutPut_Folder_Edit && event->type() == QEvent::MouseButtonRelease)
     Video_OutPut_Folder_EditClick();
+  if (lvFiles && watched == lvFiles->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) lvFilesClick();
+    if (event->type() == QEvent::MouseButtonDblClick) lvFilesDblClick();
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -41,6 +41,7 @@ class CatalogController;
 class JobListController;
 class JobListModel;
 class PreviewController;
+class RenameEdit;
 class RunController;
 class NoticeQueue;
 class SettingsFile;
@@ -150,6 +151,7 @@ class TForm1 : public QWidget {
   TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
   TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
   TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
+  RenameEdit* edt = nullptr;                    // in-place rename of an output name
   QFrame* bsSkinPanel5 = nullptr;               // placeholder
   QLabel* Image1 = nullptr;
 
@@ -271,6 +273,11 @@ class TForm1 : public QWidget {
   void bsSkinSpeedButton4Click() { bsSkinButton3Click(); }
   void bsSkinSpeedButton3Click() { bsSkinButton4Click(); }
   void N26Click();  // rename
+  void bsSkinSpeedButton5Click() { N26Click(); }
+  void bsSkinButton21Click() { N26Click(); }
+  void lvFilesDblClick();  // rename without a box
+  void edtExit();          // the rename edit lost the focus: commit
+  void lvFilesClick();
   void lvFilesSelectItem();
 
   // --- Run -------------------------------------------------------------------------

@@ -5,20 +5,67 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "catalog/rules/output_name.h"
+#include "catalog/ui/catalog_controller.h"
 #include "jobs/job_list_controller.h"
+#include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
+
+#include <QLineEdit>
 
 namespace orbanu {
 
 void TForm1::PlugInControllers() {
-  // Selecting a row restores nothing yet: the restore comes with the job list.
+  edt = new RenameEdit(lvFiles);
+  edt->OnExit = [this] { edtExit(); };
+
+  JobListSurface surface;
+  surface.window = this;
+  surface.view = lvFiles;
+  surface.edt = edt;
+  surface.openDialog1 = &OpenDialog1;
+  surface.openDialog2 = &OpenDialog2;
+  surface.folderDialog = &bsSkinSelectDirectoryDialog1;
+  surface.listBox1 = &ListBox1;
+  surface.settings = &Job;
+  surface.prepareJob = [this] {
+    Catalog->Button32Click();
+    Catalog->Button13Click();
+  };
+  surface.categoryCode = [this] { return Catalog->CurrentCategoryCode(); };
+  surface.selectorIndexes = [this] { return Catalog->CurrentSelectorIndexes(); };
+  surface.restoreFormat = [this](int category, int format) { Catalog->RestoreFormat(category, format); };
+  surface.restoreSelectors = [this](const SelectorIndexes& positions) {
+    Catalog->RestoreSelectorIndexes(positions);
+  };
+  surface.formatExtension = [this] {
+    return QString::fromStdString(OutputExtensionFromCaption(bsSkinOfficeComboBox1->Text().toStdString()));
+  };
+  surface.outputFolder = [this] { return Video_OutPut_Folder_Edit->text(); };
+  surface.switchJobGroups = [this](bool on) {
+    for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
+      Groups.Switch(group, on);
+    bsSkinButton2->update();
+  };
+  surface.switchAddOn = [this] {
+    bsSkinMenuSpeedButton1->update();
+    Groups.Switch(ControlGroup::Add, true);
+  };
+  surface.showPlaceholder = [this](bool shown) { bsSkinPanel5->setVisible(shown); };
+  surface.focusStart = [this] { bsSkinButton2->setFocus(); };
+  surface.setPreviewFile = [this](const QString& path) { Preview->SetFileName(path); };
+  surface.openPreview = [this] { Button31Click(); };
+  surface.stopPlayer = [this] { Preview->StopPlayer(); };
+  surface.resetSlider = [this] { bsSkinSlider1->SetValue(0); };
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
-                                                JobListController::RowRestore());
+                                                std::move(surface));
   Run = std::make_unique<RunController>(
       *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
       RunControls{*this,
@@ -36,6 +83,7 @@ void TForm1::PlugInControllers() {
                   [this] { return FileOutPutPath; },
                   [this] { Button20Click(); }});
   Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
+  lvFiles->viewport()->installEventFilter(this);
 }
 
 void TForm1::Button15Click() { JobList->FreeAllSlots(); }
@@ -47,6 +95,9 @@ void TForm1::btnClearClick() { JobList->Clear(); }
 void TForm1::bsSkinButton3Click() { JobList->MoveUp(); }
 void TForm1::bsSkinButton4Click() { JobList->MoveDown(); }
 void TForm1::N26Click() { JobList->Rename(); }
+void TForm1::lvFilesDblClick() { JobList->Rename(false); }
+void TForm1::edtExit() { JobList->RenameExit(); }
+void TForm1::lvFilesClick() { JobList->ListClick(); }
 void TForm1::lvFilesSelectItem() { JobList->SelectItem(); }
 
 void TForm1::btnStartClick() { Run->Start(); }

@@ -138,7 +138,7 @@ void TForm1::BuildJobList() {
   bsSkinSpeedButton2->OnClick = [this] { bsSkinButton8Click(); };
   bsSkinSpeedButton3->OnClick = [this] { bsSkinButton4Click(); };
   bsSkinSpeedButton4->OnClick = [this] { bsSkinButton3Click(); };
-  bsSkinSpeedButton5->OnClick = [this] { N26Click(); };
+  bsSkinSpeedButton5->OnClick = [this] { bsSkinSpeedButton5Click(); };
   bsSkinButton21 = PictureButton(bsSkinPanel1, "bsSkinButton21", Image[16], "重命名", 480, 191, 80, 26);
   bsSkinButton21->setVisible(false);
 

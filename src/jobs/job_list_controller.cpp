@@ -1,9 +1,16 @@
 #include "jobs/job_list_controller.h"
 
+#include <QTableView>
+
+#include <stdexcept>
+
+#include "platform/desktop/desktop_services.h"
+#include "platform/engine/conversion_engine.h"
+
 namespace orbanu {
 
-JobListController::JobListController(JobListModel& rows, const JobListServices& services, RowRestore restore)
-    : rows_(rows), services_(services), restore_(std::move(restore)) {
+JobListController::JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface)
+    : rows_(rows), services_(services), s_(std::move(surface)) {
   selectItem_ = QObject::connect(&rows_, &JobListModel::selectionChanged, [this] { SelectItem(); });
 }
 
@@ -31,10 +38,87 @@ void JobListController::SwapJobs(int a, int b) {
 
 void JobListController::FreeAllSlots() { slots_.FreeAll(); }
 
+void JobListController::FocusList() {
+  if (s_.view) s_.view->setFocus();
+}
+
+void JobListController::Remove() {
+  const int row = rows_.SelectedRow();
+  if (row < 0) {
+    services_.desktop.Information(s_.window, QStringLiteral("请先选择您需要删除的项目！"));
+    return;
+  }
+  const int number = rows_.Cell(row, colTaskNumber).toInt();
+  services_.engine.RemoveTask(number - 1);
+  RemoveJob(row);
+  // Each row keeps naming its own engine task.
+  for (int i = 0; i < rows_.Count(); ++i) {
+    const int other = rows_.Cell(i, colTaskNumber).toInt();
+    if (other > number) rows_.SetCell(i, colTaskNumber, QString::number(other - 1));
+  }
+  const bool rowsRemain = rows_.Count() > 0;
+  if (s_.switchJobGroups) s_.switchJobGroups(rowsRemain);
+  FocusList();
+  if (rowsRemain) {
+    Select(0);
+    FocusList();
+    return;
+  }
+  if (s_.showPlaceholder) s_.showPlaceholder(true);
+  if (s_.stopPlayer) s_.stopPlayer();
+  if (s_.resetSlider) s_.resetSlider();
+}
+
+void JobListController::Clear() {
+  try {
+    services_.engine.ClearTasks();
+  } catch (const std::exception& error) {
+    // A busy engine keeps its tasks, so the list keeps its rows.
+    services_.desktop.Information(s_.window, QString::fromStdString(error.what()));
+    return;
+  }
+  rows_.Clear();
+  if (s_.switchAddOn) s_.switchAddOn();
+  if (s_.switchJobGroups) s_.switchJobGroups(false);
+  FreeAllSlots();
+  if (s_.showPlaceholder) s_.showPlaceholder(true);
+  if (s_.stopPlayer) s_.stopPlayer();
+  if (s_.resetSlider) s_.resetSlider();
+}
+
+void JobListController::Move(int step) {
+  const int row = rows_.SelectedRow();
+  const int to = row + step;
+  if (row < 0 || to < 0 || to >= rows_.Count()) return;
+  if (s_.view) s_.view->setUpdatesEnabled(false);
+  SwapJobs(row, to);
+  if (s_.view) s_.view->setUpdatesEnabled(true);
+  Select(to);
+  FocusList();
+}
+
+void JobListController::MoveUp() { Move(-1); }
+void JobListController::MoveDown() { Move(+1); }
+
+void JobListController::ListClick() {
+  if (!rows_.HasSelection() && s_.stopPlayer) s_.stopPlayer();
+}
+
 void JobListController::SelectItem() {
   const int row = rows_.SelectedRow();
-  if (row < 0 || !restore_) return;
-  restore_(row);
+  if (row < 0) return;
+  // Both codes are read before anything changes: the handlers set off
+  // below rewrite them.
+  const std::optional<CategoryChoice> format = ParseCategoryCode(rows_.Cell(row, colCategoryCode).toStdString());
+  const std::optional<SelectorIndexes> positions =
+      ParseOptionIndexCode(rows_.Cell(row, colOptionIndexCode).toStdString());
+  if (!format || !positions) return;
+  const QString input = rows_.Cell(row, colInputFile);
+  if (s_.restoreFormat) s_.restoreFormat(format->categoryMenuIndex, format->formatIndex);
+  if (s_.restoreSelectors) s_.restoreSelectors(*positions);
+  if (s_.resetSlider) s_.resetSlider();
+  if (s_.setPreviewFile) s_.setPreviewFile(input);
+  if (s_.openPreview) s_.openPreview();
 }
 
 }  // namespace orbanu

@@ -4,14 +4,15 @@
 // move, rename and select jobs. Rows and slots change only together, so row
 // i always sits over slot i.
 
-#include <functional>
 #include <optional>
 
 #include "jobs/job_list_model.h"
+#include "jobs/job_list_surface.h"
 #include "jobs/job_slots.h"
 
 namespace orbanu {
 
+class AddReport;
 class DesktopServices;
 class IConversionEngine;
 class MmoLog;
@@ -25,11 +26,10 @@ struct JobListServices {
 
 class JobListController {
  public:
-  // What a selection puts back on the surface for the row that is selected
-  // now: its format and selector positions, and its file in the preview.
-  using RowRestore = std::function<void(int row)>;
+  // How one file's add ended.
+  enum class AddOutcome { Added, NotMedia, Refused, NoSlot };
 
-  JobListController(JobListModel& rows, const JobListServices& services, RowRestore restore);
+  JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface = {});
   ~JobListController();
   JobListController(const JobListController&) = delete;
   JobListController& operator=(const JobListController&) = delete;
@@ -37,6 +37,8 @@ class JobListController {
   JobListModel& Rows() { return rows_; }
   JobSlots& Slots() { return slots_; }
   const JobSlots& Slots() const { return slots_; }
+  // The row that holds job `id` now, -1 when it is gone.
+  int RowOfJob(JobId id) const { return rows_.RowOf(id); }
 
   // Row and slot together: an add appends the row over the first free slot,
   // which is the slot with the row's index (nullopt when all 501 are in
@@ -47,24 +49,42 @@ class JobListController {
   // Selects `row` (-1: none); selecting the selected row again changes nothing.
   void Select(int row) { rows_.SetSelectedRow(row); }
 
+  // One file through probe, engine and catalog into a new row; a file not
+  // taken goes into `report` with its reason.
+  AddOutcome AddJob(const QString& path, AddReport& report);
+
   // Handlers.
   void FreeAllSlots();  // `Button15Click`
-  void AddFile() {}    // one file
-  void AddFiles() {}   // several files
-  void AddFolder() {}  // every file of a folder
-  void Remove() {}
-  void Clear() {}
-  void MoveUp() {}
-  void MoveDown() {}
-  void Rename() {}
+  void AddFile();       // `btnAddClick`: one file
+  void AddFiles();      // `Button8Click`: several files
+  void AddFolder();     // `Button12Click`: every file of a folder
+  void Remove();        // `btnRemoveClick`
+  void Clear();         // `btnClearClick`
+  void MoveUp();
+  void MoveDown();
+  // `N26Click` (with a box when nothing is selected) and `lvFilesDblClick`.
+  void Rename(bool fromGroup = true);
+  void RenameExit();    // `edtExit`
+  void ListClick();     // `lvFilesClick`
   // The list's item-selection event, raised when a row becomes selected and
   // when one stops being selected: restores the row selected now, if any.
   void SelectItem();
 
+  // The regular files of `folder`, sorted by name (`GetFilenames`).
+  static QStringList FolderFiles(const QString& folder);
+
  private:
+  bool LoadLibraries();
+  // Several paths, last to first; false when the add ended early.
+  bool AddPaths(const QStringList& paths, AddReport& report);
+  void SelectLastRow();
+  void Report(const AddReport& report, const QString& heading = {});
+  void Move(int step);
+  void FocusList();
+
   JobListModel& rows_;
   JobListServices services_;
-  RowRestore restore_;
+  JobListSurface s_;
   JobSlots slots_;
   QMetaObject::Connection selectItem_;
 };

@@ -16,15 +16,9 @@ int JobListModel::Append(const JobRow& row) {
   const int index = Count();
   beginInsertRows(QModelIndex(), index, index);
   rows_.push_back(row);
-  ids_.push_back(nextId_++);
+  rows_.back().id = nextId_++;
   endInsertRows();
   return index;
-}
-
-int JobListModel::IndexOfJob(JobId id) const {
-  for (size_t i = 0; i < ids_.size(); ++i)
-    if (ids_[i] == id) return static_cast<int>(i);
-  return -1;
 }
 
 void JobListModel::SetCell(int index, int column, const QString& text) {
@@ -36,7 +30,10 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
 }
 
 void JobListModel::SetRow(int index, const JobRow& row) {
-  rows_.at(static_cast<size_t>(index)) = row;
+  JobRow& target = rows_.at(static_cast<size_t>(index));
+  const JobId id = target.id;
+  target = row;
+  target.id = id;
   emit dataChanged(this->index(index, 0), this->index(index, kJobColumnCount - 1), {Qt::DisplayRole});
 }
 
@@ -44,14 +41,12 @@ void JobListModel::Remove(int index) {
   if (index < 0 || index >= Count()) return;
   beginRemoveRows(QModelIndex(), index, index);
   rows_.erase(rows_.begin() + index);
-  ids_.erase(ids_.begin() + index);
   endRemoveRows();
 }
 
 void JobListModel::Swap(int a, int b) {
   if (a == b || a < 0 || b < 0 || a >= Count() || b >= Count()) return;
   std::swap(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]);
-  std::swap(ids_[static_cast<size_t>(a)], ids_[static_cast<size_t>(b)]);
   for (int row : {a, b}) {
     emit dataChanged(index(row, 0), index(row, kJobColumnCount - 1), {Qt::DisplayRole});
   }
@@ -63,9 +58,14 @@ void JobListModel::Clear() {
   if (!rows_.empty()) {
     beginResetModel();
     rows_.clear();
-    ids_.clear();
     endResetModel();
   }
+}
+
+int JobListModel::RowOf(JobId id) const {
+  for (int i = 0; i < Count(); ++i)
+    if (rows_[static_cast<size_t>(i)].id == id) return i;
+  return -1;
 }
 
 int JobListModel::SelectedRow() const {

@@ -22,23 +22,23 @@ class JobListModel : public QAbstractTableModel {
 
   int Count() const { return static_cast<int>(rows_.size()); }
   const JobRow& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
-  // A job's identity, kept with its row through moves; never reused.
-  using JobId = quint64;
-  JobId IdOf(int index) const { return ids_.at(static_cast<size_t>(index)); }
-  // The row that holds job `id` now; -1 when the job is gone.
-  int IndexOfJob(JobId id) const;
-
   // The text of `column` (0 to 24) in row `index`.
   const QString& Cell(int index, int column) const { return Row(index).Column(column); }
 
-  // Appends a row and returns its index.
+  // Appends a row and returns its index; the row gets a new job id.
   int Append(const JobRow& row);
   void SetCell(int index, int column, const QString& text);
+  // Replaces the texts of row `index`; its job id stays.
   void SetRow(int index, const JobRow& row);
   void Remove(int index);
   // Exchanges two whole rows; the selection stays on the same position.
   void Swap(int a, int b);
   void Clear();
+
+  // The job id of row `index`, and the row that holds job `id` now (-1 when
+  // the job is no longer in the list).
+  JobId IdAt(int index) const { return Row(index).id; }
+  int RowOf(JobId id) const;
 
   // -1 when no row is selected.
   int SelectedRow() const;
@@ -62,7 +62,6 @@ class JobListModel : public QAbstractTableModel {
 
  private:
   std::vector<JobRow> rows_;
-  std::vector<JobId> ids_;  // parallel to rows_
   JobId nextId_ = 1;
   QItemSelectionModel selection_{this};
 };

@@ -6,14 +6,20 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 #include "catalog/job_columns.h"
 
 namespace orbanu {
 
+// A job's identity for as long as it stays in the list: rows move, ids do
+// not, so a task can find the row of its own job. 0 names no job.
+using JobId = std::uint64_t;
+
 struct JobRow {
   static constexpr int kSubItemCount = 24;
 
+  JobId id = 0;  // given by the list when the row is appended
   QString caption;
   std::array<QString, kSubItemCount> subItems;
 

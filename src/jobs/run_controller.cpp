@@ -24,7 +24,7 @@ RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunSe
     : rows_(rows), slots_(jobSlots), services_(services), controls_(std::move(controls)) {}
 
 void RunController::Start() {
-  std::vector<JobListModel::JobId> jobs;
+  std::vector<JobId> jobs;
   try {
     if (!BuildTasks(jobs)) return;
   } catch (const std::runtime_error& error) {
@@ -51,7 +51,7 @@ void RunController::Start() {
   services_.engine.Start(ThreadCount());
 }
 
-bool RunController::BuildTasks(std::vector<JobListModel::JobId>& jobs) {
+bool RunController::BuildTasks(std::vector<JobId>& jobs) {
   IConversionEngine& engine = services_.engine;
   engine.ClearTasks();
   const auto fail = [this](int row, const QString& logText) {
@@ -75,7 +75,7 @@ bool RunController::BuildTasks(std::vector<JobListModel::JobId>& jobs) {
     const QString path = OutputPathOf(controls_.outputFolder(), rows_.Row(row));
     if (!engine.SetOutputFile(task, path.toStdString(), handed))
       return fail(row, QStringLiteral("***Cannot do convert, error: "));
-    jobs.push_back(rows_.IdOf(row));
+    jobs.push_back(rows_.IdAt(row));
   }
   return true;
 }
@@ -133,9 +133,9 @@ void RunController::SetOptionsUnlocked(bool unlocked) {
 int RunController::RowOfTask(int taskIndex) const {
   // Notices of a run that a newer Start has replaced reach no row.
   if (runs_.size() != 1) return -1;
-  const std::vector<JobListModel::JobId>& jobs = runs_.front();
+  const std::vector<JobId>& jobs = runs_.front();
   if (taskIndex < 0 || taskIndex >= static_cast<int>(jobs.size())) return -1;
-  return rows_.IndexOfJob(jobs[static_cast<size_t>(taskIndex)]);
+  return rows_.RowOf(jobs[static_cast<size_t>(taskIndex)]);
 }
 
 void RunController::Progress(const TProgressInfo& info) {

@@ -80,7 +80,7 @@ class RunController {
  private:
   // The engine's tasks from every row, in list order; false when a row's
   // task cannot be made (reported, nothing started).
-  bool BuildTasks(std::vector<JobListModel::JobId>& jobs);
+  bool BuildTasks(std::vector<JobId>& jobs);
   int ThreadCount() const;
   void SetPriority();
   // The row of the job that task `taskIndex` of the current run was built
@@ -95,7 +95,7 @@ class RunController {
   // The jobs of each started run whose all-done notice has not been
   // handled, oldest first: a Start right after a Stop may come before the
   // stopped run's last notices.
-  std::deque<std::vector<JobListModel::JobId>> runs_;
+  std::deque<std::vector<JobId>> runs_;
   int unfinished_ = 0;
   bool stopped_ = false;
 };

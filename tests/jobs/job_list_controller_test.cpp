@@ -30,6 +30,8 @@ class JobListControllerTest : public ::testing::Test {
     for (const char* name : {"a", "b", "c", "d"}) {
       JobRow row;
       row.caption = name;
+      row.Column(colCategoryCode) = "100";
+      row.Column(colOptionIndexCode) = "000000000000";
       TInputOptions input;
       input.FileName = name;
       ASSERT_TRUE(controller_.AppendJob(row, input, TOutputOptions{}));
@@ -42,9 +44,14 @@ class JobListControllerTest : public ::testing::Test {
   testing::FakeDesktop desktop_;
   MmoLog log_;
   JobListModel rows_;
-  QStringList restored_;  // the caption of each row the handler restored
-  JobListController controller_{rows_, {engine_, desktop_, log_},
-                                [this](int row) { restored_ << Caption(row); }};
+  QStringList restored_;  // the file each restore handed to the preview
+  JobListController controller_{rows_, {engine_, desktop_, log_}, Surface()};
+
+  JobListSurface Surface() {
+    JobListSurface surface;
+    surface.setPreviewFile = [this](const QString& path) { restored_ << path; };
+    return surface;
+  }
   QTableView view_;
 };
 

@@ -5,6 +5,10 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "jobs/job_list_columns.h"
 #include "support/qt_app.h"
 
@@ -93,11 +97,37 @@ TEST(JobListModelTest, SwapExchangesWholeRows) {
   a.Column(colTaskNumber) = "1";
   JobRow b = Row("b");
   b.Column(colTaskNumber) = "2";
-  model.Append(a);
-  model.Append(b);
+  const JobId idA = model.IdAt(model.Append(a));
+  const JobId idB = model.IdAt(model.Append(b));
   model.Swap(0, 1);
+  a.id = idA;
+  b.id = idB;
   EXPECT_EQ(model.Row(0), b);
   EXPECT_EQ(model.Row(1), a);
+}
+
+TEST(JobListModelTest, AJobKeepsItsIdWhereverItsRowGoes) {
+  JobListModel model;
+  std::map<std::string, JobId> ids;
+  for (const char* name : {"a", "b", "c", "d"}) ids[name] = model.IdAt(model.Append(Row(name)));
+  EXPECT_EQ(std::set<JobId>({ids["a"], ids["b"], ids["c"], ids["d"]}).size(), 4u);
+  EXPECT_EQ(ids.count(""), 0u);
+  model.Swap(0, 3);        // d b c a
+  model.Remove(1);         // d c a
+  model.SetRow(0, Row("x"));  // new texts, same job
+  const struct {
+    const char* name;
+    int row;
+  } cases[] = {{"d", 0}, {"b", -1}, {"c", 1}, {"a", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(model.RowOf(ids[c.name]), c.row);
+  }
+  EXPECT_EQ(model.Cell(0, colInputFile), "x");
+  EXPECT_EQ(model.RowOf(0), -1);
+  model.Clear();
+  // Ids are never given twice, also after a clear.
+  EXPECT_GT(model.IdAt(model.Append(Row("e"))), ids["d"]);
 }
 
 }  // namespace

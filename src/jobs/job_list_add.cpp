@@ -1,0 +1,206 @@
+// Adding jobs: one file, several files, every file of a folder.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "jobs/add_report.h"
+#include "jobs/job_list_controller.h"
+#include "jobs/new_job.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
+#include "platform/engine/conversion_engine.h"
+#include "platform/mmo_log.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The pointer shows the wait while a many-file add runs.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void LogBetweenEmptyLines(MmoLog& log, const QString& line) {
+  log.Add(QString());
+  log.Add(line);
+  log.Add(QString());
+}
+
+const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文件）");
+const QString kGone = QStringLiteral("文件不存在");
+const QString kNotReached = QStringLiteral("没有处理：添加在前一个文件出错后停止");
+
+}  // namespace
+
+bool JobListController::LoadLibraries() {
+  IConversionEngine& engine = services_.engine;
+  if (engine.AVLibLoaded()) return true;
+  if (engine.LoadAVLib((ProgramFile(QStringLiteral("LibAV"))).toStdString())) return true;
+  services_.log.Add(Q(engine.LastErrMsg()));
+  return false;
+}
+
+JobListController::AddOutcome JobListController::AddJob(const QString& path, AddReport& report) {
+  IConversionEngine& engine = services_.engine;
+  MmoLog& log = services_.log;
+  const std::string p = path.toStdString();
+  // A full list takes no file: no task is made for it.
+  if (!slots_.FirstFree()) {
+    report.NotTaken(path, kListFull);
+    return AddOutcome::NoSlot;
+  }
+  IAVProbe& probe = engine.AVProbe();
+  if (!probe.LoadFile(p, {})) {
+    LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + Q(probe.LastErrMsg()));
+    report.NotTaken(path, Q(probe.LastErrMsg()));
+    return AddOutcome::NotMedia;
+  }
+  NewJobFacts facts;
+  facts.inputPath = path;
+  facts.durationMicroseconds = probe.FileStreamInfo().Duration;
+  facts.sizeBytes = probe.FileSize();
+
+  JobSettings scratch;
+  JobSettings& settings = s_.settings ? *s_.settings : scratch;
+  settings.Video_AddFileName = p;
+  TInputOptions input;
+  InitInputOptions(input);
+  const int task = engine.AddTask(p, input);
+  if (task < 0) {
+    LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + Q(engine.LastErrMsg()));
+    report.NotTaken(path, Q(engine.LastErrMsg()));
+    return AddOutcome::Refused;
+  }
+  log.Add(QString());
+  log.Add(Q(engine.TaskInputFileInfoText(task, 0)));
+  if (s_.setPreviewFile) s_.setPreviewFile(path);
+  if (s_.prepareJob) s_.prepareJob();
+  TOutputOptions output = OutputRecordFrom(settings);
+  if (!engine.SetOutputFile(task, settings.Video_OutPutFileName, output)) {
+    engine.RemoveTask(task);
+    LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
+    report.NotTaken(path, Q(engine.LastErrMsg()));
+    return AddOutcome::Refused;
+  }
+  if (output.FileName.empty()) output.FileName = settings.Video_OutPutFileName;
+  facts.taskIndex = task;
+  facts.categoryCode = s_.categoryCode ? s_.categoryCode() : 0;
+  facts.optionIndexCode = Q(OptionIndexCode(s_.selectorIndexes ? s_.selectorIndexes() : SelectorIndexes{}));
+
+  if (s_.showPlaceholder) s_.showPlaceholder(false);
+  AppendJob(NewJobRow(facts, output, settings), input, output);
+  if (s_.switchJobGroups) s_.switchJobGroups(true);
+  log.Add(QString());
+  log.Add(QStringLiteral("***Can do convert."));
+  log.Add(QString());
+  if (s_.focusStart) s_.focusStart();
+  return AddOutcome::Added;
+}
+
+void JobListController::SelectLastRow() {
+  if (rows_.Count() == 0) return;
+  Select(rows_.Count() - 1);
+  FocusList();
+}
+
+void JobListController::Report(const AddReport& report, const QString& heading) {
+  if (report.Empty() && heading.isEmpty()) return;
+  QString text = heading;
+  if (!report.Empty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + report.Text();
+  services_.desktop.Information(s_.window, text);
+}
+
+void JobListController::AddFile() {
+  if (!LoadLibraries() || !s_.openDialog1) return;
+  const std::optional<QString> file = services_.desktop.OpenFileName(s_.window, *s_.openDialog1);
+  if (!file || !QFileInfo::exists(*file)) return;
+  AddReport report;
+  const AddOutcome outcome = AddJob(*file, report);
+  if (outcome == AddOutcome::Added) {
+    FocusList();
+    SelectLastRow();
+  }
+  Report(report);
+}
+
+bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
+  for (qsizetype i = paths.size() - 1; i >= 0; --i) {
+    const QString& path = paths[i];
+    AddOutcome outcome = AddOutcome::Refused;
+    if (!QFileInfo::exists(path)) {
+      report.NotTaken(path, kGone);
+    } else {
+      outcome = AddJob(path, report);
+      if (outcome == AddOutcome::Added || outcome == AddOutcome::NotMedia) continue;
+    }
+    // The add ends here; the files not reached are told too.
+    for (qsizetype j = i - 1; j >= 0; --j) {
+      report.NotTaken(paths[j], outcome == AddOutcome::NoSlot ? kListFull : kNotReached);
+    }
+    return false;
+  }
+  return true;
+}
+
+void JobListController::AddFiles() {
+  if (!LoadLibraries() || !s_.openDialog2) return;
+  const QStringList files = services_.desktop.OpenFileNames(s_.window, *s_.openDialog2);
+  if (files.isEmpty() || !QFileInfo::exists(files.front())) return;
+  AddReport report;
+  bool complete = false;
+  {
+    WaitCursor wait;
+    complete = AddPaths(files, report);
+    if (complete) SelectLastRow();
+  }
+  Report(report);
+}
+
+void JobListController::AddFolder() {
+  const int before = rows_.Count();
+  if (!LoadLibraries() || !s_.folderDialog) return;
+  const std::optional<QString> folder = s_.folderDialog->Execute(s_.window);
+  if (!folder || folder->isEmpty() || !QFileInfo(*folder).isDir()) return;
+  QStringList scratch;
+  QStringList& files = s_.listBox1 ? *s_.listBox1 : scratch;
+  files = FolderFiles(*folder);
+  AddReport report;
+  bool complete = false;
+  {
+    WaitCursor wait;
+    complete = AddPaths(files, report);
+    if (complete) SelectLastRow();
+  }
+  const bool nothing = complete && rows_.Count() <= before;
+  Report(report, nothing ? QStringLiteral("在该目录没有发现可以用的视频或音频文件！") : QString());
+}
+
+QStringList JobListController::FolderFiles(const QString& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code error;
+  const fs::path dir(folder.toStdString());
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    // Regular files only (links to them too): a pipe or a device would block the probe.
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  QStringList paths;
+  QString base = folder;
+  if (!base.endsWith(u'/')) base += u'/';
+  for (const std::string& name : names) paths << base + QString::fromStdString(name);
+  return paths;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,197 @@
+// Adding jobs on the real window with the real engine: one file, several
+// files, a folder, the 501-job limit and the names of jobs from one input.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "app/control_groups.h"
+#include "job_window_fixture.h"
+#include "jobs/job_text.h"
+#include "platform/controls/skin_combo_box.h"
+#include "preview/preview_controller.h"
+
+namespace orbanu {
+namespace {
+
+class JobListAdd : public JobWindowFixture {
+ protected:
+  QString OutFolder() { return Form().Video_OutPut_Folder_Edit->text(); }
+  QStringList BoxTexts() {
+    QStringList out;
+    for (const auto& box : desktop_.boxes) out << box.text;
+    return out;
+  }
+  void ExpectColumns(int row, const std::vector<std::pair<int, QString>>& expected) {
+    for (const auto& [column, text] : expected) {
+      EXPECT_EQ(Cell(row, column), text) << "row " << row << " column " << column;
+    }
+  }
+};
+
+// Key 700 (iPhone, first format) with its default selector items, as the
+// add writes them from the output record, and as the row selection leaves
+// them (the format's defaults; the selectors' texts do not change).
+const std::vector<std::pair<int, QString>> kAdded700 = {
+    {colCategoryCode, "100"}, {colOptionIndexCode, "070302000703"}, {colVideoCodec, "mpeg4"},
+    {colAudioCodec, "libfaac"}, {colAudioChannels, "2"}, {colVideoTag, ""}, {colFileExt, ".mp4"},
+    {colFrameSize, "480*320"}, {colVideoBitrate, "768000"}, {colFrameRate, "25.00"},
+    {colAudioBitrate, "128000"}, {colSampleRate, "48000"}, {colAspectRatio, ""},
+    {colVideoDisabled, "False"}, {colTargetType, ""}, {colNormType, ""},
+};
+const std::vector<std::pair<int, QString>> kSelected700 = {
+    {colCategoryCode, "100"}, {colOptionIndexCode, "070302000703"}, {colVideoCodec, "mpeg4"},
+    {colAudioCodec, "libfaac"}, {colAudioChannels, "2"}, {colVideoTag, ""}, {colFileExt, ".mp4"},
+    {colFrameSize, "480*320"}, {colVideoBitrate, "768000"}, {colFrameRate, "25"},
+    {colAudioBitrate, "128000"}, {colSampleRate, "48000"}, {colAspectRatio, ""},
+    {colVideoDisabled, "False"}, {colTargetType, ""}, {colNormType, ""},
+};
+
+TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
+  const QString clip = Copy(VideoClip(), Folder("in"), "clip.mkv");
+  AddFile(clip);
+  ASSERT_EQ(Rows().Count(), 1);
+  ExpectColumns(0, {{colInputFile, clip}, {colDuration, "00:00:01"},
+                    {colSize, SizeToMB(QFileInfo(clip).size())}, {colOutputName, "clip.mp4"},
+                    {colProgress, ""}, {colFps, ""}, {colCurrentTime, ""}, {colConvertedSize, ""},
+                    {colTaskNumber, "1"}});
+  ExpectColumns(0, kSelected700);
+  EXPECT_EQ(Rows().SelectedRow(), 0);
+  EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
+  EXPECT_EQ(Slots().Input(0).FileName, clip.toStdString());
+  EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/clip.mp4").toStdString());
+  EXPECT_EQ(Slots().Output(0).VideoCodec, "mpeg4");
+  EXPECT_TRUE(Slots().IsFree(1));
+  EXPECT_EQ(engine_.TaskCount(), 1);
+  EXPECT_TRUE(Form().bsSkinPanel5->isHidden());
+  for (ControlGroup g : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
+                         ControlGroup::Start}) {
+    EXPECT_TRUE(Form().Groups.IsOn(g)) << static_cast<int>(g);
+  }
+  EXPECT_EQ(Form().Preview->FileName(), clip);
+  EXPECT_TRUE(Form().mmoLog.Lines().contains("***Can do convert."));
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {{"notes.txt", "just some words\n"}, {"broken.avi", Garbage(8192)}, {"empty.mp4", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop_.boxes.clear();
+    const QString file = Write(Folder("in"), c.name, c.bytes);
+    AddFile(file);
+    EXPECT_EQ(Rows().Count(), 0);
+    EXPECT_EQ(engine_.TaskCount(), 0);
+    EXPECT_TRUE(Slots().IsFree(0));
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].caption, "提示");
+    EXPECT_TRUE(desktop_.boxes[0].text.contains(QString(c.name) + "："));
+    EXPECT_FALSE(Form().bsSkinPanel5->isHidden());
+  }
+}
+
+TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
+  const QString in = Folder("in");
+  const QStringList chosen = {Copy(VideoClip(), in, "one.mkv"), Write(in, "two.txt", "text"),
+                              Copy(SoundClip(), in, "three.wav"), Write(in, "four.avi", Garbage(4096))};
+  AddFiles(chosen);
+  EXPECT_EQ(Captions(), (QStringList{"three.wav", "one.mkv"}));
+  EXPECT_EQ(Rows().SelectedRow(), 1);
+  EXPECT_EQ(Cell(0, colTaskNumber), "1");
+  EXPECT_EQ(Cell(1, colTaskNumber), "2");
+  // The first row keeps what the add wrote; the selected one was restored.
+  ExpectColumns(0, kAdded700);
+  ExpectColumns(1, kSelected700);
+  EXPECT_EQ(Cell(0, colOutputName), "three.mp4");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Slots().Input(i).FileName, Cell(i, colInputFile).toStdString());
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  const QString text = desktop_.boxes[0].text;
+  EXPECT_TRUE(text.contains("four.avi：")) << text.toStdString();
+  EXPECT_TRUE(text.contains("two.txt：")) << text.toStdString();
+  EXPECT_FALSE(text.contains("one.mkv") || text.contains("three.wav"));
+  EXPECT_EQ(Form().mmoLog.Lines().filter("***File load error: ").size(), 2);
+}
+
+TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
+  const QString dir = Folder("media");
+  Copy(VideoClip(), dir, "a-video.mkv");
+  Copy(SoundClip(), dir, "b-sound.wav");
+  Write(dir, "c-damaged.avi", Garbage(6000));
+  Write(dir, "d-text.txt", "hello");
+  Fifo(dir, "e-pipe.mp4");  // never opened: it would block
+  Copy(VideoClip(), dir + "/f-sub", "inside.mkv");
+  AddFolder(dir);
+  EXPECT_EQ(Captions(), (QStringList{"b-sound.wav", "a-video.mkv"}));
+  EXPECT_EQ(Form().ListBox1.size(), 4);  // regular files only, by name
+  EXPECT_EQ(Rows().SelectedRow(), 1);
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  // In the order the files were taken: last to first.
+  const QStringList lines = desktop_.boxes[0].text.split('\n');
+  ASSERT_EQ(lines.size(), 3) << desktop_.boxes[0].text.toStdString();
+  EXPECT_EQ(lines[0], "以下文件没有加入转换列表：");
+  EXPECT_TRUE(lines[1].startsWith("d-text.txt：")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("c-damaged.avi：")) << lines[2].toStdString();
+}
+
+TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {
+  const struct {
+    const char* name;
+    bool withText;
+  } cases[] = {{"only-sub", false}, {"only-text", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop_.boxes.clear();
+    const QString dir = Folder(c.name);
+    QDir().mkpath(dir + "/sub");
+    Fifo(dir, "pipe");
+    if (c.withText) Write(dir, "readme.txt", "text");
+    AddFolder(dir);
+    EXPECT_EQ(Rows().Count(), 0);
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_TRUE(desktop_.boxes[0].text.startsWith("在该目录没有发现可以用的视频或音频文件！"));
+    EXPECT_EQ(desktop_.boxes[0].text.contains("readme.txt："), c.withText);
+  }
+  // Cancelled: nothing at all.
+  desktop_.boxes.clear();
+  Form().Button12Click();
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {
+  for (int i = 0; i < 500; ++i) {
+    JobRow row;
+    row.caption = QString("/filler/%1.avi").arg(i);
+    row.Column(colOutputName) = QString("%1.mp4").arg(i);
+    ASSERT_TRUE(Form().JobList->AppendJob(row, {}, {}));
+  }
+  const QString in = Folder("in");
+  AddFiles({Copy(VideoClip(), in, "late.mkv"), Copy(VideoClip(), in, "last.mkv")});
+  ASSERT_EQ(Rows().Count(), 501);
+  EXPECT_EQ(FileName(Cell(500, colInputFile)), "last.mkv");
+  EXPECT_FALSE(Slots().FirstFree());
+  EXPECT_EQ(engine_.TaskCount(), 1);  // no task is left for the file not taken
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("late.mkv：转换列表已满（最多 501 个文件）"));
+}
+
+TEST_F(JobListAdd, JobsFromOneInputNeverShareAnOutputName) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Form().btnClearClick();
+    Form().bsSkinComboBox6->SetItemIndex(mode);
+    const QString clip = Copy(VideoClip(), Folder("same"), "same.mkv");
+    AddFile(clip);
+    AddFile(clip);
+    AddFiles({clip, clip});
+    QStringList names;
+    for (int i = 0; i < Rows().Count(); ++i) names << Cell(i, colOutputName);
+    EXPECT_EQ(names, (QStringList{"same.mp4", "same_1.mp4", "same_2.mp4", "same_3.mp4"}));
+  }
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,157 @@
+// Renaming a job's output in place on the shown window: the edit over the
+// cell, the commit when it loses the focus, and the names it refuses.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "job_window_fixture.h"
+#include "jobs/rename_edit.h"
+
+namespace orbanu {
+namespace {
+
+class JobListRename : public JobWindowFixture {
+ protected:
+  void SetUp() override {
+    JobWindowFixture::SetUp();
+    const QString in = Folder("in");
+    AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
+    ASSERT_EQ(Captions(), (QStringList{"first.mkv", "second.mkv"}));
+    ShowActive();
+  }
+  RenameEdit& Edit() { return *Form().edt; }
+  QString OutFolder() { return Form().Video_OutPut_Folder_Edit->text(); }
+  void Settle() { QApplication::processEvents(); }
+
+  // A left click on row `row` of the list, as the mouse gives it: Qt gives
+  // a real press's widget the focus before the widget sees the press (a sent
+  // event skips that step, so it is done here).
+  void ClickRow(int row) {
+    QWidget* viewport = Form().lvFiles->viewport();
+    Form().lvFiles->setFocus(Qt::MouseFocusReason);
+    const QPoint at = Form().lvFiles->visualRect(Rows().index(row, 0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport, &event);
+    }
+    Settle();
+  }
+};
+
+TEST_F(JobListRename, TheEditOpensOverTheOutputNameWithoutItsExtension) {
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Settle();
+  EXPECT_TRUE(Edit().isVisible());
+  EXPECT_EQ(Edit().parentWidget(), Form().lvFiles);
+  EXPECT_EQ(Edit().text(), "second");
+  EXPECT_EQ(Edit().geometry().left(), 223);
+  EXPECT_EQ(Edit().width(), 80);
+  EXPECT_EQ(Edit().height(), 14);
+  const QRect cell = Form().lvFiles->visualRect(Rows().index(1, 0));
+  EXPECT_EQ(Edit().geometry().top(), Form().lvFiles->viewport()->mapTo(Form().lvFiles, cell.topLeft()).y());
+  EXPECT_TRUE(Edit().hasFocus());
+}
+
+TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
+  const struct {
+    const char* typed;
+    const char* name;
+  } cases[] = {{"clip", "clip.mp4"}, {"clip.avi", "clip.avi.mp4"}, {"片段 1", "片段 1.mp4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Rows().SetSelectedRow(0);
+    Form().bsSkinSpeedButton5Click();
+    Edit().setText(c.typed);
+    Form().lvFiles->setFocus();  // as every handler that ends a rename does
+    Settle();
+    EXPECT_EQ(Cell(0, colOutputName), c.name);
+    EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/" + c.name).toStdString());
+    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
+  }
+}
+
+TEST_F(JobListRename, ClickingAnotherRowGivesTheOldRowItsName) {
+  Rows().SetSelectedRow(0);
+  Form().N26Click();
+  Edit().setText("renamed");
+  ClickRow(1);
+  EXPECT_EQ(Cell(0, colOutputName), "renamed.mp4");
+  EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
+  EXPECT_EQ(Rows().SelectedRow(), 1);
+  EXPECT_FALSE(Edit().isVisible());
+}
+
+TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
+  // The input files lie in the output folder here, so "first" would be
+  // the input "first.mkv" under the format ".mkv".
+  const struct {
+    const char* typed;
+    const char* because;
+  } cases[] = {
+      {"", "不能用作文件名"}, {".", "不能用作文件名"}, {"..", "不能用作文件名"},
+      {"a/b", "不能用作文件名"}, {"second", "已被转换列表中的其他文件使用"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    desktop_.boxes.clear();
+    Rows().SetSelectedRow(0);
+    Form().N26Click();
+    Edit().setText(QString::fromUtf8(c.typed));
+    Form().lvFiles->setFocus();
+    Settle();
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.because))) << desktop_.boxes[0].text.toStdString();
+    EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
+    EXPECT_TRUE(Edit().isVisible());
+    EXPECT_EQ(Edit().text(), QString::fromUtf8(c.typed));
+  }
+}
+
+TEST_F(JobListRename, TheInputFileItselfIsRefused) {
+  // MKV outputs into the inputs' own folder: "first" names the input.
+  Form().btnClearClick();
+  Form().Video_OutPut_Folder_Edit->setText(Folder("in"));
+  ChooseFormat(1000);
+  AddFile(Folder("in") + "/first.mkv");
+  ASSERT_EQ(Cell(0, colOutputName), "first_1.mkv");
+  Form().N26Click();
+  Edit().setText("first");
+  Form().lvFiles->setFocus();
+  Settle();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("是输入文件本身")) << desktop_.boxes[0].text.toStdString();
+  EXPECT_EQ(Cell(0, colOutputName), "first_1.mkv");
+  EXPECT_TRUE(Edit().isVisible());
+}
+
+TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing) {
+  Rows().SetSelectedRow(-1);
+  Form().lvFilesDblClick();
+  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_FALSE(Edit().isVisible());
+  Form().bsSkinButton21Click();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text, "请先选中您需要重命名的项目！");
+  EXPECT_FALSE(Edit().isVisible());
+}
+
+TEST_F(JobListRename, ARemovalWhileEditingHidesTheEditAndRenamesNothing) {
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Edit().setText("gone");
+  Form().btnRemoveClick();
+  Settle();
+  EXPECT_FALSE(Edit().isVisible());
+  EXPECT_EQ(Captions(), QStringList{"first.mkv"});
+  EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,114 @@
+// Selecting a job puts its category, format and selector positions back on
+// the controls, hands its file to the preview, and leaves the job as it was.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "catalog/ui/catalog_controller.h"
+#include "job_window_fixture.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_slider.h"
+#include "preview/preview_controller.h"
+
+namespace orbanu {
+namespace {
+
+class JobListSelect : public JobWindowFixture {
+ protected:
+  // Row 0 made under key 101 (AVI), row 1 under key 709 (iPhone MOV).
+  void SetUp() override {
+    JobWindowFixture::SetUp();
+    ChooseFormat(101);
+    AddFile(Copy(VideoClip(), Folder("in"), "avi-job.mkv"));
+    ChooseFormat(709);
+    AddFile(Copy(VideoClip(), Folder("in"), "mov-job.mkv"));
+    ASSERT_EQ(Captions(), (QStringList{"avi-job.mkv", "mov-job.mkv"}));
+  }
+  CatalogController& Catalog() { return *Form().Catalog; }
+  QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
+};
+
+TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
+  const struct {
+    int row;
+    int menuIndex;
+    int formatIndex;
+    int key;
+    const char* categoryCode;
+  } cases[] = {{0, 6, 1, 101, "701"}, {1, 0, 9, 709, "109"}, {0, 6, 1, 101, "701"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Rows().SetSelectedRow(c.row);
+    EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), c.menuIndex);
+    EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), c.formatIndex);
+    EXPECT_EQ(Form().All_Trant_Number, c.key);
+    EXPECT_EQ(Cell(c.row, colCategoryCode), c.categoryCode);
+    // The row's code is the positions shown.
+    EXPECT_EQ(Cell(c.row, colOptionIndexCode), ShownCode());
+    EXPECT_EQ(Form().Preview->FileName(), Cell(c.row, colInputFile));
+    EXPECT_EQ(Form().bsSkinSlider1->Value(), 0);
+  }
+}
+
+TEST_F(JobListSelect, ARestoredJobStaysExactlyAsItWas) {
+  Rows().SetSelectedRow(1);
+  const JobRow mov = Rows().Row(1);
+  const JobRow avi = Rows().Row(0);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Rows().SetSelectedRow(0);
+    EXPECT_EQ(Rows().Row(0), avi);
+    Rows().SetSelectedRow(1);
+    EXPECT_EQ(Rows().Row(1), mov);
+  }
+}
+
+TEST_F(JobListSelect, APositionTheUserChoseComesBackAfterAnotherCategory) {
+  Rows().SetSelectedRow(0);
+  TbsSkinComboBox& resolution = *Form().bsSkinComboBox1;
+  const int chosen = resolution.ItemIndex() == 1 ? 2 : 1;
+  resolution.SetItemIndex(chosen);
+  const QString text = resolution.Text();
+  const JobRow avi = Rows().Row(0);
+  Rows().SetSelectedRow(1);
+  Rows().SetSelectedRow(0);
+  EXPECT_EQ(resolution.ItemIndex(), chosen);
+  EXPECT_EQ(Cell(0, colFrameSize), text);
+  EXPECT_EQ(Rows().Row(0), avi);
+}
+
+TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
+  Rows().SetSelectedRow(0);
+  const JobRow avi = Rows().Row(0);
+  AddFile(Copy(SoundClip(), Folder("in"), "third.wav"));
+  EXPECT_EQ(Rows().Row(0), avi);
+  EXPECT_EQ(Rows().SelectedRow(), 2);
+  EXPECT_EQ(Cell(2, colCategoryCode), "701");  // made under the format shown
+}
+
+TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
+  Rows().SetSelectedRow(0);
+  Form().Preview->SetFileName({});
+  // A click into the empty part of the list.
+  QWidget* viewport = Form().lvFiles->viewport();
+  const QPoint empty(10, viewport->height() - 5);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  EXPECT_EQ(Rows().SelectedRow(), -1);
+  EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), 6);
+  EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), 1);
+  EXPECT_EQ(Form().Preview->FileName(), QString());
+  // Selecting the selected row again is no selection either.
+  Rows().SetSelectedRow(1);
+  Form().Preview->SetFileName({});
+  Rows().SetSelectedRow(1);
+  EXPECT_EQ(Form().Preview->FileName(), QString());
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,139 @@
+#pragma once
+// The real main window over the real engine, with the recording desktop,
+// in a program and home folder of the test's own. Media is made at test
+// time; dialogs answer from the desktop's scripts.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableView>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "catalog/catalog_types.h"
+#include "jobs/job_list_controller.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "platform/engine/ff_engine.h"
+#include "platform/engine/notice_queue.h"
+#include "platform/skins/skin_store.h"
+#include "settings/settings_file.h"
+#include "support/program_folder_fixture.h"
+#include "support/test_media.h"
+
+namespace orbanu {
+
+class JobWindowFixture : public ProgramFolderFixture {
+ protected:
+  void SetUp() override {
+    ProgramFolderFixture::SetUp();
+    settings_ = std::make_unique<SettingsFile>(IniPath());
+    form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, nullptr, &notices_});
+  }
+
+  void TearDown() override {
+    form_.reset();
+    ProgramFolderFixture::TearDown();
+  }
+
+  TForm1& Form() { return *form_; }
+  JobListModel& Rows() { return *form_->jobList; }
+  JobSlots& Slots() { return form_->JobList->Slots(); }
+  QString Cell(int row, int column) { return Rows().Cell(row, column); }
+  QStringList Captions() {
+    QStringList out;
+    for (int i = 0; i < Rows().Count(); ++i) out << FileName(Cell(i, colInputFile));
+    return out;
+  }
+  static QString FileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+  // Clips shared by the tests (made once per user).
+  static QString VideoClip() {
+    return QString::fromStdString(test::MakeClip({.name = "joblist-av", .ext = ".mkv"}));
+  }
+  static QString SoundClip() {
+    return QString::fromStdString(test::MakeClip({.name = "joblist-a", .ext = ".wav", .video = false}));
+  }
+
+  // A folder of the test's own holding copies of media and other entries.
+  QString Folder(const QString& name) { return Path(name); }
+  QString Copy(const QString& from, const QString& folder, const QString& name) {
+    QDir().mkpath(folder);
+    const QString to = folder + u'/' + name;
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    return to;
+  }
+  static QString Write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(folder);
+    QFile file(folder + u'/' + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  static QByteArray Garbage(int size) {
+    QByteArray bytes(size, '\0');
+    unsigned v = 12345;
+    for (char& c : bytes) c = static_cast<char>((v = v * 1103515245u + 12345u) >> 16);
+    return bytes;
+  }
+  static QString Fifo(const QString& folder, const QString& name) {
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name;
+    EXPECT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    return path;
+  }
+
+  // The several-files dialog answers with `files`, then the add runs.
+  void AddFiles(const QStringList& files) {
+    desktop_.filesAnswers.push_back(files);
+    Form().Button8Click();
+  }
+  void AddFile(const QString& file) {
+    desktop_.fileAnswers.push_back(file);
+    Form().btnAddClick();
+  }
+  void AddFolder(const QString& folder) {
+    desktop_.folderAnswers.push_back(folder);
+    Form().Button12Click();
+  }
+
+  // The category and format whose format key is `key`, chosen with no row
+  // selected, as a user prepares the next add.
+  void ChooseFormat(int key) {
+    Rows().SetSelectedRow(-1);
+    const CatalogGeneration& catalog = CurrentCatalog();
+    for (int i = 0; i < static_cast<int>(catalog.categories.size()); ++i) {
+      if (catalog.categories[static_cast<size_t>(i)].formatListKey + 1 != key / 100) continue;
+      Form().bsSkinImagesMenu1->SetItemIndex(i);
+      break;
+    }
+    Form().Button30Click();
+    Form().bsSkinOfficeComboBox1->SetItemIndex(key % 100);
+    ASSERT_EQ(Form().All_Trant_Number, key);
+  }
+
+  // Shown and active, so that focus moves as it does for a user.
+  void ShowActive() {
+    Form().show();
+    Form().activateWindow();
+    QElapsedTimer timer;
+    timer.start();
+    while (QApplication::activeWindow() != &Form() && timer.elapsed() < 5000) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &Form());
+  }
+
+  NoticeQueue notices_;
+  TFFmpegEngine engine_{notices_};
+  SkinStore skins_;
+  std::unique_ptr<SettingsFile> settings_;
+  std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace orbanu
