@@ -100,9 +100,12 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
         if (size.contains('*')) {
           EXPECT_EQ(Field(s, "width") + '*' + Field(s, "height"), size);
         }
-        const QString rate = Cell(row, colFrameRate);
-        if (!rate.isEmpty() && Field(s, "r_frame_rate").endsWith("/1")) {
-          EXPECT_EQ(Field(s, "r_frame_rate"), rate + "/1");
+        bool isNumber = false;
+        const double rate = Cell(row, colFrameRate).toDouble(&isNumber);
+        const QStringList fraction = Field(s, "r_frame_rate").split('/');
+        ASSERT_EQ(fraction.size(), 2) << s.toStdString();
+        if (isNumber) {
+          EXPECT_NEAR(fraction[0].toDouble() / fraction[1].toDouble(), rate, 0.01) << s.toStdString();
         }
       } else {
         EXPECT_EQ(Field(s, "codec_type"), "audio");
