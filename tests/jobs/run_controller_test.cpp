@@ -52,6 +52,9 @@ class RunControllerTest : public MainWindowFixture {
       const QWidget* button = m.skinnedButton ? m.skinnedButton : m.dropDownButton;
       bool on = button->isEnabled();
       for (QAction* item : m.menuItems) EXPECT_EQ(item->isEnabled(), on) << item->objectName().toStdString();
+      if (m.speedButton) {
+        EXPECT_EQ(m.speedButton->isEnabled(), on) << g;
+      }
       if (m.skinnedButton) {
         EXPECT_EQ(m.skinnedButton->Glyph().cacheKey(), (on ? m.enabledPicture : m.greyedPicture).cacheKey());
       }
