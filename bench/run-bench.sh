@@ -4,7 +4,11 @@
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
 #              REPEAT (runs per case, the best time counts; default 3),
 #              CASES (single, batch or all; default all; add-folder runs
-#              only the folder-add case, bench/add-folder-bench.sh).
+#              only the folder-add case, bench/add-folder-bench.sh;
+#              window-run and gui-stall run alone: the same 8 files from the
+#              main window's Start, offscreen, against the engine's own
+#              driver, and the longest stall of the window's event loop
+#              while 8 tasks run).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -16,6 +20,7 @@ CASES=${CASES:-all}
 if [[ $CASES == add-folder ]]; then
   exec bash "$(dirname "$0")/add-folder-bench.sh" "$BUILD_DIR"
 fi
+WINDOW_BENCH=$BUILD_DIR/bench/window-bench
 [[ -x $TRANSCODE ]] || { echo "no $TRANSCODE; build the target 'transcode' first" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "the ffmpeg tool is needed" >&2; exit 2; }
 mkdir -p "$BENCH_DIR/in" "$BENCH_DIR/out"
@@ -79,6 +84,58 @@ best_of() {
        END { print ow, fw, oc, fc, orss, frss }' "$BENCH_DIR/out/runs.txt"
 }
 
+# window_run THREADS: runs the window bench once into a fresh folder; its
+# output is left in $BENCH_DIR/out/window.log.
+window_run() {
+  rm -rf "$BENCH_DIR/window"
+  QT_QPA_PLATFORM=offscreen "$WINDOW_BENCH" --threads "$1" "$BENCH_DIR/window/program" "$BENCH_DIR/window/out" \
+    "${BATCH[@]}" >"$BENCH_DIR/out/window.log" 2>&1 ||
+    { echo "FAILED: window-bench (see $BENCH_DIR/out/window.log)" >&2; tail -5 "$BENCH_DIR/out/window.log" >&2; exit 1; }
+}
+
+if [[ $CASES == window-run || $CASES == gui-stall ]]; then
+  [[ -x $WINDOW_BENCH ]] || { echo "no $WINDOW_BENCH; build the target 'window-bench' first" >&2; exit 2; }
+  echo "load before: $(uptime)"
+fi
+
+if [[ $CASES == window-run ]]; then
+  # The same 8 files, 4 at once: from the window's Start, and through the
+  # driver with the fields the window gave the engine. Best of REPEAT each.
+  best_window="" best_driver=""
+  for ((r = 0; r < REPEAT; r++)); do
+    window_run 4
+    w=$(sed -n 's/^window wall=\([0-9.]*\)s.*/\1/p' "$BENCH_DIR/out/window.log")
+    ext=$(sed -n 's/^ext //p' "$BENCH_DIR/out/window.log")
+    fields=$(sed -n 's/^fields //p' "$BENCH_DIR/out/window.log")
+    rm -rf "$BENCH_DIR/driver"
+    # shellcheck disable=SC2086
+    "$TRANSCODE" --quiet --threads 4 --ext "$ext" "${BATCH[@]}" "$BENCH_DIR/driver" $fields \
+      >"$BENCH_DIR/out/driver.log" 2>&1 || { echo "FAILED: driver (see $BENCH_DIR/out/driver.log)" >&2; exit 1; }
+    d=$(sed -n 's/^ours wall=\([0-9.]*\)s.*/\1/p' "$BENCH_DIR/out/driver.log")
+    echo "run $((r + 1)): window ${w}s, driver ${d}s ($ext $fields)"
+    best_window=$(awk -v a="$best_window" -v b="$w" 'BEGIN { print (a == "" || b < a) ? b : a }')
+    best_driver=$(awk -v a="$best_driver" -v b="$d" 'BEGIN { print (a == "" || b < a) ? b : a }')
+  done
+  echo "load after: $(uptime)"
+  awk -v w="$best_window" -v d="$best_driver" 'BEGIN { printf "window-run ratio %.3f\n", w / d }'
+  exit 0
+fi
+
+if [[ $CASES == gui-stall ]]; then
+  # A 10 ms timer on the GUI thread while the 8 files convert 8 at once; the
+  # longest gap between two of its ticks, the worst of REPEAT runs.
+  worst=0
+  for ((r = 0; r < REPEAT; r++)); do
+    window_run 8
+    g=$(sed -n 's/^gui longest gap=\([0-9]*\)ms/\1/p' "$BENCH_DIR/out/window.log")
+    echo "run $((r + 1)): longest gap ${g} ms"
+    if ((g > worst)); then worst=$g; fi
+  done
+  echo "load after: $(uptime)"
+  echo "gui-stall ms $worst"
+  exit 0
+fi
+
 FMT="| %-30s | %7s | %8s | %6s | %7s | %8s | %7s | %9s |\n"
 row() {
   local label=$1
@@ -95,13 +152,13 @@ echo
 # shellcheck disable=SC2059
 printf "$FMT" "case (720p H.264 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours cpu" "ffmpeg cpu" "ours MB" "ffmpeg MB"
 echo "|--------------------------------|---------|----------|--------|---------|----------|---------|-----------|"
-if [[ $CASES != batch ]]; then
+if [[ $CASES == all || $CASES == single ]]; then
   for name in "${NAMES[@]}"; do
     # shellcheck disable=SC2046
     row "$name, 1 task" $(best_of "$name" 1 "$CLIP")
   done
 fi
-if [[ $CASES != single ]]; then
+if [[ $CASES == all || $CASES == batch ]]; then
   # shellcheck disable=SC2046
   row "$BATCH_FORMAT, 8 files n=4" $(best_of "$BATCH_FORMAT" 4 "${BATCH[@]}")
 fi

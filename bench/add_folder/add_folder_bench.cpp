@@ -36,6 +36,7 @@ class ScriptedDesktop : public DesktopServices {
     ++boxes;
   }
   void Warning(QWidget*, const QString&, const QString& text) override { Information(nullptr, text); }
+  void ShowWarning(QWidget*, const QString&, const QString& text) override { Information(nullptr, text); }
   std::optional<QString> OpenFileName(QWidget*, OpenFileRequest&) override { return std::nullopt; }
   QStringList OpenFileNames(QWidget*, OpenFileRequest&) override { return {}; }
   std::optional<QString> SelectFolder(QWidget*, const QString&, const QString&) override { return folder_; }

@@ -5,7 +5,7 @@
 
 #include <clocale>
 
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
 #include "app/program_windows.h"

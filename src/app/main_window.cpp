@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "app/status_hints.h"
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"

@@ -297,8 +297,12 @@ class TForm1 : public QWidget {
   void btnResumeClick();
   void bsSkinButton2Click() { btnStartClick(); }
   void bsSkinButton10Click() { btnStopClick(); }
-  void bsSkinButton11Click() { btnPauseClick(); }
-  void bsSkinButton12Click() { btnResumeClick(); }
+  void bsSkinButton11Click();  // pause, and the resume button takes its place
+  void bsSkinButton12Click();  // resume, and the pause button takes its place
+  void Button22Click();  // 工作中设置为不能: lock the option controls
+  void Button23Click();  // 工作完成设置为能: unlock them
+  void Button25Click();  // 关机
+  void bsSkinCheckRadioBox8Click();  // live preview
   void FFEngineProgress(const TProgressInfo& info);
   void FFEngineTerminate(const TTerminateInfo& info);
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);

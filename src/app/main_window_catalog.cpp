@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "platform/controls/skin_combo_box.h"

@@ -1,6 +1,7 @@
 // The job list's, the run's and the preview's handlers on the main window,
 // forwarded to their controllers.
 
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/main_window.h"
@@ -10,6 +11,8 @@
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
+#include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
@@ -63,7 +66,22 @@ void TForm1::PlugInControllers() {
   surface.resetSlider = [this] { bsSkinSlider1->SetValue(0); };
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
                                                 std::move(surface));
-  Run = std::make_unique<RunController>(RunServices{FFEngine, *jobList, JobList->Slots(), mmoLog, Groups});
+  Run = std::make_unique<RunController>(
+      *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
+      RunControls{*this,
+                  Groups,
+                  {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
+                   bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5, bsSkinComboBox6,
+                   bsSkinComboBox7, bsSkinComboBox8},
+                  *bsSkinComboBox5,
+                  *bsSkinComboBox7,
+                  *bsSkinComboBox8,
+                  *bsSkinButton11,
+                  *bsSkinButton12,
+                  *bsSkinStatusPanel1,
+                  chkThreadMode,
+                  [this] { return FileOutPutPath; },
+                  [this] { Button20Click(); }});
   Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
   lvFiles->viewport()->installEventFilter(this);
 }
@@ -86,6 +104,12 @@ void TForm1::btnStartClick() { Run->Start(); }
 void TForm1::btnStopClick() { Run->Stop(); }
 void TForm1::btnPauseClick() { Run->Pause(); }
 void TForm1::btnResumeClick() { Run->Resume(); }
+void TForm1::bsSkinButton11Click() { Run->PauseClicked(); }
+void TForm1::bsSkinButton12Click() { Run->ResumeClicked(); }
+void TForm1::Button22Click() { Run->SetOptionsUnlocked(false); }
+void TForm1::Button23Click() { Run->SetOptionsUnlocked(true); }
+void TForm1::Button25Click() { Run->ShutDown(); }
+void TForm1::bsSkinCheckRadioBox8Click() { Run->LivePreviewClicked(bsSkinCheckRadioBox8->Checked()); }
 void TForm1::FFEngineProgress(const TProgressInfo& info) { Run->Progress(info); }
 void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info); }
 

@@ -205,6 +205,7 @@ void TForm1::BuildTabs() {
   BuildTabRun(bsSkinTabSheet5);
   bsSkinCheckRadioBox8 = Place(new TbsSkinCheckRadioBox("转换时进行实时视频预览", bsSkinTabSheet6),
                                "bsSkinCheckRadioBox8", 16, 24, 260, 22);
+  bsSkinCheckRadioBox8->OnClick = [this] { bsSkinCheckRadioBox8Click(); };
   bsSkinPageControl1->setCurrentIndex(0);
 }
 

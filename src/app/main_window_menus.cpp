@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "app/main_window.h"
 #include "platform/paths.h"
 

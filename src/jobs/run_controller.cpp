@@ -1,15 +1,197 @@
 #include "jobs/run_controller.h"
 
+#include <QWidget>
+
+#include <stdexcept>
+
+#include "jobs/control_groups.h"
+#include "platform/product_info.h"
+#include "jobs/after_run.h"
+#include "jobs/job_slots.h"
+#include "jobs/run_task.h"
+#include "jobs/run_texts.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_status_panel.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
+#include "platform/mmo_log.h"
 
 namespace orbanu {
 
-RunController::RunController(const RunServices& services) : s_(services) {}
+RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services,
+                             RunControls controls)
+    : rows_(rows), slots_(jobSlots), services_(services), controls_(std::move(controls)) {}
+
+void RunController::Start() {
+  std::vector<JobId> jobs;
+  try {
+    if (!BuildTasks(jobs)) return;
+  } catch (const std::runtime_error& error) {
+    // The engine still winds down a stopped run: nothing changes.
+    services_.desktop.Warning(&controls_.window, product::kTitle, QString::fromStdString(error.what()));
+    return;
+  }
+  SetPriority();
+  ControlGroups& groups = controls_.groups;
+  groups.Switch(ControlGroup::Add, false);
+  SetOptionsUnlocked(false);
+  for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
+    groups.Switch(g, false);
+  groups.Switch(ControlGroup::Stop, controls_.threadMode);
+  groups.Switch(ControlGroup::Pause, controls_.threadMode);
+  groups.Switch(ControlGroup::Resume, false);
+  // A run stopped while paused left the greyed resume button in view; the
+  // pause button that the new run enables takes its place again.
+  controls_.pauseButton.setVisible(true);
+  controls_.resumeButton.setVisible(false);
+  runs_.push_back(std::move(jobs));
+  unfinished_ = 0;
+  stopped_ = false;
+  services_.engine.Start(ThreadCount());
+}
+
+bool RunController::BuildTasks(std::vector<JobId>& jobs) {
+  IConversionEngine& engine = services_.engine;
+  engine.ClearTasks();
+  const auto fail = [this](int row, const QString& logText) {
+    const QString reason = QString::fromStdString(services_.engine.LastErrMsg());
+    services_.log.Add(QString());
+    services_.log.Add(logText + reason);
+    services_.log.Add(QString());
+    services_.desktop.Warning(&controls_.window, product::kTitle,
+                              QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
+                                  .arg(row + 1)
+                                  .arg(rows_.Cell(row, colInputFile), reason));
+    return false;
+  };
+  for (int row = 0; row < rows_.Count(); ++row) {
+    TInputOptions& input = slots_.Input(row);
+    TOutputOptions& output = slots_.Output(row);
+    WriteRowIntoSlot(rows_.Row(row), input, output);
+    const int task = engine.AddTask(input.FileName, input);
+    if (task < 0) return fail(row, QStringLiteral("***File open error: "));
+    TOutputOptions handed = EngineOutputOf(output);
+    const QString path = OutputPathOf(controls_.outputFolder(), rows_.Row(row));
+    if (!engine.SetOutputFile(task, path.toStdString(), handed))
+      return fail(row, QStringLiteral("***Cannot do convert, error: "));
+    jobs.push_back(rows_.IdAt(row));
+  }
+  return true;
+}
+
+int RunController::ThreadCount() const {
+  // The visible "同时转换的文件数：" decides.
+  bool ok = false;
+  const int n = controls_.threadCount.Text().toInt(&ok);
+  return ok && n >= 1 ? n : 1;
+}
+
+void RunController::SetPriority() {
+  static constexpr TThreadPriority kPriorities[] = {TThreadPriority::tpIdle, TThreadPriority::tpLowest,
+                                                    TThreadPriority::tpLower, TThreadPriority::tpNormal};
+  const int index = controls_.priority.ItemIndex();
+  if (index >= 0 && index < 4) services_.engine.SetThreadPriority(kPriorities[index]);
+}
+
+void RunController::Pause() {
+  controls_.groups.Switch(ControlGroup::Pause, false);
+  controls_.groups.Switch(ControlGroup::Resume, true);
+  services_.engine.Pause();
+}
+
+void RunController::Resume() {
+  controls_.groups.Switch(ControlGroup::Pause, true);
+  controls_.groups.Switch(ControlGroup::Resume, false);
+  services_.engine.Resume();
+}
+
+void RunController::PauseClicked() {
+  Pause();
+  controls_.pauseButton.setVisible(false);
+  controls_.resumeButton.setVisible(true);
+}
+
+void RunController::ResumeClicked() {
+  Resume();
+  controls_.pauseButton.setVisible(true);
+  controls_.resumeButton.setVisible(false);
+}
+
+void RunController::Stop() {
+  controls_.groups.Switch(ControlGroup::Stop, false);
+  controls_.groups.Switch(ControlGroup::Start, true);
+  SetOptionsUnlocked(true);
+  if (!runs_.empty()) stopped_ = true;
+  services_.engine.Stop(true);
+}
+
+void RunController::SetOptionsUnlocked(bool unlocked) {
+  for (QWidget* control : controls_.optionControls) control->setEnabled(unlocked);
+}
+
+int RunController::RowOfTask(int taskIndex) const {
+  // Notices of a run that a newer Start has replaced reach no row.
+  if (runs_.size() != 1) return -1;
+  const std::vector<JobId>& jobs = runs_.front();
+  if (taskIndex < 0 || taskIndex >= static_cast<int>(jobs.size())) return -1;
+  return rows_.RowOf(jobs[static_cast<size_t>(taskIndex)]);
+}
+
+void RunController::Progress(const TProgressInfo& info) {
+  const int row = RowOfTask(info.TaskIndex);
+  if (row < 0) return;
+  const ProgressTexts texts = ProgressTextsOf(info);
+  rows_.SetCell(row, colProgress, texts.percent);
+  if (texts.fps) rows_.SetCell(row, colFps, *texts.fps);
+  rows_.SetCell(row, colCurrentTime, texts.currentTime);
+  rows_.SetCell(row, colConvertedSize, texts.convertedSize);
+}
+
+void RunController::Terminate(const TTerminateInfo& info) {
+  if (info.TaskIndex < 0) {
+    if (runs_.empty()) return;
+    runs_.pop_front();
+    if (runs_.empty()) EndRun();
+    return;
+  }
+  if (runs_.size() != 1) return;
+  if (!info.Finished) ++unfinished_;
+  const int row = RowOfTask(info.TaskIndex);
+  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, QStringLiteral("100%"));
+  // The box does not hold the run: the other tasks' notices go on meanwhile.
+  if (info.Exception)
+    services_.desktop.ShowWarning(&controls_.window, product::kTitle, QString::fromStdString(info.ExceptionMsg));
+}
+
+void RunController::EndRun() {
+  ControlGroups& groups = controls_.groups;
+  groups.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
+  groups.SwitchKeepingSpeedButton(ControlGroup::Rename, false);
+  groups.Switch(ControlGroup::Clear, true);
+  for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) groups.Switch(g, false);
+  SetOptionsUnlocked(true);
+  controls_.status.SetCaption(RunEndStatusText(unfinished_));
+  switch (AfterRunActionOf(controls_.afterRun.ItemIndex(), stopped_)) {
+    case AfterRunAction::OpenOutputFolder:
+      controls_.openOutputFolder();
+      break;
+    case AfterRunAction::PowerOff:
+      ShutDown();
+      break;
+    case AfterRunAction::Nothing:
+      break;
+  }
+}
+
+void RunController::ShutDown() { services_.desktop.PowerOff(); }
+
+void RunController::LivePreviewClicked(bool checked) { services_.engine.SetPreview(checked); }
 
 void RunController::DetachAndStop() {
-  s_.engine.OnProgress = nullptr;
-  s_.engine.OnTerminate = nullptr;
-  s_.engine.Stop(true);
+  services_.engine.OnProgress = nullptr;
+  services_.engine.OnTerminate = nullptr;
+  services_.engine.Stop(true);
 }
 
 }  // namespace orbanu

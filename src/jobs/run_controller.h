@@ -1,39 +1,76 @@
 #pragma once
 // The conversion run: Start, Stop, Pause and Resume, and the engine's
 // progress and end notices, over the job rows and the slots beneath them.
+// Each task is tied to its job when the run starts, so a notice reaches the
+// job's row wherever it stands by then.
 
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "jobs/job_list_model.h"
 #include "platform/engine/engine_records.h"
+
+class QWidget;
 
 namespace orbanu {
 
 class ControlGroups;
+class DesktopServices;
 class IConversionEngine;
-class JobListModel;
 class JobSlots;
 class MmoLog;
+class TbsSkinButton;
+class TbsSkinComboBox;
+class TbsSkinStatusPanel;
 
-// What the run works with; all outlive the controller.
+// The main window's controls that a run reads and switches; all outlive
+// the controller.
+struct RunControls {
+  QWidget& window;  // owner of the boxes
+  ControlGroups& groups;
+  // Locked during a run, in the order they are switched.
+  std::vector<QWidget*> optionControls;
+  TbsSkinComboBox& afterRun;     // "转换完成后："
+  TbsSkinComboBox& threadCount;  // "同时转换的文件数："
+  TbsSkinComboBox& priority;     // "CPU利用方式："
+  TbsSkinButton& pauseButton;    // shares its place with the resume button
+  TbsSkinButton& resumeButton;
+  TbsSkinStatusPanel& status;
+  const bool& threadMode;  // `chkThreadMode`: Stop and Pause come on with a run
+  std::function<QString()> outputFolder;
+  std::function<void()> openOutputFolder;  // `Button20Click`
+};
+
 struct RunServices {
   IConversionEngine& engine;
-  JobListModel& rows;
-  JobSlots& jobSlots;
+  DesktopServices& desktop;
   MmoLog& log;  // `mmoLog`
-  ControlGroups& groups;
 };
 
 class RunController {
  public:
-  explicit RunController(const RunServices& services);
+  RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunControls controls);
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
 
   // Handlers.
-  void Start() {}
-  void Stop() {}
-  void Pause() {}
-  void Resume() {}
-  void Progress(const TProgressInfo&) {}
-  void Terminate(const TTerminateInfo&) {}
+  void Start();
+  void Stop();
+  void Pause();
+  void Resume();
+  // The visible pause and resume controls: they also swap which of the two
+  // buttons is in view.
+  void PauseClicked();
+  void ResumeClicked();
+  void Progress(const TProgressInfo& info);
+  void Terminate(const TTerminateInfo& info);
+  // `Button22Click` (false) and `Button23Click` (true).
+  void SetOptionsUnlocked(bool unlocked);
+  void ShutDown();  // `Button25Click`
+  void LivePreviewClicked(bool checked);
 
   // The main window closes: the engine's notices are detached first, so a
   // run ended by the close reaches no handler and changes no row, then the
@@ -41,7 +78,26 @@ class RunController {
   void DetachAndStop();
 
  private:
-  RunServices s_;
+  // The engine's tasks from every row, in list order; false when a row's
+  // task cannot be made (reported, nothing started).
+  bool BuildTasks(std::vector<JobId>& jobs);
+  int ThreadCount() const;
+  void SetPriority();
+  // The row of the job that task `taskIndex` of the current run was built
+  // from; -1 when the notice belongs to an earlier run or the job is gone.
+  int RowOfTask(int taskIndex) const;
+  void EndRun();
+
+  JobListModel& rows_;
+  JobSlots& slots_;
+  RunServices services_;
+  RunControls controls_;
+  // The jobs of each started run whose all-done notice has not been
+  // handled, oldest first: a Start right after a Stop may come before the
+  // stopped run's last notices.
+  std::deque<std::vector<JobId>> runs_;
+  int unfinished_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace orbanu

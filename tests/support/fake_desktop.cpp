@@ -46,6 +46,11 @@ void FakeDesktop::Warning(QWidget*, const QString& caption, const QString& text)
   boxes.push_back({QStringLiteral("warning"), caption, text});
 }
 
+void FakeDesktop::ShowWarning(QWidget*, const QString& caption, const QString& text) {
+  calls << QStringLiteral("ShowWarning ") + caption + QStringLiteral(" | ") + text;
+  boxes.push_back({QStringLiteral("shown warning"), caption, text});
+}
+
 std::optional<QString> FakeDesktop::OpenFileName(QWidget*, OpenFileRequest& request) {
   calls << QStringLiteral("OpenFileName ") + request.title;
   openRequests.push_back(request);

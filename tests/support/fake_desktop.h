@@ -16,7 +16,7 @@ namespace orbanu::testing {
 class FakeDesktop : public DesktopServices {
  public:
   struct Box {
-    QString kind;  // "information" or "warning"
+    QString kind;  // "information", "warning" or "shown warning"
     QString caption;
     QString text;
   };
@@ -27,6 +27,7 @@ class FakeDesktop : public DesktopServices {
   bool PlaySound(const QString& file) override;
   void Information(QWidget* parent, const QString& text) override;
   void Warning(QWidget* parent, const QString& caption, const QString& text) override;
+  void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent, OpenFileRequest& request) override;
   QStringList OpenFileNames(QWidget* parent, OpenFileRequest& request) override;
   std::optional<QString> SelectFolder(QWidget* parent, const QString& title,

@@ -1,5 +1,7 @@
 #include "support/fake_engine.h"
 
+#include <stdexcept>
+
 namespace orbanu::testing {
 
 namespace {
@@ -19,7 +21,7 @@ bool FakeEngine::LoadAVLib(const std::string& folder) {
 
 int FakeEngine::AddTask(const std::string& fileName, TInputOptions& options) {
   calls << "AddTask " + Q(fileName);
-  if (!addResult) return -1;
+  if (!addResult || fileName == refusedInput) return -1;
   if (options.FileName.empty()) options.FileName = fileName;
   tasks.push_back({fileName, options, {}, {}});
   return static_cast<int>(tasks.size()) - 1;
@@ -48,6 +50,7 @@ bool FakeEngine::RemoveTask(int taskIndex) {
 
 void FakeEngine::ClearTasks() {
   calls << "ClearTasks";
+  if (working) throw std::runtime_error("Cannot ClearTasks while working.");
   tasks.clear();
 }
 

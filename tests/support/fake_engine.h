@@ -66,6 +66,10 @@ class FakeEngine : public IConversionEngine {
   FakeProbe probe;
   bool loaded = true;
   bool addResult = true;
+  // AddTask of this input fails, as an input that can no longer be opened.
+  std::string refusedInput;
+  // A run winds down: ClearTasks refuses as the engine does.
+  bool working = false;
   bool outputResult = true;
   std::string lastError;
   TThreadPriority priority = TThreadPriority::tpNormal;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/dialogs/link_label.h"
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "app/dialogs/window_placement.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/skins/artwork.h"

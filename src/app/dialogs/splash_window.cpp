@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-#include "app/dialogs/product_info.h"
+#include "platform/product_info.h"
 #include "app/dialogs/window_placement.h"
 #include "platform/skins/artwork.h"
 

@@ -39,6 +39,9 @@ class DesktopServices {
   virtual void Information(QWidget* parent, const QString& text) = 0;
   // Warning box with one OK button.
   virtual void Warning(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // The same box, returning at once: it stays until the user closes it,
+  // and whatever runs meanwhile goes on.
+  virtual void ShowWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
 
   // The chosen file, or nothing when cancelled. On OK the request keeps the
   // chosen folder and filter entry.

@@ -88,6 +88,14 @@ void QtDesktopServices::Warning(QWidget* parent, const QString& caption, const Q
   box.exec();
 }
 
+void QtDesktopServices::ShowWarning(QWidget* parent, const QString& caption, const QString& text) {
+  // Window-modal boxes would nest an event loop inside the notice handler.
+  auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
 std::optional<QString> QtDesktopServices::OpenFileName(QWidget* parent, OpenFileRequest& request) {
   const auto dialog = MakeOpenFileDialog(parent, request, false);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;

@@ -19,6 +19,7 @@ class QtDesktopServices : public DesktopServices {
   bool PlaySound(const QString& file) override;
   void Information(QWidget* parent, const QString& text) override;
   void Warning(QWidget* parent, const QString& caption, const QString& text) override;
+  void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
   std::optional<QString> OpenFileName(QWidget* parent, OpenFileRequest& request) override;
   QStringList OpenFileNames(QWidget* parent, OpenFileRequest& request) override;
   std::optional<QString> SelectFolder(QWidget* parent, const QString& title,

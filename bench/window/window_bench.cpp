@@ -1,0 +1,161 @@
+// Converts files from the main window as a user does (add, then Start), on
+// the real engine, offscreen, and reports the wall time from Start to the
+// end of the run, the longest gap between two ticks of a 10 ms timer on the
+// GUI thread meanwhile, and the fields the window gave the engine, so that
+// the engine's own driver can repeat the same jobs.
+//
+//   window-bench [--threads N] [--priority 0-3] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...
+// (priority: the item of "CPU利用方式：", 3 "正常优先级" by default)
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+#include "app/program_windows.h"
+#include "jobs/job_list_controller.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_status_panel.h"
+#include "platform/desktop/qt_desktop_services.h"
+#include "platform/engine/ff_engine.h"
+#include "platform/engine/notice_queue.h"
+#include "platform/logger/ff_logger.h"
+#include "platform/notice_pump.h"
+#include "platform/paths.h"
+#include "platform/skins/skin_store.h"
+#include "settings/settings_file.h"
+
+using namespace orbanu;
+
+namespace {
+
+// The add dialog answers with the inputs; nothing reaches the real desktop.
+class BenchDesktop : public QtDesktopServices {
+ public:
+  QStringList files;
+  bool OpenFolder(const QString&) override { return true; }
+  bool PowerOff() override { return false; }
+  void Information(QWidget*, const QString& text) override {
+    std::fprintf(stderr, "box: %s\n", qPrintable(text));
+  }
+  void Warning(QWidget*, const QString&, const QString& text) override { Information(nullptr, text); }
+  void ShowWarning(QWidget*, const QString&, const QString& text) override { Information(nullptr, text); }
+  QStringList OpenFileNames(QWidget*, OpenFileRequest&) override { return files; }
+};
+
+// The output record as the driver's Field=Value arguments.
+std::string Fields(const TOutputOptions& o) {
+  std::string f;
+  const auto text = [&f](const char* name, const std::string& v) {
+    if (!v.empty()) f += std::string(" ") + name + "=" + v;
+  };
+  const auto number = [&f](const char* name, int v) {
+    if (v > 0) f += std::string(" ") + name + "=" + std::to_string(v);
+  };
+  text("VideoCodec", o.VideoCodec);
+  text("VideoPreset", o.VideoPreset);
+  text("AudioCodec", o.AudioCodec);
+  text("VideoTag", o.VideoTag);
+  text("FrameSize", o.FrameSize);
+  text("FrameRate", o.FrameRate);
+  text("FrameAspectRatio", o.FrameAspectRatio);
+  number("VideoBitrate", o.VideoBitrate);
+  number("AudioBitrate", o.AudioBitrate);
+  number("AudioChannels", o.AudioChannels);
+  number("AudioSampleRate", o.AudioSampleRate);
+  if (o.DisableVideo) f += " DisableVideo=True";
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QStringList args = app.arguments().mid(1);
+  int threads = 4;
+  int priority = 3;
+  while (args.size() >= 2 && (args[0] == "--threads" || args[0] == "--priority")) {
+    (args[0] == "--threads" ? threads : priority) = args[1].toInt();
+    args = args.mid(2);
+  }
+  if (args.size() < 3 || threads < 1 || threads > 19) {
+    std::fprintf(stderr, "usage: window-bench [--threads N(1-19)] [--priority 0-3] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...\n");
+    return 2;
+  }
+  SetProgramFolder(args[0]);
+  QDir().mkpath(args[0]);
+  QDir().mkpath(args[1]);
+  {
+    QFile ini(args[0] + "/option.ini");
+    if (!ini.open(QIODevice::WriteOnly)) return 2;
+    ini.write(("[OutPath]\nOutPath=" + QDir(args[1]).absolutePath() + "\n").toUtf8());
+  }
+
+  BenchDesktop desktop;
+  for (const QString& input : args.mid(2)) desktop.files << QFileInfo(input).absoluteFilePath();
+  SkinStore skins;
+  NoticeQueue notices;
+  NoticePump pump(notices);
+  TFFLogger logger(notices);
+  TFFmpegEngine engine(notices, &logger);
+  SettingsFile settings(args[0] + "/option.ini");
+  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
+  TForm1& form = windows.Form1();
+  form.show();
+
+  form.Button8Click();
+  const int jobs = form.jobList->Count();
+  if (jobs != desktop.files.size()) {
+    std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));
+    return 1;
+  }
+  form.bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  form.bsSkinComboBox7->SetItemIndex(threads - 1);
+  form.bsSkinComboBox8->SetItemIndex(priority);
+  form.bsSkinStatusPanel1->SetCaption({});
+
+  QElapsedTimer wall;
+  QElapsedTimer sinceTick;
+  qint64 longestGap = 0;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const qint64 gap = sinceTick.restart();
+    if (gap > 30 && qEnvironmentVariableIsSet("WINDOW_BENCH_GAPS"))
+      std::fprintf(stderr, "gap %lldms ending at %.3fs\n", static_cast<long long>(gap),
+                   static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    longestGap = std::max(longestGap, gap);
+  });
+  QTimer done;
+  done.setInterval(5);
+  QObject::connect(&done, &QTimer::timeout, [&] {
+    if (!form.bsSkinStatusPanel1->Caption().isEmpty()) app.quit();
+  });
+  QTimer::singleShot(0, [&] {
+    sinceTick.start();
+    ticker.start();
+    wall.start();
+    form.bsSkinButton2->click();
+    done.start();
+  });
+  app.exec();
+  const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  ticker.stop();
+
+  int finished = 0;
+  for (int row = 0; row < jobs; ++row) finished += form.jobList->Cell(row, colProgress) == "100%" ? 1 : 0;
+  std::printf("window wall=%.3fs tasks=%d finished=%d threads=%d\n", seconds, jobs, finished, threads);
+  std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
+  std::printf("ext %s\n", form.JobList->Slots().Output(0).FileExt.c_str());
+  std::printf("fields%s\n", Fields(form.JobList->Slots().Output(0)).c_str());
+  std::printf("status %s\n", qPrintable(form.bsSkinStatusPanel1->Caption()));
+  form.close();
+  return finished == jobs ? 0 : 1;
+}

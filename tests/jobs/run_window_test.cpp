@@ -1,0 +1,216 @@
+// The run as a user drives it: files added through the window, Start,
+// pause, stop and the end, on the real engine; outputs are probed.
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+
+#include "jobs/job_window_fixture.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_status_panel.h"
+
+namespace orbanu {
+namespace {
+
+const QString kAllDone =
+    "所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，然后进行添加文件。";
+
+class RunWindowTest : public JobWindowFixture {
+ protected:
+  // Handles notices and window events until `done` or two minutes.
+  bool PumpUntil(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+      if (timer.elapsed() > 120000) return false;
+      notices_.WaitAndDrain(std::chrono::milliseconds(20));
+      QApplication::processEvents();
+    }
+    return true;
+  }
+  bool RunToEnd() {
+    return PumpUntil([this] { return !Form().bsSkinStatusPanel1->Caption().isEmpty(); });
+  }
+  void Start() {
+    Form().bsSkinStatusPanel1->SetCaption({});
+    Form().bsSkinButton2->click();
+  }
+  QString OutPath(int row) { return Form().FileOutPutPath + u'/' + Cell(row, colOutputName); }
+  QStringList OutFolderEntries() {
+    return QDir(Form().FileOutPutPath).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  static QString Clip(const char* name, double seconds, bool video = true, int width = 320, int height = 240) {
+    return QString::fromStdString(test::MakeClip(
+        {.name = name, .ext = ".mkv", .seconds = seconds, .video = video, .width = width, .height = height}));
+  }
+  void Wait(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    PumpUntil([&] { return timer.elapsed() > ms; });
+  }
+
+  // "type codec WxH rate frames" per stream, as ffprobe counts them.
+  static QStringList ProbeStreams(const QString& file) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                            "stream=codec_type,codec_name,width,height,sample_rate,r_frame_rate,nb_read_frames",
+                            "-of", "csv=p=0:nk=0", file});
+    probe.waitForFinished(60000);
+    QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return lines;
+  }
+};
+
+// One stream line of ffprobe's key=value output, e.g. "codec_type=video".
+QString Field(const QString& line, const QString& key) {
+  for (const QString& part : line.split(','))
+    if (part.startsWith(key + '=')) return part.mid(key.size() + 1);
+  return {};
+}
+
+TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) {
+  const QString video = Clip("run-av", 2);
+  const QString sound = Clip("run-a", 2, false);
+  ChooseFormat(700);  // iPhone MPEG-4
+  AddFile(video);
+  ChooseFormat(500);  // FLV
+  AddFile(video);
+  ChooseFormat(3000);  // MP3
+  AddFile(sound);
+  ASSERT_EQ(Rows().Count(), 3);
+  Form().bsSkinComboBox7->SetItemIndex(1);  // two at once
+  Start();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
+  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().FileOutPutPath});
+  EXPECT_TRUE(desktop_.boxes.empty());
+  const char* const formats[] = {"mp4", "flv", "mp3"};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(row, colProgress), "100%");
+    EXPECT_TRUE(Cell(row, colOutputName).endsWith(QString(".") + formats[row]));
+    const QStringList streams = ProbeStreams(OutPath(row));
+    const bool audioOnly = row == 2;
+    ASSERT_EQ(streams.size(), audioOnly ? 1 : 2) << streams.join(" / ").toStdString();
+    for (const QString& s : streams) {
+      EXPECT_GT(Field(s, "nb_read_frames").toInt(), 0) << s.toStdString();
+      if (Field(s, "codec_type") == "video") {
+        const QString size = Cell(row, colFrameSize);
+        if (size.contains('*')) {
+          EXPECT_EQ(Field(s, "width") + '*' + Field(s, "height"), size);
+        }
+        bool isNumber = false;
+        const double rate = Cell(row, colFrameRate).toDouble(&isNumber);
+        const QStringList fraction = Field(s, "r_frame_rate").split('/');
+        ASSERT_EQ(fraction.size(), 2) << s.toStdString();
+        if (isNumber) {
+          EXPECT_NEAR(fraction[0].toDouble() / fraction[1].toDouble(), rate, 0.01) << s.toStdString();
+        }
+      } else {
+        EXPECT_EQ(Field(s, "codec_type"), "audio");
+        EXPECT_EQ(Field(s, "sample_rate"), Cell(row, colSampleRate));
+      }
+    }
+  }
+  EXPECT_EQ(Field(ProbeStreams(OutPath(2)).value(0), "codec_name"), "mp3");
+}
+
+TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
+  const QString video = Clip("run-av", 2);
+  const QString damaged = Copy(video, Folder("in"), "damaged.mkv");
+  AddFiles({video, damaged, Copy(video, Folder("in"), "third.mkv")});
+  ASSERT_EQ(Rows().Count(), 3);
+  // Damaged after it was added: its header stands, its data is gone (noise
+  // could still decode as a picture or two).
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray head = file.read(2000);
+  file.close();
+  Write(Folder("in"), "damaged.mkv", head);
+  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToEnd());
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+  EXPECT_EQ(Cell(0, colProgress), "100%");
+  EXPECT_NE(Cell(1, colProgress), "100%");
+  EXPECT_EQ(Cell(2, colProgress), "100%");
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_FALSE(QFile::exists(OutPath(1)));
+  EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
+}
+
+TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {
+  Form().bsSkinComboBox6->SetItemIndex(0);  // overwrite existing outputs
+  // Long enough to be caught in the middle.
+  const QString longClip = Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv");
+  AddFiles({longClip, Copy(Clip("run-av", 2), Folder("in"), "short.mkv")});
+  ASSERT_EQ(Rows().Count(), 2);
+  const int L = 0;
+  if (Cell(0, colInputFile) != longClip) {  // the long job goes first
+    Rows().SetSelectedRow(1);
+    Form().bsSkinButton3Click();
+  }
+  ASSERT_EQ(Cell(L, colInputFile), longClip);
+  const QString existing = OutPath(L);
+  Write(Form().FileOutPutPath, Cell(L, colOutputName), "kept as it was");
+  const QStringList before = OutFolderEntries();
+  Form().bsSkinComboBox5->SetItemIndex(1);  // power off after the run
+  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
+
+  Start();
+  ASSERT_TRUE(PumpUntil([&] { return Cell(L, colConvertedSize) != "" && Cell(L, colConvertedSize) != "0MB"; }));
+
+  // Pause holds the row's progress; resume goes on.
+  Form().bsSkinButton11->click();
+  Wait(300);  // a notice already on its way still arrives
+  const QString held = Cell(L, colCurrentTime) + Cell(L, colConvertedSize);
+  Wait(1500);
+  EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
+  Form().bsSkinButton12->click();
+  ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
+
+  Form().bsSkinButton10->click();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(OutFolderEntries(), before);
+  QFile kept(existing);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "kept as it was");
+  kept.close();
+  EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 2 个文件未能完成转换。");
+
+  Form().bsSkinComboBox5->SetItemIndex(2);
+  Form().bsSkinComboBox7->SetItemIndex(1);
+  Start();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(Cell(row, colProgress), "100%");
+    EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2);
+  }
+  EXPECT_EQ(OutFolderEntries().size(), 2);
+}
+
+TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
+  const QString video = Clip("run-av", 2);
+  AddFiles({Copy(video, Folder("in"), "a.mkv"), Copy(video, Folder("in"), "b.mkv")});
+  ASSERT_EQ(Rows().Count(), 2);
+  Form().bsSkinComboBox7->SetItemIndex(0);  // a first, alone
+  Start();
+  // The first row's job converts first; it moves down before any notice.
+  const QString first = Cell(0, colInputFile);
+  Rows().SetSelectedRow(0);
+  Form().bsSkinButton4Click();
+  ASSERT_EQ(Cell(1, colInputFile), first);
+  ASSERT_TRUE(PumpUntil([&] { return !Cell(1, colProgress).isEmpty() || !Cell(0, colProgress).isEmpty(); }));
+  EXPECT_FALSE(Cell(1, colProgress).isEmpty());
+  EXPECT_TRUE(Cell(0, colProgress).isEmpty());
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Cell(0, colProgress), "100%");
+  EXPECT_EQ(Cell(1, colProgress), "100%");
+}
+
+}  // namespace
+}  // namespace orbanu
