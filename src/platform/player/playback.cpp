@@ -38,6 +38,8 @@ Playback::Playback(PlayerInput input, IVideoSink* sink, int screenWidth, int scr
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),
       reports_(std::move(reports)),
+      frameWidth_(in_.video ? in_.video->width : 0),
+      frameHeight_(in_.video ? in_.video->height : 0),
       current_(ff::MakeFrame()) {}
 
 Playback::~Playback() { Stop(); }
@@ -124,15 +126,14 @@ RgbImage Playback::CurrentPicture() {
     std::lock_guard lock(pictureMutex_);
     if (current_->buf[0]) av_frame_ref(copy.get(), current_.get());
   }
-  const int width = in_.video->width, height = in_.video->height;
   if (copy->buf[0]) {
-    std::shared_ptr<RgbImage> image = snapshotScaler_.Convert(copy.get(), width, height);
+    std::shared_ptr<RgbImage> image = snapshotScaler_.Convert(copy.get(), copy->width, copy->height);
     return image ? *image : RgbImage{};  // empty: a picture that cannot be converted
   }
   RgbImage black;  // nothing shown yet
-  black.width = width;
-  black.height = height;
-  black.pixels.assign(static_cast<size_t>(width) * height * 3, 0);
+  black.width = frameWidth_;
+  black.height = frameHeight_;
+  black.pixels.assign(static_cast<size_t>(frameWidth_) * frameHeight_ * 3, 0);
   return black;
 }
 

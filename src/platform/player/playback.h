@@ -69,6 +69,8 @@ class Playback {
   int screenWidth_;
   int screenHeight_;
   PlaybackReports reports_;
+  int frameWidth_;  // as the file opened
+  int frameHeight_;
 
   MediaClock clock_;
   std::unique_ptr<AudioOutput> audio_;
