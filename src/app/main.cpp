@@ -8,7 +8,8 @@
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
 #include "app/program_windows.h"
-#include "jobs/settings_file.h"
+#include "platform/desktop/chinese_translations.h"
+#include "settings/settings_file.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/engine/notice_queue.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("OrbanuiPhone视频转换器"));
   // Numbers in option texts and engine arguments use the C conventions.
   std::setlocale(LC_NUMERIC, "C");
+  InstallChineseTranslations(app);
 
   // The splash is painted before anything else is built.
   auto* splash = new TForm7;
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   // While Preview is on, each running task shows its pictures on top.
   LivePreviewWindows livePreview;
   livePreview.Attach(engine);
-  SettingsFile settings(ProgramFile(QStringLiteral("option.ini")), desktop);
+  SettingsFile settings(ProgramFile(QStringLiteral("option.ini")));
 
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
   TForm1& form1 = windows.Form1();

@@ -4,15 +4,20 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "app/dialogs/product_info.h"
 #include "app/status_hints.h"
 #include "catalog/ui/catalog_controller.h"
+#include "jobs/job_list_controller.h"
 #include "jobs/job_list_model.h"
+#include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_status_panel.h"
 #include "platform/engine/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/skins/artwork.h"
+#include "preview/preview_controller.h"
+#include "settings/settings_file.h"
 
 namespace orbanu {
 
@@ -28,7 +33,11 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       bsSkinSelectDirectoryDialog1(services.desktop, "选择目录"),
       bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
   setObjectName("Form1");
-  setWindowTitle("OrbanuiPhone视频转换器");
+  setWindowTitle(product::kTitle);
+  // The settings file only reports; the user hears of it here, once a run.
+  Settings.OnFirstWriteFailure = [&desktop = Desktop](const QString& path) {
+    desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path));
+  };
   setFixedSize(kClientWidth, kClientHeight);
   BuildPictures();
   BuildMenus();
@@ -41,6 +50,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   DefineGroups();
   BindStatusHints();
   PlugInCatalog();
+  PlugInControllers();
   AttachEvents();
   try {
     FormCreate();
@@ -117,11 +127,9 @@ void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& 
 
 void TForm1::FormCloseQuery(bool& canClose) {
   // The preview's player events are detached here too once the player exists.
-  FFEngine.OnProgress = nullptr;
-  FFEngine.OnTerminate = nullptr;
   // Ends running and paused tasks; their end notices now reach no handler,
   // so no after-run action runs and no row changes.
-  FFEngine.Stop(true);
+  Run->DetachAndStop();
   // Lines logged while the engine stopped still reach the log.
   if (Notices) Notices->Drain();
   if (FFLogger) FFLogger->OnLog = nullptr;

@@ -3,8 +3,9 @@
 // tabs, run buttons and status bar at fixed places in a client area of
 // 871 x 515. Internal procedures are member functions named after the
 // hidden buttons that ran them (`Button15Click`); a disabled group never
-// stops code from running one. Fields are public: the handlers of the job
-// list, the catalog and the preview share them.
+// stops code from running one. The job list, the run, the preview and the
+// catalog are controllers that own their state; the window builds the
+// controls, hands them over and forwards its handlers to them.
 
 #include <QPixmap>
 #include <QString>
@@ -37,7 +38,10 @@ class QTableView;
 namespace orbanu {
 
 class CatalogController;
+class JobListController;
 class JobListModel;
+class PreviewController;
+class RunController;
 class NoticeQueue;
 class SettingsFile;
 class SkinStore;
@@ -84,7 +88,6 @@ struct MainWindowServices {
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kSlotCount = 501;
   static constexpr int kClientWidth = 871;
   static constexpr int kClientHeight = 515;
 
@@ -105,12 +108,8 @@ class TForm1 : public QWidget {
 
   // --- Fields ----------------------------------------------------------------
   QString FileOutPutPath;
-  QString T_Movie_PLayer_FileName;
-  QString bsSkinSlider1_down_UP;
   int All_Trant_Number = 0;
   JobSettings Job;  // the "Video_" working fields
-  std::array<TInputOptions, kSlotCount> IO1;
-  std::array<TOutputOptions, kSlotCount> OO1;
 
   // --- Off-screen state ------------------------------------------------------
   MmoLog mmoLog;
@@ -144,7 +143,7 @@ class TForm1 : public QWidget {
   QFrame* bsSkinPanel1 = nullptr;
   QFrame* bsSkinPanel6 = nullptr;
   QTableView* lvFiles = nullptr;
-  JobListModel* jobList = nullptr;
+  JobListModel* jobList = nullptr;  // the rows of lvFiles and their selection
   TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
   TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
   TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
@@ -208,6 +207,10 @@ class TForm1 : public QWidget {
   // The output format catalog at work on the controls of the tab "输出格式"
   // and the six selectors.
   std::unique_ptr<CatalogController> Catalog;
+  // The job rows with their slots, the run, and the preview pane.
+  std::unique_ptr<JobListController> JobList;
+  std::unique_ptr<RunController> Run;
+  std::unique_ptr<PreviewController> Preview;
 
   // --- Creation and close ----------------------------------------------------
   void FormCreate();
@@ -252,25 +255,42 @@ class TForm1 : public QWidget {
   void bsSkinButton6Click();  // 打开
   void Video_OutPut_Folder_EditClick();
 
-  // --- Job list, run and preview handlers of later work ---------------------------
-  void btnAddClick() {}
-  void Button8Click() {}
-  void Button12Click() {}
+  // --- Job list ------------------------------------------------------------------
+  void btnAddClick();    // one file
+  void Button8Click();   // several files
+  void Button12Click();  // every file of a folder
   void N21Click() { Button12Click(); }
   void N2222Click() { Button8Click(); }
   void N3331Click() { Button12Click(); }
-  void bsSkinButton3Click() {}  // move up
-  void bsSkinButton4Click() {}  // move down
-  void bsSkinButton7Click() {}  // delete
-  void bsSkinButton8Click() {}  // clear
-  void N26Click() {}            // rename
-  void bsSkinButton2Click() {}  // start
-  void bsSkinButton10Click() {}
-  void bsSkinButton11Click() {}
-  void bsSkinButton12Click() {}
-  void FFEngineProgress(const TProgressInfo&) {}
-  void FFEngineTerminate(const TTerminateInfo&) {}
+  void btnRemoveClick();
+  void btnClearClick();
+  void bsSkinButton7Click() { btnRemoveClick(); }  // delete
+  void bsSkinButton8Click() { btnClearClick(); }   // clear
+  void bsSkinButton3Click();  // move up
+  void bsSkinButton4Click();  // move down
+  void bsSkinSpeedButton4Click() { bsSkinButton3Click(); }
+  void bsSkinSpeedButton3Click() { bsSkinButton4Click(); }
+  void N26Click();  // rename
+  void lvFilesSelectItem();
+
+  // --- Run -------------------------------------------------------------------------
+  void btnStartClick();
+  void btnStopClick();
+  void btnPauseClick();
+  void btnResumeClick();
+  void bsSkinButton2Click() { btnStartClick(); }
+  void bsSkinButton10Click() { btnStopClick(); }
+  void bsSkinButton11Click() { btnPauseClick(); }
+  void bsSkinButton12Click() { btnResumeClick(); }
+  void FFEngineProgress(const TProgressInfo& info);
+  void FFEngineTerminate(const TTerminateInfo& info);
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
+
+  // --- Preview ---------------------------------------------------------------------
+  void Button31Click();        // 打开播放视频: open T_Movie_PLayer_FileName
+  void bsSkinButton13Click();  // play
+  void bsSkinButton14Click();  // pause
+  void bsSkinButton15Click();  // stop
 
   // The web site and the help file that the shell opens.
   static QString WebSiteAddress();
@@ -297,6 +317,7 @@ class TForm1 : public QWidget {
   void DefineGroups();
   void BindStatusHints();
   void PlugInCatalog();
+  void PlugInControllers();
   void AttachEvents();
   void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();

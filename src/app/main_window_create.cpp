@@ -5,8 +5,9 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "jobs/output_folder.h"
-#include "jobs/skin_setting.h"
+#include "preview/preview_controller.h"
+#include "settings/output_folder.h"
+#include "settings/skin_setting.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/skins/select_skin_dialog.h"
@@ -44,11 +45,7 @@ void TForm1::FormCreate() {
   SavePictureDialog1.enableSizing = true;
   SavePictureDialog1.filter = "Bitmaps (*.bmp)|*.bmp|JPEG Image File |*.jpg;*.jpeg";
   SavePictureDialog1.defaultExt = "bmp";
-  bsSkinSlider1_down_UP = "UP";
-}
-
-void TForm1::Button15Click() {
-  for (TOutputOptions& slot : OO1) slot.AudioLanguage = "kong";
+  Preview->ReleaseSlider();
 }
 
 void TForm1::SetOutputFolder(const QString& folder) {

@@ -110,16 +110,10 @@ void TForm1::BuildJobList() {
   lvFiles->verticalHeader()->setDefaultSectionSize(20);
   lvFiles->horizontalHeader()->setHighlightSections(false);
   ApplyJobListColumns(*lvFiles->horizontalHeader());
-  // The view's selection and the model's selected row stay one.
-  connect(lvFiles->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { jobList->SetSelectedRow(current.isValid() ? current.row() : -1); });
-  connect(jobList, &JobListModel::selectedRowChanged, this, [this](int row) {
-    if (row < 0) {
-      lvFiles->clearSelection();
-    } else if (lvFiles->currentIndex().row() != row) {
-      lvFiles->selectRow(row);
-    }
-  });
+  // The view selects through the list's own selection, the one code uses.
+  QItemSelectionModel* own = lvFiles->selectionModel();
+  lvFiles->setSelectionModel(jobList->Selection());
+  delete own;
 
   struct ListButton {
     TbsSkinButton** button;
@@ -165,8 +159,6 @@ void TForm1::BuildPreview() {
   Panel6->setAutoFillBackground(true);
   Panel6->setStyleSheet("background-color: black;");
   bsSkinSlider1 = Place(new TbsSkinSlider(bsSkinPanel3), "bsSkinSlider1", 9, 168, 251, 20);
-  bsSkinSlider1->OnMouseDown = [this] { bsSkinSlider1_down_UP = "Down"; };
-  bsSkinSlider1->OnMouseUp = [this] { bsSkinSlider1_down_UP = "UP"; };
 
   struct LinkImage {
     int number;

@@ -1,7 +1,7 @@
 #include "app/program_windows.h"
 
 #include "app/dialogs/about_box.h"
-#include "jobs/options_dialog.h"
+#include "settings/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {
@@ -10,7 +10,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
     : form1_(std::make_unique<TForm1>(services)),
       form2_(std::make_unique<TForm2>(services.desktop, form1_.get())),
       form5_(std::make_unique<TForm5>(services.settings, services.engine, form1_.get())),
-      form6_(std::make_unique<TForm6>(*form1_, form1_.get())) {
+      form6_(std::make_unique<TForm6>(form1_->Job, form1_->All_Trant_Number, form1_.get())) {
   form1_->Form2 = form2_.get();
   form1_->Form5 = form5_.get();
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.

@@ -49,6 +49,12 @@ void StatusHints::Watch(QWidget* widget) {
 
 bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
+    // A disabled control takes no mouse movement: what lies under it decides.
+    for (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled();) {
+      widget = widget->parentWidget();
+      while (widget && !hints_.contains(widget) && !clearers_.contains(widget)) widget = widget->parentWidget();
+      watched = widget;
+    }
     if (const auto it = hints_.constFind(watched); it != hints_.constEnd())
       panel_.SetCaption(*it);
     else if (clearers_.contains(watched))

@@ -4,7 +4,13 @@
 
 namespace orbanu {
 
-JobListModel::JobListModel(QObject* parent) : QAbstractTableModel(parent) {}
+JobListModel::JobListModel(QObject* parent) : QAbstractTableModel(parent) {
+  // Qt also reports rows that only shift because a row above went away.
+  connect(&selection_, &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            if (!selected.isEmpty() || !deselected.isEmpty()) emit selectionChanged(SelectedRow());
+          });
+}
 
 int JobListModel::Append(const JobRow& row) {
   const int index = Count();
@@ -32,11 +38,6 @@ void JobListModel::Remove(int index) {
   beginRemoveRows(QModelIndex(), index, index);
   rows_.erase(rows_.begin() + index);
   endRemoveRows();
-  if (selected_ == index) {
-    SetSelectedRow(-1);
-  } else if (selected_ > index) {
-    SetSelectedRow(selected_ - 1);
-  }
 }
 
 void JobListModel::Swap(int a, int b) {
@@ -48,19 +49,28 @@ void JobListModel::Swap(int a, int b) {
 }
 
 void JobListModel::Clear() {
+  // A reset drops the selection without a word; deselect first.
+  SetSelectedRow(-1);
   if (!rows_.empty()) {
     beginResetModel();
     rows_.clear();
     endResetModel();
   }
-  SetSelectedRow(-1);
+}
+
+int JobListModel::SelectedRow() const {
+  const QItemSelection selected = selection_.selection();
+  return selected.isEmpty() ? -1 : selected.first().top();
 }
 
 void JobListModel::SetSelectedRow(int index) {
-  if (index < 0 || index >= Count()) index = -1;
-  if (index == selected_) return;
-  selected_ = index;
-  emit selectedRowChanged(selected_);
+  if (index < 0 || index >= Count()) {
+    if (selection_.hasSelection()) selection_.clearSelection();
+    return;
+  }
+  if (index == SelectedRow()) return;
+  selection_.setCurrentIndex(this->index(index, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int JobListModel::rowCount(const QModelIndex& parent) const {

@@ -1,9 +1,12 @@
 #pragma once
 // The rows of the job list `lvFiles` and which of them is selected (at most
 // one). Views show it through Qt's table-model interface; the job handlers
-// and tests work on it directly.
+// and tests work on it directly. The selection lives in one selection model,
+// which a view showing the list shares (`Selection()`), so code and user
+// select through the same state.
 
 #include <QAbstractTableModel>
+#include <QItemSelectionModel>
 
 #include <vector>
 
@@ -32,10 +35,12 @@ class JobListModel : public QAbstractTableModel {
   void Clear();
 
   // -1 when no row is selected.
-  int SelectedRow() const { return selected_; }
-  bool HasSelection() const { return selected_ >= 0; }
+  int SelectedRow() const;
+  bool HasSelection() const { return SelectedRow() >= 0; }
   // Selects row `index`, or nothing with -1; out-of-range selects nothing.
   void SetSelectedRow(int index);
+  // The one selection of the list, for the view that shows it.
+  QItemSelectionModel* Selection() { return &selection_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -44,12 +49,14 @@ class JobListModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  signals:
-  // The selected row changed (-1: none), from code or from a view.
-  void selectedRowChanged(int index);
+  // A row became selected or stopped being selected, from code or from a
+  // view; `index` is the row selected now (-1: none). A row that only moves
+  // up because a row above it went away is no change.
+  void selectionChanged(int index);
 
  private:
   std::vector<JobRow> rows_;
-  int selected_ = -1;
+  QItemSelectionModel selection_{this};
 };
 
 }  // namespace orbanu

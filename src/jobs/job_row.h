@@ -7,37 +7,9 @@
 
 #include <array>
 
-namespace orbanu {
+#include "catalog/job_columns.h"
 
-// Columns of the job list, numbered as in its header.
-enum JobColumn : int {
-  colInputFile = 0,
-  colDuration,        // SecToDate, or "N/A"
-  colSize,            // SizeToMB
-  colOutputName,      // name and extension, no folder
-  colProgress,        // "37%", "N/A", "100%"
-  colFps,             // hidden
-  colCurrentTime,     // SecToDate
-  colConvertedSize,   // SizeToMB
-  colTaskNumber,      // task index + 1
-  colCategoryCode,    // CategoryCode
-  colOptionIndexCode, // OptionIndexCode, twelve digits
-  colVideoCodec,
-  colAudioCodec,
-  colAudioChannels,
-  colVideoTag,
-  colFileExt,
-  colFrameSize,
-  colVideoBitrate,
-  colFrameRate,
-  colAudioBitrate,
-  colSampleRate,
-  colAspectRatio,
-  colVideoDisabled,   // "True" or "False"
-  colTargetType,
-  colNormType,
-  kJobColumnCount     // 25
-};
+namespace orbanu {
 
 struct JobRow {
   static constexpr int kSubItemCount = 24;

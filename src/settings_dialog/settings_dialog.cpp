@@ -1,10 +1,9 @@
 #include "settings_dialog/settings_dialog.h"
 
-#include "app/main_window.h"
-
 namespace orbanu {
 
-TForm6::TForm6(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) {
+TForm6::TForm6(JobSettings& job, int& allTrantNumber, QWidget* parent)
+    : QDialog(parent), job_(job), allTrantNumber_(allTrantNumber) {
   setObjectName("Form6");
   setWindowTitle("设置选项");
   setFixedSize(kClientWidth, kClientHeight);
@@ -13,8 +12,8 @@ TForm6::TForm6(TForm1& form1, QWidget* parent) : QDialog(parent), form1_(form1) 
 
 void TForm6::FormCreate() {
   // Its first category and first format: key (0 + 1) * 100 + 0, with video.
-  form1_.All_Trant_Number = 100;
-  form1_.Job.Video_DisableVideo = false;
+  allTrantNumber_ = 100;
+  job_.Video_DisableVideo = false;
 }
 
 }  // namespace orbanu

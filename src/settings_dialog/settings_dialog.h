@@ -5,9 +5,9 @@
 
 #include <QDialog>
 
-namespace orbanu {
+#include "catalog/job_settings.h"
 
-class TForm1;
+namespace orbanu {
 
 class TForm6 : public QDialog {
   Q_OBJECT
@@ -15,12 +15,15 @@ class TForm6 : public QDialog {
   static constexpr int kClientWidth = 958;
   static constexpr int kClientHeight = 474;
 
-  explicit TForm6(TForm1& form1, QWidget* parent = nullptr);
+  // `job` and `allTrantNumber` are the main window's working fields and
+  // format key, which the dialog's format choice writes.
+  TForm6(JobSettings& job, int& allTrantNumber, QWidget* parent = nullptr);
 
   void FormCreate();
 
  private:
-  TForm1& form1_;
+  JobSettings& job_;
+  int& allTrantNumber_;
 };
 
 }  // namespace orbanu

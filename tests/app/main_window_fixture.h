@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "jobs/settings_file.h"
+#include "settings/settings_file.h"
 #include "platform/skins/skin_store.h"
 #include "support/fake_engine.h"
 #include "support/program_folder_fixture.h"
@@ -22,7 +22,7 @@ class MainWindowFixture : public ProgramFolderFixture {
   }
 
   TForm1& Create(TFFLogger* logger = nullptr, NoticeQueue* notices = nullptr) {
-    settings_ = std::make_unique<SettingsFile>(IniPath(), desktop_);
+    settings_ = std::make_unique<SettingsFile>(IniPath());
     form_ = std::make_unique<TForm1>(
         MainWindowServices{engine_, desktop_, *settings_, skins_, logger, notices});
     return *form_;

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "jobs/job_list_controller.h"
 #include "jobs/job_list_model.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_button.h"
@@ -22,6 +23,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "preview/preview_controller.h"
 
 namespace orbanu {
 namespace {
@@ -116,8 +118,8 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_TRUE(desktop_.boxes.empty());
 
-  for (const TOutputOptions& slot : form.OO1) ASSERT_EQ(slot.AudioLanguage, "kong");
-  EXPECT_EQ(form.bsSkinSlider1_down_UP, "UP");
+  for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(form.JobList->Slots().IsFree(slot)) << slot;
+  EXPECT_EQ(form.Preview->SliderState(), "UP");
   EXPECT_EQ(form.bsSkinImagesMenu1->ItemIndex(), 0);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->ItemIndex(), 0);
@@ -139,7 +141,7 @@ TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   // The rest of the creation handler ran.
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
-  EXPECT_EQ(form.bsSkinSlider1_down_UP, "UP");
+  EXPECT_EQ(form.Preview->SliderState(), "UP");
 }
 
 TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
@@ -153,11 +155,11 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
     SkinStore fresh;
     PutIni(QByteArray("[OutPath]\nOutPath=") + DefaultOut().toUtf8() + "\n[Skin]\nSetSkin=" + c.stored + "\n");
     const QByteArray before = IniContent();
-    SettingsFile settings(ProgramFile("option.ini"), desktop_);
+    SettingsFile settings(ProgramFile("option.ini"));
     TForm1 form(MainWindowServices{engine_, desktop_, settings, fresh});
     EXPECT_EQ(fresh.SkinIndex(), c.skin) << c.stored;
     EXPECT_EQ(IniContent(), before) << c.stored << ": the file keeps its value";
-    EXPECT_EQ(form.bsSkinSlider1_down_UP, "UP") << c.stored << ": creation went on";
+    EXPECT_EQ(form.Preview->SliderState(), "UP") << c.stored << ": creation went on";
   }
   EXPECT_TRUE(desktop_.boxes.empty());
 }

@@ -7,7 +7,7 @@
 
 #include "app/dialogs/about_box.h"
 #include "app/program_windows.h"
-#include "jobs/options_dialog.h"
+#include "settings/options_dialog.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_combo_box.h"
 #include "settings_dialog/settings_dialog.h"
@@ -18,7 +18,7 @@ namespace {
 class ProgramWindowsTest : public MainWindowFixture {
  protected:
   ProgramWindows& Start() {
-    settings_ = std::make_unique<SettingsFile>(ProgramFile("option.ini"), desktop_);
+    settings_ = std::make_unique<SettingsFile>(ProgramFile("option.ini"));
     windows_ = std::make_unique<ProgramWindows>(MainWindowServices{engine_, desktop_, *settings_, skins_});
     return *windows_;
   }

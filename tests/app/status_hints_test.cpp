@@ -31,10 +31,39 @@ class StatusHintsTest : public MainWindowFixture {
 
 constexpr const char* kUnchanged = "\x01";
 
+void SwitchAllGroups(TForm1& form, bool on) {
+  for (ControlGroup group : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
+                             ControlGroup::Start, ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume})
+    form.Groups.Switch(group, on);
+}
+
+// A greyed button takes no mouse movement: the control under it decides, and
+// every group button lies on a control that empties the text.
+TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
+  TForm1& form = Create();
+  skins_.SelectSkin(3);
+  SwitchAllGroups(form, false);
+  for (const char* control : {"bsSkinButton7", "bsSkinButton8", "bsSkinSpeedButton1", "bsSkinSpeedButton2",
+                              "bsSkinSpeedButton5", "bsSkinButton2",
+                              "bsSkinButton10", "bsSkinButton11", "bsSkinButton12"}) {
+    QWidget* widget = Find(control);
+    ASSERT_NE(widget, nullptr) << control;
+    ASSERT_FALSE(widget->isEnabled()) << control;
+    form.bsSkinStatusPanel1->SetCaption("earlier");
+    MoveMouseOver(widget);
+    EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), "") << control;
+  }
+  // Switched on again, the same button shows its hint.
+  form.Groups.Switch(ControlGroup::Delete, true);
+  MoveMouseOver(Find("bsSkinButton7"));
+  EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), "删除选中的转换列表");
+}
+
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   TForm1& form = Create();
   // Styled controls track the mouse for their hover look.
   skins_.SelectSkin(3);
+  SwitchAllGroups(form, true);
   struct Case {
     const char* control;
     const char* text;  // kUnchanged: the earlier text stays

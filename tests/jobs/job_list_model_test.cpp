@@ -6,7 +6,7 @@
 #include <QTreeView>
 
 #include "jobs/job_list_columns.h"
-#include "settings_fixture.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {
@@ -67,10 +67,10 @@ TEST(JobListModelTest, ColumnsMapOntoCaptionAndSubItems) {
 TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
   JobListModel model;
   for (const char* name : {"a", "b", "c", "d"}) model.Append(Row(name));
-  int changed = 0;
-  QObject::connect(&model, &JobListModel::selectedRowChanged, [&changed] { ++changed; });
+  QList<int> changes;
+  QObject::connect(&model, &JobListModel::selectionChanged, [&changes](int row) { changes << row; });
   model.SetSelectedRow(2);
-  model.Remove(0);  // the selected row moves up with its job
+  model.Remove(0);  // the selected job moves up with its row: no change
   EXPECT_EQ(model.SelectedRow(), 1);
   EXPECT_EQ(model.Cell(1, colInputFile), "c");
   model.Remove(2);  // below the selection: nothing moves
@@ -80,10 +80,11 @@ TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
   model.SetSelectedRow(7);  // out of range selects nothing
   EXPECT_FALSE(model.HasSelection());
   model.SetSelectedRow(0);
+  model.SetSelectedRow(0);  // already selected: no change
   model.Clear();
   EXPECT_EQ(model.Count(), 0);
   EXPECT_EQ(model.SelectedRow(), -1);
-  EXPECT_EQ(changed, 5);
+  EXPECT_EQ(changes, (QList<int>{2, -1, 0, -1}));
 }
 
 TEST(JobListModelTest, SwapExchangesWholeRows) {

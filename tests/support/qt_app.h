@@ -5,13 +5,20 @@
 
 #include <QApplication>
 
+#include "platform/desktop/chinese_translations.h"
+
 namespace orbanu {
 
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "orbanu_test";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* made = new QApplication(argc, argv);
+    // As the program does: Qt's standard dialogs and buttons in Chinese.
+    InstallChineseTranslations(*made);
+    return made;
+  }();
   return *app;
 }
 

@@ -20,14 +20,14 @@ std::optional<CategoryChoice> ParseCategoryCode(std::string_view code) {
 
 int SelectorValueColumn(Selector selector) {
   switch (selector) {
-    case Selector::Resolution: return catalog_column::kFrameSize;
-    case Selector::VideoBitrate: return catalog_column::kVideoBitrate;
-    case Selector::FrameRate: return catalog_column::kFrameRate;
-    case Selector::Aspect: return catalog_column::kAspectRatio;
-    case Selector::AudioBitrate: return catalog_column::kAudioBitrate;
+    case Selector::Resolution: return colFrameSize;
+    case Selector::VideoBitrate: return colVideoBitrate;
+    case Selector::FrameRate: return colFrameRate;
+    case Selector::Aspect: return colAspectRatio;
+    case Selector::AudioBitrate: return colAudioBitrate;
     case Selector::SampleRate: break;
   }
-  return catalog_column::kSampleRate;
+  return colSampleRate;
 }
 
 int OptionIndexField(Selector selector) {

@@ -1,6 +1,5 @@
 #pragma once
-// The codes a job row keeps of its format and selector positions, and the
-// job-row columns the catalog writes.
+// The codes a job row keeps of its format and selector positions.
 
 #include <array>
 #include <optional>
@@ -8,29 +7,9 @@
 #include <string_view>
 
 #include "catalog/catalog_types.h"
+#include "catalog/job_columns.h"
 
 namespace orbanu {
-
-// Job-row columns (0 is the input path, k is sub-item k - 1).
-namespace catalog_column {
-inline constexpr int kOutputName = 3;
-inline constexpr int kCategoryCode = 9;
-inline constexpr int kOptionIndexCode = 10;
-inline constexpr int kVideoCodec = 11;
-inline constexpr int kAudioCodec = 12;
-inline constexpr int kChannels = 13;
-inline constexpr int kVideoTag = 14;
-inline constexpr int kFileExt = 15;
-inline constexpr int kFrameSize = 16;
-inline constexpr int kVideoBitrate = 17;
-inline constexpr int kFrameRate = 18;
-inline constexpr int kAudioBitrate = 19;
-inline constexpr int kSampleRate = 20;
-inline constexpr int kAspectRatio = 21;
-inline constexpr int kVideoDisabled = 22;
-inline constexpr int kTargetType = 23;
-inline constexpr int kNormType = 24;
-}  // namespace catalog_column
 
 // The row's category code: format index + (category menu index + 1) * 100.
 // Built from the menu index, never from the FormatListKey.

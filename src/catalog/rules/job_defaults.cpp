@@ -62,22 +62,21 @@ int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
 }
 
 FormatColumns FormatDefaultsColumns(const JobSettings& s) {
-  using namespace catalog_column;
   return {{
-      {kVideoCodec, s.Video_VideoCodec},
-      {kAudioCodec, s.Video_AudioCodec},
-      {kChannels, s.Video_AudioChannels},
-      {kVideoTag, s.Video_VideoTag},
-      {kFileExt, s.Video_FileExt},
-      {kFrameSize, s.Video_FrameSize},
-      {kVideoBitrate, std::to_string(s.Video_VideoBitrate)},
-      {kFrameRate, s.Video_FrameRate},
-      {kAudioBitrate, std::to_string(s.Video_AudioBitrate)},
-      {kSampleRate, s.Video_AudioSampleRate},
-      {kAspectRatio, s.Video_FrameAspectRatio},
-      {kVideoDisabled, s.Video_DisableVideo ? "True" : "False"},
-      {kTargetType, s.Video_TargetType},
-      {kNormType, s.Video_NormType},
+      {colVideoCodec, s.Video_VideoCodec},
+      {colAudioCodec, s.Video_AudioCodec},
+      {colAudioChannels, s.Video_AudioChannels},
+      {colVideoTag, s.Video_VideoTag},
+      {colFileExt, s.Video_FileExt},
+      {colFrameSize, s.Video_FrameSize},
+      {colVideoBitrate, std::to_string(s.Video_VideoBitrate)},
+      {colFrameRate, s.Video_FrameRate},
+      {colAudioBitrate, std::to_string(s.Video_AudioBitrate)},
+      {colSampleRate, s.Video_AudioSampleRate},
+      {colAspectRatio, s.Video_FrameAspectRatio},
+      {colVideoDisabled, s.Video_DisableVideo ? "True" : "False"},
+      {colTargetType, s.Video_TargetType},
+      {colNormType, s.Video_NormType},
   }};
 }
 

@@ -113,7 +113,7 @@ void CatalogController::Button30Click() {
 NameClaims CatalogController::ClaimsBesideRow(int row) const {
   NameClaims claims;
   for (int i = 0; i < jobs_.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(S(jobs_.Cell(i, catalog_column::kOutputName)));
+    if (i != row) claims.otherRowNames.push_back(S(jobs_.Cell(i, colOutputName)));
   }
   return claims;
 }
@@ -188,15 +188,15 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
 
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
-                                            : jobs_.Cell(row, catalog_column::kOutputName);
+                                            : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(row);
     claims.inputPath = S(jobs_.Cell(row, 0));
     const OutputTarget target = Target(std::move(claims));
-    jobs_.SetCell(row, catalog_column::kOutputName,
+    jobs_.SetCell(row, colOutputName,
                   Q(OutputNameForFormatChange(target.folder, S(name), ext, target.mode,
                                               target.claims)));
   }
-  jobs_.SetCell(row, catalog_column::kCategoryCode, QString::number(CurrentCategoryCode()));
+  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   if (c_.focusJobList) c_.focusJobList();
 }
 
@@ -204,8 +204,8 @@ void CatalogController::SelectorChange(Selector selector) {
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
   const TbsSkinComboBox& box = SelectorControl(selector);
-  const QString code = jobs_.Cell(row, catalog_column::kOptionIndexCode);
-  jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+  const QString code = jobs_.Cell(row, colOptionIndexCode);
+  jobs_.SetCell(row, colOptionIndexCode,
                 Q(WithOptionIndex(S(code), selector, box.ItemIndex())));
   ApplySelectorText(settings_, selector, S(box.Text()));
   jobs_.SetCell(row, SelectorValueColumn(selector), Q(SelectorFieldText(settings_, selector)));
@@ -214,7 +214,7 @@ void CatalogController::SelectorChange(Selector selector) {
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
-  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, catalog_column::kOutputName);
+  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
   Button30Click();
   c_.bsSkinMenuSpeedButton2.update();
@@ -231,7 +231,7 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   // next selection would restore that one.
   const int row = jobs_.SelectedRow();
   if (row >= 0) {
-    jobs_.SetCell(row, catalog_column::kOptionIndexCode,
+    jobs_.SetCell(row, colOptionIndexCode,
                   Q(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }

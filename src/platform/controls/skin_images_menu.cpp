@@ -1,6 +1,8 @@
 #include "platform/controls/skin_images_menu.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLayoutItem>
 #include <QToolButton>
@@ -45,7 +47,19 @@ QString TbsSkinImagesMenu::SelectedCaption() const {
   return itemIndex_ >= 0 && itemIndex_ < items_.size() ? items_.at(itemIndex_).Caption : QString();
 }
 
-void TbsSkinImagesMenu::Popup(const QPoint& globalPos) {
+QPoint TbsSkinImagesMenu::PopupPlace(const QSize& size, const QRect& anchor, const QRect& available) {
+  int y = anchor.bottom() + 1;
+  if (y + size.height() > available.bottom() + 1) {
+    const int above = anchor.top() - size.height();
+    y = above >= available.top() ? above : available.bottom() + 1 - size.height();
+  }
+  y = qMax(y, available.top());
+  int x = qMin(anchor.left(), available.right() + 1 - size.width());
+  x = qMax(x, available.left());
+  return {x, y};
+}
+
+void TbsSkinImagesMenu::Popup(const QRect& anchor) {
   indexAtOpen_ = itemIndex_;
   const auto buttons = findChildren<QToolButton*>();
   for (QToolButton* button : buttons) {
@@ -53,8 +67,13 @@ void TbsSkinImagesMenu::Popup(const QPoint& globalPos) {
     button->setChecked(selected);
     if (selected) button->setFocus();
   }
-  move(globalPos);
+  move(anchor.bottomLeft());
   show();
+  // The size is known once the grid is laid out for showing.
+  adjustSize();
+  const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+  if (!screen) screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) move(PopupPlace(frameGeometry().size(), anchor, screen->availableGeometry()));
 }
 
 void TbsSkinImagesMenu::ChooseItem(int index) {

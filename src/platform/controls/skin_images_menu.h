@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -37,10 +38,15 @@ class TbsSkinImagesMenu : public QFrame {
   QPixmap SelectedPicture() const;
   QString SelectedCaption() const;
 
-  // Opens the menu with the selected item highlighted; the arrow keys move
+  // Opens the menu at `anchor` (the global rectangle of the button that
+  // drops it down) with the selected item highlighted; the arrow keys move
   // the highlight, Enter or Space choose it, Esc or a click outside close
-  // the menu without a choice.
-  void Popup(const QPoint& globalPos);
+  // the menu without a choice. The menu lies wholly on the anchor's screen.
+  void Popup(const QRect& anchor);
+  // Where a menu of `size` opens for `anchor` on a screen's `available`
+  // area: below the anchor, else above it, else moved up as far as needed;
+  // shifted left when it would run past the right edge.
+  static QPoint PopupPlace(const QSize& size, const QRect& anchor, const QRect& available);
   // What a click (or Enter) on an item of the open menu does.
   void ChooseItem(int index);
 

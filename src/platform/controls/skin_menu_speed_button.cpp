@@ -22,7 +22,7 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu* menu) {
 
 void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
   if (imagesMenu_ && event->button() == Qt::LeftButton) {
-    imagesMenu_->Popup(mapToGlobal(QPoint(0, height())));
+    imagesMenu_->Popup(QRect(mapToGlobal(QPoint(0, 0)), size()));
     return;
   }
   QToolButton::mousePressEvent(event);

@@ -1,6 +1,10 @@
 #include "platform/controls/skin_office_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QIcon>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -9,6 +13,19 @@
 namespace orbanu {
 
 namespace {
+
+// Room the styles keep between a text and its frame.
+constexpr int kTextMargin = 6;
+
+QString ElideLine(const QFontMetrics& metrics, const QString& line, int width) {
+  if (metrics.horizontalAdvance(line) <= width) return line;
+  const qsizetype open = line.endsWith(u')') ? line.lastIndexOf(u'(') : -1;
+  if (open <= 0) return metrics.elidedText(line, Qt::ElideMiddle, width);
+  const QString type = line.mid(open);
+  const int room = width - metrics.horizontalAdvance(type);
+  if (room <= metrics.horizontalAdvance(QChar(0x2026))) return QString(QChar(0x2026)) + type;
+  return metrics.elidedText(line.left(open), Qt::ElideMiddle, room) + type;
+}
 
 class TallItemDelegate : public QStyledItemDelegate {
  public:
@@ -19,12 +36,27 @@ class TallItemDelegate : public QStyledItemDelegate {
     size.setHeight(height_);
     return size;
   }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    item.text = ElideCaption(item.fontMetrics, item.text, text.width() - kTextMargin);
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+  }
 
  private:
   int height_;
 };
 
 }  // namespace
+
+QString ElideCaption(const QFontMetrics& metrics, const QString& text, int width) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) line = ElideLine(metrics, line, width);
+  return lines.join(u'\n');
+}
 
 TbsSkinOfficeComboBox::TbsSkinOfficeComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
@@ -68,6 +100,23 @@ void TbsSkinOfficeComboBox::SetItemIndex(int index) {
   }
   update();
   Fire();
+}
+
+QString TbsSkinOfficeComboBox::ShownText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  if (!option.currentIcon.isNull()) field.setLeft(field.left() + option.iconSize.width() + 4);
+  return ElideCaption(fontMetrics(), option.currentText, field.width() - kTextMargin);
+}
+
+void TbsSkinOfficeComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = ShownText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 QString TbsSkinOfficeComboBox::Text() const {

@@ -4,6 +4,7 @@
 // already selected, fires OnClick and then OnChange.
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -18,6 +19,10 @@ struct TbsSkinOfficeItem {
   bool Header = false;
   bool Enabled = true;
 };
+
+// `text` fitted into `width`: each line that is too wide loses characters in
+// the middle of its description; a closing "(...)" (the file type) is kept.
+QString ElideCaption(const QFontMetrics& metrics, const QString& text, int width);
 
 class TbsSkinOfficeComboBox : public QComboBox {
   Q_OBJECT
@@ -38,8 +43,15 @@ class TbsSkinOfficeComboBox : public QComboBox {
   int ItemIndex() const { return currentIndex(); }
   QString Text() const;  // caption of the selected item, or empty
 
+  // The selected item's text as the closed chooser shows it: shortened in
+  // the middle of each line's description so that "(*.ext)" stays whole.
+  QString ShownText() const;
+
   std::function<void()> OnClick;
   std::function<void()> OnChange;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Fire();

@@ -30,22 +30,9 @@ QString Masks(const QString& masks) {
   return out.join(u' ');
 }
 
-struct DialogSetup {
-  QStringList filters;
-  QString selected;
-};
-
-DialogSetup Setup(const OpenFileRequest& request) {
-  DialogSetup setup;
-  setup.filters = QtNameFilters(request.filter);
-  const int index = request.filterIndex - 1;
-  if (index >= 0 && index < setup.filters.size()) setup.selected = setup.filters[index];
-  return setup;
-}
-
-void Remember(OpenFileRequest& request, const DialogSetup& setup, const QString& chosenFile) {
+void Remember(OpenFileRequest& request, const QFileDialog& dialog, const QString& chosenFile) {
   request.folder = QFileInfo(chosenFile).absolutePath();
-  const qsizetype index = setup.filters.indexOf(setup.selected);
+  const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
   if (index >= 0) request.filterIndex = static_cast<int>(index) + 1;
 }
 
@@ -102,31 +89,57 @@ void QtDesktopServices::Warning(QWidget* parent, const QString& caption, const Q
 }
 
 std::optional<QString> QtDesktopServices::OpenFileName(QWidget* parent, OpenFileRequest& request) {
-  DialogSetup setup = Setup(request);
-  const QString file = QFileDialog::getOpenFileName(parent, request.title, request.folder,
-                                                    setup.filters.join(QStringLiteral(";;")),
-                                                    &setup.selected, QFileDialog::DontUseNativeDialog);
-  if (file.isEmpty()) return std::nullopt;
-  Remember(request, setup, file);
+  const auto dialog = MakeOpenFileDialog(parent, request, false);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const QString file = dialog->selectedFiles().front();
+  Remember(request, *dialog, file);
   return file;
 }
 
 QStringList QtDesktopServices::OpenFileNames(QWidget* parent, OpenFileRequest& request) {
-  DialogSetup setup = Setup(request);
-  const QStringList files = QFileDialog::getOpenFileNames(
-      parent, request.title, request.folder, setup.filters.join(QStringLiteral(";;")),
-      &setup.selected, QFileDialog::DontUseNativeDialog);
-  if (!files.isEmpty()) Remember(request, setup, files.front());
+  const auto dialog = MakeOpenFileDialog(parent, request, true);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog->selectedFiles();
+  if (!files.isEmpty()) Remember(request, *dialog, files.front());
   return files;
 }
 
 std::optional<QString> QtDesktopServices::SelectFolder(QWidget* parent, const QString& title,
                                                        const QString& start) {
-  const QString folder = QFileDialog::getExistingDirectory(
-      parent, title, start.isEmpty() ? QStringLiteral("/") : start,
-      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  const auto dialog = MakeFolderDialog(parent, title, start);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const QString folder = dialog->selectedFiles().front();
   if (folder.isEmpty()) return std::nullopt;
   return folder;
+}
+
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request,
+                                                bool several) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.folder);
+  // Qt's own dialog, so that the skin and the Chinese texts apply.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  const QStringList filters = QtNameFilters(request.filter);
+  dialog->setNameFilters(filters);
+  const int index = request.filterIndex - 1;
+  if (index >= 0 && index < filters.size()) dialog->selectNameFilter(filters[index]);
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& title, const QString& start) {
+  auto dialog = std::make_unique<QFileDialog>(parent, title, start.isEmpty() ? QStringLiteral("/") : start);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  // A folder chooser without a tool bar: the look-in list still goes up the
+  // tree, and there is only one type of entry to choose.
+  for (const char* name : {"backButton", "forwardButton", "toParentButton", "newFolderButton",
+                           "listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"}) {
+    if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
+  }
+  return dialog;
 }
 
 }  // namespace orbanu

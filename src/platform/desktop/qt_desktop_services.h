@@ -3,7 +3,11 @@
 // through logind on the system bus, sounds through the session's player,
 // Qt's own message boxes and file dialogs (so that the skin applies).
 
+#include <memory>
+
 #include "platform/desktop/desktop_services.h"
+
+class QFileDialog;
 
 namespace orbanu {
 
@@ -24,5 +28,10 @@ class QtDesktopServices : public DesktopServices {
 // The entries of a "description|masks|..." filter in Qt's form, one per
 // entry. Masks match without regard to case, and "*.*" matches every file.
 QStringList QtNameFilters(const QString& filter);
+
+// The dialogs behind OpenFileName(s) and SelectFolder, set up but not shown.
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request, bool several);
+// A folder chooser with no tool bar, opened on `start` (the top level when empty).
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& title, const QString& start);
 
 }  // namespace orbanu

@@ -38,7 +38,7 @@ int CatalogFixture::AddRow(const QString& input, const QString& outputName) {
 }
 
 void CatalogFixture::UserChoosesCategory(int menuIndex) {
-  menu.Popup(QPoint(0, 0));
+  menu.Popup(QRect(0, 0, 10, 10));
   menu.ChooseItem(menuIndex);
 }
 

@@ -34,12 +34,12 @@ TEST(ImagesMenu, CodeWritesSilentlyAndOnlyAnotherUserChoiceFires) {
   EXPECT_EQ(menu.SelectedCaption(), "iPhone视频");
   EXPECT_EQ(menu.SelectedPicture().cacheKey(), blue.cacheKey());
 
-  menu.Popup(QPoint(0, 0));
+  menu.Popup(QRect(0, 0, 10, 10));
   menu.ChooseItem(0);  // the category already shown
   EXPECT_EQ(changes, 0);
   EXPECT_FALSE(menu.isVisible());
 
-  menu.Popup(QPoint(0, 0));
+  menu.Popup(QRect(0, 0, 10, 10));
   menu.ChooseItem(1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(menu.ItemIndex(), 1);
@@ -71,7 +71,7 @@ TEST(ImagesMenu, ArrowKeysMoveTheHighlightAndEnterChooses) {
   int expectedChanges = 0;
   for (const Case& c : cases) {
     const int before = menu.ItemIndex();
-    menu.Popup(QPoint(0, 0));
+    menu.Popup(QRect(0, 0, 10, 10));
     for (int key : c.keys) press(key);
     EXPECT_EQ(menu.ItemIndex(), c.chosen);
     if (c.chosen != before) ++expectedChanges;

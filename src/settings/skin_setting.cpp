@@ -1,4 +1,4 @@
-#include "jobs/skin_setting.h"
+#include "settings/skin_setting.h"
 
 #include "platform/skins/skin_table.h"
 

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "jobs/settings_file.h"
+#include "settings/settings_file.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 

@@ -1,4 +1,4 @@
-#include "jobs/snapshot_settings.h"
+#include "settings/snapshot_settings.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // The Options dialog: what it shows after reading the section, what it
 // writes, and the firing of its boxes.
 
-#include "jobs/options_dialog.h"
+#include "settings/options_dialog.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "jobs/settings_file.h"
+#include "settings/settings_file.h"
 #include "support/program_folder_fixture.h"
 
 namespace orbanu {
@@ -12,10 +12,12 @@ class SettingsFixture : public ProgramFolderFixture {
  protected:
   void SetUp() override {
     ProgramFolderFixture::SetUp();
-    settings_ = std::make_unique<SettingsFile>(IniPath(), desktop_);
+    settings_ = std::make_unique<SettingsFile>(IniPath());
+    settings_->OnFirstWriteFailure = [this](const QString& path) { writeFailures_ << path; };
   }
 
   std::unique_ptr<SettingsFile> settings_;
+  QStringList writeFailures_;  // what the settings file reported
 };
 
 }  // namespace orbanu

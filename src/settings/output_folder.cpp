@@ -1,4 +1,4 @@
-#include "jobs/output_folder.h"
+#include "settings/output_folder.h"
 
 #include <QFileInfo>
 

@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "jobs/options_section.h"
-#include "jobs/output_folder.h"
-#include "jobs/skin_setting.h"
-#include "jobs/snapshot_settings.h"
+#include "settings/options_section.h"
+#include "settings/output_folder.h"
+#include "settings/skin_setting.h"
+#include "settings/snapshot_settings.h"
 #include "platform/ini/ini_file.h"
 #include "settings_fixture.h"
 
@@ -93,7 +93,7 @@ TEST_F(SettingsRepairTest, MissingErrorEmptyAndUnknownValuesAreRepaired) {
     EXPECT_EQ(c.read(*settings_), c.result);
     EXPECT_EQ(IniFile(IniPath()).ReadString(c.section, c.key, kAbsent), c.inFile);
   }
-  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_TRUE(writeFailures_.isEmpty());
 }
 
 TEST_F(SettingsRepairTest, APresentValueIsNeverRewritten) {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "jobs/options_dialog.h"
-#include "jobs/output_folder.h"
-#include "jobs/skin_setting.h"
-#include "jobs/snapshot_settings.h"
+#include "settings/options_dialog.h"
+#include "settings/output_folder.h"
+#include "settings/skin_setting.h"
+#include "settings/snapshot_settings.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/ini/ini_file.h"
 #include "settings_fixture.h"
@@ -41,7 +41,7 @@ TEST_F(OutputFolderTest, FirstStartWritesEveryKeyInOrder) {
   EXPECT_TRUE(QFileInfo(out).isDir());
   EXPECT_EQ(skin_, 0);
   EXPECT_FALSE(engine_.preview);
-  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_TRUE(writeFailures_.isEmpty());
 }
 
 TEST_F(OutputFolderTest, UnwritableSettingsFileGivesDefaultsAndOneMessage) {
@@ -54,13 +54,11 @@ TEST_F(OutputFolderTest, UnwritableSettingsFileGivesDefaultsAndOneMessage) {
   EXPECT_EQ(options_->ThreadCount(), 1);
   // The controls show the defaults: the thread-count box on its first item.
   EXPECT_EQ(options_->Values(), (OptionsValues{1, 0, 3, 1, false}));
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].kind, "warning");
-  EXPECT_TRUE(desktop_.boxes[0].text.contains(IniPath()));
+  EXPECT_EQ(writeFailures_, QStringList{IniPath()});
   // Later writes fail as quietly.
   options_->bsSkinButton6Click();
   StoreSkinIndex(*settings_, 3);
-  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(writeFailures_, QStringList{IniPath()});
 }
 
 TEST_F(OutputFolderTest, NonNumericSkinKeepsTheCurrentSkin) {
@@ -68,7 +66,7 @@ TEST_F(OutputFolderTest, NonNumericSkinKeepsTheCurrentSkin) {
   StartUp();
   EXPECT_EQ(skin_, std::nullopt);
   EXPECT_EQ(IniFile(IniPath()).ReadString("Skin", "SetSkin", "Error"), "blue");
-  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_TRUE(writeFailures_.isEmpty());
 }
 
 TEST_F(OutputFolderTest, BrowseConfirmedStoresTheFolder) {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "jobs/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace orbanu {
 

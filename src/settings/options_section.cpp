@@ -1,4 +1,4 @@
-#include "jobs/options_section.h"
+#include "settings/options_section.h"
 
 namespace orbanu {
 namespace {

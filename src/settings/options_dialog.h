@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "jobs/options_section.h"
-#include "jobs/settings_file.h"
+#include "settings/options_section.h"
+#include "settings/settings_file.h"
 #include "platform/engine/conversion_engine.h"
 
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "jobs/options_dialog.h"
+#include "settings/options_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>

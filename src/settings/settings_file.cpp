@@ -1,4 +1,4 @@
-#include "jobs/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <QFileInfo>
 
@@ -16,8 +16,7 @@ QString SettingsWriteFailedText(const QString& path) {
   return QStringLiteral("无法写入设置文件“%1”。本次运行使用默认设置，设置的更改不会被保存。").arg(path);
 }
 
-SettingsFile::SettingsFile(QString path, DesktopServices& desktop)
-    : path_(std::move(path)), desktop_(desktop) {}
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 bool SettingsFile::Exists() const { return QFileInfo(path_).isFile(); }
 
@@ -32,7 +31,7 @@ bool SettingsFile::Write(const QString& section, const QString& key, const QStri
   if (IniFile(path_).WriteString(section, key, value)) return true;
   if (!writeFailed_) {
     writeFailed_ = true;
-    desktop_.Warning(nullptr, QStringLiteral("OrbanuiPhone视频转换器"), SettingsWriteFailedText(path_));
+    if (OnFirstWriteFailure) OnFirstWriteFailure(path_);
   }
   return false;
 }

@@ -5,28 +5,26 @@
 // once; a value that counts as present is never rewritten by a reader.
 //
 // A file that cannot be written does not stop the program: the defaults hold
-// in memory and the user is told once per run.
+// in memory, and whoever shows messages hears of it once per run.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
-
-#include "platform/desktop/desktop_services.h"
 
 namespace orbanu {
 
 class SettingsFile {
  public:
-  SettingsFile(QString path, DesktopServices& desktop);
+  explicit SettingsFile(QString path);
 
   const QString& Path() const { return path_; }
   bool Exists() const;
 
   // The stored value, or nothing when it counts as missing.
   std::optional<QString> Read(const QString& section, const QString& key) const;
-  // Writes at once. On failure the user is told (the first time only) and
-  // false comes back.
+  // Writes at once; false when the file cannot be written.
   bool Write(const QString& section, const QString& key, const QString& value);
 
   // A key with a fixed set of values: the stored one when it is in `allowed`,
@@ -38,11 +36,11 @@ class SettingsFile {
   // `defaultFolder` is created and written back.
   QString ReadFolder(const QString& section, const QString& key, const QString& defaultFolder);
 
-  bool WriteFailed() const { return writeFailed_; }
+  // Told of the first failed write of the run, with the file's path.
+  std::function<void(const QString& path)> OnFirstWriteFailure;
 
  private:
   QString path_;
-  DesktopServices& desktop_;
   bool writeFailed_ = false;
 };
 

@@ -1,0 +1,44 @@
+// The job list's, the run's and the preview's handlers on the main window,
+// forwarded to their controllers.
+
+#include <QTableView>
+
+#include "app/main_window.h"
+#include "jobs/job_list_controller.h"
+#include "jobs/run_controller.h"
+#include "preview/preview_controller.h"
+
+namespace orbanu {
+
+void TForm1::PlugInControllers() {
+  // Selecting a row restores nothing yet: the restore comes with the job list.
+  JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
+                                                JobListController::RowRestore());
+  Run = std::make_unique<RunController>(FFEngine, *jobList, JobList->Slots(), mmoLog);
+  Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
+}
+
+void TForm1::Button15Click() { JobList->FreeAllSlots(); }
+void TForm1::btnAddClick() { JobList->AddFile(); }
+void TForm1::Button8Click() { JobList->AddFiles(); }
+void TForm1::Button12Click() { JobList->AddFolder(); }
+void TForm1::btnRemoveClick() { JobList->Remove(); }
+void TForm1::btnClearClick() { JobList->Clear(); }
+void TForm1::bsSkinButton3Click() { JobList->MoveUp(); }
+void TForm1::bsSkinButton4Click() { JobList->MoveDown(); }
+void TForm1::N26Click() { JobList->Rename(); }
+void TForm1::lvFilesSelectItem() { JobList->SelectItem(); }
+
+void TForm1::btnStartClick() { Run->Start(); }
+void TForm1::btnStopClick() { Run->Stop(); }
+void TForm1::btnPauseClick() { Run->Pause(); }
+void TForm1::btnResumeClick() { Run->Resume(); }
+void TForm1::FFEngineProgress(const TProgressInfo& info) { Run->Progress(info); }
+void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info); }
+
+void TForm1::Button31Click() { Preview->OpenFile(); }
+void TForm1::bsSkinButton13Click() { Preview->Play(); }
+void TForm1::bsSkinButton14Click() { Preview->Pause(); }
+void TForm1::bsSkinButton15Click() { Preview->StopPlayer(); }
+
+}  // namespace orbanu

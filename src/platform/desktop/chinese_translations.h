@@ -1,0 +1,13 @@
+#pragma once
+// Qt's own texts (standard dialogs, standard buttons) in Chinese, like every
+// text of the program.
+
+class QCoreApplication;
+
+namespace orbanu {
+
+// Installs Qt's Chinese translations into `app` once; false when the
+// translation files are not installed (the dialogs then stay in English).
+bool InstallChineseTranslations(QCoreApplication& app);
+
+}  // namespace orbanu

@@ -1,0 +1,82 @@
+// The category picture menu opens wholly on the screen that holds its
+// button, wherever the main window stands.
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "app/main_window_fixture.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+
+namespace orbanu {
+namespace {
+
+using CategoryMenuPlacement = MainWindowFixture;
+
+void PressButton(QWidget& button) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&button, &press);
+}
+
+TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
+  TForm1& form = Create();
+  form.show();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(form.width() / 2, form.height() / 2),
+                           screen.bottomRight() - QPoint(form.width(), form.height())};
+  for (const QPoint& place : places) {
+    form.move(place);
+    PressButton(*form.bsSkinMenuSpeedButton2);
+    TbsSkinImagesMenu& menu = *form.bsSkinImagesMenu1;
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_TRUE(screen.contains(menu.frameGeometry())) << menu.frameGeometry().width() << "x" << menu.frameGeometry().height() << " at " << menu.frameGeometry().x() << ","
+                                                       << menu.frameGeometry().y() << " on "
+                                                       << screen.width() << "x" << screen.height();
+    menu.hide();
+  }
+}
+
+TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) {
+  TForm1& form = Create();
+  TbsSkinImagesMenu& menu = *form.bsSkinImagesMenu1;
+  menu.Popup(QRect(0, 0, 10, 10));
+  const QSize size = menu.frameGeometry().size();
+  menu.hide();
+  struct Case {
+    QRect screen;
+  };
+  for (const Case c : {Case{{0, 0, 1280, 800}}, Case{{0, 0, 1024, 768}}, Case{{0, 0, 1920, 1080}},
+                       Case{{1920, 0, 1280, 800}}}) {
+    // The button's place in a window centred on that screen.
+    const QPoint window = c.screen.center() - QPoint(form.width() / 2, form.height() / 2);
+    const QRect anchor(window + form.bsSkinMenuSpeedButton2->mapTo(&form, QPoint(0, 0)),
+                       form.bsSkinMenuSpeedButton2->size());
+    const QRect placed(TbsSkinImagesMenu::PopupPlace(size, anchor, c.screen), size);
+    EXPECT_TRUE(c.screen.contains(placed)) << c.screen.width() << "x" << c.screen.height();
+  }
+}
+
+TEST(PopupPlace, BelowThenAboveThenMovedUpAndLeft) {
+  const QRect screen(0, 0, 1000, 700);
+  const QSize size(300, 400);
+  struct Case {
+    QRect anchor;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {{100, 100, 50, 30}, {100, 130}},  // room below
+      {{100, 500, 50, 30}, {100, 100}},  // above
+      {{100, 300, 50, 30}, {100, 300}},  // neither: as far up as needed
+      {{900, 100, 50, 30}, {700, 130}},  // shifted left to the edge
+      {{-50, 100, 50, 30}, {0, 130}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TbsSkinImagesMenu::PopupPlace(size, c.anchor, screen), c.expected)
+        << c.anchor.x() << "," << c.anchor.y();
+  }
+}
+
+}  // namespace
+}  // namespace orbanu

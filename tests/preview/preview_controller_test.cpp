@@ -1,0 +1,39 @@
+// The preview pane's own state: the slider's held state and the file name.
+
+#include "preview/preview_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_slider.h"
+#include "platform/mmo_log.h"
+#include "support/qt_app.h"
+
+namespace orbanu {
+namespace {
+
+TEST(PreviewControllerTest, SliderIsDownOnlyWhileItsThumbIsHeld) {
+  TestApp();
+  TbsSkinSlider slider;
+  MmoLog log;
+  PreviewController preview(PreviewControls{slider, {}}, log);
+  preview.ReleaseSlider();
+  EXPECT_EQ(preview.SliderState(), "UP");
+  slider.OnMouseDown();
+  EXPECT_EQ(preview.SliderState(), "Down");
+  slider.OnMouseUp();
+  EXPECT_EQ(preview.SliderState(), "UP");
+}
+
+TEST(PreviewControllerTest, WritingTheFileNameOpensNothing) {
+  TestApp();
+  TbsSkinSlider slider;
+  MmoLog log;
+  PreviewController preview(PreviewControls{slider, {}}, log);
+  preview.SetFileName("/in/a.avi");
+  EXPECT_EQ(preview.FileName(), "/in/a.avi");
+  EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+}  // namespace
+}  // namespace orbanu
