@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "jobs/snapshot_settings.h"
+#include "settings/snapshot_settings.h"
 #include "preview/snapshot_file.h"
 #include "preview/snapshot_image.h"
 

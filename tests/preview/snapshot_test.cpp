@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "jobs/settings_fixture.h"
+#include "settings/settings_fixture.h"
 #include "preview/snapshot_taker.h"
 
 namespace orbanu {
