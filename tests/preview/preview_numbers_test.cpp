@@ -19,6 +19,7 @@ TEST(PreviewNumbers, SecondsHaveTwoDecimalsAndAPointInAnyLocale) {
 }
 
 struct SliderCase {
+  const char* name;
   int64_t pts;
   int64_t duration;
   int max;
@@ -32,14 +33,16 @@ TEST_P(SliderValue, FollowsThePosition) {
   EXPECT_EQ(SliderValueFor(c.pts, c.duration, c.max), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, SliderValue,
-                         ::testing::Values(SliderCase{42500000, 100000000, 256, 108},
-                                           SliderCase{100000000, 100000000, 256, 256},
-                                           SliderCase{0, 100000000, 256, 0},
-                                           SliderCase{-1, 100000000, 256, -1},      // stays
-                                           SliderCase{5000000, -1, 256, -1},        // no length: stays at 0
-                                           SliderCase{5000000, 0, 256, -1},         // still picture
-                                           SliderCase{4 * 3600000000LL, 5 * 3600000000LL, 256, 204}));
+INSTANTIATE_TEST_SUITE_P(
+    Reports, SliderValue,
+    ::testing::Values(SliderCase{"Truncated", 42500000, 100000000, 256, 108},
+                      SliderCase{"AtTheEnd", 100000000, 100000000, 256, 256},
+                      SliderCase{"AtTheStart", 0, 100000000, 256, 0},
+                      SliderCase{"NegativeStays", -1, 100000000, 256, -1},
+                      SliderCase{"NoLengthStays", 5000000, -1, 256, -1},
+                      SliderCase{"StillPictureStays", 5000000, 0, 256, -1},
+                      SliderCase{"HoursInSixtyFourBits", 4 * 3600000000LL, 5 * 3600000000LL, 256, 204}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeekTarget, IsTheSlidersShareOfTheDuration) {
   EXPECT_EQ(SeekTargetFor(100000000, 128, 256), 50000000);
