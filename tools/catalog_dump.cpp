@@ -1,10 +1,16 @@
-// Prints every table of the main window's catalog, one tab-separated line per
-// row, so that the data can be checked by eye or with a diff.
+// Prints every table of a catalog generation, one tab-separated line per row
+// or value, so that the data can be checked by eye or with a diff.
+//   catalog-dump                        the main window's catalog
+//   catalog-dump --generation NAME      an older generation (see kGenerations)
 
+#include <cstring>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "catalog/catalog_types.h"
+#include "settings_dialog/tables/dialog_catalog.h"
 
 namespace {
 
@@ -24,9 +30,8 @@ void Line(const Fields&... fields) {
   std::cout << '\n';
 }
 
-}  // namespace
-
-int main() {
+// The main window's catalog, in the layout its tables were checked with.
+void DumpCurrent() {
   const CatalogGeneration& g = CurrentCatalog();
   for (size_t i = 0; i < g.categories.size(); ++i) {
     const FormatCategory& c = g.categories[i];
@@ -55,5 +60,95 @@ int main() {
     Line("profile", p.key, Ref(p.resolution), Ref(p.videoBitrate), Ref(p.frameRate),
          Ref(p.aspect), Ref(p.audioBitrate), Ref(p.sampleRate), p.audioOnly ? "off" : "on");
   }
-  return 0;
+}
+
+// A field that a defaults entry may assign: its name and, when the entry
+// assigns it, the value as text.
+struct DefaultsField {
+  const char* name;
+  std::optional<std::string> (*value)(const FormatDefaults&);
+};
+
+template <auto Member>
+std::optional<std::string> Assigned(const FormatDefaults& d) {
+  const auto& cell = d.*Member;
+  if (!cell) return std::nullopt;
+  if constexpr (std::is_same_v<std::decay_t<decltype(cell)>, BoolCell>) return Flag(cell);
+  else if constexpr (std::is_same_v<std::decay_t<decltype(cell)>, IntCell>) return Number(cell);
+  else return Text(cell);
+}
+
+#define ORBANU_FIELD(name) DefaultsField{#name, &Assigned<&FormatDefaults::name>}
+
+// The Settings dialog's entries: the table's columns, then the common
+// assignments. A cell that leaves its field as it was prints nothing.
+constexpr DefaultsField kDialogFields[] = {
+    ORBANU_FIELD(Video_FileExt),       ORBANU_FIELD(Video_VideoCodec),
+    ORBANU_FIELD(Video_VideoTag),      ORBANU_FIELD(Video_FrameSize),
+    ORBANU_FIELD(Video_VideoBitrate),  ORBANU_FIELD(Video_FrameRate),
+    ORBANU_FIELD(Video_FrameAspectRatio), ORBANU_FIELD(Video_AudioCodec),
+    ORBANU_FIELD(Video_AudioChannels), ORBANU_FIELD(Video_AudioSampleRate),
+    ORBANU_FIELD(Video_AudioBitrate),  ORBANU_FIELD(Video_NormType),
+    ORBANU_FIELD(Video_FileFormat),    ORBANU_FIELD(Video_AudioVolume),
+    ORBANU_FIELD(Video_TargetType),    ORBANU_FIELD(Video_CopyTimestamp),
+    ORBANU_FIELD(Video_VideoFilters),  ORBANU_FIELD(Video_DisableVideo),
+};
+
+#undef ORBANU_FIELD
+
+struct DumpedGeneration {
+  const char* name;
+  const CatalogGeneration& (*catalog)();
+  std::span<const DefaultsField> fields;  // what an entry assigns, in print order
+};
+
+const DumpedGeneration kGenerations[] = {
+    {"dialog", &SettingsDialogCatalog, kDialogFields},
+};
+
+void Dump(const DumpedGeneration& generation) {
+  const CatalogGeneration& g = generation.catalog();
+  for (size_t i = 0; i < g.categories.size(); ++i) {
+    Line("category", i, g.categories[i].caption, g.categories[i].imageIndex);
+  }
+  for (const FormatList& list : g.formatLists) {
+    for (size_t i = 0; i < list.formats.size(); ++i) {
+      const OutputFormat& f = list.formats[i];
+      Line("format", FormatKey(list.key, static_cast<int>(i)), f.title, f.caption, f.imageIndex);
+    }
+  }
+  for (const FormatDefaults& d : g.defaults) {
+    for (const DefaultsField& field : generation.fields) {
+      if (const auto value = field.value(d)) Line("defaults", d.key, field.name, *value);
+    }
+  }
+  for (const ChoiceList& list : g.choiceLists) {
+    for (size_t i = 0; i < list.items.size(); ++i) Line("choice", list.id, i, list.items[i]);
+  }
+  for (const ChoiceProfile& p : g.profiles) {
+    Line("profile", p.key, Ref(p.resolution), Ref(p.videoBitrate), Ref(p.frameRate),
+         Ref(p.audioBitrate), Ref(p.sampleRate), Ref(p.aspect),
+         p.audioOnly ? "novideo" : "video");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) {
+    DumpCurrent();
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--generation") == 0) {
+    for (const DumpedGeneration& generation : kGenerations) {
+      if (std::strcmp(argv[2], generation.name) == 0) {
+        Dump(generation);
+        return 0;
+      }
+    }
+  }
+  std::cerr << "usage: catalog-dump [--generation NAME]; NAME is one of:";
+  for (const DumpedGeneration& generation : kGenerations) std::cerr << ' ' << generation.name;
+  std::cerr << '\n';
+  return 2;
 }

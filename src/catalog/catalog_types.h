@@ -67,6 +67,9 @@ struct FormatDefaults {
 // The six parameter selectors, in the order of the profile tables.
 enum class Selector { Resolution, VideoBitrate, FrameRate, Aspect, AudioBitrate, SampleRate };
 inline constexpr int kSelectorCount = 6;
+inline constexpr Selector kAllSelectors[kSelectorCount] = {
+    Selector::Resolution, Selector::VideoBitrate, Selector::FrameRate,
+    Selector::Aspect,     Selector::AudioBitrate, Selector::SampleRate};
 
 // An ordered list of item texts for one selector, named by its id
 // ("RES-01", "VBR-10", ...).

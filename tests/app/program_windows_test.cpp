@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "app/dialogs/about_box.h"
 #include "app/program_windows.h"
 #include "settings/options_dialog.h"
 #include "main_window_fixture.h"
+#include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -127,6 +129,28 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   EXPECT_EQ(windows.Form1().bsSkinComboBox7->Text(), "1");
   EXPECT_EQ(windows.Form1().FileOutPutPath, DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
+}
+
+// The Settings dialog reads the main window's output folder and job rows and
+// the Options dialog's overwrite box, and writes the main window's fields.
+TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
+  ProgramWindows& windows = Start();
+  TForm1& form = windows.Form1();
+  QFile(DefaultOut() + "/clip.avi").open(QIODevice::WriteOnly);
+  form.Job.Video_AddFileName = "/in/clip.mov";
+  const struct {
+    bool overwrite;
+    const char* name;
+  } cases[] = {{false, "/clip_1.avi"}, {true, "/clip.avi"}};
+  for (const auto& c : cases) {
+    windows.Form5().bsSkinCheckRadioBox3->SetChecked(c.overwrite);
+    windows.Form5().bsSkinCheckRadioBox6->SetChecked(!c.overwrite);
+    form.All_Trant_Number = 0;
+    windows.Form6().Button5Click();
+    EXPECT_EQ(form.Job.Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
+    EXPECT_EQ(form.All_Trant_Number, 100);
+    EXPECT_EQ(form.Job.Video_VideoTag, "XVID");
+  }
 }
 
 }  // namespace

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "catalog/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
+#include "support/scribbled_job_settings.h"
 
 namespace orbanu {
 namespace {
 
 JobSettings Scribbled() {
-  JobSettings s;
-  s.Video_OutPutFileName = "/old/out.avi";
+  JobSettings s = testing::Scribbled();
   s.Video_AddFileName = "/clips/holiday.avi";
-  s.Video_FileExt = s.Video_AudioChannels = s.Video_AudioSampleRate = "x";
-  s.Video_FrameSize = s.Video_FrameRate = s.Video_NormType = s.Video_VideoFilters = "x";
-  s.Video_AudioVolume = s.Video_FrameAspectRatio = s.Video_VideoCodec = "x";
-  s.Video_AudioCodec = s.Video_CopyTimestamp = s.Video_FileFormat = "x";
-  s.Video_TargetType = s.Video_VideoTag = "x";
-  s.Video_VideoBitrate = s.Video_AudioBitrate = s.Video_TimeStart = s.Video_TimeLength = 9;
   s.Video_DisableVideo = true;
   return s;
 }
@@ -96,6 +92,59 @@ TEST(JobDefaultsRules, AVideoFormatAfterAnAudioOnlyOneHasVideo) {
   ASSERT_TRUE(s.Video_DisableVideo);
   PrepareJobSettings(s, CurrentCatalog(), 0, 0, target);
   EXPECT_FALSE(s.Video_DisableVideo);
+}
+
+// Without the reset, only what the row names changes; the input, the times
+// and the volume keep what they held.
+TEST(JobDefaultsRules, WithoutResetTheRowOverwritesOnlyItsCells) {
+  JobSettings s = Scribbled();
+  const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
+  PrepareJobSettingsForKey(s, CurrentCatalog(), 100, target, {.resetFirst = false});
+  EXPECT_EQ(s.Video_VideoCodec, "mpeg4");
+  EXPECT_EQ(s.Video_VideoBitrate, 816000);
+  EXPECT_FALSE(s.Video_DisableVideo);
+  EXPECT_EQ(s.Video_OutPutFileName, "/nonexistent-out/holiday.avi");
+  EXPECT_EQ(s.Video_TimeStart, 9);
+  EXPECT_EQ(s.Video_TimeLength, 9);
+  EXPECT_EQ(s.Video_AddFileName, "/clips/holiday.avi");
+}
+
+class NamingWithoutDefaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("orbanu-prepare-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "clip.avi") << "x";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+// A key without a row: the name the settings hold, moved into the folder and
+// numbered by the rule only when the step asks for it.
+TEST_F(NamingWithoutDefaults, RunsTheNamingRuleOnlyWhenAsked) {
+  const std::string folder = folder_.string();
+  struct Case {
+    bool nameWithoutDefaults;
+    ExistingOutput mode;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {false, ExistingOutput::Rename, "/elsewhere/clip.avi"},
+      {true, ExistingOutput::Rename, folder + "/clip_1.avi"},
+      {true, ExistingOutput::Overwrite, folder + "/clip.avi"},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Scribbled();
+    s.Video_OutPutFileName = "/elsewhere/clip.avi";
+    PrepareJobSettingsForKey(s, CurrentCatalog(), 99, {folder, c.mode, {}},
+                             {.resetFirst = false, .nameWithoutDefaults = c.nameWithoutDefaults});
+    EXPECT_EQ(s.Video_OutPutFileName, c.expected);
+    EXPECT_FALSE(s.Video_DisableVideo);
+    EXPECT_EQ(s.Video_VideoCodec, "x") << "no row, nothing else written";
+  }
 }
 
 TEST(JobDefaultsRules, EveryFormatGetsAKnownOutputExtensionAndFormatKey) {

@@ -82,6 +82,9 @@ TEST(SelectorTextRules, TextsThatDoNotConvertLeaveTheFieldAlone) {
       {Selector::VideoBitrate, " kbps"},
       {Selector::AudioBitrate, "1.2345 kbps"},  // not a whole number of bit/s
       {Selector::AudioBitrate, "abc kbps"},
+      {Selector::VideoBitrate, "2147484 kbps"},   // beyond 32 bits once in bit/s
+      {Selector::AudioBitrate, "2147483.648 kbps"},
+      {Selector::VideoBitrate, ""},               // an empty selector
       {Selector::Aspect, "宽屏视频"},
   };
   for (const Case& c : cases) {
@@ -89,9 +92,45 @@ TEST(SelectorTextRules, TextsThatDoNotConvertLeaveTheFieldAlone) {
     settings.Video_VideoBitrate = settings.Video_AudioBitrate = 5;
     settings.Video_FrameAspectRatio = "16:9";
     const JobSettings before = settings;
-    ApplySelectorText(settings, c.selector, c.text);
+    // An aspect text outside the modes is no failure: the rule keeps the field.
+    EXPECT_EQ(ApplySelectorText(settings, c.selector, c.text), c.selector == Selector::Aspect)
+        << c.text;
     EXPECT_EQ(settings, before) << c.text;
   }
+}
+
+TEST(SelectorTextRules, LargestBitrateThatFitsStillConverts) {
+  EXPECT_EQ(AudioBitrateFromText("2147483.647 kbps"), 2147483647);
+  EXPECT_EQ(VideoBitrateFromText("2147483 kbps"), 2147483000);
+}
+
+// A text that does not convert, late in the order: KeepField writes the
+// others, Refuse writes none; both name the selector.
+TEST(SelectorTextRules, UnconvertibleTextKeepsItsFieldOrRefusesAll) {
+  SelectorTexts texts;
+  texts[static_cast<size_t>(Selector::Resolution)] = "320*240";
+  texts[static_cast<size_t>(Selector::FrameRate)] = "25.00";
+  texts[static_cast<size_t>(Selector::VideoBitrate)] = "816 kbps";
+  texts[static_cast<size_t>(Selector::SampleRate)] = "44100";
+  texts[static_cast<size_t>(Selector::AudioBitrate)] = "lots kbps";
+  texts[static_cast<size_t>(Selector::Aspect)] = "宽屏视频16:9模式";
+  JobSettings start;
+  start.Video_AudioBitrate = 64000;
+
+  JobSettings kept = start;
+  EXPECT_EQ(ApplySelectorTexts(kept, texts), Selector::AudioBitrate);
+  EXPECT_EQ(kept.Video_FrameSize, "320*240");
+  EXPECT_EQ(kept.Video_FrameAspectRatio, "16:9");
+  EXPECT_EQ(kept.Video_AudioBitrate, 64000);
+
+  JobSettings refused = start;
+  EXPECT_EQ(ApplySelectorTexts(refused, texts, UnconvertibleText::Refuse), Selector::AudioBitrate);
+  EXPECT_EQ(refused, start);
+
+  texts[static_cast<size_t>(Selector::AudioBitrate)] = "4.75 kbps";
+  EXPECT_EQ(ApplySelectorTexts(refused, texts, UnconvertibleText::Refuse), std::nullopt);
+  EXPECT_EQ(refused.Video_AudioBitrate, 4750);
+  EXPECT_EQ(refused.Video_VideoBitrate, 816000);
 }
 
 TEST(SelectorTextRules, AllSixTextsReachTheirFieldsAndNothingElse) {

@@ -48,16 +48,25 @@ int FormatKeyOf(const CatalogGeneration& catalog, int categoryMenuIndex, int for
   return category ? FormatKey(category->formatListKey, formatIndex) : -1;
 }
 
-int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
-                       int categoryMenuIndex, int formatIndex, const OutputTarget& target) {
-  ResetJobSettings(settings);
-  const int key = FormatKeyOf(catalog, categoryMenuIndex, formatIndex);
+void PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
+                              const OutputTarget& target, const PrepareSteps& steps) {
+  if (steps.resetFirst) ResetJobSettings(settings);
   settings.Video_DisableVideo = false;
   if (const FormatDefaults* row = FindFormatDefaults(catalog, key)) {
     ApplyFormatDefaults(settings, *row);
     settings.Video_OutPutFileName = OutputPathForInput(
         target.folder, settings.Video_AddFileName, row->outputExt, target.mode, target.claims);
+  } else if (steps.nameWithoutDefaults) {
+    const std::string name = FileNamePart(settings.Video_OutPutFileName);
+    settings.Video_OutPutFileName = JoinPath(
+        target.folder, ApplyNamingRule(target.folder, name, target.mode, target.claims, true));
   }
+}
+
+int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
+                       int categoryMenuIndex, int formatIndex, const OutputTarget& target) {
+  const int key = FormatKeyOf(catalog, categoryMenuIndex, formatIndex);
+  PrepareJobSettingsForKey(settings, catalog, key, target);
   return key;
 }
 

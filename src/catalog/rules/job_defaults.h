@@ -29,6 +29,21 @@ struct OutputTarget {
   NameClaims claims;
 };
 
+// Where the catalogs' "根据combox添加数据" procedures part ways.
+struct PrepareSteps {
+  // The settings are reset before the defaults; without it, a field that
+  // the row leaves as it was keeps its earlier value.
+  bool resetFirst = true;
+  // A key without a defaults row still runs the naming rule, on the file
+  // name the settings hold, moved into the target folder.
+  bool nameWithoutDefaults = false;
+};
+
+// The defaults of format `key` into the settings with the output path for
+// Video_AddFileName: Video_DisableVideo false, then the row's cells.
+void PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
+                              const OutputTarget& target, const PrepareSteps& steps = {});
+
 // The "new根据combox添加数据" procedure without its row write: reset, the
 // format's defaults and the output path for Video_AddFileName. Returns the
 // format key (All_Trant_Number).

@@ -92,34 +92,50 @@ std::optional<std::string> AspectRatioFromText(std::string_view text) {
   return std::nullopt;
 }
 
-void ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text) {
+bool ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text) {
   switch (selector) {
     case Selector::Resolution:
       settings.Video_FrameSize = FrameSizeFromText(text);
-      break;
+      return true;
     case Selector::VideoBitrate:
-      if (const auto v = VideoBitrateFromText(text)) settings.Video_VideoBitrate = *v;
-      break;
+      if (const auto v = VideoBitrateFromText(text)) {
+        settings.Video_VideoBitrate = *v;
+        return true;
+      }
+      return false;
     case Selector::FrameRate:
       settings.Video_FrameRate = FrameRateFromText(text);
-      break;
+      return true;
     case Selector::Aspect:
       if (auto v = AspectRatioFromText(text)) settings.Video_FrameAspectRatio = std::move(*v);
-      break;
+      return true;
     case Selector::AudioBitrate:
-      if (const auto v = AudioBitrateFromText(text)) settings.Video_AudioBitrate = *v;
-      break;
+      if (const auto v = AudioBitrateFromText(text)) {
+        settings.Video_AudioBitrate = *v;
+        return true;
+      }
+      return false;
     case Selector::SampleRate:
-      settings.Video_AudioSampleRate = SampleRateFromText(text);
       break;
   }
+  settings.Video_AudioSampleRate = SampleRateFromText(text);
+  return true;
 }
 
-void ApplySelectorTexts(JobSettings& settings, const SelectorTexts& texts) {
+std::optional<Selector> ApplySelectorTexts(JobSettings& settings, const SelectorTexts& texts,
+                                           UnconvertibleText onUnconvertible) {
+  // Refuse works on a copy, so a late failure leaves no earlier field written.
+  JobSettings result = settings;
+  std::optional<Selector> failed;
   for (const Selector s : {Selector::Resolution, Selector::FrameRate, Selector::VideoBitrate,
                            Selector::SampleRate, Selector::AudioBitrate, Selector::Aspect}) {
-    ApplySelectorText(settings, s, texts[static_cast<size_t>(s)]);
+    if (!ApplySelectorText(result, s, texts[static_cast<size_t>(s)]) && !failed) {
+      failed = s;
+      if (onUnconvertible == UnconvertibleText::Refuse) return failed;
+    }
   }
+  settings = std::move(result);
+  return failed;
 }
 
 std::string SelectorFieldText(const JobSettings& settings, Selector selector) {

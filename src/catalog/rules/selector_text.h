@@ -37,14 +37,25 @@ std::optional<std::int32_t> AudioBitrateFromText(std::string_view text);
 std::optional<std::string> AspectRatioFromText(std::string_view text);
 
 // Converts one selector's text into its JobSettings field. A text that does
-// not convert leaves the field as it was.
-void ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text);
+// not convert leaves the field as it was and gives false. An aspect text
+// outside the six modes converts to nothing: the field stays, true.
+bool ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text);
 
 // The texts the six selectors show, indexed by Selector.
 using SelectorTexts = std::array<std::string, kSelectorCount>;
 
-// All six texts into JobSettings (the "确认预置选项数据" procedure).
-void ApplySelectorTexts(JobSettings& settings, const SelectorTexts& texts);
+// What a text that does not convert does to the others.
+enum class UnconvertibleText {
+  KeepField,  // that field stays as it was, the other texts still apply
+  Refuse,     // nothing is written at all
+};
+
+// All six texts into JobSettings (the "确认预置选项数据" procedure), in the
+// order resolution, frame rate, video bitrate, sample rate, audio bitrate,
+// aspect. Returns the first selector whose text does not convert.
+std::optional<Selector> ApplySelectorTexts(
+    JobSettings& settings, const SelectorTexts& texts,
+    UnconvertibleText onUnconvertible = UnconvertibleText::KeepField);
 
 // The selector's JobSettings field as the text of its job-row value column
 // (bitrates as decimal integers).

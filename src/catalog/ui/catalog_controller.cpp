@@ -2,6 +2,8 @@
 
 #include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_pictures.h"
+#include "catalog/ui/catalog_text.h"
+#include "catalog/ui/selector_fill.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -10,22 +12,6 @@
 
 namespace orbanu {
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) { return text.toUtf8().toStdString(); }
-
-constexpr Selector kAllSelectors[] = {Selector::Resolution, Selector::VideoBitrate,
-                                      Selector::FrameRate,  Selector::Aspect,
-                                      Selector::AudioBitrate, Selector::SampleRate};
-
-// The order in which a fill completes the selectors, and so the order of
-// their change handlers: the aspect mode comes last.
-constexpr Selector kFillOrder[] = {Selector::Resolution, Selector::VideoBitrate,
-                                   Selector::FrameRate, Selector::AudioBitrate,
-                                   Selector::SampleRate, Selector::Aspect};
 
 // The order in which row selection sets the positions back.
 constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
@@ -61,7 +47,7 @@ void CatalogController::SetUpControls() {
   menu.SetColumnsCount(3);
   menu.ClearItems();
   for (const FormatCategory& category : catalog_.categories) {
-    menu.AddItem({Q(category.caption), category.imageIndex});
+    menu.AddItem({QtText(category.caption), category.imageIndex});
   }
   menu.OnChange = [this] { bsSkinImagesMenu1Change(); };
   c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
@@ -87,7 +73,7 @@ void CatalogController::Button6Click() { ResetJobSettings(settings_); }
 void CatalogController::Button13Click() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
-    texts[static_cast<size_t>(s)] = S(SelectorControl(s).Text());
+    texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
   }
   ApplySelectorTexts(settings_, texts);
 }
@@ -101,7 +87,7 @@ void CatalogController::Button30Click() {
                                         : nullptr) {
     for (const OutputFormat& format : list->formats) {
       TbsSkinOfficeItem item;
-      item.Caption = Q(format.caption);
+      item.Caption = QtText(format.caption);
       item.ImageIndex = format.imageIndex;
       chooser.AddItem(item);
     }
@@ -113,13 +99,13 @@ void CatalogController::Button30Click() {
 NameClaims CatalogController::ClaimsBesideRow(int row) const {
   NameClaims claims;
   for (int i = 0; i < jobs_.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(S(jobs_.Cell(i, colOutputName)));
+    if (i != row) claims.otherRowNames.push_back(Utf8(jobs_.Cell(i, colOutputName)));
   }
   return claims;
 }
 
 OutputTarget CatalogController::Target(NameClaims claims) const {
-  return {c_.outputFolder ? S(c_.outputFolder()) : std::string(),
+  return {c_.outputFolder ? Utf8(c_.outputFolder()) : std::string(),
           c_.existingOutput ? c_.existingOutput() : ExistingOutput::Rename, std::move(claims)};
 }
 
@@ -140,46 +126,24 @@ void CatalogController::ApplyFormatDefaultsToSelectedRow() {
       PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                          c_.bsSkinOfficeComboBox1.ItemIndex(), Target(std::move(claims)));
   for (const auto& [column, text] : FormatDefaultsColumns(settings_)) {
-    jobs_.SetCell(row, column, Q(text));
+    jobs_.SetCell(row, column, QtText(text));
   }
 }
 
 void CatalogController::Button33Click() {
-  TbsSkinComboBox* const clearOrder[] = {&c_.bsSkinComboBox1, &c_.bsSkinComboBox2,
-                                         &c_.bsSkinComboBox3, &c_.bsSkinComboBox4,
-                                         &c_.bsSkinComboBox9, &c_.bsSkinComboBox10};
-  for (TbsSkinComboBox* box : clearOrder) box->ClearItems();
-  for (TbsSkinComboBox* box : clearOrder) box->setEnabled(true);
-
-  allTrantNumber_ = FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                c_.bsSkinOfficeComboBox1.ItemIndex());
-  settings_.Video_DisableVideo = false;
-  const ChoiceProfile* profile = FindChoiceProfile(catalog_, allTrantNumber_);
-  if (!profile) return;
-
-  // Each selector is complete, items and default, before the next is filled;
-  // its change handler runs right then if its shown text changes.
-  for (const Selector s : kFillOrder) {
-    const ChoiceRef& choice = profile->choice(s);
-    TbsSkinComboBox& box = SelectorControl(s);
-    if (const ChoiceList* list = FindChoiceList(catalog_, choice.listId)) {
-      for (const std::string_view item : list->items) box.AddItem(Q(item));
-    }
-    box.SetItemIndex(choice.defaultIndex);
-  }
-  if (profile->audioOnly) {
-    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::Aspect,
-                             Selector::FrameRate}) {
-      SelectorControl(s).setEnabled(false);
-    }
-  }
+  SelectorControls selectors{};
+  for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
+  FillSelectorsForKey(catalog_,
+                      FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                  c_.bsSkinOfficeComboBox1.ItemIndex()),
+                      selectors, allTrantNumber_, settings_);
 }
 
 void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
 
 void CatalogController::bsSkinOfficeComboBox1Change() {
   Button33Click();
-  const std::string ext = OutputExtensionFromCaption(S(c_.bsSkinOfficeComboBox1.Text()));
+  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
@@ -190,10 +154,10 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(row);
-    claims.inputPath = S(jobs_.Cell(row, 0));
+    claims.inputPath = Utf8(jobs_.Cell(row, 0));
     const OutputTarget target = Target(std::move(claims));
     jobs_.SetCell(row, colOutputName,
-                  Q(OutputNameForFormatChange(target.folder, S(name), ext, target.mode,
+                  QtText(OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode,
                                               target.claims)));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
@@ -206,9 +170,9 @@ void CatalogController::SelectorChange(Selector selector) {
   const TbsSkinComboBox& box = SelectorControl(selector);
   const QString code = jobs_.Cell(row, colOptionIndexCode);
   jobs_.SetCell(row, colOptionIndexCode,
-                Q(WithOptionIndex(S(code), selector, box.ItemIndex())));
-  ApplySelectorText(settings_, selector, S(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), Q(SelectorFieldText(settings_, selector)));
+                QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
+  ApplySelectorText(settings_, selector, Utf8(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
   if (c_.focusJobList) c_.focusJobList();
 }
 
@@ -232,7 +196,7 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   const int row = jobs_.SelectedRow();
   if (row >= 0) {
     jobs_.SetCell(row, colOptionIndexCode,
-                  Q(OptionIndexCode(CurrentSelectorIndexes())));
+                  QtText(OptionIndexCode(CurrentSelectorIndexes())));
   }
 }
 

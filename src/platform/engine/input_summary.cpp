@@ -26,6 +26,7 @@ bool SummarizeInput(const std::string& fileName, const std::string& formatName, 
     out.video.height = st->codecpar->height;
     out.video.frameRate = StreamFrameRate(in.get(), st);
     out.video.sampleAspect = st->codecpar->sample_aspect_ratio;
+    out.video.upright = UprightOf(st);
   }
   if (a >= 0) {
     const AVStream* st = in->streams[a];

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/upright.h"
+
 extern "C" {
 #include <libavutil/rational.h>
 }
@@ -20,6 +22,7 @@ struct TVideoSummary {
   int height = 0;
   AVRational frameRate{0, 1};  // {0,1} when unknown
   AVRational sampleAspect{0, 1};
+  TUpright upright;  // width and height are the stored picture's
 };
 
 struct TAudioSummary {

@@ -29,12 +29,15 @@ TEST(CaptionElide, TheFileTypeStaysWholeAndTheDescriptionLosesItsMiddle) {
       }
       const QString last = shown.split(u'\n').last();
       EXPECT_TRUE(last.endsWith(c.kept)) << last.toStdString();
-      if (width >= 180) EXPECT_TRUE(last.startsWith(c.text.split(u'\n').last().left(2))) << last.toStdString();
+      if (width >= 180) {
+        EXPECT_TRUE(last.startsWith(c.text.split(u'\n').last().left(2))) << last.toStdString();
+      }
       const QString original = c.text.split(u'\n').last();
-      if (metrics.horizontalAdvance(original) > width)
+      if (metrics.horizontalAdvance(original) > width) {
         EXPECT_TRUE(last.contains(QChar(0x2026))) << last.toStdString();
-      else
+      } else {
         EXPECT_EQ(last, original);
+      }
     }
     // Wide enough: unchanged.
     EXPECT_EQ(ElideCaption(metrics, c.text, 2000), c.text);

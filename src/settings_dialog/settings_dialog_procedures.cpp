@@ -1,0 +1,107 @@
+// The Settings dialog's handlers and procedures.
+
+#include <QLabel>
+
+#include "catalog/rules/output_name.h"
+#include "catalog/ui/catalog_text.h"
+#include "catalog/ui/selector_fill.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "platform/desktop/desktop_services.h"
+#include "settings_dialog/settings_dialog.h"
+
+namespace orbanu {
+
+void TForm6::FormCreate() { Button2Click(); }
+
+void TForm6::bsSkinOfficeComboBox2Change() { Button2Click(); }
+
+void TForm6::bsSkinOfficeComboBox1Click() { Button18Click(); }
+
+int TForm6::FormatKey() const {
+  return (bsSkinOfficeComboBox2->ItemIndex() + 1) * 100 + bsSkinOfficeComboBox1->ItemIndex();
+}
+
+void TForm6::Button2Click() {
+  TbsSkinOfficeComboBox& chooser = *bsSkinOfficeComboBox1;
+  chooser.ClearItems();
+  chooser.update();
+  const FormatCategory* category = FindCategory(catalog_, bsSkinOfficeComboBox2->ItemIndex());
+  if (const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey)
+                                        : nullptr) {
+    for (const OutputFormat& format : list->formats) {
+      TbsSkinOfficeItem item;
+      item.Title = QtText(format.title);
+      item.Caption = QtText(format.caption);
+      item.ImageIndex = format.imageIndex;
+      chooser.AddItem(item);
+    }
+    chooser.update();
+  }
+  chooser.SetItemIndex(0);
+}
+
+void TForm6::Button18Click() {
+  SelectorControls selectors{};
+  for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
+  FillSelectorsForKey(catalog_, FormatKey(), selectors, links_.All_Trant_Number, links_.Job);
+}
+
+int TForm6::PrepareDefaults(JobSettings& settings) const {
+  // D11: the names the job rows hold and the input file itself are taken.
+  NameClaims claims;
+  if (links_.jobOutputNames) claims.otherRowNames = links_.jobOutputNames();
+  claims.inputPath = settings.Video_AddFileName;
+  const bool overwrite = links_.overwriteExisting && links_.overwriteExisting();
+  const OutputTarget target{links_.outputFolder ? Utf8(links_.outputFolder()) : std::string(),
+                            overwrite ? ExistingOutput::Overwrite : ExistingOutput::Rename,
+                            std::move(claims)};
+  // No reset first: what an entry leaves keeps its earlier value; and every
+  // key, one without an entry too, gets the naming rule.
+  const int key = FormatKey();
+  PrepareJobSettingsForKey(settings, catalog_, key, target,
+                           {.resetFirst = false, .nameWithoutDefaults = true});
+  return key;
+}
+
+void TForm6::Button5Click() {
+  links_.All_Trant_Number = PrepareDefaults(links_.Job);
+}
+
+void TForm6::Button6Click() { ResetJobSettings(links_.Job); }
+
+QString TForm6::SelectorText(Selector selector) const {
+  const TbsSkinComboBox& box = SelectorControl(selector);
+  const int index = box.ItemIndex();
+  return index >= 0 && index < box.Count() ? box.itemText(index) : QString();
+}
+
+bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
+  SelectorTexts texts;
+  for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = Utf8(SelectorText(s));
+  const std::optional<Selector> failed =
+      ApplySelectorTexts(settings, texts, UnconvertibleText::Refuse);
+  if (!failed) return true;
+  // Only the two bitrates are read as numbers.
+  const QLabel* label = *failed == Selector::VideoBitrate ? bsSkinTextLabel2 : bsSkinTextLabel4;
+  desktop_.Warning(this, windowTitle(),
+                   QStringLiteral("%1“%2”不是有效的数值，设置没有更改。")
+                       .arg(label->text(), SelectorText(*failed)));
+  return false;
+}
+
+void TForm6::Button13Click() { ApplySelectorTextsTo(links_.Job); }
+
+void TForm6::bsSkinButton2Click() {
+  // The defaults and then the selector texts, written together or not at all.
+  JobSettings settings = links_.Job;
+  const int key = PrepareDefaults(settings);
+  if (!ApplySelectorTextsTo(settings)) return;
+  links_.Job = std::move(settings);
+  links_.All_Trant_Number = key;
+  close();
+}
+
+void TForm6::bsSkinButton3Click() { close(); }
+
+}  // namespace orbanu

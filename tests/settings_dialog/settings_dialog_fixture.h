@@ -1,0 +1,67 @@
+#pragma once
+// A Settings dialog over fields of the test's own, in place of the main
+// window's and the Options dialog's, with an output folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "settings_dialog/settings_dialog.h"
+#include "support/fake_desktop.h"
+#include "support/qt_app.h"
+#include "support/scribbled_job_settings.h"
+
+namespace orbanu {
+
+class SettingsDialogFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    ASSERT_TRUE(dir_.isValid());
+    folder = dir_.path();
+  }
+
+  TForm6& Make() {
+    dialog_ = std::make_unique<TForm6>(
+        SettingsDialogLinks{job, allTrantNumber, [this] { return folder; },
+                            [this] { return overwrite; }, [this] { return rowNames; }},
+        desktop);
+    return *dialog_;
+  }
+
+  // Chooses a format as the user would: its category, then the format.
+  void Choose(int key) {
+    dialog_->bsSkinOfficeComboBox2->SetItemIndex(key / 100 - 1);
+    dialog_->bsSkinOfficeComboBox1->SetItemIndex(key % 100);
+  }
+
+  void PutFile(const QString& name) {
+    QFile file(folder + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  std::string Out(const QString& name) const { return (folder + "/" + name).toStdString(); }
+
+  static JobSettings Scribbled() { return testing::Scribbled(); }
+
+  QString SelectorText(Selector s) const { return dialog_->SelectorText(s); }
+
+  JobSettings job;
+  int allTrantNumber = -5;
+  QString folder;
+  bool overwrite = false;
+  std::vector<std::string> rowNames;
+  testing::FakeDesktop desktop;
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<TForm6> dialog_;
+};
+
+}  // namespace orbanu

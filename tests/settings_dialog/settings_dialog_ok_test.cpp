@@ -1,0 +1,132 @@
+// OK: the defaults, then the selector texts, written together or not at
+// all; Cancel writes nothing.
+
+#include "catalog/rules/output_name.h"
+#include "platform/controls/skin_button.h"
+#include "settings_dialog_fixture.h"
+
+namespace orbanu {
+namespace {
+
+using OkCancel = SettingsDialogFixture;
+
+struct OkCase {
+  const char* what;
+  int key;
+  std::vector<std::pair<Selector, int>> picks;  // item indexes chosen before OK
+  // Frame size, frame rate, video bitrate, sample rate, audio bitrate, aspect.
+  const char* frameSize;
+  const char* frameRate;
+  int videoBitrate;
+  const char* sampleRate;
+  int audioBitrate;
+  const char* aspect;
+};
+
+const OkCase kOkCases[] = {
+    // The table's 816000 and the default item "768 kbps" disagree.
+    {"default item over the table", 101, {}, "", "25.00", 768000, "44100", 128000, ""},
+    {"frame size empty in the table", 106, {}, "320*240", "25.00", 816000, "44100", 128000, ""},
+    {"chosen items", 100,
+     {{Selector::VideoBitrate, 5}, {Selector::SampleRate, 5}, {Selector::Aspect, 1},
+      {Selector::FrameRate, 0}},
+     "", "", 1600000, "48000", 128000, "4:3"},
+    {"decimal audio bitrate", 212, {{Selector::AudioBitrate, 0}}, "", "", -1000, "8000", 4750,
+     ""},
+    {"audio only", 200, {}, "", "", -1000, "44100", 128000, ""},
+    {"bare frame rate", 109, {{Selector::FrameRate, 6}}, "176*144", "15", 128000, "8000", 12000,
+     ""},
+};
+
+TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
+  for (const OkCase& c : kOkCases) {
+    SCOPED_TRACE(c.what);
+    TForm6& dialog = Make();
+    Choose(c.key);
+    for (const auto& [selector, index] : c.picks) dialog.SelectorControl(selector).SetItemIndex(index);
+    job.Video_AddFileName = "/in/clip.mov";
+    dialog.show();
+
+    dialog.bsSkinButton2->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_EQ(allTrantNumber, c.key);
+    EXPECT_EQ(job.Video_FrameSize, c.frameSize);
+    EXPECT_EQ(job.Video_FrameRate, c.frameRate);
+    EXPECT_EQ(job.Video_VideoBitrate, c.videoBitrate);
+    EXPECT_EQ(job.Video_AudioSampleRate, c.sampleRate);
+    EXPECT_EQ(job.Video_AudioBitrate, c.audioBitrate);
+    EXPECT_EQ(job.Video_FrameAspectRatio, c.aspect);
+    // The defaults came first.
+    EXPECT_EQ(job.Video_OutPutFileName, Out("clip" + QString::fromStdString(
+                                                         ExtensionOf(job.Video_OutPutFileName))));
+    EXPECT_EQ(job.Video_DisableVideo, c.key / 100 == 2);
+  }
+}
+
+TEST_F(OkCancel, CancelChangesNothing) {
+  TForm6& dialog = Make();
+  Choose(302);
+  dialog.SelectorControl(Selector::VideoBitrate).SetItemIndex(0);
+  job = Scribbled();
+  allTrantNumber = 7;
+  const JobSettings before = job;
+  dialog.show();
+  dialog.bsSkinButton3->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(job, before);
+  EXPECT_EQ(allTrantNumber, 7);
+}
+
+// A text that does not convert: one message naming it, the dialog stays
+// open, and neither the defaults nor any selector value is written.
+TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
+  const struct {
+    const char* what;
+    int key;  // 0: a category outside the chooser, all selectors empty
+    Selector selector;
+    const char* text;
+  } cases[] = {
+      {"not a number", 100, Selector::AudioBitrate, "lots kbps"},
+      {"no unit", 100, Selector::VideoBitrate, "816"},
+      {"beyond 32 bits", 100, Selector::VideoBitrate, "3000000 kbps"},
+      {"empty selectors", 0, Selector::VideoBitrate, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.boxes.clear();
+    TForm6& dialog = Make();
+    if (c.key) {
+      Choose(c.key);
+      TbsSkinComboBox& box = dialog.SelectorControl(c.selector);
+      box.AddItem(c.text);
+      box.SetItemIndex(box.Count() - 1);
+    } else {
+      dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
+    }
+    job = Scribbled();
+    job.Video_AddFileName = "/in/clip.mov";
+    allTrantNumber = 7;
+    const JobSettings before = job;
+    dialog.show();
+
+    dialog.bsSkinButton2->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(job, before);
+    EXPECT_EQ(allTrantNumber, 7);
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].kind, "warning");
+    const QString label = c.selector == Selector::VideoBitrate ? "视频比特率：" : "音频比特率：";
+    EXPECT_EQ(desktop.boxes[0].text,
+              label + "“" + c.text + "”不是有效的数值，设置没有更改。");
+
+    // The selector-text procedure alone refuses the same way.
+    dialog.Button13Click();
+    EXPECT_EQ(job, before);
+    EXPECT_EQ(desktop.boxes.size(), 2u);
+    dialog.hide();
+  }
+}
+
+}  // namespace
+}  // namespace orbanu
