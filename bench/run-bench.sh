@@ -3,12 +3,13 @@
 # table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build)
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
 #              REPEAT (runs per case, the best time counts; default 3),
-#              CASES (single, batch or all; default all; add-folder runs
-#              only the folder-add case, bench/add-folder-bench.sh;
-#              window-run and gui-stall run alone: the same 8 files from the
-#              main window's Start, offscreen, against the engine's own
-#              driver, and the longest stall of the window's event loop
-#              while 8 tasks run).
+#              CASES (single, batch or all; default all; each of these runs
+#              alone: add-folder, the folder-add case (bench/add-folder-
+#              bench.sh); window-run and gui-stall, the same 8 files from
+#              the main window's Start, offscreen, against the engine's own
+#              driver, and the longest stall of the window's event loop while
+#              8 tasks run; preview-open, preview-seek and preview-play, the
+#              preview player against ffmpeg and ffplay).
 set -euo pipefail
 
 BUILD_DIR=${1:-build}
@@ -21,20 +22,43 @@ if [[ $CASES == add-folder ]]; then
   exec bash "$(dirname "$0")/add-folder-bench.sh" "$BUILD_DIR"
 fi
 WINDOW_BENCH=$BUILD_DIR/bench/window-bench
+
+# make_clip PATH [x264 options...]: a 30 s 720p H.264 clip with stereo AAC,
+# made once.
+make_clip() {
+  local clip=$1
+  shift
+  [[ -s $clip ]] && return
+  echo "making $clip" >&2
+  ffmpeg -nostdin -v error -y \
+    -f lavfi -i testsrc2=size=1280x720:rate=25:duration=30 \
+    -f lavfi -i sine=frequency=440:sample_rate=48000:duration=30 \
+    -c:v libx264 -preset veryfast -crf 23 "$@" -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 "$clip.tmp.mp4"
+  mv "$clip.tmp.mp4" "$clip"
+}
+
+# The preview player against ffmpeg and ffplay, on a 30 s 720p H.264 clip
+# with a key picture every 10 s. The last line is the case's result.
+case $CASES in
+  preview-open | preview-seek | preview-play)
+    PREVIEW=$BUILD_DIR/bench/preview_bench
+    [[ -x $PREVIEW ]] || { echo "no $PREVIEW; build the target 'preview_bench' first" >&2; exit 2; }
+    command -v ffmpeg >/dev/null || { echo "the ffmpeg tool is needed" >&2; exit 2; }
+    [[ $CASES != preview-play ]] || command -v ffplay >/dev/null || { echo "ffplay is needed" >&2; exit 2; }
+    mkdir -p "$BENCH_DIR/in"
+    PCLIP=$BENCH_DIR/in/preview720.mp4
+    make_clip "$PCLIP" -g 250 -keyint_min 250 -sc_threshold 0
+    echo "load before: $(uptime)"
+    echo "best of $REPEAT runs"
+    REPEAT=$REPEAT SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$PREVIEW" "${CASES#preview-}" "$PCLIP"
+    ;;
+esac
 [[ -x $TRANSCODE ]] || { echo "no $TRANSCODE; build the target 'transcode' first" >&2; exit 2; }
 command -v ffmpeg >/dev/null || { echo "the ffmpeg tool is needed" >&2; exit 2; }
 mkdir -p "$BENCH_DIR/in" "$BENCH_DIR/out"
 
-# A 30 s 720p H.264 clip with stereo AAC, made once.
 CLIP=$BENCH_DIR/in/clip720.mp4
-if [[ ! -s $CLIP ]]; then
-  echo "making $CLIP" >&2
-  ffmpeg -nostdin -v error -y \
-    -f lavfi -i testsrc2=size=1280x720:rate=25:duration=30 \
-    -f lavfi -i sine=frequency=440:sample_rate=48000:duration=30 \
-    -c:v libx264 -preset veryfast -crf 23 -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 "$CLIP.tmp.mp4"
-  mv "$CLIP.tmp.mp4" "$CLIP"
-fi
+make_clip "$CLIP"
 BATCH=()
 for i in 1 2 3 4 5 6 7 8; do
   ln -f "$CLIP" "$BENCH_DIR/in/batch$i.mp4"

@@ -132,7 +132,8 @@ void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& 
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
-  // The preview's player events are detached here too once the player exists.
+  // From now on the player's reports log nothing and move no slider.
+  Preview->DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,
   // so no after-run action runs and no row changes.
   Run->DetachAndStop();
@@ -145,10 +146,12 @@ void TForm1::FormCloseQuery(bool& canClose) {
 void TForm1::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormCloseQuery(canClose);
-  if (canClose)
+  if (canClose) {
+    Preview->StopPlayer();  // joins the player's threads
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

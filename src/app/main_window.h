@@ -57,6 +57,7 @@ class TbsSkinMenuSpeedButton;
 class TbsSkinOfficeComboBox;
 class TbsSkinSlider;
 class TbsSkinStatusPanel;
+class VideoPanel;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -157,7 +158,7 @@ class TForm1 : public QWidget {
   QLabel* Image1 = nullptr;
 
   QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
-  QFrame* Panel6 = nullptr;           // video area
+  VideoPanel* Panel6 = nullptr;       // video area
   TbsSkinSlider* bsSkinSlider1 = nullptr;
   std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
 
@@ -311,7 +312,15 @@ class TForm1 : public QWidget {
   void Button31Click();        // 打开播放视频: open T_Movie_PLayer_FileName
   void bsSkinButton13Click();  // play
   void bsSkinButton14Click();  // pause
-  void bsSkinButton15Click();  // stop
+  void bsSkinButton15Click();  // stop: open again on the first picture
+  void bsSkinButton16Click();  // mute
+  void bsSkinButton20Click();  // unmute
+  void bsSkinButton22Click();  // snapshot
+  void bsSkinButton23Click();  // read the snapshot type
+  void TrackBar1Change() {}
+  void TrackBar2Change(int position);  // volume
+  // The form's direct child that is a widget named `name`, or null.
+  QWidget* FindChildWinControl(const QString& name) const;
 
   // The help file that the shell opens.
   QString HelpFile() const;

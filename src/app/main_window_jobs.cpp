@@ -82,7 +82,18 @@ void TForm1::PlugInControllers() {
                   chkThreadMode,
                   [this] { return FileOutPutPath; },
                   [this] { Button20Click(); }});
-  Preview = std::make_unique<PreviewController>(PreviewControls{*bsSkinSlider1, bsSkinLinkImage}, mmoLog);
+  PreviewServices preview;
+  preview.desktop = &Desktop;
+  preview.settings = &Settings;
+  preview.folderDialog = &bsSkinSelectDirectoryDialog2;
+  preview.hasSelectedRow = [this] { return jobList->HasSelection(); };
+  preview.screenControl = [this] { return FindChildWinControl(cboScreens.Text()); };
+  preview.videoDriverIndex = [this] { return cboVideoDriver.ItemIndex; };
+  preview.audioDriverIndex = [this] { return cboAudioDriver.ItemIndex; };
+  preview.openPaused = [this] { return chkOpenPaused; };
+  preview.stayOnTop = [this] { return chkStayOnTop; };
+  Preview = std::make_unique<PreviewController>(
+      PreviewControls{*bsSkinSlider1, bsSkinLinkImage, Panel6, lvFiles, this}, mmoLog, std::move(preview));
   lvFiles->viewport()->installEventFilter(this);
 }
 
@@ -116,6 +127,17 @@ void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info
 void TForm1::Button31Click() { Preview->OpenFile(); }
 void TForm1::bsSkinButton13Click() { Preview->Play(); }
 void TForm1::bsSkinButton14Click() { Preview->Pause(); }
-void TForm1::bsSkinButton15Click() { Preview->StopPlayer(); }
+void TForm1::bsSkinButton15Click() { Preview->Rewind(); }
+void TForm1::bsSkinButton16Click() { Preview->Mute(); }
+void TForm1::bsSkinButton20Click() { Preview->Unmute(); }
+void TForm1::bsSkinButton22Click() { Preview->Snapshot(); }
+void TForm1::bsSkinButton23Click() { Preview->ReadSnapshotType(); }
+void TForm1::TrackBar2Change(int position) { Preview->SetVolume(position); }
+
+QWidget* TForm1::FindChildWinControl(const QString& name) const {
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->objectName() == name) return child;
+  return nullptr;
+}
 
 }  // namespace orbanu

@@ -12,7 +12,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "app/preview_glyphs.h"
+#include "preview/preview_glyphs.h"
 #include "jobs/job_list_columns.h"
 #include "jobs/job_list_model.h"
 #include "platform/controls/skin_button.h"
@@ -24,6 +24,7 @@
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/skin_status_panel.h"
 #include "platform/skins/artwork.h"
+#include "preview/video_panel.h"
 
 namespace orbanu {
 
@@ -155,34 +156,37 @@ void TForm1::BuildJobList() {
 
 void TForm1::BuildPreview() {
   bsSkinPanel3 = Place(new QGroupBox("视频预览", this), "bsSkinPanel3", 586, 121, 271, 227);
-  Panel6 = Place(new QFrame(this), "Panel6", 595, 149, 251, 136);
-  Panel6->setAutoFillBackground(true);
-  Panel6->setStyleSheet("background-color: black;");
-  bsSkinSlider1 = Place(new TbsSkinSlider(bsSkinPanel3), "bsSkinSlider1", 9, 168, 251, 20);
+  Panel6 = Place(new VideoPanel(this), "Panel6", 595, 149, 251, 136);
+  bsSkinSlider1 = Place(new TbsSkinSlider(bsSkinPanel3), "bsSkinSlider1", 7, 164, 256, 26);
 
   struct LinkImage {
     int number;
     PreviewGlyph glyph;
-    int slot;  // position in the row of buttons
-    bool visible;
-    const char* hint;  // the tip shown over the picture
+    QRect place;       // in the group box
+    const char* tip;
   };
-  // "取消声音" shares the mute button's place and shows while muted.
+  // "取消声音" (7) lies under the mute button (4), which covers it until muted.
   const LinkImage images[] = {
-      {1, PreviewGlyph::Play, 0, true, "播放"},     {2, PreviewGlyph::Pause, 1, true, "暂停"},
-      {3, PreviewGlyph::Stop, 2, true, "停止"},     {4, PreviewGlyph::Mute, 3, true, "静音"},
-      {5, PreviewGlyph::Snapshot, 4, true, "快照"}, {6, PreviewGlyph::Settings, 5, true, "设置"},
-      {7, PreviewGlyph::Unmute, 3, false, nullptr},
+      {1, PreviewGlyph::Play, {15, 192, 32, 29}, "播放"},      {2, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停"},
+      {3, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止"},      {7, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音"},
+      {4, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音"},     {5, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照"},
+      {6, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置"},
   };
   for (const LinkImage& li : images) {
     const QByteArray name = "bsSkinLinkImage" + QByteArray::number(li.number);
     auto* button = PictureButton(bsSkinPanel3, name.constData(), PreviewGlyphPicture(li.glyph, 24), {},
-                                 12 + li.slot * 42, 193, 30, 28);
+                                 li.place.x(), li.place.y(), li.place.width(), li.place.height());
     button->setAutoRaise(true);
-    button->setVisible(li.visible);
-    if (li.hint) button->setToolTip(QString::fromUtf8(li.hint));
+    button->setToolTip(QString::fromUtf8(li.tip));
     bsSkinLinkImage[static_cast<size_t>(li.number)] = button;
   }
+  bsSkinLinkImage[1]->OnClick = [this] { bsSkinButton13Click(); };
+  bsSkinLinkImage[2]->OnClick = [this] { bsSkinButton14Click(); };
+  bsSkinLinkImage[3]->OnClick = [this] { bsSkinButton15Click(); };
+  bsSkinLinkImage[4]->OnClick = [this] { bsSkinButton16Click(); };
+  bsSkinLinkImage[5]->OnClick = [this] { bsSkinButton22Click(); };
+  bsSkinLinkImage[6]->OnClick = [this] { bsSkinButton23Click(); };
+  bsSkinLinkImage[7]->OnClick = [this] { bsSkinButton20Click(); };
 }
 
 void TForm1::BuildTabs() {

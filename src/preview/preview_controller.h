@@ -1,27 +1,68 @@
 #pragma once
-// The preview pane at work: the file it shows, the position slider and the
-// seven picture buttons under the video area.
+// The preview pane at work: the player behind the video area, the seven
+// picture buttons, the position slider, the log lines of the player's
+// reports and the snapshots. The player's reports run on the GUI thread
+// through a notice pump; the window's close detaches them.
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/player/ff_player.h"
+
+class QPoint;
+class QWidget;
 
 namespace orbanu {
 
+class DesktopServices;
+class FolderDialog;
+class LinkImagePictures;
 class MmoLog;
+class NoticePump;
+class SettingsFile;
+class SnapshotMenu;
 class TbsSkinButton;
 class TbsSkinSlider;
+class VideoPanel;
 
 // The pane's controls on the main window.
 struct PreviewControls {
   TbsSkinSlider& bsSkinSlider1;
   // `bsSkinLinkImage1` to `bsSkinLinkImage7` at their numbers; 0 is unused.
   std::array<TbsSkinButton*, 8> bsSkinLinkImage;
+  VideoPanel* Panel6 = nullptr;  // the video area
+  QWidget* lvFiles = nullptr;    // gets the focus after play, pause and stop
+  QWidget* window = nullptr;     // the main window
+};
+
+// What the pane uses of the main window besides its controls.
+struct PreviewServices {
+  DesktopServices* desktop = nullptr;
+  SettingsFile* settings = nullptr;
+  FolderDialog* folderDialog = nullptr;  // `bsSkinSelectDirectoryDialog2`
+  std::function<bool()> hasSelectedRow;  // lvFiles has a selected row
+  std::function<QWidget*()> screenControl;  // named by cboScreens; may give null
+  std::function<int()> videoDriverIndex;    // cboVideoDriver, cboAudioDriver
+  std::function<int()> audioDriverIndex;
+  std::function<bool()> openPaused;   // chkOpenPaused
+  std::function<bool()> stayOnTop;    // chkStayOnTop
+};
+
+// An off-screen stream list (`cboVideo`, `cboAudio`, `cboSubtitle`).
+struct StreamList {
+  QStringList Items;
+  int ItemIndex = -1;
+  bool Enabled = false;
 };
 
 class PreviewController {
  public:
-  PreviewController(const PreviewControls& controls, MmoLog& log);
+  PreviewController(const PreviewControls& controls, MmoLog& log, PreviewServices services = {});
+  ~PreviewController();  // stops the player without reports
   PreviewController(const PreviewController&) = delete;
   PreviewController& operator=(const PreviewController&) = delete;
 
@@ -30,24 +71,69 @@ class PreviewController {
   const QString& FileName() const { return fileName_; }
   void SetFileName(const QString& path) { fileName_ = path; }
 
-  // `bsSkinSlider1_down_UP`: "Down" while the slider's thumb is held, "UP"
+  // `bsSkinSlider1_down_UP`: "Down" while the slider is held, "UP"
   // otherwise. The player moves the slider only while it is "UP".
   const QString& SliderState() const { return sliderState_; }
   void ReleaseSlider() { sliderState_ = QStringLiteral("UP"); }
+  // The slider to the start (a clear, the last row removed, a selection).
+  void ResetSlider();
 
   // `Button31Click`: opens FileName() in the pane, paused on its first picture.
-  void OpenFile() {}
+  void OpenFile();
+  // Stops the player, waiting for it (`FFPlayer.Stop(True)`).
+  void StopPlayer();
 
   // Handlers of the picture buttons.
-  void Play() {}
-  void Pause() {}
-  void StopPlayer() {}
+  void Play();    // bsSkinButton13Click
+  void Pause();   // bsSkinButton14Click
+  void Rewind();  // bsSkinButton15Click: stop and open again, on its first picture
+  void Mute();    // bsSkinButton16Click
+  void Unmute();  // bsSkinButton20Click
+  void Snapshot();            // bsSkinButton22Click
+  void ReadSnapshotType();    // bsSkinButton23Click
+  void ShowSnapshotMenu(const QPoint& globalPos);  // left press on the settings button
+  void SetVolume(int position);  // TrackBar2Change
+
+  // The slider's press and release.
+  void SliderPressed();
+  void SliderReleased();
+
+  // The player's reports.
+  void FileOpened(int64_t duration, int frameWidth, int frameHeight, int& screenWidth, int& screenHeight);
+  void PositionChanged(int64_t pts);
+  void StateChanged(TPlayState state);
+
+  // The close query: from now on the player's reports change nothing.
+  void DetachPlayerEvents();
+
+  TFFPlayer& Player() { return FFPlayer; }
+  SnapshotMenu* Snapshots() { return snapshots_.get(); }
+
+  // Off-screen state the handlers keep.
+  QString Label2 = QStringLiteral("N/A");  // duration
+  QString Label3 = QStringLiteral("N/A");  // position
+  StreamList cboVideo, cboAudio, cboSubtitle;
+  int64_t FDuration = 0;
+  QWidget* FScreenControl = nullptr;
+  bool bsSkinButton16Visible = true;  // the mute button's hidden twin
+  bool bsSkinButton20Visible = false;
 
  private:
+  void FocusList();
+  void OpenInPanel();
+  void ShowMuted(bool muted);
+  void FillStreamLists();
+  void SetStayOnTop(bool onTop);
+
   PreviewControls c_;
   MmoLog& log_;
+  PreviewServices services_;
   QString fileName_;
   QString sliderState_;
+
+  TFFPlayer FFPlayer;
+  std::unique_ptr<NoticePump> pump_;  // before the player goes
+  std::unique_ptr<SnapshotMenu> snapshots_;
 };
 
 }  // namespace orbanu

@@ -24,6 +24,7 @@
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "preview/preview_controller.h"
+#include "preview/video_panel.h"
 
 namespace orbanu {
 namespace {

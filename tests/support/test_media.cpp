@@ -58,29 +58,18 @@ std::string MakeFolder(const std::string& name) {
   return path;
 }
 
-std::string MakeClip(const ClipSpec& clip) {
+std::string MakeClipFromArgs(const std::string& fileName, const std::string& args) {
   std::lock_guard lock(gMutex);
-  auto found = gClips.find(clip.name);
+  auto found = gClips.find(fileName);
   if (found != gClips.end()) return found->second;
-  const std::string path = ClipCacheDir() + "/" + CacheName(clip);
-  if (std::filesystem::exists(path)) return gClips[clip.name] = path;
+  const std::string path = ClipCacheDir() + "/" + fileName;
+  if (std::filesystem::exists(path)) return gClips[fileName] = path;
   // Made under a private name and renamed, so that a parallel test never
   // sees half a clip.
-  const std::string part = path + "." + std::to_string(getpid()) + ".part" + clip.ext;
-  const std::string seconds = std::to_string(clip.seconds);
-  std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y";
-  if (clip.video)
-    cmd += " -f lavfi -i testsrc2=size=" + std::to_string(clip.width) + "x" + std::to_string(clip.height) +
-           ":rate=" + clip.frameRate + ":duration=" + seconds;
-  for (int i = 0; clip.audio && i < clip.audioStreams; ++i)
-    cmd += " -f lavfi -i sine=frequency=" + std::to_string(440 + 220 * i) +
-           ":sample_rate=" + std::to_string(clip.sampleRate) + ":duration=" + seconds;
-  int input = 0;
-  if (clip.video) cmd += " -map " + std::to_string(input++) + ":v";
-  for (int i = 0; clip.audio && i < clip.audioStreams; ++i) cmd += " -map " + std::to_string(input++) + ":a";
-  if (clip.video) cmd += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
-  if (clip.audio) cmd += " -c:a pcm_s16le -ac " + std::to_string(clip.channels);
-  cmd += " " + Quote(part) + " 2>&1";
+  const std::string ext = std::filesystem::path(fileName).extension().string();
+  const std::string part = path + "." + std::to_string(getpid()) + ".part" + ext;
+  const std::string cmd =
+      "ffmpeg -nostdin -hide_banner -loglevel error -y " + args + " " + Quote(part) + " 2>&1";
   const int rc = std::system(cmd.c_str());
   std::error_code ec;
   if (rc == 0) std::filesystem::rename(part, path, ec);
@@ -89,8 +78,25 @@ std::string MakeClip(const ClipSpec& clip) {
     ADD_FAILURE() << "ffmpeg could not make the clip: " << cmd;
     return {};
   }
-  gClips[clip.name] = path;
+  gClips[fileName] = path;
   return path;
+}
+
+std::string MakeClip(const ClipSpec& clip) {
+  const std::string seconds = std::to_string(clip.seconds);
+  std::string args;
+  if (clip.video)
+    args += " -f lavfi -i testsrc2=size=" + std::to_string(clip.width) + "x" + std::to_string(clip.height) +
+            ":rate=" + clip.frameRate + ":duration=" + seconds;
+  for (int i = 0; clip.audio && i < clip.audioStreams; ++i)
+    args += " -f lavfi -i sine=frequency=" + std::to_string(440 + 220 * i) +
+            ":sample_rate=" + std::to_string(clip.sampleRate) + ":duration=" + seconds;
+  int input = 0;
+  if (clip.video) args += " -map " + std::to_string(input++) + ":v";
+  for (int i = 0; clip.audio && i < clip.audioStreams; ++i) args += " -map " + std::to_string(input++) + ":a";
+  if (clip.video) args += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
+  if (clip.audio) args += " -c:a pcm_s16le -ac " + std::to_string(clip.channels);
+  return MakeClipFromArgs(CacheName(clip), args);
 }
 
 }  // namespace orbanu::test

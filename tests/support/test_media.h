@@ -26,6 +26,9 @@ const std::string& MediaDir();
 // Path of the clip, made on first request. Fails the calling test when the
 // ffmpeg tool cannot make it (returns an empty path then).
 std::string MakeClip(const ClipSpec& clip);
+// A clip that the ffmpeg tool makes from `args` (inputs, maps, codecs), kept
+// under `fileName` (which names everything that makes it).
+std::string MakeClipFromArgs(const std::string& fileName, const std::string& args);
 // A new empty folder under MediaDir().
 std::string MakeFolder(const std::string& name);
 

@@ -7,12 +7,16 @@ TbsSkinSlider::TbsSkinSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) 
   connect(this, &QSlider::valueChanged, this, [this](int) {
     if (OnChange) OnChange();
   });
-  connect(this, &QSlider::sliderPressed, this, [this] {
-    if (OnMouseDown) OnMouseDown();
-  });
-  connect(this, &QSlider::sliderReleased, this, [this] {
-    if (OnMouseUp) OnMouseUp();
-  });
+}
+
+void TbsSkinSlider::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) OnMouseDown();
+  QSlider::mousePressEvent(event);
+}
+
+void TbsSkinSlider::mouseReleaseEvent(QMouseEvent* event) {
+  QSlider::mouseReleaseEvent(event);
+  if (OnMouseUp) OnMouseUp();
 }
 
 void TbsSkinSlider::SetIncrement(int step) {

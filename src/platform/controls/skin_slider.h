@@ -21,8 +21,14 @@ class TbsSkinSlider : public QSlider {
   void SetIncrement(int step);
 
   std::function<void()> OnChange;
-  std::function<void()> OnMouseDown;  // the thumb is taken
-  std::function<void()> OnMouseUp;    // the thumb is let go
+  // Any mouse button, on the thumb or the track: down before the slider
+  // handles the press, up after it handled the release.
+  std::function<void()> OnMouseDown;
+  std::function<void()> OnMouseUp;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace orbanu

@@ -1,4 +1,4 @@
-#include "app/preview_glyphs.h"
+#include "preview/preview_glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

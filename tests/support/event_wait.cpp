@@ -1,4 +1,4 @@
-#include "qt_app.h"
+#include "support/event_wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,72 @@
+#include "preview/snapshot_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QWidget>
+
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
+#include "preview/snapshot_taker.h"
+#include "settings/snapshot_settings.h"
+
+namespace orbanu {
+
+SnapshotMenu::SnapshotMenu(QWidget* window, DesktopServices& desktop, SettingsFile& settings,
+                           FolderDialog& folderDialog)
+    : window_(window), desktop_(desktop), settings_(settings), folderDialog_(folderDialog) {
+  bsSkinPopupMenu2 = new QMenu(window);
+  bsSkinPopupMenu2->setObjectName("bsSkinPopupMenu2");
+  MenuItem1 = bsSkinPopupMenu2->addAction("打开快照目录", [this] { OpenFolder(); });
+  MenuItem2 = bsSkinPopupMenu2->addAction("设置快照目录", [this] { ChooseFolder(); });
+  bsSkinPopupMenu2->addSeparator();
+  QMenu* types = bsSkinPopupMenu2->addMenu("快照保存类型");
+  N27 = types->menuAction();
+  auto* group = new QActionGroup(types);  // one checked at a time
+  const auto item = [&](const char* caption, const QString& type) {
+    QAction* action = types->addAction(caption, [this, type] { SetType(type); });
+    action->setCheckable(true);
+    action->setData(type);
+    group->addAction(action);
+    return action;
+  };
+  BMP1 = item("BMP文件", "BMP");
+  JPG1 = item("JPG文件", "JPG");
+  GIF1 = item("GIF文件", "GIF");
+  PNG1 = item("PNG文件", "PNG");
+  BMP1->setChecked(true);  // until the file is first read
+}
+
+QString SnapshotMenu::CheckedType() const {
+  for (QAction* a : {BMP1, JPG1, GIF1, PNG1})
+    if (a->isChecked()) return a->data().toString();
+  return {};
+}
+
+void SnapshotMenu::Check(const QString& type) {
+  for (QAction* a : {BMP1, JPG1, GIF1, PNG1})
+    if (a->data().toString() == type) a->setChecked(true);
+}
+
+void SnapshotMenu::Take(const RgbImage& picture, const QString& inputPath) {
+  const SnapshotOutcome outcome = TakeSnapshot(settings_, picture, inputPath);
+  Check(outcome.type);
+  if (!outcome.error.isEmpty()) desktop_.Warning(window_, window_->windowTitle(), outcome.error);
+}
+
+void SnapshotMenu::ReadType() { Check(ReadSnapshotPicture(settings_)); }
+
+void SnapshotMenu::Popup(const QPoint& globalPos) { bsSkinPopupMenu2->popup(globalPos); }
+
+void SnapshotMenu::OpenFolder() { desktop_.OpenFolder(ReadSnapshotFolder(settings_)); }
+
+void SnapshotMenu::ChooseFolder() {
+  // Cancel writes nothing, whatever folder the dialog last confirmed.
+  if (const std::optional<QString> folder = folderDialog_.Execute(window_)) StoreSnapshotFolder(settings_, *folder);
+}
+
+void SnapshotMenu::SetType(const QString& type) {
+  StoreSnapshotPicture(settings_, type);
+  Check(type);
+}
+
+}  // namespace orbanu

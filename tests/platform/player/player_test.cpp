@@ -1,0 +1,260 @@
+// The preview player on generated clips: opening paused on the first
+// picture, playing to the end, seeking, stopping, and files it cannot play.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "player_harness.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+using S = TPlayState;
+
+std::string RawM4vClip() {  // states no duration
+  return MakeClipFromArgs("red-raw.m4v", "-f lavfi -i color=red:s=160x120:r=25:d=2 -c:v mpeg4 -f m4v");
+}
+
+std::string TsClip() {  // timestamps start at 1.4 s
+  return MakeClipFromArgs("red-ts.ts", "-f lavfi -i color=red:s=160x120:r=25:d=2 -c:v mpeg4 -f mpegts");
+}
+
+struct OpenCase {
+  const char* name;
+  std::function<std::string()> clip;
+  const char* openEvent;
+  int firstBand;  // -1: no picture
+};
+
+class PlayerOpen : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(PlayerOpen, OpensPausedOnTheFirstPicture) {
+  const OpenCase& c = GetParam();
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(c.clip())) << h.player.LastErrMsg();
+  // The first picture is there before any report has run.
+  EXPECT_EQ(CentreBand(h.player.CurrentFrame()), c.firstBand);
+  EXPECT_EQ(h.sink.Count(), c.firstBand >= 0 ? 1u : 0u);
+  EXPECT_EQ(h.events, (std::vector<std::string>{c.openEvent}));
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  EXPECT_EQ(h.events, (std::vector<std::string>{c.openEvent, "Play", "Pause"}));
+  ASSERT_FALSE(h.positions.empty());
+  EXPECT_EQ(h.positions.front(), 0);
+  EXPECT_TRUE(h.player.Paused());
+  if (c.firstBand >= 0) {
+    const RgbImage frame = h.player.CurrentFrame();
+    EXPECT_EQ(frame.width, h.player.FrameWidth());
+    EXPECT_EQ(frame.height, h.player.FrameHeight());
+    EXPECT_EQ(frame.pixels.size(), static_cast<size_t>(frame.width) * frame.height * 3);
+    // Shown fitted into the screen with the picture's shape.
+    EXPECT_EQ(h.sink.Last()->height, 136);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, PlayerOpen,
+    testing::Values(OpenCase{"SoundAndVideo", [] { return ColourBandsClip(true, true); }, "open 5.00 160x120", 0},
+                    OpenCase{"VideoOnly", [] { return ColourBandsClip(true, false); }, "open 5.00 160x120", 0},
+                    OpenCase{"SoundOnly", [] { return ColourBandsClip(false, true); }, "open 5.00 -1x-1", -1},
+                    OpenCase{"NoDuration", RawM4vClip, "open -0.00 160x120", 0},
+                    OpenCase{"LateStart", TsClip, "open 2.00 160x120", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlayCase {
+  const char* name;
+  bool video;
+  bool audio;
+};
+
+class PlayerPlay : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
+  const PlayCase& c = GetParam();
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntilState(S::psPause, 2));
+  EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
+  ASSERT_GE(h.positions.size(), 2u);
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
+  if (c.video) {
+    // Every picture was shown, in order, then the first one again.
+    ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
+    const std::vector<int64_t> shown = h.sink.Positions();
+    EXPECT_GE(shown.size(), 126u);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
+    EXPECT_EQ(CentreBand(h.player.CurrentFrame()), static_cast<int>(Band::Red));
+  }
+  EXPECT_TRUE(h.player.Paused());
+  EXPECT_TRUE(h.logs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, PlayerPlay,
+                         testing::Values(PlayCase{"SoundAndVideo", true, true}, PlayCase{"VideoOnly", true, false},
+                                         PlayCase{"SoundOnly", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SeekCase {
+  const char* name;
+  int64_t target;
+  TSeekFlags flags;
+  Band band;
+};
+
+class PlayerSeek : public testing::TestWithParam<SeekCase> {};
+
+TEST_P(PlayerSeek, ShowsThePictureAtTheTargetWhilePaused) {
+  const SeekCase& c = GetParam();
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip())) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(c.target, c.flags);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
+  EXPECT_EQ(CentreBand(h.player.CurrentFrame()), static_cast<int>(c.band));
+  EXPECT_EQ(CentreBand(*h.sink.Last()), static_cast<int>(c.band));
+  EXPECT_TRUE(h.player.Paused());
+  EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PlayerSeek,
+    testing::Values(SeekCase{"ThreeQuartersExact", 3750000, sfAny, Band::White},
+                    SeekCase{"ThreeQuartersKey", 3750000, 0, Band::White},
+                    SeekCase{"InsideGreen", 1500000, sfAny, Band::Green},
+                    SeekCase{"LastPicture", 4960000, sfAny, Band::Black},
+                    SeekCase{"BeforeTheStart", -2000000, sfAny, Band::Red},
+                    SeekCase{"PastTheEndToKey", 99000000, 0, Band::Black}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(RawM4vClip())) << h.player.LastErrMsg();
+  h.player.Seek(-5000000, sfAny);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
+  EXPECT_EQ(h.sink.Last()->pts, 0);
+}
+
+TEST(PlayerStop, StopsWhilePlayingAndReportsNothingAfter) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip())) << h.player.LastErrMsg();
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 1000000; }));
+  h.player.Stop(true);
+  // Reported before Stop returned, as the last report.
+  EXPECT_EQ(h.states.back(), S::psStop);
+  EXPECT_FALSE(h.player.IsOpen());
+  EXPECT_TRUE(h.player.CurrentFrame().Empty());
+  const size_t shown = h.sink.Count();
+  EXPECT_EQ(h.player.Reports().WaitAndDrain(std::chrono::milliseconds(300)), 0u);
+  EXPECT_EQ(h.sink.Count(), shown);
+  // A stop with nothing open reports nothing.
+  h.player.Stop(true);
+  EXPECT_EQ(h.StateCount(S::psStop), 1u);
+  // Calls with nothing open do nothing.
+  h.player.Resume();
+  h.player.Pause();
+  h.player.Seek(1000000, sfAny);
+  EXPECT_EQ(h.player.Reports().Drain(), 0u);
+}
+
+TEST(PlayerStop, AnotherOpenStopsTheFileFirst) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip())) << h.player.LastErrMsg();
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntil([&] { return h.positions.size() >= 3; }));
+  h.events.clear();
+  ASSERT_TRUE(h.Open(ColourBandsClip(true, false)));
+  ASSERT_TRUE(h.RunUntilState(S::psPause, 2));
+  EXPECT_EQ(h.events, (std::vector<std::string>{"Stop", "open 5.00 160x120", "Play", "Pause"}));
+}
+
+TEST(PlayerStop, DestroyedWhilePlaying) {
+  auto h = std::make_unique<PlayerHarness>();
+  ASSERT_TRUE(h->Open(ColourBandsClip())) << h->player.LastErrMsg();
+  h->player.Resume();
+  ASSERT_TRUE(h->RunUntil([&] { return h->positions.size() >= 3; }));
+  h.reset();
+}
+
+struct BadCase {
+  const char* name;
+  std::function<std::string()> make;
+};
+
+std::string WriteFile(const std::string& name, const std::string& bytes) {
+  const std::string path = MediaDir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+class PlayerBadInput : public testing::TestWithParam<BadCase> {};
+
+TEST_P(PlayerBadInput, FailsWithTheReasonAndLeavesNothingOpen) {
+  PlayerHarness h;
+  // Something open before: the failed open still stopped it.
+  ASSERT_TRUE(h.Open(ColourBandsClip()));
+  const std::string path = GetParam().make();
+  EXPECT_FALSE(h.Open(path));
+  EXPECT_NE(h.player.LastErrMsg().find(path), std::string::npos) << h.player.LastErrMsg();
+  EXPECT_FALSE(h.player.IsOpen());
+  EXPECT_TRUE(h.player.CurrentFrame().Empty());
+  EXPECT_EQ(h.events, (std::vector<std::string>{"open 5.00 160x120", "Play", "Pause", "Stop"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PlayerBadInput,
+    testing::Values(BadCase{"Missing", [] { return MediaDir() + "/no-such-clip.mkv"; }},
+                    BadCase{"Empty", [] { return WriteFile("empty.mkv", ""); }},
+                    BadCase{"Text", [] { return WriteFile("notes.mp4", "just some words, not a video\n"); }},
+                    BadCase{"Noise", [] {
+                              std::string bytes(64 * 1024, '\0');
+                              unsigned v = 12345;
+                              for (char& b : bytes) b = static_cast<char>((v = v * 1103515245 + 12345) >> 16);
+                              return WriteFile("noise.avi", bytes);
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
+  const std::string whole = ColourBandsClip();
+  std::ifstream in(whole, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string path = WriteFile("cut.mkv", bytes.substr(0, bytes.size() / 2));
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(path)) << h.player.LastErrMsg();
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntilState(S::psEnd));
+  EXPECT_GT(h.sink.Count(), 10u);
+}
+
+TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  PlayerHarness h;
+  const bool opened = h.Open(ColourBandsClip(false, true));
+  if (opened) h.player.Resume();
+  const bool ended = opened && h.RunUntilState(S::psEnd);
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(opened) << h.player.LastErrMsg();
+  EXPECT_TRUE(ended);
+  ASSERT_EQ(h.logs.size(), 1u);
+  EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
+  EXPECT_GE(h.positions.back(), 4800000);
+}
+
+TEST(PlayerSound, MuteAndVolumeHoldAcrossOpens) {
+  PlayerHarness h;
+  h.player.SetMute(true);
+  h.player.SetAudioVolume(200);
+  ASSERT_TRUE(h.Open(ColourBandsClip()));
+  ASSERT_TRUE(h.Open(ColourBandsClip(false, true)));
+  EXPECT_TRUE(h.player.Mute());
+  EXPECT_EQ(h.player.AudioVolume(), 128);
+}
+
+}  // namespace
+}  // namespace orbanu::test

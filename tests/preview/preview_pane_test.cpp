@@ -1,0 +1,261 @@
+// The preview pane on the real main window, as a user meets it: a job's
+// clip opens paused on its first picture, plays to the end and rewinds,
+// seeks where the slider is released, stops to black, mutes, and takes
+// snapshots; the window closes while a file plays.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTableView>
+
+#include "app/main_window_fixture.h"
+#include "jobs/job_list_model.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_slider.h"
+#include "preview/preview_controller.h"
+#include "preview/snapshot_menu.h"
+#include "preview/video_panel.h"
+#include "support/colour_bands.h"
+#include "support/event_wait.h"
+#include "support/test_media.h"
+
+namespace orbanu {
+namespace {
+
+using test::Band;
+
+class PreviewPaneTest : public MainWindowFixture {
+ protected:
+  TForm1& Form() {
+    TForm1& form = Create();
+    form.show();
+    return form;
+  }
+  // What selecting a job row does: the file name, the slider to 0, open.
+  void Select(TForm1& form, const std::string& clip) {
+    form.Preview->SetFileName(QString::fromStdString(clip));
+    form.Preview->ResetSlider();
+    form.Button31Click();
+  }
+  // Runs events until the log holds `line` `times` times after `from`.
+  static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
+    return test::ProcessUntil([&] { return form.mmoLog.Lines().mid(from).count(line) >= times; }, 60000);
+  }
+  static int ShownBand(TForm1& form) {
+    const auto picture = form.Panel6->Shown();
+    if (!picture) return -1;
+    const uint8_t* p = &picture->pixels[(static_cast<size_t>(picture->height / 2) * picture->width +
+                                         picture->width / 2) * 3];
+    for (int b = 0; b < 5; ++b)
+      if (test::PixelIs(p, static_cast<Band>(b))) return b;
+    return -1;
+  }
+  static QStringList LinesFrom(TForm1& form, const QString& first) {
+    const QStringList& lines = form.mmoLog.Lines();
+    return lines.mid(lines.lastIndexOf(first));
+  }
+};
+
+TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
+  TForm1& form = Form();
+  form.bsSkinSlider1->SetValue(40);
+  Select(form, test::ColourBandsClip());
+  // Red at once: the first picture is there when the open returns.
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_EQ(form.bsSkinSlider1->Value(), 0);
+  EXPECT_EQ(form.bsSkinSlider1->MaxValue(), form.bsSkinSlider1->width());
+  EXPECT_EQ(form.Preview->FDuration, 5000000);
+  EXPECT_EQ(form.Preview->Label2, "5.00");
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
+  EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
+  // The probe's description comes before the duration line.
+  const QStringList& lines = form.mmoLog.Lines();
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
+  EXPECT_EQ(form.Preview->cboVideo.Items, QStringList{"Video#0"});
+  EXPECT_EQ(form.Preview->cboAudio.Items, QStringList{"Audio#1"});
+  EXPECT_FALSE(form.Preview->cboAudio.Enabled);
+  EXPECT_TRUE(form.Preview->Player().Paused());
+}
+
+TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
+  TForm1& form = Form();
+  Select(form, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  const qsizetype start = form.mmoLog.Lines().size();
+  form.bsSkinLinkImage[1]->click();  // 播放
+  ASSERT_TRUE(WaitForLine(form, "End", 1, start));
+  ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
+  EXPECT_EQ(form.mmoLog.Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
+  ASSERT_TRUE(test::ProcessUntil([&] { return form.Panel6->Shown()->pts == 0; }, 60000));
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000));
+  EXPECT_TRUE(form.Preview->Player().Paused());
+}
+
+TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
+  TForm1& form = Form();
+  Select(form, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  TbsSkinSlider& slider = *form.bsSkinSlider1;
+  slider.OnMouseDown();
+  EXPECT_EQ(form.Preview->SliderState(), "Down");
+  slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
+  slider.OnMouseUp();  // pause, seek, play
+  EXPECT_EQ(form.Preview->SliderState(), "UP");
+  EXPECT_FALSE(form.Preview->Player().Paused());
+  form.bsSkinButton14Click();  // hold the first picture after the seek
+  ASSERT_TRUE(test::ProcessUntil([&] { return form.Panel6->Shown()->pts >= 3000000; }, 60000));
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
+  EXPECT_TRUE(WaitForLine(form, "Resume"));
+}
+
+TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
+  TForm1& form = Form();
+  form.jobList->Append(JobRow{});
+  Select(form, test::ColourBandsClip());
+  form.bsSkinButton13Click();
+  ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
+  // No selected row: the stop button does nothing.
+  form.bsSkinButton15Click();
+  EXPECT_FALSE(form.Preview->Player().Paused());
+  form.jobList->SetSelectedRow(0);
+  form.activateWindow();
+  form.bsSkinLinkImage[3]->setFocus();
+  const qsizetype start = form.mmoLog.Lines().size();
+  form.bsSkinButton15Click();
+  EXPECT_TRUE(form.lvFiles->hasFocus());  // back to the job list
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_EQ(form.mmoLog.Lines().value(start), "Stop");
+  EXPECT_TRUE(form.Preview->Player().Paused());
+  // A clear (or removing the last row) stops the player: the area goes black.
+  form.Preview->StopPlayer();
+  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  EXPECT_EQ(form.mmoLog.Lines().last(), "Stop");
+  EXPECT_EQ(form.Panel6->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
+  EXPECT_FALSE(form.Preview->Player().IsOpen());
+}
+
+TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPicture) {
+  TForm1& form = Form();
+  Select(form, test::ColourBandsClip(false, true));
+  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  form.bsSkinButton13Click();
+  ASSERT_TRUE(WaitForLine(form, "End"));
+  EXPECT_TRUE(form.mmoLog.Contains("duration: 5.00, frame size: -1x-1"));
+  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  EXPECT_GT(form.bsSkinSlider1->Value(), 0);
+}
+
+TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
+  TForm1& form = Form();
+  Select(form, test::ColourBandsClip());
+  const QString path = QString::fromStdString(test::MediaDir()) + "/damaged.mp4";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(4096, '\x5a'));
+  file.close();
+  Select(form, path.toStdString());
+  EXPECT_TRUE(form.mmoLog.Lines().last().contains(path)) << form.mmoLog.Lines().last().toStdString();
+  EXPECT_FALSE(form.Preview->Player().IsOpen());
+  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+}
+
+TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
+  TForm1& form = Form();
+  EXPECT_TRUE(form.bsSkinLinkImage[4]->isVisible());
+  form.bsSkinLinkImage[4]->click();
+  EXPECT_FALSE(form.bsSkinLinkImage[4]->isVisible());
+  EXPECT_TRUE(form.bsSkinLinkImage[7]->isVisible());
+  Select(form, test::ColourBandsClip());
+  EXPECT_TRUE(form.Preview->Player().Mute());
+  EXPECT_TRUE(form.bsSkinLinkImage[7]->isVisible());
+  form.bsSkinLinkImage[7]->click();
+  EXPECT_TRUE(form.bsSkinLinkImage[4]->isVisible());
+  EXPECT_FALSE(form.bsSkinLinkImage[7]->isVisible());
+  EXPECT_FALSE(form.Preview->Player().Mute());
+}
+
+TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
+  TForm1& form = Form();
+  Select(form, test::ColourBandsClip());
+  form.bsSkinButton13Click();
+  ASSERT_TRUE(WaitForLine(form, "Resume"));
+  form.close();
+  EXPECT_FALSE(form.Preview->Player().IsOpen());
+  const QStringList lines = form.mmoLog.Lines();
+  test::ProcessUntil([] { return false; }, 300);
+  EXPECT_EQ(form.mmoLog.Lines(), lines);
+  EXPECT_NE(lines.last(), "Stop");
+}
+
+// ---- snapshots
+
+TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
+  TForm1& form = Form();
+  Select(form, "/no/such/dir/clip.final.mkv");  // fails: nothing open
+  form.bsSkinButton22Click();                  // no picture: no file, no box
+  EXPECT_TRUE(desktop_.boxes.empty());
+  const std::string clip = test::ColourBandsClip();
+  Select(form, clip);
+  form.bsSkinButton22Click();
+  const QString shot = DefaultSnapshotFolder() + "/" + QFileInfo(QString::fromStdString(clip)).completeBaseName() +
+                       "_1.bmp";
+  const QImage image(shot);
+  ASSERT_FALSE(image.isNull()) << shot.toStdString();
+  EXPECT_EQ(image.size(), QSize(160, 120));
+  EXPECT_EQ(image.pixelColor(80, 60).red() > 200 && image.pixelColor(80, 60).green() < 50, true);
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
+  TForm1& form = Form();
+  QFile blocker(Path("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ASSERT_TRUE(settings_->Write("SnapShot", "Dir", Path("blocker") + "/shots"));
+  Select(form, test::ColourBandsClip());
+  form.bsSkinButton22Click();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "warning");
+  EXPECT_TRUE(desktop_.boxes[0].text.contains(Path("blocker") + "/shots/bands-va_1.bmp"));
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("Not a directory"));
+}
+
+TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
+  TForm1& form = Form();
+  SnapshotMenu& menu = *form.Preview->Snapshots();
+  EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
+  EXPECT_EQ(menu.CheckedType(), "BMP");
+  form.bsSkinButton23Click();
+  EXPECT_EQ(menu.CheckedType(), "GIF");
+  menu.PNG1->trigger();
+  EXPECT_EQ(menu.CheckedType(), "PNG");
+  EXPECT_FALSE(menu.GIF1->isChecked());
+  EXPECT_EQ(settings_->Read("SnapShot", "Picture").value_or(""), "PNG");
+
+  // The folder: chosen with OK, kept with Cancel (even after the output
+  // folder was confirmed in the same dialog), opened in the file manager.
+  const QString chosen = Path("chosen");
+  ASSERT_TRUE(QDir().mkpath(chosen));
+  desktop_.folderAnswers = {chosen};
+  menu.MenuItem2->trigger();
+  EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
+  const QString output = Path("output");
+  ASSERT_TRUE(QDir().mkpath(output));
+  desktop_.folderAnswers = {output};
+  form.bsSkinButton5Click();  // 浏览: the output folder, same dialog
+  desktop_.folderAnswers = {std::nullopt};
+  menu.MenuItem2->trigger();
+  EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
+  desktop_.calls.clear();
+  menu.MenuItem1->trigger();
+  EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
+}
+
+}  // namespace
+}  // namespace orbanu

@@ -1,0 +1,30 @@
+#include "support/colour_bands.h"
+
+#include <cstdlib>
+
+#include "support/test_media.h"
+
+namespace orbanu::test {
+
+std::string ColourBandsClip(bool video, bool audio) {
+  std::string args;
+  if (video)
+    args += " -f lavfi -i \"color=red:s=160x120:r=25:d=1[a];color=green:s=160x120:r=25:d=1[b];"
+            "color=blue:s=160x120:r=25:d=1[c];color=white:s=160x120:r=25:d=1[d];"
+            "color=black:s=160x120:r=25:d=1[e];[a][b][c][d][e]concat=n=5[out0]\"";
+  if (audio) args += " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=5";
+  if (video) args += " -c:v mpeg4 -q:v 2 -g 10 -pix_fmt yuv420p";
+  if (audio) args += " -c:a pcm_s16le -ac 2";
+  const std::string name = std::string("bands-") + (video ? "v" : "") + (audio ? "a" : "") + (video ? ".mkv" : ".wav");
+  return MakeClipFromArgs(name, args);
+}
+
+bool PixelIs(const uint8_t* rgb, Band band) {
+  static const int kColours[][3] = {{255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {255, 255, 255}, {0, 0, 0}};
+  const int* want = kColours[static_cast<int>(band)];
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(rgb[i] - want[i]) > 40) return false;
+  return true;
+}
+
+}  // namespace orbanu::test

@@ -1,0 +1,22 @@
+#pragma once
+// The preview's test clip: five one-second bands of solid colour (red,
+// green, blue, white, black) at 160x120, 25 pictures a second with a key
+// picture every 10, and a 440 Hz tone.
+
+#include <cstdint>
+#include <string>
+
+namespace orbanu::test {
+
+enum class Band { Red, Green, Blue, White, Black };
+inline constexpr int64_t kBandMicros = 1000000;
+inline constexpr int kBandWidth = 160;
+inline constexpr int kBandHeight = 120;
+
+// ".mkv" with video and sound, video only, or ".wav" with sound only.
+std::string ColourBandsClip(bool video = true, bool audio = true);
+
+// The band that an RGB pixel shows, within a tolerance for the codec.
+bool PixelIs(const uint8_t* rgb, Band band);
+
+}  // namespace orbanu::test
