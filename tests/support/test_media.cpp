@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -39,9 +40,10 @@ std::string ClipCacheDir() {
 }
 
 std::string CacheName(const ClipSpec& s) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%s-%.3f-%d%d-%dx%d-%s-%d-%d-%d", s.name.c_str(), s.seconds, s.video, s.audio,
-                s.width, s.height, s.frameRate.c_str(), s.sampleRate, s.channels, s.audioStreams);
+  char buf[200];
+  const size_t args = std::hash<std::string>{}(s.videoArgs + "|" + s.audioArgs + "|" + s.muxerArgs);
+  std::snprintf(buf, sizeof buf, "%s-%.3f-%d%d-%dx%d-%s-%d-%d-%d-%zx", s.name.c_str(), s.seconds, s.video, s.audio,
+                s.width, s.height, s.frameRate.c_str(), s.sampleRate, s.channels, s.audioStreams, args);
   return buf + s.ext;
 }
 
@@ -78,8 +80,9 @@ std::string MakeClip(const ClipSpec& clip) {
   int input = 0;
   if (clip.video) cmd += " -map " + std::to_string(input++) + ":v";
   for (int i = 0; clip.audio && i < clip.audioStreams; ++i) cmd += " -map " + std::to_string(input++) + ":a";
-  if (clip.video) cmd += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
-  if (clip.audio) cmd += " -c:a pcm_s16le -ac " + std::to_string(clip.channels);
+  if (clip.video) cmd += " " + clip.videoArgs + " -pix_fmt yuv420p";
+  if (clip.audio) cmd += " " + clip.audioArgs + " -ac " + std::to_string(clip.channels);
+  if (!clip.muxerArgs.empty()) cmd += " " + clip.muxerArgs;
   cmd += " " + Quote(part) + " 2>&1";
   const int rc = std::system(cmd.c_str());
   std::error_code ec;

@@ -1,30 +1,15 @@
 #include "platform/engine/ff_engine.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
+#include "platform/base/file_paths.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/media/engine_error.h"
 #include "platform/engine/thread_priority.h"
 #include "platform/engine/transcoder.h"
 #include "platform/logger/ff_logger.h"
 
 namespace orbanu {
-namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::equivalent(a, b, ec)) return true;
-  const fs::path ca = fs::weakly_canonical(a, ec);
-  if (ec) return a == b;
-  const fs::path cb = fs::weakly_canonical(b, ec);
-  if (ec) return a == b;
-  return ca == cb;
-}
-
-}  // namespace
-
 // Reports of one running task, turned into queued notices.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
@@ -108,9 +93,10 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
   auto task = std::make_shared<Task>();
   task->input = options;
   task->input.FileName = fileName;
-  std::string error;
-  if (!summaries_.Summarize(fileName, options.FileFormat, task->summary, error)) {
-    Fail(error);
+  try {
+    task->summary = summaries_.Summarize(fileName, options.FileFormat);
+  } catch (const EngineError& e) {
+    Fail(e.what());
     return -1;
   }
   if (options.FileName.empty()) options.FileName = fileName;

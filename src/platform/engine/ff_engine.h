@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/conversion_engine.h"
-#include "platform/engine/input_summary.h"
+#include "platform/media/input_summary.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/preview_image.h"
 #include "platform/engine/run_control.h"
@@ -87,8 +87,8 @@ class TFFmpegEngine final : public IConversionEngine {
 
   NoticeQueue& queue_;
   TFFLogger* logger_;
-  TAVProbe probe_;
   InputSummaryCache summaries_;
+  TAVProbe probe_{&summaries_};  // an add that it loads is not analysed again
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
   mutable std::mutex mutex_;  // guards the fields below

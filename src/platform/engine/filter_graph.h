@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 
 namespace orbanu {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/stream_encoder.h"
 #include "platform/engine/temp_output.h"

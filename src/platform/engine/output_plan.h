@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/engine/codec_support.h"
-#include "platform/engine/engine_records.h"
-#include "platform/engine/input_summary.h"
+#include "platform/media/engine_records.h"
+#include "platform/media/input_summary.h"
 
 namespace orbanu {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 
 namespace orbanu {
 

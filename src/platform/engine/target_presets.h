@@ -9,7 +9,7 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

@@ -7,7 +7,7 @@
 
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
-#include "platform/engine/input_open.h"
+#include "platform/media/media_input.h"
 #include "platform/engine/stream_encoder.h"
 #include "platform/engine/output_muxer.h"
 
@@ -90,11 +90,14 @@ class Pipeline {
   }
 
   void Open() {
-    std::string error;
-    interrupt_.control = &control_;
-    if (!OpenInput(job_.input.FileName, job_.input.FileFormat, in_, error, interrupt_)) {
+    InputOpenOptions options;
+    options.formatName = job_.input.FileFormat;
+    options.stopped = [this] { return control_.Stopped(); };
+    try {
+      in_ = OpenMediaInput(job_.input.FileName, options);
+    } catch (const EngineError& e) {
       if (control_.Stopped()) throw Stopped{};
-      throw Failure{error};
+      throw Failure{e.what()};
     }
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
@@ -113,6 +116,7 @@ class Pipeline {
     if (length != kTimeNotSet && length > 0) totalUs_ = length;
     else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
 
+    std::string error;
     Require(muxer_.Create(error), error);
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
@@ -378,7 +382,6 @@ class Pipeline {
 
   const TTranscodeJob& job_;
   RunControl& control_;
-  TInputInterrupt interrupt_;  // declared before in_, which uses it
   ITranscodeObserver& observer_;
   OutputMuxer muxer_;
   ff::InputPtr in_;

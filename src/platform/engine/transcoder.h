@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/preview_image.h"
 #include "platform/engine/run_control.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

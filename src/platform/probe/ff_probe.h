@@ -1,11 +1,16 @@
 #pragma once
-// IAVProbe on the FFmpeg libraries. Opening is bounded in bytes and time so
-// that a file that is not media (or a pipe that never ends) fails promptly.
+// IAVProbe on the FFmpeg libraries, opening through the shared input helper
+// so that it accepts exactly the files that the engine converts.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "platform/media/input_summary.h"
 #include "platform/probe/av_probe.h"
 
 namespace orbanu {
@@ -28,7 +33,9 @@ struct TProbeStream {
 
 class TAVProbe : public IAVProbe {
  public:
-  TAVProbe() = default;
+  // With `summaries`, each file loaded leaves its analysis there, so that
+  // the engine adding the same unchanged file does not analyse it again.
+  explicit TAVProbe(InputSummaryCache* summaries = nullptr) : summaries_(summaries) {}
 
   bool LoadFile(const std::string& fileName, const std::string& formatName = {}) override;
   std::string LastErrMsg() const override { return lastErr_; }
@@ -37,7 +44,6 @@ class TAVProbe : public IAVProbe {
   std::string FileInfoText() const override { return infoText_; }
 
   // Of the last file loaded successfully.
-  const std::string& FormatName() const { return formatName_; }
   int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
   int StreamCount() const { return static_cast<int>(streams_.size()); }
   const TProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
@@ -52,12 +58,14 @@ class TAVProbe : public IAVProbe {
  private:
   void Clear();
   bool Fail(std::string msg);
+  void ReadStreams(AVFormatContext* in);
+  void DescribeFile(AVFormatContext* in, const std::string& fileName, bool truncated);
 
   std::string lastErr_;
   TFileStreamInfo info_;
   int64_t fileSize_ = -1;
   int64_t bitRate_ = 0;
-  std::string formatName_;
+  InputSummaryCache* summaries_;
   std::string infoText_;
   std::vector<TProbeStream> streams_;
 };

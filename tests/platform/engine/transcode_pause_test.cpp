@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/engine/input_summary.h"
+#include "platform/media/input_summary.h"
 #include "platform/engine/transcoder.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -55,9 +55,8 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   const std::string folder = MakeFolder(std::string("pause-phase-") + GetParam().name);
   const std::string output = folder + "/out.avi";
 
-  TInputSummary summary;
+  const TInputSummary summary = SummarizeInput(clip, "");
   std::string error;
-  ASSERT_TRUE(SummarizeInput(clip, "", summary, error)) << error;
   TOutputOptions options;
   InitOutputOptions(options);
   options.VideoCodec = "mpeg4";

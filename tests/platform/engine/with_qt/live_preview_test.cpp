@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "engine_harness.h"
+#include "platform/engine/engine_harness.h"
 #include "platform/live_preview/live_preview_windows.h"
 #include "platform/live_preview/preview_window.h"
 #include "platform/notice_pump.h"

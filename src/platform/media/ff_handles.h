@@ -14,8 +14,10 @@ extern "C" {
 
 namespace orbanu::ff {
 
+// Also frees the reading context and file of an input that OpenMediaInput
+// opened on its own file descriptor.
 struct InputCloser {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+  void operator()(AVFormatContext* c) const;
 };
 struct CodecCloser {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
