@@ -59,6 +59,9 @@ class TFFmpegEngine final : public IConversionEngine {
 
   // A run has started and its all-done notice has not been given.
   bool Running() const;
+  // Tasks that a pause holds now: after Pause, every running task is held
+  // once it reaches its next stopping point.
+  int TasksHeldByPause() const { return control_.Held(); }
 
   TPreviewFrameEvent OnPreviewFrame;
   TPreviewEndEvent OnPreviewEnd;
