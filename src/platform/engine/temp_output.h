@@ -14,7 +14,6 @@ class TempOutput {
   TempOutput& operator=(const TempOutput&) = delete;
 
   const std::string& Path() const { return tempPath_; }
-  const std::string& FinalPath() const { return finalPath_; }
   // Renames the temporary file to the output name; false with `error`.
   bool Commit(std::string& error);
   void Discard();
