@@ -4,6 +4,7 @@
 
 #include "platform/base/file_paths.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"
 #include "platform/engine/thread_priority.h"
 #include "platform/engine/transcoder.h"
@@ -246,6 +247,8 @@ void TFFmpegEngine::RunTask(int index) {
   }
   Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
                              task->outputPath);
+  for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
   TTranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
   Observer observer(*this, index);
   const TTranscodeResult result = Transcode(job, control_, observer);

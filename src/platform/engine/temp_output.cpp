@@ -1,11 +1,17 @@
 #include "platform/engine/temp_output.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/file_paths.h"
 
 namespace orbanu {
 
@@ -20,6 +26,32 @@ std::string TempOutput::TempNameFor(const std::string& finalPath) {
   const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
   return dir + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
+}
+
+std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> removed;
+  const std::string prefix = "." + FileNamePart(finalPath) + ".";
+  const std::string folder = finalPath.find('/') == std::string::npos ? "." : FolderPart(finalPath);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "/" : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::string_view kSuffix = ".part";
+    if (name.size() <= prefix.size() + kSuffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !name.ends_with(kSuffix))
+      continue;
+    // PID-N between the prefix and the suffix.
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos ||
+        middle.find_first_not_of("0123456789-") != std::string::npos)
+      continue;
+    const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) removed.push_back(it->path().string());
+  }
+  return removed;
 }
 
 bool TempOutput::Commit(std::string& error) {
