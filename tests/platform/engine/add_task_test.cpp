@@ -35,5 +35,39 @@ TEST(AddTask, ProbeAddAndOutputOpenTheFileOnce) {
   EXPECT_EQ(MediaInputOpenCount() - before, 2u);
 }
 
+struct Refusal {
+  const char* label;
+  const char* name;
+  enum Make { kFile, kFolder, kNothing } make;
+  const char* bytes;
+  const char* reason;
+};
+
+class AddTaskRefuses : public ::testing::TestWithParam<Refusal> {};
+
+// AddTask refuses what the probe refuses, with the same one-line reason.
+TEST_P(AddTaskRefuses, WithTheProbesReason) {
+  const Refusal& r = GetParam();
+  const std::string path = MakeFolder(std::string("refuse-") + r.label) + "/" + r.name;
+  if (r.make == Refusal::kFile) WriteFile(path, r.bytes);
+  if (r.make == Refusal::kFolder) fs::create_directories(path);
+  EngineHarness h;
+  TInputOptions input;
+  InitInputOptions(input);
+  EXPECT_EQ(h.engine.AddTask(path, input), -1);
+  EXPECT_NE(h.engine.LastErrMsg().find(r.reason), std::string::npos) << h.engine.LastErrMsg();
+  EXPECT_NE(h.engine.LastErrMsg().find(r.name), std::string::npos) << h.engine.LastErrMsg();
+  EXPECT_FALSE(h.engine.AVProbe().LoadFile(path));
+  EXPECT_EQ(h.engine.AVProbe().LastErrMsg(), h.engine.LastErrMsg());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AddTaskRefuses,
+    ::testing::Values(Refusal{"empty", "empty.mp4", Refusal::kFile, "", "File is empty"},
+                      Refusal{"text", "notes.avi", Refusal::kFile, "hello, no video here\n", "Not a media file"},
+                      Refusal{"folder", "folder.mp4", Refusal::kFolder, "", "Not a regular file"},
+                      Refusal{"missing", "absent.mp4", Refusal::kNothing, "", "not found"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace orbanu::test
