@@ -95,7 +95,8 @@ bool FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, A
     error = "Cannot create the video filters: " + ff::ErrorText(err);
     return false;
   }
-  std::string desc = "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
+  std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
+  desc += "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
                      std::to_string(plan.height) + ",format=" + av_get_pix_fmt_name(pixelFormat);
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
   if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);
@@ -176,10 +177,19 @@ int FilterGraph::Push(AVFrame* frame) {
   return av_buffersrc_add_frame_flags(source_, frame, 0);
 }
 
+int FilterGraph::Close(int64_t endPts) {
+  if (endPts == AV_NOPTS_VALUE) return av_buffersrc_add_frame_flags(source_, nullptr, 0);
+  return av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+}
+
 int FilterGraph::Pull(AVFrame* frame) { return av_buffersink_get_frame(sink_, frame); }
 
 AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_base(sink_); }
 
 AVRational FilterGraph::OutputSampleAspect() const { return av_buffersink_get_sample_aspect_ratio(sink_); }
+
+int FilterGraph::OutputWidth() const { return av_buffersink_get_w(sink_); }
+
+int FilterGraph::OutputHeight() const { return av_buffersink_get_h(sink_); }
 
 }  // namespace orbanu

@@ -38,12 +38,17 @@ class FilterGraph {
   // last may be shorter).
   void SetAudioFrameSize(int samples);
 
-  // A frame, or nullptr at the end of the input.
   int Push(AVFrame* frame);
+  // Ends the input at `endPts` (source time base), the end of the last
+  // frame, so that the frame rate filter gives the last picture its whole
+  // display time; AV_NOPTS_VALUE when unknown.
+  int Close(int64_t endPts);
   // 0 with a frame, AVERROR(EAGAIN), or AVERROR_EOF.
   int Pull(AVFrame* frame);
   AVRational OutputTimeBase() const;
   AVRational OutputSampleAspect() const;
+  int OutputWidth() const;
+  int OutputHeight() const;
 
  private:
   bool Link(const std::string& description, std::string& error);

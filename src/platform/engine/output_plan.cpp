@@ -65,7 +65,10 @@ void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
   if (!v.encoder.valid()) return;
   v.enabled = true;
 
+  // Sizes are those of the upright picture.
   int w = in.video.width, h = in.video.height;
+  if (in.video.upright.swapsSides) std::swap(w, h);
+  v.uprightFilters = in.video.upright.filters;
   if (!ParseFrameSize(o.FrameSize, w, h) && preset) {
     w = preset->width;
     h = preset->height;

@@ -28,6 +28,7 @@ struct TVideoPlan {
   bool scanOffset = false;
   uint32_t codecTag = 0;
   std::string x264Preset;  // x264's preset name; empty: x264's default
+  std::string uprightFilters;  // before everything else
   std::string extraFilters;
 };
 

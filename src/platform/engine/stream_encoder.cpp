@@ -44,7 +44,11 @@ std::unique_ptr<IStreamEncoder> Open(ff::CodecPtr ctx, const AVCodec* codec, AVD
 }  // namespace
 
 AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded) {
-  if (!enc.codec || !enc.codec->pix_fmts) return decoded == AV_PIX_FMT_NONE ? AV_PIX_FMT_YUV420P : decoded;
+  // Every output is for a player or a device, and those take 8-bit 4:2:0
+  // whatever the input was (a 10-bit 4:2:2 H.264 does not play on phones).
+  if (!enc.codec || !enc.codec->pix_fmts) return AV_PIX_FMT_YUV420P;
+  for (const AVPixelFormat* f = enc.codec->pix_fmts; *f != AV_PIX_FMT_NONE; ++f)
+    if (*f == AV_PIX_FMT_YUV420P) return AV_PIX_FMT_YUV420P;
   if (decoded == AV_PIX_FMT_NONE) return enc.codec->pix_fmts[0];
   const AVPixelFormat best = avcodec_find_best_pix_fmt_of_list(enc.codec->pix_fmts, decoded, 0, nullptr);
   return best == AV_PIX_FMT_NONE ? enc.codec->pix_fmts[0] : best;
@@ -66,8 +70,8 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
     error = "Out of memory";
     return nullptr;
   }
-  ctx->width = plan.width;
-  ctx->height = plan.height;
+  ctx->width = input.width;
+  ctx->height = input.height;
   ctx->pix_fmt = input.pixelFormat;
   ctx->sample_aspect_ratio = input.sampleAspect;
   ctx->framerate = plan.frameRate;

@@ -26,11 +26,14 @@ class IStreamEncoder {
 
 // The format the video filters must deliver to the encoder.
 struct TVideoInputFormat {
+  int width = 0;  // what the filters give, which the user's own may change
+  int height = 0;
   AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
   AVRational sampleAspect{0, 1};
 };
 
-// Picks the pixel format nearest to the decoder's that the encoder takes.
+// 8-bit 4:2:0 when the encoder takes it, else the format nearest to the
+// decoder's that it takes.
 AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded);
 // Sample format for an encoder, preferring the decoder's own.
 AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded);

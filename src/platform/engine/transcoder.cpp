@@ -32,6 +32,9 @@ struct StreamLane {
   int64_t offset = 0;
   int64_t firstPts = AV_NOPTS_VALUE;
   int64_t endPts = AV_NOPTS_VALUE;
+  // End of the latest decoded frame (stream time base, less `offset`): the
+  // filters are closed there, so the last picture keeps its display time.
+  int64_t endOfFrames = AV_NOPTS_VALUE;
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
@@ -161,7 +164,8 @@ class Pipeline {
     if (!video_.filter.BuildVideo(TFilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt,
                                   error))
       throw Failure{error};
-    TVideoInputFormat format{pixFmt, video_.filter.OutputSampleAspect()};
+    TVideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
+                             video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
     if (!video_.encoder) throw Failure{error};
     AddOutputStream(video_);
@@ -217,7 +221,7 @@ class Pipeline {
       if (!lane->encoder) continue;
       if (!control_.WaitWhilePaused(paused_)) return false;
       if (!lane->ended) Decode(*lane, nullptr);
-      Check(lane->filter.Push(nullptr), "Cannot end the filters");
+      Check(lane->filter.Close(lane->endOfFrames), "Cannot end the filters");
       Filtered(*lane);
       Encode(*lane, nullptr);
     }
@@ -251,16 +255,30 @@ class Pipeline {
         if (lane.endPts != AV_NOPTS_VALUE && pts >= lane.endPts) {
           av_frame_unref(frame_.get());
           lane.ended = true;
+          if (lane.endOfFrames != AV_NOPTS_VALUE) lane.endOfFrames = std::min(lane.endOfFrames, lane.endPts);
           return;
         }
       }
       frame_->pts = pts;
       const TFilterSource source = TFilterSource::Of(frame_.get(), lane.inStream->time_base);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
+      if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + FrameDuration(lane, frame_.get());
       Check(lane.filter.Push(frame_.get()), "Cannot filter");
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  // Display time of a decoded frame in the stream's time base: its own
+  // duration, else one picture at the stream's rate (or the output's).
+  int64_t FrameDuration(const StreamLane& lane, AVFrame* frame) {
+    const AVRational tb = lane.inStream->time_base;
+    if (&lane == &audio_)
+      return frame->sample_rate > 0 ? av_rescale_q(frame->nb_samples, {1, frame->sample_rate}, tb) : 0;
+    if (frame->pkt_duration > 0) return frame->pkt_duration;
+    AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
+    if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
+    return std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -272,7 +290,7 @@ class Pipeline {
   // The input changed its picture size or sample format midway: the old
   // filters give what they hold, new ones take over.
   void Rebuild(StreamLane& lane, const TFilterSource& source) {
-    Check(lane.filter.Push(nullptr), "Cannot end the filters");
+    Check(lane.filter.Close(lane.endOfFrames), "Cannot end the filters");
     Filtered(lane);
     std::string error;
     bool built;

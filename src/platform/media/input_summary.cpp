@@ -19,6 +19,7 @@ std::optional<TInputSummary> SummarizeOpened(AVFormatContext* in, const std::str
     out.video.height = st->codecpar->height;
     out.video.frameRate = StreamFrameRate(in, st);
     out.video.sampleAspect = st->codecpar->sample_aspect_ratio;
+    out.video.upright = UprightOf(st);
   }
   if (a >= 0) {
     const AVStream* st = in->streams[a];

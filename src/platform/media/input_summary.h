@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/media/upright.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/rational.h>
@@ -22,6 +24,7 @@ struct TVideoSummary {
   int height = 0;
   AVRational frameRate{0, 1};  // {0,1} when unknown
   AVRational sampleAspect{0, 1};
+  TUpright upright;  // width and height are the stored picture's
 };
 
 struct TAudioSummary {

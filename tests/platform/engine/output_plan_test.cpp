@@ -14,7 +14,7 @@ namespace {
 TInputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 1}) {
   TInputSummary in;
   in.fileName = "in.mkv";
-  in.video = {video, 320, 240, fps, {1, 1}};
+  in.video = {video, 320, 240, fps, {1, 1}, {}};
   in.audio = {audio, 44100, 2};
   in.duration = 1000000;
   return in;

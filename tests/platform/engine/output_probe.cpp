@@ -3,7 +3,10 @@
 #include <algorithm>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
 }
 
 namespace orbanu::test {
@@ -51,6 +54,7 @@ ProbedFile ProbeOutput(const std::string& path) {
     if (par->height > 0) s.displayAspect = av_q2d(sar) * par->width / par->height;
     s.sampleRate = par->sample_rate;
     s.channels = par->ch_layout.nb_channels;
+    s.displayMatrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr) != nullptr;
     if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0)) s.language = lang->value;
     out.streams.push_back(s);
   }
@@ -69,6 +73,100 @@ ProbedFile ProbeOutput(const std::string& path) {
     }
     av_packet_free(&pkt);
   }
+  avformat_close_input(&ctx);
+  return out;
+}
+
+const DecodedStream* DecodedFile::Find(const std::string& type) const {
+  for (const DecodedStream& s : streams)
+    if (s.type == type) return &s;
+  return nullptr;
+}
+
+DecodedFile::Rgb DecodedFile::At(int x, int y) const {
+  const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+  if (x < 0 || y < 0 || x >= width || y >= height || i + 2 >= rgb.size()) return {-1, -1, -1};
+  return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+namespace {
+
+void KeepFirstPicture(const AVFrame* frame, DecodedFile& out) {
+  SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                   frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
+  if (!sws) return;
+  out.width = frame->width;
+  out.height = frame->height;
+  // swscale writes whole vectors: rows padded, copied out tightly after.
+  const int row = frame->width * 3;
+  const int stride = (row + 63) / 64 * 64;
+  std::vector<unsigned char> padded(static_cast<size_t>(stride) * (frame->height + 1));
+  uint8_t* dst[1] = {padded.data()};
+  const int strides[1] = {stride};
+  sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, strides);
+  sws_freeContext(sws);
+  out.rgb.resize(static_cast<size_t>(row) * frame->height);
+  for (int y = 0; y < frame->height; ++y)
+    std::copy_n(padded.begin() + static_cast<ptrdiff_t>(y) * stride, row, out.rgb.begin() + static_cast<ptrdiff_t>(y) * row);
+}
+
+}  // namespace
+
+DecodedFile DecodeOutput(const std::string& path) {
+  DecodedFile out;
+  AVFormatContext* ctx = nullptr;
+  if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0) return out;
+  out.opened = avformat_find_stream_info(ctx, nullptr) >= 0;
+  std::vector<AVCodecContext*> decoders(ctx->nb_streams, nullptr);
+  std::vector<int64_t> lastDts(ctx->nb_streams, AV_NOPTS_VALUE);
+  for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+    const AVCodecParameters* par = ctx->streams[i]->codecpar;
+    DecodedStream s;
+    s.type = par->codec_type == AVMEDIA_TYPE_VIDEO ? "video" : par->codec_type == AVMEDIA_TYPE_AUDIO ? "audio" : "other";
+    if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
+      const char* name = av_get_pix_fmt_name(static_cast<AVPixelFormat>(par->format));
+      s.pixelFormat = name ? name : "";
+      const char* profile = avcodec_profile_name(par->codec_id, par->profile);
+      s.profile = profile ? profile : "";
+    }
+    out.streams.push_back(s);
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec) continue;
+    decoders[i] = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoders[i], par);
+    if (avcodec_open2(decoders[i], codec, nullptr) < 0) avcodec_free_context(&decoders[i]);
+  }
+  AVPacket* pkt = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  const auto drain = [&](unsigned index) {
+    while (avcodec_receive_frame(decoders[index], frame) == 0) {
+      ++out.streams[index].frames;
+      if (out.rgb.empty() && out.streams[index].type == "video") KeepFirstPicture(frame, out);
+      av_frame_unref(frame);
+    }
+  };
+  while (av_read_frame(ctx, pkt) >= 0) {
+    const unsigned index = static_cast<unsigned>(pkt->stream_index);
+    DecodedStream& s = out.streams[index];
+    ++s.packets;
+    if (pkt->dts != AV_NOPTS_VALUE) {
+      if (lastDts[index] != AV_NOPTS_VALUE && pkt->dts <= lastDts[index]) ++s.dtsNotRising;
+      lastDts[index] = pkt->dts;
+    }
+    if (decoders[index]) {
+      if (avcodec_send_packet(decoders[index], pkt) < 0) ++s.decodeErrors;
+      drain(index);
+    }
+    av_packet_unref(pkt);
+  }
+  for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+    if (!decoders[i]) continue;
+    avcodec_send_packet(decoders[i], nullptr);
+    drain(i);
+    avcodec_free_context(&decoders[i]);
+  }
+  av_frame_free(&frame);
+  av_packet_free(&pkt);
   avformat_close_input(&ctx);
   return out;
 }

@@ -17,6 +17,7 @@ struct ProbedStream {
   int sampleRate = 0;
   int channels = 0;
   std::string language;
+  bool displayMatrix = false;  // players turn the picture by it
 };
 
 struct ProbedFile {
@@ -31,5 +32,33 @@ struct ProbedFile {
 };
 
 ProbedFile ProbeOutput(const std::string& path);
+
+// A file read back packet by packet and decoded.
+struct DecodedStream {
+  std::string type;
+  int packets = 0;
+  int frames = 0;        // decoded pictures or sound frames
+  int decodeErrors = 0;  // packets or frames the decoder refused
+  int dtsNotRising = 0;  // packets whose dts is not above the previous one
+  std::string pixelFormat;
+  std::string profile;
+};
+
+struct DecodedFile {
+  bool opened = false;
+  std::vector<DecodedStream> streams;
+  // The first picture, scaled to RGB24 at its own size.
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  const DecodedStream* Find(const std::string& type) const;
+  // Red, green and blue of the first picture at (x, y).
+  struct Rgb {
+    int r, g, b;
+  };
+  Rgb At(int x, int y) const;
+};
+
+DecodedFile DecodeOutput(const std::string& path);
 
 }  // namespace orbanu::test
