@@ -5,7 +5,8 @@
 
 namespace orbanu {
 
-OutputMuxer::OutputMuxer(const TOutputPlan& plan) : plan_(plan), temp_(plan.fileName) {}
+OutputMuxer::OutputMuxer(const TOutputPlan& plan)
+    : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
 
 bool OutputMuxer::Failed(int err, std::string& error) const {
   error = "Cannot write " + plan_.fileName + ": " + ff::ErrorText(err);
@@ -76,6 +77,7 @@ bool OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
     const int64_t end = ts + std::max<int64_t>(0, packet->duration);
     endUs_ = std::max(endUs_, av_rescale_q(end, stream->time_base, AV_TIME_BASE_Q));
   }
+  if (mendPs_) psMender_.Add(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO, packet->size);
   const int err = av_interleaved_write_frame(out_.get(), packet);
   return err >= 0 || Failed(err, error);
 }
@@ -89,6 +91,7 @@ bool OutputMuxer::Finish(std::string& error) {
     err = avio_closep(&out_->pb);
     if (err < 0) return Failed(err, error);
   }
+  if (mendPs_ && !psMender_.Apply(temp_.Path(), error)) return false;
   return temp_.Commit(error);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
+#include "platform/engine/ps_timestamps.h"
 #include "platform/engine/stream_encoder.h"
 #include "platform/engine/temp_output.h"
 
@@ -46,6 +47,8 @@ class OutputMuxer {
   std::vector<int64_t> lastDts_;  // per stream
   int64_t endUs_ = 0;
   bool timestampsMoved_ = false;
+  bool mendPs_ = false;
+  PsTimestampMender psMender_;
 };
 
 }  // namespace orbanu
