@@ -138,9 +138,10 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     return false;
   }
   TOutputPlan plan;
-  std::string error;
-  if (!PlanOutput(task->summary, fileName, options, plan, error)) {
-    Fail(error);
+  try {
+    plan = PlanOutput(task->summary, fileName, options);
+  } catch (const EngineError& e) {
+    Fail(e.what());
     return false;
   }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
@@ -211,8 +212,11 @@ void TFFmpegEngine::Start(int threadCount) {
 }
 
 void TFFmpegEngine::WorkerLoop() {
-  std::string error;
-  if (!ApplyThreadPriority(priority_, error)) Log(TLogLevel::llWarning, error);
+  try {
+    ApplyThreadPriority(priority_);
+  } catch (const EngineError& e) {
+    Log(TLogLevel::llWarning, e.what());
+  }
   for (;;) {
     int index;
     {

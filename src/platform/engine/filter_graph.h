@@ -29,29 +29,30 @@ struct TFilterSource {
 
 class FilterGraph {
  public:
+  // Every step throws EngineError on failure.
   // Video to `plan`'s size and rate in `pixelFormat`.
-  bool BuildVideo(const TFilterSource& source, const TVideoPlan& plan, AVPixelFormat pixelFormat, std::string& error);
+  void BuildVideo(const TFilterSource& source, const TVideoPlan& plan, AVPixelFormat pixelFormat);
   // Audio to `plan`'s rate and channels in `sampleFormat`.
-  bool BuildAudio(const TFilterSource& source, const TAudioPlan& plan, AVSampleFormat sampleFormat, std::string& error);
+  void BuildAudio(const TFilterSource& source, const TAudioPlan& plan, AVSampleFormat sampleFormat);
   const TFilterSource& Source() const { return input_; }
   // Every frame that leaves the graph has exactly this many samples (the
   // last may be shorter).
   void SetAudioFrameSize(int samples);
 
-  int Push(AVFrame* frame);
+  void Push(AVFrame* frame);
   // Ends the input at `endPts` (source time base), the end of the last
   // frame, so that the frame rate filter gives the last picture its whole
   // display time; AV_NOPTS_VALUE when unknown.
-  int Close(int64_t endPts);
-  // 0 with a frame, AVERROR(EAGAIN), or AVERROR_EOF.
-  int Pull(AVFrame* frame);
+  void Close(int64_t endPts);
+  // True with a frame; false when the graph needs more input or has ended.
+  bool Pull(AVFrame* frame);
   AVRational OutputTimeBase() const;
   AVRational OutputSampleAspect() const;
   int OutputWidth() const;
   int OutputHeight() const;
 
  private:
-  bool Link(const std::string& description, std::string& error);
+  void Link(const std::string& description);
 
   TFilterSource input_;
   ff::GraphPtr graph_;

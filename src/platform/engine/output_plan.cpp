@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/engine/target_presets.h"
+#include "platform/media/engine_error.h"
 
 extern "C" {
 #include <libavutil/avstring.h>
@@ -190,9 +191,8 @@ bool ParseAspect(const std::string& text, AVRational& aspect) {
   return true;
 }
 
-bool PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options,
-                TOutputPlan& plan, std::string& error) {
-  plan = TOutputPlan{};
+TOutputPlan PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options) {
+  TOutputPlan plan;
   plan.fileName = fileName;
   TTargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
@@ -205,18 +205,13 @@ bool PlanOutput(const TInputSummary& input, const std::string& fileName, const T
   }
   if (!options.FileFormat.empty()) {
     plan.format = av_guess_format(options.FileFormat.c_str(), nullptr, nullptr);
-    if (!plan.format) {
-      error = "Unknown output format \"" + options.FileFormat + "\".";
-      return false;
-    }
+    if (!plan.format) throw EngineError("Unknown output format \"" + options.FileFormat + "\".");
   } else if (hasTarget) {
     plan.format = av_guess_format(preset.muxer.c_str(), nullptr, nullptr);
+    if (!plan.format) throw EngineError("This FFmpeg has no " + preset.muxer + " muxer for " + fileName + ".");
   } else {
     plan.format = av_guess_format(nullptr, fileName.c_str(), nullptr);
-    if (!plan.format) {
-      error = "Cannot tell the output format from the file name " + fileName + ".";
-      return false;
-    }
+    if (!plan.format) throw EngineError("Cannot tell the output format from the file name " + fileName + ".");
   }
   const TTargetPreset* p = hasTarget ? &preset : nullptr;
   PlanVideo(input, options, p, plan.format, plan.video, plan.notes);
@@ -225,11 +220,10 @@ bool PlanOutput(const TInputSummary& input, const std::string& fileName, const T
     plan.packetSize = p->packetSize;
     plan.muxRate = p->muxRate;
   }
-  if (!plan.video.enabled && !plan.audio.enabled) {
-    error = "No stream of " + input.fileName + " can be written as " + plan.format->name + " to " + fileName + ".";
-    return false;
-  }
-  return true;
+  if (!plan.video.enabled && !plan.audio.enabled)
+    throw EngineError("No stream of " + input.fileName + " can be written as " + plan.format->name + " to " +
+                      fileName + ".");
+  return plan;
 }
 
 }  // namespace orbanu

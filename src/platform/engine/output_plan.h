@@ -51,10 +51,9 @@ struct TOutputPlan {
   std::vector<std::string> notes;  // one log line per choice the engine made
 };
 
-// False with `error` when nothing of the input can be written to this
+// Throws EngineError when nothing of the input can be written to this
 // output (unknown container, no stream fits).
-bool PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options,
-                TOutputPlan& plan, std::string& error);
+TOutputPlan PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
 // "W*H" (also "WxH"); false when it is not two positive numbers.
 bool ParseFrameSize(const std::string& text, int& width, int& height);

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 namespace {
 
@@ -80,20 +82,16 @@ void PsTimestampMender::Add(bool video, int size) {
   s.size += size;
 }
 
-bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
+void PsTimestampMender::Apply(const std::string& path) {
   Fd file{open(path.c_str(), O_RDWR | O_CLOEXEC)};
   struct stat st {};
-  if (file.fd < 0 || fstat(file.fd, &st) != 0) {
-    error = "Cannot reopen " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  if (st.st_size < 16) return true;
+  if (file.fd < 0 || fstat(file.fd, &st) != 0)
+    throw EngineError("Cannot reopen " + path + ": " + std::strerror(errno));
+  if (st.st_size < 16) return;
   const size_t size = static_cast<size_t>(st.st_size);
   Mapping map{mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.fd, 0), size};
-  if (map.data == MAP_FAILED) {
-    error = "Cannot read back " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  if (map.data == MAP_FAILED)
+    throw EngineError("Cannot read back " + path + ": " + std::strerror(errno));
   uint8_t* const data = static_cast<uint8_t*>(map.data);
   const uint8_t* const end = data + size;
   struct Cursor {
@@ -159,11 +157,8 @@ bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
     }
     i = packetEnd;
   }
-  if (msync(map.data, size, MS_SYNC) != 0) {
-    error = "Cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  if (msync(map.data, size, MS_SYNC) != 0)
+    throw EngineError("Cannot write " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace orbanu

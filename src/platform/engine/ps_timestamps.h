@@ -20,8 +20,8 @@ class PsTimestampMender {
   static bool Needed(const char* muxerName);
   // A packet handed to the muxer, in the order given.
   void Add(bool video, int size);
-  // Rewrites the finished file in place; false with `error`.
-  bool Apply(const std::string& path, std::string& error);
+  // Rewrites the finished file in place; throws EngineError.
+  void Apply(const std::string& path);
   int Dropped() const { return dropped_; }
 
  private:

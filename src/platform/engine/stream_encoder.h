@@ -13,15 +13,16 @@ namespace orbanu {
 class IStreamEncoder {
  public:
   virtual ~IStreamEncoder() = default;
+  // Failures throw EngineError.
   // One frame, or nullptr to flush.
-  virtual int Send(const AVFrame* frame) = 0;
-  // 0 with a packet (timestamps in TimeBase()), AVERROR(EAGAIN) when it needs
-  // more input, AVERROR_EOF when flushed.
-  virtual int Receive(AVPacket* packet) = 0;
+  virtual void Send(const AVFrame* frame) = 0;
+  // True with a packet (timestamps in TimeBase()); false when it needs more
+  // input or has been flushed.
+  virtual bool Receive(AVPacket* packet) = 0;
   virtual AVRational TimeBase() const = 0;
   // Samples per audio frame the encoder requires; 0 when any count works.
   virtual int FrameSize() const = 0;
-  virtual int CopyParameters(AVCodecParameters* par) const = 0;
+  virtual void CopyParameters(AVCodecParameters* par) const = 0;
 };
 
 // The format the video filters must deliver to the encoder.
@@ -38,10 +39,10 @@ AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat 
 // Sample format for an encoder, preferring the decoder's own.
 AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded);
 
-// Opens the encoder of a planned stream; null with `error` on failure.
+// Opens the encoder of a planned stream; throws EngineError.
 std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
-                                                 bool globalHeader, std::string& error);
+                                                 bool globalHeader);
 std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
-                                                 bool globalHeader, std::string& error);
+                                                 bool globalHeader);
 
 }  // namespace orbanu

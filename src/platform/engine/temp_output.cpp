@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/base/file_paths.h"
+#include "platform/media/engine_error.h"
 
 namespace orbanu {
 
@@ -54,13 +55,10 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
   return removed;
 }
 
-bool TempOutput::Commit(std::string& error) {
-  if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-    error = "Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno);
-    return false;
-  }
+void TempOutput::Commit() {
+  if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
+    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno));
   done_ = true;
-  return true;
 }
 
 void TempOutput::Discard() {

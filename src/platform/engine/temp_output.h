@@ -15,8 +15,8 @@ class TempOutput {
   TempOutput& operator=(const TempOutput&) = delete;
 
   const std::string& Path() const { return tempPath_; }
-  // Renames the temporary file to the output name; false with `error`.
-  bool Commit(std::string& error);
+  // Renames the temporary file to the output name; throws EngineError.
+  void Commit();
   void Discard();
 
   // A hidden name in the output's folder, unique to this process and call.

@@ -9,7 +9,7 @@
 
 namespace orbanu {
 
-// False with `error` when the system refuses.
-bool ApplyThreadPriority(TThreadPriority priority, std::string& error);
+// Throws EngineError when the system refuses.
+void ApplyThreadPriority(TThreadPriority priority);
 
 }  // namespace orbanu

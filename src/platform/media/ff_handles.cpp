@@ -1,5 +1,6 @@
 #include "platform/media/ff_handles.h"
 
+#include "platform/media/engine_error.h"
 #include "platform/media/media_input.h"
 
 extern "C" {
@@ -19,6 +20,11 @@ std::string ErrorText(int err) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(err, buf, sizeof buf);
   return buf;
+}
+
+int Check(int err, const std::string& what) {
+  if (err < 0) throw EngineError(what + ": " + ErrorText(err));
+  return err;
 }
 
 }  // namespace orbanu::ff

@@ -55,5 +55,7 @@ inline PacketPtr MakePacket() { return PacketPtr(av_packet_alloc()); }
 
 // av_strerror as a string.
 std::string ErrorText(int err);
+// `err` when it is not an error; else throws EngineError "<what>: <reason>".
+int Check(int err, const std::string& what);
 
 }  // namespace orbanu::ff

@@ -56,13 +56,11 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   const std::string output = folder + "/out.avi";
 
   const TInputSummary summary = SummarizeInput(clip, "");
-  std::string error;
   TOutputOptions options;
   InitOutputOptions(options);
   options.VideoCodec = "mpeg4";
   options.AudioCodec = "libmp3lame";
-  TOutputPlan plan;
-  ASSERT_TRUE(PlanOutput(summary, output, options, plan, error)) << error;
+  const TOutputPlan plan = PlanOutput(summary, output, options);
   TInputOptions input;
   InitInputOptions(input);
   input.FileName = clip;
