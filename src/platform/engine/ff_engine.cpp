@@ -22,8 +22,8 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
     });
   }
   bool PreviewWanted() const override { return engine_.preview_; }
-  void Preview(TPreviewImage image) override {
-    auto shared = std::make_shared<TPreviewImage>(std::move(image));
+  void Preview(PreviewImage image) override {
+    auto shared = std::make_shared<PreviewImage>(std::move(image));
     const int index = index_;
     engine_.PostGuarded([index, shared](TFFmpegEngine& e) {
       // Switched off since the picture was taken: drop it.
@@ -137,7 +137,7 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail("The output file " + fileName + " is the input file.");
     return false;
   }
-  TOutputPlan plan;
+  OutputPlan plan;
   try {
     plan = PlanOutput(task->summary, fileName, options);
   } catch (const EngineError& e) {
@@ -253,9 +253,9 @@ void TFFmpegEngine::RunTask(int index) {
                              task->outputPath);
   for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
-  TTranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
+  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
   Observer observer(*this, index);
-  const TTranscodeResult result = Transcode(job, control_, observer);
+  const TranscodeResult result = Transcode(job, control_, observer);
   if (!result.error.empty())
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)

@@ -26,9 +26,9 @@ class TFFLogger;
 class TFFmpegEngine final : public IConversionEngine {
  public:
   // A converted picture of a running task while Preview is on.
-  using TPreviewFrameEvent = std::function<void(int taskIndex, const TPreviewImage& image)>;
+  using PreviewFrameEvent = std::function<void(int taskIndex, const PreviewImage& image)>;
   // The task's preview ends; -1: every preview ends (Preview switched off).
-  using TPreviewEndEvent = std::function<void(int taskIndex)>;
+  using PreviewEndEvent = std::function<void(int taskIndex)>;
 
   explicit TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger = nullptr);
   ~TFFmpegEngine() override;  // stops and joins the workers
@@ -63,17 +63,17 @@ class TFFmpegEngine final : public IConversionEngine {
   // once it reaches its next stopping point.
   int TasksHeldByPause() const { return control_.Held(); }
 
-  TPreviewFrameEvent OnPreviewFrame;
-  TPreviewEndEvent OnPreviewEnd;
+  PreviewFrameEvent OnPreviewFrame;
+  PreviewEndEvent OnPreviewEnd;
 
  private:
   struct Task {
     TInputOptions input;
-    TInputSummary summary;
+    InputSummary summary;
     bool hasOutput = false;
     std::string outputPath;
     TOutputOptions output;
-    TOutputPlan plan;
+    OutputPlan plan;
   };
   class Observer;
 

@@ -35,8 +35,8 @@ uint64_t MaskOf(const AVChannelLayout& layout) {
 
 }  // namespace
 
-TFilterSource TFilterSource::Of(const AVCodecContext* dec, AVRational timeBase) {
-  TFilterSource s;
+FilterSource FilterSource::Of(const AVCodecContext* dec, AVRational timeBase) {
+  FilterSource s;
   s.timeBase = timeBase;
   if (dec->codec_type == AVMEDIA_TYPE_VIDEO) {
     s.width = dec->width;
@@ -52,8 +52,8 @@ TFilterSource TFilterSource::Of(const AVCodecContext* dec, AVRational timeBase) 
   return s;
 }
 
-TFilterSource TFilterSource::Of(const AVFrame* frame, AVRational timeBase) {
-  TFilterSource s;
+FilterSource FilterSource::Of(const AVFrame* frame, AVRational timeBase) {
+  FilterSource s;
   s.timeBase = timeBase;
   s.pixelFormat = frame->format;
   if (frame->width > 0) {
@@ -68,14 +68,14 @@ TFilterSource TFilterSource::Of(const AVFrame* frame, AVRational timeBase) {
   return s;
 }
 
-bool TFilterSource::operator==(const TFilterSource& o) const {
+bool FilterSource::operator==(const FilterSource& o) const {
   // The aspect of single frames may differ from the stream's without
   // needing new filters.
   return width == o.width && height == o.height && pixelFormat == o.pixelFormat && sampleRate == o.sampleRate &&
          channels == o.channels && (channelMask == o.channelMask || !channelMask || !o.channelMask);
 }
 
-void FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, AVPixelFormat pixelFormat) {
+void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVPixelFormat pixelFormat) {
   input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {
@@ -102,7 +102,7 @@ void FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, A
   Link(desc);
 }
 
-void FilterGraph::BuildAudio(const TFilterSource& src, const TAudioPlan& plan, AVSampleFormat sampleFormat) {
+void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVSampleFormat sampleFormat) {
   input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {

@@ -11,7 +11,7 @@
 namespace orbanu {
 
 // What enters a graph: decoded frames of this shape, timestamps in timeBase.
-struct TFilterSource {
+struct FilterSource {
   AVRational timeBase{1, 1};
   int width = 0;  // video
   int height = 0;
@@ -21,20 +21,20 @@ struct TFilterSource {
   int channels = 0;
   uint64_t channelMask = 0;  // 0: the default layout for the channel count
 
-  static TFilterSource Of(const AVCodecContext* dec, AVRational timeBase);
-  static TFilterSource Of(const AVFrame* frame, AVRational timeBase);
+  static FilterSource Of(const AVCodecContext* dec, AVRational timeBase);
+  static FilterSource Of(const AVFrame* frame, AVRational timeBase);
   // Same shape: the graph built for one takes the other's frames.
-  bool operator==(const TFilterSource& o) const;
+  bool operator==(const FilterSource& o) const;
 };
 
 class FilterGraph {
  public:
   // Every step throws EngineError on failure.
   // Video to `plan`'s size and rate in `pixelFormat`.
-  void BuildVideo(const TFilterSource& source, const TVideoPlan& plan, AVPixelFormat pixelFormat);
+  void BuildVideo(const FilterSource& source, const VideoPlan& plan, AVPixelFormat pixelFormat);
   // Audio to `plan`'s rate and channels in `sampleFormat`.
-  void BuildAudio(const TFilterSource& source, const TAudioPlan& plan, AVSampleFormat sampleFormat);
-  const TFilterSource& Source() const { return input_; }
+  void BuildAudio(const FilterSource& source, const AudioPlan& plan, AVSampleFormat sampleFormat);
+  const FilterSource& Source() const { return input_; }
   // Every frame that leaves the graph has exactly this many samples (the
   // last may be shorter).
   void SetAudioFrameSize(int samples);
@@ -54,7 +54,7 @@ class FilterGraph {
  private:
   void Link(const std::string& description);
 
-  TFilterSource input_;
+  FilterSource input_;
   ff::GraphPtr graph_;
   AVFilterContext* source_ = nullptr;
   AVFilterContext* sink_ = nullptr;

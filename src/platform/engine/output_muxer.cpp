@@ -7,7 +7,7 @@
 
 namespace orbanu {
 
-OutputMuxer::OutputMuxer(const TOutputPlan& plan)
+OutputMuxer::OutputMuxer(const OutputPlan& plan)
     : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
 
 void OutputMuxer::Check(int err) const { ff::Check(err, "Cannot write " + plan_.fileName); }

@@ -17,7 +17,7 @@ namespace orbanu {
 
 class OutputMuxer {
  public:
-  explicit OutputMuxer(const TOutputPlan& plan);
+  explicit OutputMuxer(const OutputPlan& plan);
 
   // Every step throws EngineError (naming the output) on failure.
   void Create();
@@ -42,7 +42,7 @@ class OutputMuxer {
   // Throws when `err` is an error.
   void Check(int err) const;
 
-  const TOutputPlan& plan_;
+  const OutputPlan& plan_;
   TempOutput temp_;
   ff::OutputPtr out_;
   std::vector<int64_t> lastDts_;  // per stream

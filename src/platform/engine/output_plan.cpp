@@ -33,13 +33,13 @@ std::string Fourcc(uint32_t tag) {
 
 // The encoder for one stream: the requested one when it exists and the
 // container carries it, else the container's own.
-TEncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, const AVOutputFormat* fmt,
+EncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, const AVOutputFormat* fmt,
                              std::vector<std::string>& notes) {
   const char* kind = type == AVMEDIA_TYPE_VIDEO ? "video" : "audio";
   if (!requested.empty()) {
-    TEncoderChoice enc = FindEncoderByName(requested, type);
+    EncoderChoice enc = FindEncoderByName(requested, type);
     if (enc.valid() && ContainerCarries(fmt, enc.id)) return enc;
-    TEncoderChoice fallback = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+    EncoderChoice fallback = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
     if (!fallback.valid() || !ContainerCarries(fmt, fallback.id)) {
       notes.push_back(std::string("No ") + kind + " encoder fits the " + fmt->name + " container; the output has no " +
                       kind + ".");
@@ -53,13 +53,13 @@ TEncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, con
                       "; using " + fallback.name + ", its default.");
     return fallback;
   }
-  TEncoderChoice enc = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+  EncoderChoice enc = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
   if (!enc.valid() || !ContainerCarries(fmt, enc.id)) return {};
   return enc;
 }
 
-void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
-               const AVOutputFormat* fmt, TVideoPlan& v, std::vector<std::string>& notes) {
+void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPreset* preset,
+               const AVOutputFormat* fmt, VideoPlan& v, std::vector<std::string>& notes) {
   if (o.DisableVideo || !in.video.present || ContainerDefaultCodec(fmt, AVMEDIA_TYPE_VIDEO) == AV_CODEC_ID_NONE) return;
   const std::string requested = !o.VideoCodec.empty() ? o.VideoCodec : preset ? preset->videoEncoder : "";
   v.encoder = ChooseEncoder(requested, AVMEDIA_TYPE_VIDEO, fmt, notes);
@@ -128,8 +128,8 @@ void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
   v.extraFilters = o.VideoFilters;
 }
 
-void PlanAudio(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
-               const AVOutputFormat* fmt, TAudioPlan& a, std::vector<std::string>& notes) {
+void PlanAudio(const InputSummary& in, const TOutputOptions& o, const TargetPreset* preset,
+               const AVOutputFormat* fmt, AudioPlan& a, std::vector<std::string>& notes) {
   if (o.DisableAudio || !in.audio.present || fmt->audio_codec == AV_CODEC_ID_NONE) return;
   std::string requested = o.AudioCodec == "AUTO" ? "" : o.AudioCodec;
   if (requested.empty() && preset) requested = preset->audioEncoder;
@@ -191,17 +191,17 @@ bool ParseAspect(const std::string& text, AVRational& aspect) {
   return true;
 }
 
-TOutputPlan PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options) {
-  TOutputPlan plan;
+OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {
+  OutputPlan plan;
   plan.fileName = fileName;
-  TTargetPreset preset;
+  TargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
   if (hasTarget) {
     const TNormType norm = ResolveNorm(options.NormType, input.video.frameRate);
     if (options.NormType == TNormType::ntAuto)
       plan.notes.push_back(std::string("Norm chosen from the input's frame rate: ") +
                            (norm == TNormType::ntPAL ? "PAL" : "NTSC") + ".");
-    preset = TargetPreset(options.TargetType, norm);
+    preset = PresetFor(options.TargetType, norm);
   }
   if (!options.FileFormat.empty()) {
     plan.format = av_guess_format(options.FileFormat.c_str(), nullptr, nullptr);
@@ -213,7 +213,7 @@ TOutputPlan PlanOutput(const TInputSummary& input, const std::string& fileName, 
     plan.format = av_guess_format(nullptr, fileName.c_str(), nullptr);
     if (!plan.format) throw EngineError("Cannot tell the output format from the file name " + fileName + ".");
   }
-  const TTargetPreset* p = hasTarget ? &preset : nullptr;
+  const TargetPreset* p = hasTarget ? &preset : nullptr;
   PlanVideo(input, options, p, plan.format, plan.video, plan.notes);
   PlanAudio(input, options, p, plan.format, plan.audio, plan.notes);
   if (p) {

@@ -13,9 +13,9 @@
 
 namespace orbanu {
 
-struct TVideoPlan {
+struct VideoPlan {
   bool enabled = false;
-  TEncoderChoice encoder;
+  EncoderChoice encoder;
   int width = 0;
   int height = 0;
   AVRational frameRate{25, 1};
@@ -32,20 +32,20 @@ struct TVideoPlan {
   std::string extraFilters;
 };
 
-struct TAudioPlan {
+struct AudioPlan {
   bool enabled = false;
-  TEncoderChoice encoder;
+  EncoderChoice encoder;
   int sampleRate = 0;
   int channels = 0;
   int64_t bitRate = 0;
   double volume = 1.0;
 };
 
-struct TOutputPlan {
+struct OutputPlan {
   std::string fileName;
   const AVOutputFormat* format = nullptr;
-  TVideoPlan video;
-  TAudioPlan audio;
+  VideoPlan video;
+  AudioPlan audio;
   int packetSize = 0;
   int64_t muxRate = 0;
   std::vector<std::string> notes;  // one log line per choice the engine made
@@ -53,7 +53,7 @@ struct TOutputPlan {
 
 // Throws EngineError when nothing of the input can be written to this
 // output (unknown container, no stream fits).
-TOutputPlan PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options);
+OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
 // "W*H" (also "WxH"); false when it is not two positive numbers.
 bool ParseFrameSize(const std::string& text, int& width, int& height);

@@ -9,7 +9,7 @@
 
 namespace orbanu {
 
-struct TPreviewImage {
+struct PreviewImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgb;  // RGB24, rows of width * 3 bytes
@@ -19,7 +19,7 @@ class PreviewGrabber {
  public:
   // Largest edge of the copy; the picture keeps its display aspect.
   static constexpr int kMaxEdge = 320;
-  bool Grab(const AVFrame* frame, TPreviewImage& out);
+  bool Grab(const AVFrame* frame, PreviewImage& out);
 
  private:
   SwsContext* sws_ = nullptr;  // owned through holder_

@@ -50,7 +50,7 @@ std::unique_ptr<IStreamEncoder> Open(ff::CodecPtr ctx, const AVCodec* codec, AVD
 
 }  // namespace
 
-AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded) {
+AVPixelFormat ChooseEncoderPixelFormat(const EncoderChoice& enc, AVPixelFormat decoded) {
   // Every output is for a player or a device, and those take 8-bit 4:2:0
   // whatever the input was (a 10-bit 4:2:2 H.264 does not play on phones).
   if (!enc.codec || !enc.codec->pix_fmts) return AV_PIX_FMT_YUV420P;
@@ -61,7 +61,7 @@ AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat 
   return best == AV_PIX_FMT_NONE ? enc.codec->pix_fmts[0] : best;
 }
 
-AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded) {
+AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleFormat decoded) {
   if (enc.ownAmrNb) return AV_SAMPLE_FMT_S16;
   if (!enc.codec || !enc.codec->sample_fmts) return decoded;
   for (const AVSampleFormat* f = enc.codec->sample_fmts; *f != AV_SAMPLE_FMT_NONE; ++f)
@@ -69,7 +69,7 @@ AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleForm
   return enc.codec->sample_fmts[0];
 }
 
-std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
+std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
                                                  bool globalHeader) {
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
@@ -95,7 +95,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
   return Open(std::move(ctx), codec, &opts);
 }
 
-std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
+std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
                                                  bool globalHeader) {
   if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate);
   const AVCodec* codec = plan.encoder.codec;

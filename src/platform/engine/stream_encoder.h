@@ -26,7 +26,7 @@ class IStreamEncoder {
 };
 
 // The format the video filters must deliver to the encoder.
-struct TVideoInputFormat {
+struct VideoInputFormat {
   int width = 0;  // what the filters give, which the user's own may change
   int height = 0;
   AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
@@ -35,14 +35,14 @@ struct TVideoInputFormat {
 
 // 8-bit 4:2:0 when the encoder takes it, else the format nearest to the
 // decoder's that it takes.
-AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded);
+AVPixelFormat ChooseEncoderPixelFormat(const EncoderChoice& enc, AVPixelFormat decoded);
 // Sample format for an encoder, preferring the decoder's own.
-AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded);
+AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleFormat decoded);
 
 // Opens the encoder of a planned stream; throws EngineError.
-std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
+std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
                                                  bool globalHeader);
-std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
+std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
                                                  bool globalHeader);
 
 }  // namespace orbanu

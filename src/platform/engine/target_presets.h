@@ -13,7 +13,7 @@ extern "C" {
 
 namespace orbanu {
 
-struct TTargetPreset {
+struct TargetPreset {
   std::string muxer;
   std::string videoEncoder;
   std::string audioEncoder;
@@ -37,6 +37,6 @@ struct TTargetPreset {
 // anything nearer to 30 is NTSC.
 TNormType ResolveNorm(TNormType norm, AVRational inputFrameRate);
 // Preset of a target other than ttIgnore for a resolved norm (PAL or NTSC).
-TTargetPreset TargetPreset(TTargetType target, TNormType norm);
+TargetPreset PresetFor(TTargetType target, TNormType norm);
 
 }  // namespace orbanu

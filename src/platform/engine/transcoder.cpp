@@ -49,11 +49,11 @@ struct Stopped {};
 
 class Pipeline {
  public:
-  Pipeline(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
+  Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
       : job_(job), control_(control), observer_(observer), muxer_(job.plan) {}
 
-  TTranscodeResult Run() {
-    TTranscodeResult result;
+  TranscodeResult Run() {
+    TranscodeResult result;
     try {
       // A task taken up while the run is paused opens and writes nothing
       // until it is resumed.
@@ -138,12 +138,12 @@ class Pipeline {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_VIDEO);
     if (index < 0) return;
     OpenDecoder(video_, index);
-    const TVideoPlan& plan = job_.plan.video;
+    const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
     video_.encoderFormat = pixFmt;
-    video_.filter.BuildVideo(TFilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
-    TVideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
+    video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
+    VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader);
     AddOutputStream(video_);
@@ -156,11 +156,11 @@ class Pipeline {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
     OpenDecoder(audio_, index);
-    const TAudioPlan& plan = job_.plan.audio;
+    const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader);
     audio_.encoderFormat = sampleFmt;
-    audio_.filter.BuildAudio(TFilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
+    audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
     audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
     AddOutputStream(audio_);
     if (!job_.output.AudioLanguage.empty())
@@ -234,7 +234,7 @@ class Pipeline {
         }
       }
       frame_->pts = pts;
-      const TFilterSource source = TFilterSource::Of(frame_.get(), lane.inStream->time_base);
+      const FilterSource source = FilterSource::Of(frame_.get(), lane.inStream->time_base);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
       if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + FrameDuration(lane, frame_.get());
       lane.filter.Push(frame_.get());
@@ -263,7 +263,7 @@ class Pipeline {
 
   // The input changed its picture size or sample format midway: the old
   // filters give what they hold, new ones take over.
-  void Rebuild(StreamLane& lane, const TFilterSource& source) {
+  void Rebuild(StreamLane& lane, const FilterSource& source) {
     lane.filter.Close(lane.endOfFrames);
     Filtered(lane);
     if (lane.type == AVMEDIA_TYPE_VIDEO) {
@@ -317,7 +317,7 @@ class Pipeline {
     const auto now = Clock::now();
     if (now - lastPreview_ < std::chrono::milliseconds(kPreviewIntervalMs)) return;
     lastPreview_ = now;
-    TPreviewImage image;
+    PreviewImage image;
     if (grabber_.Grab(frame, image)) observer_.Preview(std::move(image));
   }
 
@@ -360,7 +360,7 @@ class Pipeline {
     observer_.Progress(last);
   }
 
-  const TTranscodeJob& job_;
+  const TranscodeJob& job_;
   RunControl& control_;
   ITranscodeObserver& observer_;
   OutputMuxer muxer_;
@@ -385,7 +385,7 @@ class Pipeline {
 
 }  // namespace
 
-TTranscodeResult Transcode(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer) {
+TranscodeResult Transcode(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer) {
   Pipeline pipeline(job, control, observer);
   return pipeline.Run();
 }

@@ -42,7 +42,7 @@ class TFFLogger {
   static uint32_t CurrentThreadId();
 
  private:
-  friend struct TFFLoggerAccess;
+  friend struct LoggerAccess;
   bool Accepts(TLogLevel level) const;
   void Post(uint32_t threadId, TLogLevel level, std::string msg);
 

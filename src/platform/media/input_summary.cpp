@@ -6,8 +6,8 @@
 
 namespace orbanu {
 
-std::optional<TInputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName) {
-  TInputSummary out;
+std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName) {
+  InputSummary out;
   out.fileName = fileName;
   const int v = PickStream(in, AVMEDIA_TYPE_VIDEO);
   const int a = PickStream(in, AVMEDIA_TYPE_AUDIO);
@@ -31,11 +31,11 @@ std::optional<TInputSummary> SummarizeOpened(AVFormatContext* in, const std::str
   return out;
 }
 
-TInputSummary SummarizeInput(const std::string& fileName, const std::string& formatName) {
+InputSummary SummarizeInput(const std::string& fileName, const std::string& formatName) {
   InputOpenOptions options;
   options.formatName = formatName;
   ff::InputPtr in = OpenMediaInput(fileName, options);
-  std::optional<TInputSummary> summary = SummarizeOpened(in.get(), fileName);
+  std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName);
   if (!summary) throw EngineError("The file has no video or audio stream: " + fileName);
   return *summary;
 }
@@ -46,19 +46,19 @@ std::optional<FileStamp> StampOf(const std::string& fileName) {
   return FileStamp{st.st_size, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-TInputSummary InputSummaryCache::Summarize(const std::string& fileName, const std::string& formatName) {
+InputSummary InputSummaryCache::Summarize(const std::string& fileName, const std::string& formatName) {
   const std::optional<FileStamp> stamp = StampOf(fileName);
   if (stamp) {
     std::lock_guard lock(mutex_);
     const auto found = entries_.find({fileName, formatName});
     if (found != entries_.end() && found->second.stamp == *stamp) return found->second.summary;
   }
-  TInputSummary summary = SummarizeInput(fileName, formatName);
+  InputSummary summary = SummarizeInput(fileName, formatName);
   if (stamp) Keep(formatName, *stamp, summary);
   return summary;
 }
 
-void InputSummaryCache::Keep(const std::string& formatName, const FileStamp& stamp, const TInputSummary& summary) {
+void InputSummaryCache::Keep(const std::string& formatName, const FileStamp& stamp, const InputSummary& summary) {
   std::lock_guard lock(mutex_);
   entries_[{summary.fileName, formatName}] = Entry{stamp, summary};
 }

@@ -18,35 +18,35 @@ extern "C" {
 
 namespace orbanu {
 
-struct TVideoSummary {
+struct VideoSummary {
   bool present = false;
   int width = 0;
   int height = 0;
   AVRational frameRate{0, 1};  // {0,1} when unknown
   AVRational sampleAspect{0, 1};
-  TUpright upright;  // width and height are the stored picture's
+  Upright upright;  // width and height are the stored picture's
 };
 
-struct TAudioSummary {
+struct AudioSummary {
   bool present = false;
   int sampleRate = 0;
   int channels = 0;
 };
 
-struct TInputSummary {
+struct InputSummary {
   std::string fileName;
-  TVideoSummary video;
-  TAudioSummary audio;
+  VideoSummary video;
+  AudioSummary audio;
   int64_t duration = -1;  // microseconds; -1 when unknown
 };
 
 // The summary of an input that is open, or nothing when it has no video or
 // audio stream that a conversion could use.
-std::optional<TInputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName);
+std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName);
 
 // Opens `fileName` (with the forced demuxer `formatName` when not empty),
 // analyses it and closes it again. Throws EngineError.
-TInputSummary SummarizeInput(const std::string& fileName, const std::string& formatName);
+InputSummary SummarizeInput(const std::string& fileName, const std::string& formatName);
 
 // Size and time of change of a regular file: an unchanged stamp means the
 // analysis made earlier still holds.
@@ -63,14 +63,14 @@ std::optional<FileStamp> StampOf(const std::string& fileName);
 class InputSummaryCache {
  public:
   // Throws EngineError.
-  TInputSummary Summarize(const std::string& fileName, const std::string& formatName);
+  InputSummary Summarize(const std::string& fileName, const std::string& formatName);
   // Keeps a summary that someone else made while the file had `stamp`.
-  void Keep(const std::string& formatName, const FileStamp& stamp, const TInputSummary& summary);
+  void Keep(const std::string& formatName, const FileStamp& stamp, const InputSummary& summary);
 
  private:
   struct Entry {
     FileStamp stamp;
-    TInputSummary summary;
+    InputSummary summary;
   };
   std::mutex mutex_;
   std::map<std::pair<std::string, std::string>, Entry> entries_;

@@ -17,22 +17,22 @@ extern "C" {
 namespace orbanu {
 namespace {
 
-TStreamKind KindOf(AVMediaType type) {
+StreamKind KindOf(AVMediaType type) {
   switch (type) {
-    case AVMEDIA_TYPE_VIDEO: return TStreamKind::skVideo;
-    case AVMEDIA_TYPE_AUDIO: return TStreamKind::skAudio;
-    case AVMEDIA_TYPE_SUBTITLE: return TStreamKind::skSubtitle;
-    case AVMEDIA_TYPE_DATA: return TStreamKind::skData;
-    default: return TStreamKind::skOther;
+    case AVMEDIA_TYPE_VIDEO: return StreamKind::skVideo;
+    case AVMEDIA_TYPE_AUDIO: return StreamKind::skAudio;
+    case AVMEDIA_TYPE_SUBTITLE: return StreamKind::skSubtitle;
+    case AVMEDIA_TYPE_DATA: return StreamKind::skData;
+    default: return StreamKind::skOther;
   }
 }
 
-const char* KindText(TStreamKind kind) {
+const char* KindText(StreamKind kind) {
   switch (kind) {
-    case TStreamKind::skVideo: return "Video";
-    case TStreamKind::skAudio: return "Audio";
-    case TStreamKind::skSubtitle: return "Subtitle";
-    case TStreamKind::skData: return "Data";
+    case StreamKind::skVideo: return "Video";
+    case StreamKind::skAudio: return "Audio";
+    case StreamKind::skSubtitle: return "Subtitle";
+    case StreamKind::skData: return "Data";
     default: return "Other";
   }
 }
@@ -83,7 +83,7 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     ReadStreams(in.get());
     DescribeFile(in.get(), fileName, IndexPastEnd(in.get()));
     if (summaries_ && stamp)
-      if (std::optional<TInputSummary> summary = SummarizeOpened(in.get(), fileName))
+      if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName))
         summaries_->Keep(formatName, *stamp, *summary);
     return true;
   } catch (const EngineError& e) {
@@ -98,19 +98,19 @@ void TAVProbe::ReadStreams(AVFormatContext* in) {
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     AVStream* st = in->streams[i];
     const AVCodecParameters* par = st->codecpar;
-    TProbeStream s;
+    ProbeStream s;
     s.Index = static_cast<int>(i);
     s.Kind = KindOf(par->codec_type);
     if (par->codec_id != AV_CODEC_ID_NONE) s.CodecName = avcodec_get_name(par->codec_id);
     s.BitRate = par->bit_rate > 0 ? par->bit_rate : 0;
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
       s.Duration = av_rescale_q(st->duration, st->time_base, AV_TIME_BASE_Q);
-    if (s.Kind == TStreamKind::skVideo) {
+    if (s.Kind == StreamKind::skVideo) {
       s.Width = par->width;
       s.Height = par->height;
       const AVRational fr = av_guess_frame_rate(in, st, nullptr);
       if (fr.num > 0 && fr.den > 0) s.FrameRate = av_q2d(fr);
-    } else if (s.Kind == TStreamKind::skAudio) {
+    } else if (s.Kind == StreamKind::skAudio) {
       s.SampleRate = par->sample_rate;
       s.Channels = par->ch_layout.nb_channels;
     }
@@ -131,14 +131,14 @@ void TAVProbe::DescribeFile(AVFormatContext* in, const std::string& fileName, bo
   text += "\nSize: " + std::to_string(fileSize_) + " bytes";
   // Its header survived a cut: what is left converts, the rest is gone.
   if (truncated) text += "\nTruncated: the media data ends before the file's index does";
-  for (const TProbeStream& s : streams_) {
+  for (const ProbeStream& s : streams_) {
     text += "\nStream #" + std::to_string(s.Index) + ": " + KindText(s.Kind) + ": " +
             (s.CodecName.empty() ? std::string("unknown") : s.CodecName);
     if (!s.Language.empty()) text += " (" + s.Language + ")";
-    if (s.Kind == TStreamKind::skVideo) {
+    if (s.Kind == StreamKind::skVideo) {
       text += ", " + std::to_string(s.Width) + "x" + std::to_string(s.Height);
       if (s.FrameRate > 0) text += ", " + RateText(s.FrameRate) + " fps";
-    } else if (s.Kind == TStreamKind::skAudio) {
+    } else if (s.Kind == StreamKind::skAudio) {
       text += ", " + std::to_string(s.SampleRate) + " Hz, " + std::to_string(s.Channels) +
               (s.Channels == 1 ? " channel" : " channels");
     }
@@ -148,22 +148,22 @@ void TAVProbe::DescribeFile(AVFormatContext* in, const std::string& fileName, bo
 }
 
 bool TAVProbe::IsVideoStream(int index) const {
-  return index >= 0 && index < StreamCount() && Stream(index).Kind == TStreamKind::skVideo;
+  return index >= 0 && index < StreamCount() && Stream(index).Kind == StreamKind::skVideo;
 }
 
 bool TAVProbe::IsAudioStream(int index) const {
-  return index >= 0 && index < StreamCount() && Stream(index).Kind == TStreamKind::skAudio;
+  return index >= 0 && index < StreamCount() && Stream(index).Kind == StreamKind::skAudio;
 }
 
 bool TAVProbe::HasVideo() const {
-  for (const TProbeStream& s : streams_)
-    if (s.Kind == TStreamKind::skVideo) return true;
+  for (const ProbeStream& s : streams_)
+    if (s.Kind == StreamKind::skVideo) return true;
   return false;
 }
 
 bool TAVProbe::HasAudio() const {
-  for (const TProbeStream& s : streams_)
-    if (s.Kind == TStreamKind::skAudio) return true;
+  for (const ProbeStream& s : streams_)
+    if (s.Kind == StreamKind::skAudio) return true;
   return false;
 }
 

@@ -15,11 +15,11 @@ extern "C" {
 
 namespace orbanu {
 
-enum class TStreamKind { skVideo, skAudio, skSubtitle, skData, skOther };
+enum class StreamKind { skVideo, skAudio, skSubtitle, skData, skOther };
 
-struct TProbeStream {
+struct ProbeStream {
   int Index = 0;
-  TStreamKind Kind = TStreamKind::skOther;
+  StreamKind Kind = StreamKind::skOther;
   std::string CodecName;   // "h264"; "" when the codec is unknown
   int Width = 0;           // video
   int Height = 0;
@@ -46,7 +46,7 @@ class TAVProbe : public IAVProbe {
   // Of the last file loaded successfully.
   int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
   int StreamCount() const { return static_cast<int>(streams_.size()); }
-  const TProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
+  const ProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
   bool IsVideoStream(int index) const;
   bool IsAudioStream(int index) const;
   bool HasVideo() const;
@@ -67,7 +67,7 @@ class TAVProbe : public IAVProbe {
   int64_t bitRate_ = 0;
   InputSummaryCache* summaries_;
   std::string infoText_;
-  std::vector<TProbeStream> streams_;
+  std::vector<ProbeStream> streams_;
 };
 
 }  // namespace orbanu

@@ -12,8 +12,8 @@
 namespace orbanu {
 namespace {
 
-TInputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 1}) {
-  TInputSummary in;
+InputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 1}) {
+  InputSummary in;
   in.fileName = "in.mkv";
   in.video = {video, 320, 240, fps, {1, 1}, {}};
   in.audio = {audio, 44100, 2};
@@ -21,7 +21,7 @@ TInputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 
   return in;
 }
 
-bool HasNote(const TOutputPlan& plan, const std::string& part) {
+bool HasNote(const OutputPlan& plan, const std::string& part) {
   for (const std::string& n : plan.notes)
     if (n.find(part) != std::string::npos) return true;
   return false;
@@ -44,7 +44,7 @@ TEST_P(CodecResolution, UsesTheEncoderThatExistsAndFits) {
   TOutputOptions o;
   o.VideoCodec = c.videoCodec;
   o.AudioCodec = c.audioCodec;
-  TOutputPlan plan;
+  OutputPlan plan;
   ASSERT_NO_THROW(plan = PlanOutput(Input(), c.path, o));
   EXPECT_EQ(plan.video.enabled ? plan.video.encoder.name : "", c.wantVideo);
   EXPECT_EQ(plan.audio.enabled ? plan.audio.encoder.name : "", c.wantAudio);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutputPlan, AmrIsOurOwnEncoderMonoAt8000Hz) {
   TOutputOptions o;
-  TOutputPlan plan;
+  OutputPlan plan;
   // The container's own audio codec is AMR-NB too.
   ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.amr", o));
   EXPECT_TRUE(plan.audio.encoder.ownAmrNb);
@@ -112,7 +112,7 @@ TEST_P(NearestAccepted, TakesTheNearestValueTheEncoderAcceptsAndSaysSo) {
   o.FrameRate = c.frameRate;
   o.AudioSampleRate = c.sampleRate;
   o.AudioBitrate = c.audioBitrate;
-  TOutputPlan plan;
+  OutputPlan plan;
   ASSERT_NO_THROW(plan = PlanOutput(Input(), c.path, o));
   EXPECT_EQ(plan.video.width, c.wantWidth);
   EXPECT_EQ(plan.video.height, c.wantHeight);
@@ -151,7 +151,7 @@ TEST_P(Targets, FollowThePresetOfTheTargetAndNorm) {
   TOutputOptions o;
   o.TargetType = c.target;
   o.NormType = c.norm;
-  TOutputPlan plan;
+  OutputPlan plan;
   ASSERT_NO_THROW(plan = PlanOutput(Input(true, true, c.inputFps), "/o/a.mpg", o));
   EXPECT_STREQ(plan.format->name, c.muxer);
   EXPECT_EQ(plan.video.width, c.width);
@@ -176,7 +176,7 @@ TEST(OutputPlan, VideoTagOnlyWhereTheContainerKnowsIt) {
   TOutputOptions o;
   o.VideoCodec = "mpeg4";
   o.VideoTag = "XVID";
-  TOutputPlan plan;
+  OutputPlan plan;
   ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
   EXPECT_EQ(plan.video.codecTag, MKTAG('X', 'V', 'I', 'D'));
   ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
@@ -186,7 +186,7 @@ TEST(OutputPlan, VideoTagOnlyWhereTheContainerKnowsIt) {
 
 TEST(OutputPlan, ContainerFromFormatThenTargetThenExtension) {
   TOutputOptions o;
-  TOutputPlan plan;
+  OutputPlan plan;
   o.FileFormat = "matroska";
   o.TargetType = TTargetType::ttDVD;
   ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
@@ -214,7 +214,7 @@ TEST_P(Refusals, NothingFitsGivesAClearReason) {
   TOutputOptions o;
   o.DisableVideo = c.disableVideo;
   o.FileFormat = c.fileFormat;
-  TOutputPlan plan;
+  OutputPlan plan;
   EXPECT_THROW(PlanOutput(Input(c.inputVideo, c.inputAudio), c.path, o), EngineError);
 }
 
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutputPlan, X264PresetsByName) {
   TOutputOptions o;
   o.VideoCodec = "libx264";
-  TOutputPlan plan;
+  OutputPlan plan;
   for (const auto& [preset, want, noted] : {std::tuple{"libx264-default", "", false}, {"libx264-fast", "fast", false},
                                             {"libx264-nonsense", "", true}, {"", "", false}}) {
     o.VideoPreset = preset;
@@ -241,7 +241,7 @@ TEST(OutputPlan, X264PresetsByName) {
 
 TEST(OutputPlan, VolumeIsAFactorOf256) {
   TOutputOptions o;
-  TOutputPlan plan;
+  OutputPlan plan;
   for (const auto& [volume, factor] : {std::pair{256, 1.0}, {512, 2.0}, {128, 0.5}, {-1, 1.0}}) {
     o.AudioVolume = volume;
     ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));

@@ -70,7 +70,7 @@ TEST_F(LivePreview, SwitchingOffClosesAtOnceAndShowsNoMore) {
   ASSERT_EQ(h.Add(Clip(), folder + "/a.mp4", SlowOptions()), 0);
   // Every picture that reaches the windows, counted on its way.
   int shown = 0;
-  h.engine.OnPreviewFrame = [&, show = h.engine.OnPreviewFrame](int task, const TPreviewImage& image) {
+  h.engine.OnPreviewFrame = [&, show = h.engine.OnPreviewFrame](int task, const PreviewImage& image) {
     ++shown;
     show(task, image);
   };
