@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace orbanu {
 namespace {
@@ -109,7 +111,19 @@ int NearestSampleRate(const EncoderChoice& enc, const AVOutputFormat* fmt, int w
 
 int NearestChannelCount(const EncoderChoice& enc, int wanted) {
   if (enc.ownAmrNb) return 1;
-  if (!enc.codec || !enc.codec->ch_layouts) return wanted;
+  if (!enc.codec) return wanted;
+  if (!enc.codec->ch_layouts) {
+    // Encoders without a list still have a limit, which they only tell by
+    // refusing to open ("Invalid argument"): WMA and the ADPCM formats take
+    // stereo at most, Nellymoser mono, the others up to 7.1.
+    static const std::pair<std::string_view, int> kLimits[] = {
+        {"wmav1", 2}, {"wmav2", 2}, {"adpcm_ima_wav", 2}, {"adpcm_ms", 2},
+        {"adpcm_swf", 2}, {"adpcm_yamaha", 2}, {"nellymoser", 1}};
+    int limit = 8;
+    for (const auto& [name, most] : kLimits)
+      if (name == enc.codec->name) limit = most;
+    return std::clamp(wanted, 1, limit);
+  }
   int best = 0;
   for (const AVChannelLayout* l = enc.codec->ch_layouts; l->nb_channels; ++l) {
     const int n = l->nb_channels;

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 
 #include "platform/engine/target_presets.h"
 #include "platform/media/engine_error.h"
 
 extern "C" {
 #include <libavutil/avstring.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/parseutils.h>
 }
 
@@ -158,13 +161,22 @@ void PlanAudio(const InputSummary& in, const TOutputOptions& o, const TargetPres
 }  // namespace
 
 bool ParseFrameSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char sep = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &sep, &h, &rest) != 3) return false;
-  if ((sep != '*' && sep != 'x' && sep != 'X') || w <= 0 || h <= 0) return false;
-  width = w;
-  height = h;
+  const size_t sep = text.find_first_of("*xX");
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (sep == std::string::npos || !digits(std::string_view(text).substr(0, sep)) ||
+      !digits(std::string_view(text).substr(sep + 1)))
+    return false;
+  // Numbers that overflow come back as HUGE; the picture check refuses them.
+  const long long w = std::strtoll(text.c_str(), nullptr, 10);
+  const long long h = std::strtoll(text.c_str() + sep + 1, nullptr, 10);
+  if (w <= 0 || h <= 0) return false;
+  if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max() ||
+      av_image_check_size(static_cast<unsigned>(w), static_cast<unsigned>(h), 0, nullptr) < 0)
+    throw EngineError("The frame size \"" + text + "\" is too large for a picture.");
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 

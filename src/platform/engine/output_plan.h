@@ -55,7 +55,8 @@ struct OutputPlan {
 // output (unknown container, no stream fits).
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
-// "W*H" (also "WxH"); false when it is not two positive numbers.
+// "W*H" (also "WxH"); false when it is not two positive numbers. Throws
+// EngineError for a size no picture can have.
 bool ParseFrameSize(const std::string& text, int& width, int& height);
 // "25", "29.97", "30000/1001"; NTSC rates written as decimals map to their
 // exact fractions.

@@ -8,6 +8,7 @@
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/media/media_input.h"
+#include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
 #include "platform/engine/output_muxer.h"
 
@@ -95,12 +96,14 @@ class Pipeline {
     int64_t length = job_.input.TimeLength;
     if (job_.output.TimeLength != kTimeNotSet && (length == kTimeNotSet || job_.output.TimeLength < length))
       length = job_.output.TimeLength;
+    if (from > 0 && in_->duration > 0 && from >= in_->duration) throw StartPastEnd(from);
     if (from > 0) {
       const int64_t at = startUs_ + from;
       if (avformat_seek_file(in_.get(), -1, INT64_MIN, at, at, 0) < 0)
         observer_.Log(TLogLevel::llWarning, "Cannot seek to the start time; converting from the beginning.");
     }
     startUs_ += from;
+    fromUs_ = from;
     trimStart_ = from > 0;
     if (length != kTimeNotSet && length > 0) lengthUs_ = length;
     if (length != kTimeNotSet && length > 0) totalUs_ = length;
@@ -201,8 +204,10 @@ class Pipeline {
     }
     if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
-    if (video_.encodedFrames == 0 && audio_.encodedFrames == 0)
+    if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
+      if (trimStart_) throw StartPastEnd(fromUs_);
       throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.");
+    }
     return true;
   }
 
@@ -343,7 +348,25 @@ class Pipeline {
   }
 
  private:
+  EngineError StartPastEnd(int64_t from) const {
+    return EngineError("The start time " + DurationText(from) + " is past the end of " + job_.input.FileName +
+                       (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
+  }
+
+  // An input cut short after its header (a broken download) converts what
+  // it holds; one line says how much of what it claims that was.
+  void WarnIfEndedEarly() {
+    if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
+    int64_t stated = in_->duration - fromUs_;
+    if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
+    const int64_t reached = muxer_.EndUs();
+    if (stated - reached > std::max<int64_t>(AV_TIME_BASE, stated / 10))
+      observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                              ", well before its stated duration of " + DurationText(stated) + ".");
+  }
+
   void Finish() {
+    WarnIfEndedEarly();
     muxer_.Finish();
     TProgressInfo last = ProgressNow();
     std::error_code ec;
@@ -375,6 +398,7 @@ class Pipeline {
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
   int64_t startUs_ = 0;
+  int64_t fromUs_ = 0;  // the start time asked for
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   Clock::time_point started_ = Clock::now();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/media/media_input.h"
+#include "platform/media/time_text.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -35,16 +36,6 @@ const char* KindText(StreamKind kind) {
     case StreamKind::skData: return "Data";
     default: return "Other";
   }
-}
-
-std::string DurationText(int64_t us) {
-  if (us < 0) return "unknown";
-  const int64_t cs = (us + 5000) / 10000;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld.%02lld", static_cast<long long>(cs / 360000),
-                static_cast<long long>(cs / 6000 % 60), static_cast<long long>(cs / 100 % 60),
-                static_cast<long long>(cs % 100));
-  return buf;
 }
 
 std::string RateText(double fps) {
