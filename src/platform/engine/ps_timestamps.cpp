@@ -1,8 +1,6 @@
 #include "platform/engine/ps_timestamps.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,14 +20,6 @@ struct Fd {
   int fd;
   ~Fd() {
     if (fd >= 0) close(fd);
-  }
-};
-
-struct Mapping {
-  void* data;
-  size_t size;
-  ~Mapping() {
-    if (data != MAP_FAILED) munmap(data, size);
   }
 };
 
@@ -84,16 +74,13 @@ void PsTimestampMender::Add(bool video, int size) {
 
 void PsTimestampMender::Apply(const std::string& path) {
   Fd file{open(path.c_str(), O_RDWR | O_CLOEXEC)};
-  struct stat st {};
-  if (file.fd < 0 || fstat(file.fd, &st) != 0)
-    throw EngineError("Cannot reopen " + path + ": " + std::strerror(errno));
-  if (st.st_size < 16) return;
-  const size_t size = static_cast<size_t>(st.st_size);
-  Mapping map{mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.fd, 0), size};
-  if (map.data == MAP_FAILED)
-    throw EngineError("Cannot read back " + path + ": " + std::strerror(errno));
-  uint8_t* const data = static_cast<uint8_t*>(map.data);
-  const uint8_t* const end = data + size;
+  if (file.fd < 0) return;  // valid as written, only less easy to read
+  // Read through a window; a packet is at most 6 + 65535 bytes.
+  constexpr size_t kMaxPacket = 6 + 65535 + 32;
+  std::vector<uint8_t> buf(1 << 20);
+  size_t have = 0;
+  int64_t base = 0;  // file offset of buf[0]
+  bool eof = false;
   struct Cursor {
     Stream* stream;
     size_t next = 0;  // first frame not yet passed
@@ -101,7 +88,27 @@ void PsTimestampMender::Apply(const std::string& path) {
     bool dropNext = false;
   } cursors[2] = {{&video_}, {&audio_}};
   size_t i = 0;
-  while (i + 6 <= size) {
+  for (;;) {
+    if (!eof && i + kMaxPacket > have) {
+      std::memmove(buf.data(), buf.data() + i, have - i);
+      base += static_cast<int64_t>(i);
+      have -= i;
+      i = 0;
+      while (have < buf.size()) {
+        const ssize_t n = pread(file.fd, buf.data() + have, buf.size() - have, base + static_cast<int64_t>(have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+          throw EngineError("Cannot read back " + path + ": " + std::strerror(errno));
+        if (n == 0) {
+          eof = true;
+          break;
+        }
+        have += static_cast<size_t>(n);
+      }
+    }
+    if (i + 6 > have) break;
+    uint8_t* const data = buf.data();
+    const uint8_t* const end = data + have;
     uint8_t* p = data + i;
     if (p[0] != 0 || p[1] != 0 || p[2] != 1) {
       ++i;
@@ -110,7 +117,7 @@ void PsTimestampMender::Apply(const std::string& path) {
     const int id = p[3];
     if (id == 0xBA) {  // pack header
       if ((p[4] & 0xC0) == 0x40)  // MPEG-2, with stuffing
-        i += 14 + (i + 14 <= size ? (p[13] & 7) : 0);
+        i += 14 + (i + 14 <= have ? (p[13] & 7) : 0);
       else
         i += 12;
       continue;
@@ -120,7 +127,7 @@ void PsTimestampMender::Apply(const std::string& path) {
       continue;
     }
     const size_t length = static_cast<size_t>(p[4]) << 8 | p[5];
-    const size_t packetEnd = std::min(size, i + 6 + length);
+    const size_t packetEnd = std::min(have, i + 6 + length);
     const bool video = id >= 0xE0 && id <= 0xEF;
     const bool audio = (id >= 0xC0 && id <= 0xDF) || id == 0xBD;
     if (video || audio) {
@@ -135,6 +142,7 @@ void PsTimestampMender::Apply(const std::string& path) {
         if (q < end && (*q & 0xC0) == 0x40) q += 2;
         payload = q < end ? q + ((*q & 0xF0) == 0x30 ? 10 : (*q & 0xF0) == 0x20 ? 5 : 1) : q;
       }
+      uint8_t* const headerEnd = payload;
       bool known = true;
       if (id == 0xBD && payload < end) {
         const int sub = *payload;
@@ -144,7 +152,11 @@ void PsTimestampMender::Apply(const std::string& path) {
       }
       Cursor& c = cursors[video ? 0 : 1];
       if (known && payload <= data + packetEnd) {
-        if (c.dropNext && DropTimestamps(h, data + packetEnd)) ++dropped_;
+        if (c.dropNext && DropTimestamps(h, headerEnd)) {
+          const size_t n = static_cast<size_t>(headerEnd - h);
+          if (pwrite(file.fd, h, n, base + (h - data)) != static_cast<ssize_t>(n))
+            throw EngineError("Cannot write " + path + ": " + std::strerror(errno));
+        }
         const int64_t from = c.offset;
         const int64_t to = from + (data + packetEnd - payload);
         const std::vector<int64_t>& starts = c.stream->starts;
@@ -157,8 +169,6 @@ void PsTimestampMender::Apply(const std::string& path) {
     }
     i = packetEnd;
   }
-  if (msync(map.data, size, MS_SYNC) != 0)
-    throw EngineError("Cannot write " + path + ": " + std::strerror(errno));
 }
 
 }  // namespace orbanu

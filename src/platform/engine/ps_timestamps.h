@@ -20,9 +20,9 @@ class PsTimestampMender {
   static bool Needed(const char* muxerName);
   // A packet handed to the muxer, in the order given.
   void Add(bool video, int size);
-  // Rewrites the finished file in place; throws EngineError.
+  // Rewrites the finished file in place; throws EngineError when writing
+  // fails.
   void Apply(const std::string& path);
-  int Dropped() const { return dropped_; }
 
  private:
   struct Stream {
@@ -31,7 +31,6 @@ class PsTimestampMender {
   };
   Stream video_;
   Stream audio_;
-  int dropped_ = 0;
 };
 
 }  // namespace orbanu

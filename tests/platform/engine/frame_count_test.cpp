@@ -11,6 +11,7 @@
 
 #include "engine_harness.h"
 #include "output_probe.h"
+#include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -83,10 +84,6 @@ void IphoneMp4(TOutputOptions& o) {
   o.AudioCodec = "libfaac";
   o.FrameSize = "480*320";
   o.FrameRate = "29.97";
-}
-void DvdPal(TOutputOptions& o) {
-  o.TargetType = TTargetType::ttDVD;
-  o.NormType = TNormType::ntPAL;
 }
 void DvdNtsc(TOutputOptions& o) {
   o.TargetType = TTargetType::ttDVD;

@@ -7,6 +7,7 @@
 
 #include "engine_harness.h"
 #include "output_probe.h"
+#include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -31,10 +32,6 @@ void PlainMpeg1Mp2(TOutputOptions& o) {
   o.VideoCodec = "mpeg1video";
   o.FrameRate = "25";
   o.AudioBitrate = 128000;
-}
-void DvdPal(TOutputOptions& o) {
-  o.TargetType = TTargetType::ttDVD;
-  o.NormType = TNormType::ntPAL;
 }
 void VcdPal(TOutputOptions& o) {
   o.TargetType = TTargetType::ttVCD;

@@ -41,6 +41,11 @@ TOutputOptions SlowOptions() {
   return o;
 }
 
+void DvdPal(TOutputOptions& o) {
+  o.TargetType = TTargetType::ttDVD;
+  o.NormType = TNormType::ntPAL;
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

@@ -13,6 +13,8 @@ std::string ShortClip();
 std::string SlowClip();
 TOutputOptions QuickOptions();
 TOutputOptions SlowOptions();
+// The DVD target, PAL.
+void DvdPal(TOutputOptions& o);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
