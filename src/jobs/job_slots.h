@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

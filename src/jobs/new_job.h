@@ -8,7 +8,7 @@
 
 #include "catalog/job_settings.h"
 #include "jobs/job_row.h"
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "jobs/job_list_model.h"
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "jobs/job_row.h"
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

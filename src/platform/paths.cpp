@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/base/file_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -41,22 +43,12 @@ QString DefaultSnapshotFolder() {
 }
 
 QString JoinPath(const QString& folder, const QString& name) {
-  if (folder.isEmpty()) return name;
-  QString left = folder;
-  while (left.endsWith(u'/')) left.chop(1);
-  qsizetype start = 0;
-  while (start < name.size() && name[start] == u'/') ++start;
-  return left + u'/' + name.mid(start);
+  return QString::fromStdString(JoinPath(folder.toStdString(), name.toStdString()));
 }
 
-QString FileNamePart(const QString& path) {
-  return path.mid(path.lastIndexOf(u'/') + 1);
-}
+QString FileNamePart(const QString& path) { return QString::fromStdString(FileNamePart(path.toStdString())); }
 
-QString FolderPart(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  return slash < 0 ? QString() : path.left(slash);
-}
+QString FolderPart(const QString& path) { return QString::fromStdString(FolderPart(path.toStdString())); }
 
 bool IsUsableFolderValue(const QString& value) { return value.startsWith(u'/'); }
 

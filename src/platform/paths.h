@@ -22,11 +22,9 @@ QString ProgramFile(const QString& name);
 QString DefaultOutputFolder();    // ~/Orbanu视频软件/输出
 QString DefaultSnapshotFolder();  // ~/Orbanu视频软件/快照
 
-// `folder` and `name` with exactly one "/" between them.
+// The path rules of platform/base/file_paths.h for QStrings.
 QString JoinPath(const QString& folder, const QString& name);
-// What follows the last "/" ("\" and ":" are ordinary characters).
 QString FileNamePart(const QString& path);
-// What precedes the last "/" (empty when there is none).
 QString FolderPart(const QString& path);
 
 // A stored folder value counts only when it is an absolute path.

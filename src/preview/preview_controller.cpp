@@ -196,7 +196,7 @@ void PreviewController::FillStreamLists() {
       cboVideo.Items << QStringLiteral("Video#%1").arg(i);
     else if (probe.IsAudioStream(i))
       cboAudio.Items << QStringLiteral("Audio#%1").arg(i);
-    else if (probe.Stream(i).Kind == TStreamKind::skSubtitle)
+    else if (probe.Stream(i).Kind == StreamKind::skSubtitle)
       cboSubtitle.Items << QStringLiteral("Subtitle#%1").arg(i);
   }
   const int video = FFPlayer.VideoStreamIndex(), audio = FFPlayer.AudioStreamIndex();

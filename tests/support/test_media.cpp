@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -39,9 +40,10 @@ std::string ClipCacheDir() {
 }
 
 std::string CacheName(const ClipSpec& s) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%s-%.3f-%d%d-%dx%d-%s-%d-%d-%d", s.name.c_str(), s.seconds, s.video, s.audio,
-                s.width, s.height, s.frameRate.c_str(), s.sampleRate, s.channels, s.audioStreams);
+  char buf[200];
+  const size_t args = std::hash<std::string>{}(s.videoArgs + "|" + s.audioArgs + "|" + s.muxerArgs);
+  std::snprintf(buf, sizeof buf, "%s-%.3f-%d%d-%dx%d-%s-%d-%d-%d-%zx", s.name.c_str(), s.seconds, s.video, s.audio,
+                s.width, s.height, s.frameRate.c_str(), s.sampleRate, s.channels, s.audioStreams, args);
   return buf + s.ext;
 }
 
@@ -94,8 +96,9 @@ std::string MakeClip(const ClipSpec& clip) {
   int input = 0;
   if (clip.video) args += " -map " + std::to_string(input++) + ":v";
   for (int i = 0; clip.audio && i < clip.audioStreams; ++i) args += " -map " + std::to_string(input++) + ":a";
-  if (clip.video) args += " -c:v mpeg4 -q:v 4 -pix_fmt yuv420p";
-  if (clip.audio) args += " -c:a pcm_s16le -ac " + std::to_string(clip.channels);
+  if (clip.video) args += " " + clip.videoArgs + " -pix_fmt yuv420p";
+  if (clip.audio) args += " " + clip.audioArgs + " -ac " + std::to_string(clip.channels);
+  if (!clip.muxerArgs.empty()) args += " " + clip.muxerArgs;
   return MakeClipFromArgs(CacheName(clip), args);
 }
 

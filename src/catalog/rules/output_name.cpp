@@ -14,15 +14,6 @@ bool IsRegularFile(const std::string& path) {
   return fs::is_regular_file(fs::path(path), ec);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  const fs::path pa = fs::path(a);
-  const fs::path pb = fs::path(b);
-  std::error_code ec;
-  if (fs::equivalent(pa, pb, ec)) return true;
-  return pa.lexically_normal() == pb.lexically_normal();
-}
-
 size_t ExtensionDot(std::string_view path) {
   const size_t slash = path.rfind('/');
   const size_t dot = path.rfind('.');
@@ -32,11 +23,6 @@ size_t ExtensionDot(std::string_view path) {
 }
 
 }  // namespace
-
-std::string FileNamePart(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 std::string ExtensionOf(std::string_view path) {
   const size_t dot = ExtensionDot(path);
@@ -48,13 +34,6 @@ std::string ReplaceExtension(std::string_view path, std::string_view ext) {
   std::string result(dot == std::string_view::npos ? path : path.substr(0, dot));
   result += ext;
   return result;
-}
-
-std::string JoinPath(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  path += '/';
-  path += name;
-  return path;
 }
 
 std::string OutputExtensionFromCaption(std::string_view caption) {
@@ -93,7 +72,9 @@ std::optional<std::string> OutputPathForInput(std::string_view folder,
   const std::string name = ReplaceExtension(FileNamePart(inputPath), outputExt);
   const std::optional<std::string> free = ApplyNamingRule(folder, name, mode, claims, true);
   if (!free) return std::nullopt;
-  return JoinPath(folder, *free);
+  // The folder as it is stored, "/" and the name: a folder that ends in "/"
+  // gives "//", which names the same file.
+  return std::string(folder) + '/' + *free;
 }
 
 std::optional<std::string> OutputNameForFormatChange(std::string_view folder,

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file_paths.h"
+
 namespace orbanu {
 
-std::string FileNamePart(std::string_view path);
 // From the last "." of the file-name part on, dot included; empty when the
 // file-name part has no ".".
 std::string ExtensionOf(std::string_view path);
 // Replaces the extension of the file-name part, or appends ext when it has
 // none.
 std::string ReplaceExtension(std::string_view path, std::string_view ext);
-std::string JoinPath(std::string_view folder, std::string_view name);
 
 // "iPhone - 标准iPhone MPEG-4视频(*.mp4)" -> ".mp4"; "FLAC - 音频格式(*.flac)"
 // -> ".flac". Empty when the caption does not end in "(*.ext)".

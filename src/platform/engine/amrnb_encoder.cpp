@@ -1,5 +1,6 @@
 #include "platform/engine/amrnb_encoder.h"
 
+#include "platform/media/engine_error.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -30,14 +31,16 @@ class AmrNbEncoder final : public IStreamEncoder {
  public:
   AmrNbEncoder(void* state, int mode) : state_(state), mode_(static_cast<Mode>(mode)) {}
 
-  int Send(const AVFrame* frame) override {
-    if (flushing_) return AVERROR_EOF;
+  void Send(const AVFrame* frame) override {
+    if (flushing_) return;
     if (!frame) {
       flushing_ = true;
-      return 0;
+      return;
     }
-    if (!pending_.empty()) return AVERROR(EAGAIN);
-    if (frame->format != AV_SAMPLE_FMT_S16 || frame->ch_layout.nb_channels != 1) return AVERROR(EINVAL);
+    // The caller takes each packet before it sends the next frame.
+    if (!pending_.empty()) throw EngineError("Cannot encode: an AMR-NB packet was not taken");
+    if (frame->format != AV_SAMPLE_FMT_S16 || frame->ch_layout.nb_channels != 1)
+      throw EngineError("Cannot encode: AMR-NB takes 16-bit mono sound only");
     // The filter delivers 160 samples a frame; the last one may be shorter
     // and is padded with silence.
     short speech[kAmrNbFrameSamples] = {};
@@ -45,29 +48,27 @@ class AmrNbEncoder final : public IStreamEncoder {
     std::memcpy(speech, frame->data[0], static_cast<size_t>(n) * sizeof(short));
     unsigned char out[64];
     const int bytes = Encoder_Interface_Encode(state_.get(), mode_, speech, out, 0);
-    if (bytes <= 0) return AVERROR_EXTERNAL;
+    if (bytes <= 0) throw EngineError("Cannot encode: the AMR-NB encoder failed");
     pending_.assign(out, out + bytes);
     pendingPts_ = frame->pts != AV_NOPTS_VALUE ? frame->pts : nextPts_;
     nextPts_ = pendingPts_ + kAmrNbFrameSamples;
-    return 0;
   }
 
-  int Receive(AVPacket* packet) override {
-    if (pending_.empty()) return flushing_ ? AVERROR_EOF : AVERROR(EAGAIN);
-    const int err = av_new_packet(packet, static_cast<int>(pending_.size()));
-    if (err < 0) return err;
+  bool Receive(AVPacket* packet) override {
+    if (pending_.empty()) return false;
+    ff::Check(av_new_packet(packet, static_cast<int>(pending_.size())), "Cannot encode");
     std::memcpy(packet->data, pending_.data(), pending_.size());
     packet->pts = packet->dts = pendingPts_;
     packet->duration = kAmrNbFrameSamples;
     packet->time_base = TimeBase();
     pending_.clear();
-    return 0;
+    return true;
   }
 
   AVRational TimeBase() const override { return {1, 8000}; }
   int FrameSize() const override { return kAmrNbFrameSamples; }
 
-  int CopyParameters(AVCodecParameters* par) const override {
+  void CopyParameters(AVCodecParameters* par) const override {
     par->codec_type = AVMEDIA_TYPE_AUDIO;
     par->codec_id = AV_CODEC_ID_AMR_NB;
     par->sample_rate = 8000;
@@ -76,7 +77,6 @@ class AmrNbEncoder final : public IStreamEncoder {
     par->bit_rate = kModeRates[mode_];
     av_channel_layout_uninit(&par->ch_layout);
     av_channel_layout_default(&par->ch_layout, 1);
-    return 0;
   }
 
  private:
@@ -92,12 +92,9 @@ class AmrNbEncoder final : public IStreamEncoder {
 
 int AmrNbModeBitrate(int64_t bitRate) { return kModeRates[NearestMode(bitRate)]; }
 
-std::unique_ptr<IStreamEncoder> OpenAmrNbEncoder(int64_t bitRate, std::string& error) {
+std::unique_ptr<IStreamEncoder> OpenAmrNbEncoder(int64_t bitRate) {
   void* state = Encoder_Interface_init(0);
-  if (!state) {
-    error = "Cannot start the AMR-NB encoder";
-    return nullptr;
-  }
+  if (!state) throw EngineError("Cannot start the AMR-NB encoder");
   return std::make_unique<AmrNbEncoder>(state, NearestMode(bitRate));
 }
 

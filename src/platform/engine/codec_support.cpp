@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace orbanu {
 namespace {
@@ -35,8 +37,8 @@ int CarriesByTable(const AVOutputFormat* fmt, AVCodecID id) {
 
 }  // namespace
 
-TEncoderChoice FindEncoderByName(const std::string& catalogName, AVMediaType type) {
-  TEncoderChoice c;
+EncoderChoice FindEncoderByName(const std::string& catalogName, AVMediaType type) {
+  EncoderChoice c;
   std::string name = catalogName == "libfaac" ? "aac" : catalogName;
   if (name == kOwnAmrNbName && type == AVMEDIA_TYPE_AUDIO) {
     c.name = kOwnAmrNbName;
@@ -52,8 +54,8 @@ TEncoderChoice FindEncoderByName(const std::string& catalogName, AVMediaType typ
   return c;
 }
 
-TEncoderChoice FindEncoderForCodec(AVCodecID id) {
-  TEncoderChoice c;
+EncoderChoice FindEncoderForCodec(AVCodecID id) {
+  EncoderChoice c;
   if (id == AV_CODEC_ID_NONE) return c;
   if (id == AV_CODEC_ID_AMR_NB) return FindEncoderByName(kOwnAmrNbName, AVMEDIA_TYPE_AUDIO);
   if (id == AV_CODEC_ID_H264) {
@@ -95,7 +97,7 @@ bool ContainerCarries(const AVOutputFormat* fmt, AVCodecID id) {
   return id == fmt->audio_codec || id == fmt->video_codec;
 }
 
-int NearestSampleRate(const TEncoderChoice& enc, const AVOutputFormat* fmt, int wanted) {
+int NearestSampleRate(const EncoderChoice& enc, const AVOutputFormat* fmt, int wanted) {
   if (enc.ownAmrNb) return 8000;
   static const int kFlashRates[] = {44100, 22050, 11025, 0};
   const int* rates = enc.codec ? enc.codec->supported_samplerates : nullptr;
@@ -107,9 +109,21 @@ int NearestSampleRate(const TEncoderChoice& enc, const AVOutputFormat* fmt, int 
   return best;
 }
 
-int NearestChannelCount(const TEncoderChoice& enc, int wanted) {
+int NearestChannelCount(const EncoderChoice& enc, int wanted) {
   if (enc.ownAmrNb) return 1;
-  if (!enc.codec || !enc.codec->ch_layouts) return wanted;
+  if (!enc.codec) return wanted;
+  if (!enc.codec->ch_layouts) {
+    // Encoders without a list still have a limit, which they only tell by
+    // refusing to open ("Invalid argument"): WMA and the ADPCM formats take
+    // stereo at most, Nellymoser mono, the others up to 7.1.
+    static const std::pair<std::string_view, int> kLimits[] = {
+        {"wmav1", 2}, {"wmav2", 2}, {"adpcm_ima_wav", 2}, {"adpcm_ms", 2},
+        {"adpcm_swf", 2}, {"adpcm_yamaha", 2}, {"nellymoser", 1}};
+    int limit = 8;
+    for (const auto& [name, most] : kLimits)
+      if (name == enc.codec->name) limit = most;
+    return std::clamp(wanted, 1, limit);
+  }
   int best = 0;
   for (const AVChannelLayout* l = enc.codec->ch_layouts; l->nb_channels; ++l) {
     const int n = l->nb_channels;
@@ -122,7 +136,7 @@ int NearestChannelCount(const TEncoderChoice& enc, int wanted) {
   return best ? best : wanted;
 }
 
-AVRational NearestFrameRate(const TEncoderChoice& enc, AVRational wanted) {
+AVRational NearestFrameRate(const EncoderChoice& enc, AVRational wanted) {
   // The MPEG-1/2 encoders list rates that they accept only when unofficial
   // streams are allowed; these are the standard ones.
   static const AVRational kMpeg12[] = {{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1},
@@ -133,7 +147,7 @@ AVRational NearestFrameRate(const TEncoderChoice& enc, AVRational wanted) {
   return rates[av_find_nearest_q_idx(wanted, rates)];
 }
 
-void FitFrameSize(const TEncoderChoice& enc, int& width, int& height) {
+void FitFrameSize(const EncoderChoice& enc, int& width, int& height) {
   if (enc.id == AV_CODEC_ID_H263) {
     static const int kSizes[][2] = {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}};
     long bestDiff = std::numeric_limits<long>::max();
@@ -157,7 +171,7 @@ void FitFrameSize(const TEncoderChoice& enc, int& width, int& height) {
   height = std::max(align, height / align * align);
 }
 
-int64_t NearestAudioBitrate(const TEncoderChoice& enc, int sampleRate, int64_t wanted) {
+int64_t NearestAudioBitrate(const EncoderChoice& enc, int sampleRate, int64_t wanted) {
   if (enc.id != AV_CODEC_ID_MP2) return wanted;
   static const int kMpeg1[] = {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
   static const int kMpeg2[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};

@@ -14,7 +14,7 @@ namespace orbanu {
 
 // An encoder as the engine uses it: a libavcodec encoder or our own AMR-NB
 // encoder on opencore-amrnb (then `codec` is null).
-struct TEncoderChoice {
+struct EncoderChoice {
   std::string name;
   AVCodecID id = AV_CODEC_ID_NONE;
   const AVCodec* codec = nullptr;
@@ -26,9 +26,9 @@ inline constexpr const char* kOwnAmrNbName = "libopencore_amrnb";
 
 // The catalog's encoder name as the engine resolves it: "libfaac" is the
 // native "aac"; "libopencore_amrnb" is our own. Invalid when none exists.
-TEncoderChoice FindEncoderByName(const std::string& catalogName, AVMediaType type);
+EncoderChoice FindEncoderByName(const std::string& catalogName, AVMediaType type);
 // The encoder for a codec id (our own for AMR-NB).
-TEncoderChoice FindEncoderForCodec(AVCodecID id);
+EncoderChoice FindEncoderForCodec(AVCodecID id);
 
 // The container's own codec for a stream type; none for audio-only
 // containers asked for video (their video slot is for cover pictures).
@@ -36,12 +36,12 @@ AVCodecID ContainerDefaultCodec(const AVOutputFormat* fmt, AVMediaType type);
 bool ContainerCarries(const AVOutputFormat* fmt, AVCodecID id);
 bool IsAudioOnlyContainer(const AVOutputFormat* fmt);
 
-int NearestSampleRate(const TEncoderChoice& enc, const AVOutputFormat* fmt, int wanted);
-int NearestChannelCount(const TEncoderChoice& enc, int wanted);
-AVRational NearestFrameRate(const TEncoderChoice& enc, AVRational wanted);
+int NearestSampleRate(const EncoderChoice& enc, const AVOutputFormat* fmt, int wanted);
+int NearestChannelCount(const EncoderChoice& enc, int wanted);
+AVRational NearestFrameRate(const EncoderChoice& enc, AVRational wanted);
 // Makes the size one that the encoder accepts (even, or H.263's fixed sizes).
-void FitFrameSize(const TEncoderChoice& enc, int& width, int& height);
+void FitFrameSize(const EncoderChoice& enc, int& width, int& height);
 // Bitrate the encoder accepts nearest to `wanted` (MP2 has a fixed table).
-int64_t NearestAudioBitrate(const TEncoderChoice& enc, int sampleRate, int64_t wanted);
+int64_t NearestAudioBitrate(const EncoderChoice& enc, int sampleRate, int64_t wanted);
 
 }  // namespace orbanu

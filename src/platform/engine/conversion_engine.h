@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 #include "platform/probe/av_probe.h"
 
 namespace orbanu {

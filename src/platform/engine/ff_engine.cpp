@@ -1,30 +1,16 @@
 #include "platform/engine/ff_engine.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
+#include "platform/base/file_paths.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/engine/temp_output.h"
+#include "platform/media/engine_error.h"
 #include "platform/engine/thread_priority.h"
 #include "platform/engine/transcoder.h"
 #include "platform/logger/ff_logger.h"
 
 namespace orbanu {
-namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (fs::equivalent(a, b, ec)) return true;
-  const fs::path ca = fs::weakly_canonical(a, ec);
-  if (ec) return a == b;
-  const fs::path cb = fs::weakly_canonical(b, ec);
-  if (ec) return a == b;
-  return ca == cb;
-}
-
-}  // namespace
-
 // Reports of one running task, turned into queued notices.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
@@ -36,8 +22,8 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
     });
   }
   bool PreviewWanted() const override { return engine_.preview_; }
-  void Preview(TPreviewImage image) override {
-    auto shared = std::make_shared<TPreviewImage>(std::move(image));
+  void Preview(PreviewImage image) override {
+    auto shared = std::make_shared<PreviewImage>(std::move(image));
     const int index = index_;
     engine_.PostGuarded([index, shared](TFFmpegEngine& e) {
       // Switched off since the picture was taken: drop it.
@@ -108,9 +94,10 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
   auto task = std::make_shared<Task>();
   task->input = options;
   task->input.FileName = fileName;
-  std::string error;
-  if (!summaries_.Summarize(fileName, options.FileFormat, task->summary, error)) {
-    Fail(error);
+  try {
+    task->summary = summaries_.Summarize(fileName, options.FileFormat);
+  } catch (const EngineError& e) {
+    Fail(e.what());
     return -1;
   }
   if (options.FileName.empty()) options.FileName = fileName;
@@ -150,10 +137,11 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail("The output file " + fileName + " is the input file.");
     return false;
   }
-  TOutputPlan plan;
-  std::string error;
-  if (!PlanOutput(task->summary, fileName, options, plan, error)) {
-    Fail(error);
+  OutputPlan plan;
+  try {
+    plan = PlanOutput(task->summary, fileName, options);
+  } catch (const EngineError& e) {
+    Fail(e.what());
     return false;
   }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
@@ -224,8 +212,11 @@ void TFFmpegEngine::Start(int threadCount) {
 }
 
 void TFFmpegEngine::WorkerLoop() {
-  std::string error;
-  if (!ApplyThreadPriority(priority_, error)) Log(TLogLevel::llWarning, error);
+  try {
+    ApplyThreadPriority(priority_);
+  } catch (const EngineError& e) {
+    Log(TLogLevel::llWarning, e.what());
+  }
   for (;;) {
     int index;
     {
@@ -260,9 +251,11 @@ void TFFmpegEngine::RunTask(int index) {
   }
   Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
                              task->outputPath);
-  TTranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
+  for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
+  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
   Observer observer(*this, index);
-  const TTranscodeResult result = Transcode(job, control_, observer);
+  const TranscodeResult result = Transcode(job, control_, observer);
   if (!result.error.empty())
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)

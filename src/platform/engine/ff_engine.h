@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/conversion_engine.h"
-#include "platform/engine/input_summary.h"
+#include "platform/media/input_summary.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/preview_image.h"
 #include "platform/engine/run_control.h"
@@ -26,9 +26,9 @@ class TFFLogger;
 class TFFmpegEngine final : public IConversionEngine {
  public:
   // A converted picture of a running task while Preview is on.
-  using TPreviewFrameEvent = std::function<void(int taskIndex, const TPreviewImage& image)>;
+  using PreviewFrameEvent = std::function<void(int taskIndex, const PreviewImage& image)>;
   // The task's preview ends; -1: every preview ends (Preview switched off).
-  using TPreviewEndEvent = std::function<void(int taskIndex)>;
+  using PreviewEndEvent = std::function<void(int taskIndex)>;
 
   explicit TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger = nullptr);
   ~TFFmpegEngine() override;  // stops and joins the workers
@@ -59,18 +59,21 @@ class TFFmpegEngine final : public IConversionEngine {
 
   // A run has started and its all-done notice has not been given.
   bool Running() const;
+  // Tasks that a pause holds now: after Pause, every running task is held
+  // once it reaches its next stopping point.
+  int TasksHeldByPause() const { return control_.Held(); }
 
-  TPreviewFrameEvent OnPreviewFrame;
-  TPreviewEndEvent OnPreviewEnd;
+  PreviewFrameEvent OnPreviewFrame;
+  PreviewEndEvent OnPreviewEnd;
 
  private:
   struct Task {
     TInputOptions input;
-    TInputSummary summary;
+    InputSummary summary;
     bool hasOutput = false;
     std::string outputPath;
     TOutputOptions output;
-    TOutputPlan plan;
+    OutputPlan plan;
   };
   class Observer;
 
@@ -87,8 +90,8 @@ class TFFmpegEngine final : public IConversionEngine {
 
   NoticeQueue& queue_;
   TFFLogger* logger_;
-  TAVProbe probe_;
   InputSummaryCache summaries_;
+  TAVProbe probe_{&summaries_};  // an add that it loads is not analysed again
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
   mutable std::mutex mutex_;  // guards the fields below

@@ -1,5 +1,7 @@
 #include "platform/engine/filter_graph.h"
 
+#include "platform/media/engine_error.h"
+
 #include <cstdio>
 
 extern "C" {
@@ -33,8 +35,8 @@ uint64_t MaskOf(const AVChannelLayout& layout) {
 
 }  // namespace
 
-TFilterSource TFilterSource::Of(const AVCodecContext* dec, AVRational timeBase) {
-  TFilterSource s;
+FilterSource FilterSource::Of(const AVCodecContext* dec, AVRational timeBase) {
+  FilterSource s;
   s.timeBase = timeBase;
   if (dec->codec_type == AVMEDIA_TYPE_VIDEO) {
     s.width = dec->width;
@@ -50,8 +52,8 @@ TFilterSource TFilterSource::Of(const AVCodecContext* dec, AVRational timeBase) 
   return s;
 }
 
-TFilterSource TFilterSource::Of(const AVFrame* frame, AVRational timeBase) {
-  TFilterSource s;
+FilterSource FilterSource::Of(const AVFrame* frame, AVRational timeBase) {
+  FilterSource s;
   s.timeBase = timeBase;
   s.pixelFormat = frame->format;
   if (frame->width > 0) {
@@ -66,20 +68,18 @@ TFilterSource TFilterSource::Of(const AVFrame* frame, AVRational timeBase) {
   return s;
 }
 
-bool TFilterSource::operator==(const TFilterSource& o) const {
+bool FilterSource::operator==(const FilterSource& o) const {
   // The aspect of single frames may differ from the stream's without
   // needing new filters.
   return width == o.width && height == o.height && pixelFormat == o.pixelFormat && sampleRate == o.sampleRate &&
          channels == o.channels && (channelMask == o.channelMask || !channelMask || !o.channelMask);
 }
 
-bool FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, AVPixelFormat pixelFormat,
-                             std::string& error) {
+void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVPixelFormat pixelFormat) {
   input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {
-    error = "Out of memory";
-    return false;
+    throw EngineError("Out of memory");
   }
   graph_->scale_sws_opts = av_strdup("flags=bicubic");
   const AVRational sar = src.sampleAspect.num > 0 ? src.sampleAspect : AVRational{0, 1};
@@ -92,24 +92,21 @@ bool FilterGraph::BuildVideo(const TFilterSource& src, const TVideoPlan& plan, A
     err = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
                                        graph_.get());
   if (err < 0) {
-    error = "Cannot create the video filters: " + ff::ErrorText(err);
-    return false;
+    throw EngineError("Cannot create the video filters: " + ff::ErrorText(err));
   }
   std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
   desc += "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
                      std::to_string(plan.height) + ",format=" + av_get_pix_fmt_name(pixelFormat);
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
   if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);
-  return Link(desc, error);
+  Link(desc);
 }
 
-bool FilterGraph::BuildAudio(const TFilterSource& src, const TAudioPlan& plan, AVSampleFormat sampleFormat,
-                             std::string& error) {
+void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVSampleFormat sampleFormat) {
   input_ = src;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) {
-    error = "Out of memory";
-    return false;
+    throw EngineError("Out of memory");
   }
   AVChannelLayout inLayout{};
   if (src.channelMask == 0 || av_channel_layout_from_mask(&inLayout, src.channelMask) < 0)
@@ -124,8 +121,7 @@ bool FilterGraph::BuildAudio(const TFilterSource& src, const TAudioPlan& plan, A
     err = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
                                        graph_.get());
   if (err < 0) {
-    error = "Cannot create the audio filters: " + ff::ErrorText(err);
-    return false;
+    throw EngineError("Cannot create the audio filters: " + ff::ErrorText(err));
   }
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, plan.channels);
@@ -138,15 +134,14 @@ bool FilterGraph::BuildAudio(const TFilterSource& src, const TAudioPlan& plan, A
     std::snprintf(vol, sizeof vol, "%.6f", plan.volume);
     desc += std::string(",volume=") + vol + ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat);
   }
-  return Link(desc, error);
+  Link(desc);
 }
 
-bool FilterGraph::Link(const std::string& description, std::string& error) {
+void FilterGraph::Link(const std::string& description) {
   InOutPtr outputs(avfilter_inout_alloc());
   InOutPtr inputs(avfilter_inout_alloc());
   if (!outputs || !inputs) {
-    error = "Out of memory";
-    return false;
+    throw EngineError("Out of memory");
   }
   outputs->name = av_strdup("in");
   outputs->filter_ctx = source_;
@@ -163,26 +158,28 @@ bool FilterGraph::Link(const std::string& description, std::string& error) {
   avfilter_inout_free(&out);
   if (err >= 0) err = avfilter_graph_config(graph_.get(), nullptr);
   if (err < 0) {
-    error = "Cannot set up the filters \"" + description + "\": " + ff::ErrorText(err);
-    return false;
+    throw EngineError("Cannot set up the filters \"" + description + "\": " + ff::ErrorText(err));
   }
-  return true;
 }
 
 void FilterGraph::SetAudioFrameSize(int samples) {
   if (samples > 0) av_buffersink_set_frame_size(sink_, static_cast<unsigned>(samples));
 }
 
-int FilterGraph::Push(AVFrame* frame) {
-  return av_buffersrc_add_frame_flags(source_, frame, 0);
+void FilterGraph::Push(AVFrame* frame) { ff::Check(av_buffersrc_add_frame_flags(source_, frame, 0), "Cannot filter"); }
+
+void FilterGraph::Close(int64_t endPts) {
+  const int err = endPts == AV_NOPTS_VALUE ? av_buffersrc_add_frame_flags(source_, nullptr, 0)
+                                           : av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+  ff::Check(err, "Cannot end the filters");
 }
 
-int FilterGraph::Close(int64_t endPts) {
-  if (endPts == AV_NOPTS_VALUE) return av_buffersrc_add_frame_flags(source_, nullptr, 0);
-  return av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+bool FilterGraph::Pull(AVFrame* frame) {
+  const int err = av_buffersink_get_frame(sink_, frame);
+  if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return false;
+  ff::Check(err, "Cannot filter");
+  return true;
 }
-
-int FilterGraph::Pull(AVFrame* frame) { return av_buffersink_get_frame(sink_, frame); }
 
 AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_base(sink_); }
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 
 namespace orbanu {
 
 // What enters a graph: decoded frames of this shape, timestamps in timeBase.
-struct TFilterSource {
+struct FilterSource {
   AVRational timeBase{1, 1};
   int width = 0;  // video
   int height = 0;
@@ -21,39 +21,40 @@ struct TFilterSource {
   int channels = 0;
   uint64_t channelMask = 0;  // 0: the default layout for the channel count
 
-  static TFilterSource Of(const AVCodecContext* dec, AVRational timeBase);
-  static TFilterSource Of(const AVFrame* frame, AVRational timeBase);
+  static FilterSource Of(const AVCodecContext* dec, AVRational timeBase);
+  static FilterSource Of(const AVFrame* frame, AVRational timeBase);
   // Same shape: the graph built for one takes the other's frames.
-  bool operator==(const TFilterSource& o) const;
+  bool operator==(const FilterSource& o) const;
 };
 
 class FilterGraph {
  public:
+  // Every step throws EngineError on failure.
   // Video to `plan`'s size and rate in `pixelFormat`.
-  bool BuildVideo(const TFilterSource& source, const TVideoPlan& plan, AVPixelFormat pixelFormat, std::string& error);
+  void BuildVideo(const FilterSource& source, const VideoPlan& plan, AVPixelFormat pixelFormat);
   // Audio to `plan`'s rate and channels in `sampleFormat`.
-  bool BuildAudio(const TFilterSource& source, const TAudioPlan& plan, AVSampleFormat sampleFormat, std::string& error);
-  const TFilterSource& Source() const { return input_; }
+  void BuildAudio(const FilterSource& source, const AudioPlan& plan, AVSampleFormat sampleFormat);
+  const FilterSource& Source() const { return input_; }
   // Every frame that leaves the graph has exactly this many samples (the
   // last may be shorter).
   void SetAudioFrameSize(int samples);
 
-  int Push(AVFrame* frame);
+  void Push(AVFrame* frame);
   // Ends the input at `endPts` (source time base), the end of the last
   // frame, so that the frame rate filter gives the last picture its whole
   // display time; AV_NOPTS_VALUE when unknown.
-  int Close(int64_t endPts);
-  // 0 with a frame, AVERROR(EAGAIN), or AVERROR_EOF.
-  int Pull(AVFrame* frame);
+  void Close(int64_t endPts);
+  // True with a frame; false when the graph needs more input or has ended.
+  bool Pull(AVFrame* frame);
   AVRational OutputTimeBase() const;
   AVRational OutputSampleAspect() const;
   int OutputWidth() const;
   int OutputHeight() const;
 
  private:
-  bool Link(const std::string& description, std::string& error);
+  void Link(const std::string& description);
 
-  TFilterSource input_;
+  FilterSource input_;
   ff::GraphPtr graph_;
   AVFilterContext* source_ = nullptr;
   AVFilterContext* sink_ = nullptr;

@@ -3,50 +3,35 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 
-OutputMuxer::OutputMuxer(const TOutputPlan& plan)
+OutputMuxer::OutputMuxer(const OutputPlan& plan)
     : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
 
-bool OutputMuxer::Failed(int err, std::string& error) const {
-  error = "Cannot write " + plan_.fileName + ": " + ff::ErrorText(err);
-  return false;
-}
+void OutputMuxer::Check(int err) const { ff::Check(err, "Cannot write " + plan_.fileName); }
 
-bool OutputMuxer::Create(std::string& error) {
+void OutputMuxer::Create() {
   AVFormatContext* raw = nullptr;
-  const int err = avformat_alloc_output_context2(&raw, plan_.format, nullptr, plan_.fileName.c_str());
-  if (err < 0) return Failed(err, error);
+  Check(avformat_alloc_output_context2(&raw, plan_.format, nullptr, plan_.fileName.c_str()));
   out_.reset(raw);
-  return true;
 }
 
 bool OutputMuxer::GlobalHeader() const { return plan_.format->flags & AVFMT_GLOBALHEADER; }
 
-AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder, std::string& error) {
+AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
   AVStream* st = avformat_new_stream(out_.get(), nullptr);
-  if (!st) {
-    error = "Out of memory";
-    return nullptr;
-  }
-  const int err = encoder.CopyParameters(st->codecpar);
-  if (err < 0) {
-    Failed(err, error);
-    return nullptr;
-  }
+  if (!st) throw EngineError("Out of memory");
+  encoder.CopyParameters(st->codecpar);
   st->time_base = encoder.TimeBase();
   lastDts_.push_back(AV_NOPTS_VALUE);
   return st;
 }
 
-bool OutputMuxer::Begin(std::string& error) {
-  if (!(plan_.format->flags & AVFMT_NOFILE)) {
-    const int err = avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE);
-    if (err < 0) {
-      error = "Cannot create " + temp_.Path() + ": " + ff::ErrorText(err);
-      return false;
-    }
-  }
+void OutputMuxer::Begin() {
+  if (!(plan_.format->flags & AVFMT_NOFILE))
+    ff::Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
   if (plan_.packetSize > 0) out_->packet_size = static_cast<unsigned>(plan_.packetSize);
   // As the ffmpeg tool does for every output.
   out_->max_delay = static_cast<int>(0.7 * AV_TIME_BASE);
@@ -55,10 +40,10 @@ bool OutputMuxer::Begin(std::string& error) {
   if (std::strcmp(plan_.format->name, "vcd") == 0) av_dict_set_int(&opts, "preload", 440000, 0);
   const int err = avformat_write_header(out_.get(), &opts);
   av_dict_free(&opts);
-  return err >= 0 || Failed(err, error);
+  Check(err);
 }
 
-bool OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase, std::string& error) {
+void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase) {
   av_packet_rescale_ts(packet, encoderTimeBase, stream->time_base);
   packet->stream_index = stream->index;
   // Inputs whose timestamps jump back (joined transport streams) would make
@@ -78,21 +63,18 @@ bool OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
     endUs_ = std::max(endUs_, av_rescale_q(end, stream->time_base, AV_TIME_BASE_Q));
   }
   if (mendPs_) psMender_.Add(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO, packet->size);
-  const int err = av_interleaved_write_frame(out_.get(), packet);
-  return err >= 0 || Failed(err, error);
+  Check(av_interleaved_write_frame(out_.get(), packet));
 }
 
-bool OutputMuxer::Finish(std::string& error) {
-  int err = av_write_trailer(out_.get());
-  if (err < 0) return Failed(err, error);
+void OutputMuxer::Finish() {
+  Check(av_write_trailer(out_.get()));
   if (out_->pb) {
     avio_flush(out_->pb);
-    if (out_->pb->error < 0) return Failed(out_->pb->error, error);
-    err = avio_closep(&out_->pb);
-    if (err < 0) return Failed(err, error);
+    Check(out_->pb->error);
+    Check(avio_closep(&out_->pb));
   }
-  if (mendPs_ && !psMender_.Apply(temp_.Path(), error)) return false;
-  return temp_.Commit(error);
+  if (mendPs_) psMender_.Apply(temp_.Path());
+  temp_.Commit();
 }
 
 void OutputMuxer::Abandon() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/ps_timestamps.h"
 #include "platform/engine/stream_encoder.h"
@@ -17,19 +17,19 @@ namespace orbanu {
 
 class OutputMuxer {
  public:
-  explicit OutputMuxer(const TOutputPlan& plan);
+  explicit OutputMuxer(const OutputPlan& plan);
 
-  // Every step returns false with `error` (naming the output) on failure.
-  bool Create(std::string& error);
+  // Every step throws EngineError (naming the output) on failure.
+  void Create();
   bool GlobalHeader() const;
-  // A stream for the encoder's packets; null with `error`.
-  AVStream* AddStream(const IStreamEncoder& encoder, std::string& error);
+  // A stream for the encoder's packets.
+  AVStream* AddStream(const IStreamEncoder& encoder);
   // Creates the temporary file and writes the header.
-  bool Begin(std::string& error);
+  void Begin();
   // A packet of the stream's encoder, timestamps in `encoderTimeBase`.
-  bool Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase, std::string& error);
+  void Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase);
   // Writes the trailer, closes the file and gives it the output name.
-  bool Finish(std::string& error);
+  void Finish();
   // Closes and removes the temporary file; the output path is untouched.
   void Abandon();
 
@@ -39,9 +39,10 @@ class OutputMuxer {
   bool TimestampsMoved() const { return timestampsMoved_; }
 
  private:
-  bool Failed(int err, std::string& error) const;
+  // Throws when `err` is an error.
+  void Check(int err) const;
 
-  const TOutputPlan& plan_;
+  const OutputPlan& plan_;
   TempOutput temp_;
   ff::OutputPtr out_;
   std::vector<int64_t> lastDts_;  // per stream

@@ -4,11 +4,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 
 #include "platform/engine/target_presets.h"
+#include "platform/media/engine_error.h"
 
 extern "C" {
 #include <libavutil/avstring.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/parseutils.h>
 }
 
@@ -32,13 +36,13 @@ std::string Fourcc(uint32_t tag) {
 
 // The encoder for one stream: the requested one when it exists and the
 // container carries it, else the container's own.
-TEncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, const AVOutputFormat* fmt,
+EncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, const AVOutputFormat* fmt,
                              std::vector<std::string>& notes) {
   const char* kind = type == AVMEDIA_TYPE_VIDEO ? "video" : "audio";
   if (!requested.empty()) {
-    TEncoderChoice enc = FindEncoderByName(requested, type);
+    EncoderChoice enc = FindEncoderByName(requested, type);
     if (enc.valid() && ContainerCarries(fmt, enc.id)) return enc;
-    TEncoderChoice fallback = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+    EncoderChoice fallback = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
     if (!fallback.valid() || !ContainerCarries(fmt, fallback.id)) {
       notes.push_back(std::string("No ") + kind + " encoder fits the " + fmt->name + " container; the output has no " +
                       kind + ".");
@@ -52,13 +56,13 @@ TEncoderChoice ChooseEncoder(const std::string& requested, AVMediaType type, con
                       "; using " + fallback.name + ", its default.");
     return fallback;
   }
-  TEncoderChoice enc = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
+  EncoderChoice enc = FindEncoderForCodec(ContainerDefaultCodec(fmt, type));
   if (!enc.valid() || !ContainerCarries(fmt, enc.id)) return {};
   return enc;
 }
 
-void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
-               const AVOutputFormat* fmt, TVideoPlan& v, std::vector<std::string>& notes) {
+void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPreset* preset,
+               const AVOutputFormat* fmt, VideoPlan& v, std::vector<std::string>& notes) {
   if (o.DisableVideo || !in.video.present || ContainerDefaultCodec(fmt, AVMEDIA_TYPE_VIDEO) == AV_CODEC_ID_NONE) return;
   const std::string requested = !o.VideoCodec.empty() ? o.VideoCodec : preset ? preset->videoEncoder : "";
   v.encoder = ChooseEncoder(requested, AVMEDIA_TYPE_VIDEO, fmt, notes);
@@ -127,8 +131,8 @@ void PlanVideo(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
   v.extraFilters = o.VideoFilters;
 }
 
-void PlanAudio(const TInputSummary& in, const TOutputOptions& o, const TTargetPreset* preset,
-               const AVOutputFormat* fmt, TAudioPlan& a, std::vector<std::string>& notes) {
+void PlanAudio(const InputSummary& in, const TOutputOptions& o, const TargetPreset* preset,
+               const AVOutputFormat* fmt, AudioPlan& a, std::vector<std::string>& notes) {
   if (o.DisableAudio || !in.audio.present || fmt->audio_codec == AV_CODEC_ID_NONE) return;
   std::string requested = o.AudioCodec == "AUTO" ? "" : o.AudioCodec;
   if (requested.empty() && preset) requested = preset->audioEncoder;
@@ -157,13 +161,22 @@ void PlanAudio(const TInputSummary& in, const TOutputOptions& o, const TTargetPr
 }  // namespace
 
 bool ParseFrameSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char sep = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &sep, &h, &rest) != 3) return false;
-  if ((sep != '*' && sep != 'x' && sep != 'X') || w <= 0 || h <= 0) return false;
-  width = w;
-  height = h;
+  const size_t sep = text.find_first_of("*xX");
+  const auto digits = [](std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (sep == std::string::npos || !digits(std::string_view(text).substr(0, sep)) ||
+      !digits(std::string_view(text).substr(sep + 1)))
+    return false;
+  // Numbers that overflow come back as HUGE; the picture check refuses them.
+  const long long w = std::strtoll(text.c_str(), nullptr, 10);
+  const long long h = std::strtoll(text.c_str() + sep + 1, nullptr, 10);
+  if (w <= 0 || h <= 0) return false;
+  if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max() ||
+      av_image_check_size(static_cast<unsigned>(w), static_cast<unsigned>(h), 0, nullptr) < 0)
+    throw EngineError("The frame size \"" + text + "\" is too large for a picture.");
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 
@@ -190,46 +203,39 @@ bool ParseAspect(const std::string& text, AVRational& aspect) {
   return true;
 }
 
-bool PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options,
-                TOutputPlan& plan, std::string& error) {
-  plan = TOutputPlan{};
+OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {
+  OutputPlan plan;
   plan.fileName = fileName;
-  TTargetPreset preset;
+  TargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
   if (hasTarget) {
     const TNormType norm = ResolveNorm(options.NormType, input.video.frameRate);
     if (options.NormType == TNormType::ntAuto)
       plan.notes.push_back(std::string("Norm chosen from the input's frame rate: ") +
                            (norm == TNormType::ntPAL ? "PAL" : "NTSC") + ".");
-    preset = TargetPreset(options.TargetType, norm);
+    preset = PresetFor(options.TargetType, norm);
   }
   if (!options.FileFormat.empty()) {
     plan.format = av_guess_format(options.FileFormat.c_str(), nullptr, nullptr);
-    if (!plan.format) {
-      error = "Unknown output format \"" + options.FileFormat + "\".";
-      return false;
-    }
+    if (!plan.format) throw EngineError("Unknown output format \"" + options.FileFormat + "\".");
   } else if (hasTarget) {
     plan.format = av_guess_format(preset.muxer.c_str(), nullptr, nullptr);
+    if (!plan.format) throw EngineError("This FFmpeg has no " + preset.muxer + " muxer for " + fileName + ".");
   } else {
     plan.format = av_guess_format(nullptr, fileName.c_str(), nullptr);
-    if (!plan.format) {
-      error = "Cannot tell the output format from the file name " + fileName + ".";
-      return false;
-    }
+    if (!plan.format) throw EngineError("Cannot tell the output format from the file name " + fileName + ".");
   }
-  const TTargetPreset* p = hasTarget ? &preset : nullptr;
+  const TargetPreset* p = hasTarget ? &preset : nullptr;
   PlanVideo(input, options, p, plan.format, plan.video, plan.notes);
   PlanAudio(input, options, p, plan.format, plan.audio, plan.notes);
   if (p) {
     plan.packetSize = p->packetSize;
     plan.muxRate = p->muxRate;
   }
-  if (!plan.video.enabled && !plan.audio.enabled) {
-    error = "No stream of " + input.fileName + " can be written as " + plan.format->name + " to " + fileName + ".";
-    return false;
-  }
-  return true;
+  if (!plan.video.enabled && !plan.audio.enabled)
+    throw EngineError("No stream of " + input.fileName + " can be written as " + plan.format->name + " to " +
+                      fileName + ".");
+  return plan;
 }
 
 }  // namespace orbanu

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/engine/codec_support.h"
-#include "platform/engine/engine_records.h"
-#include "platform/engine/input_summary.h"
+#include "platform/media/engine_records.h"
+#include "platform/media/input_summary.h"
 
 namespace orbanu {
 
-struct TVideoPlan {
+struct VideoPlan {
   bool enabled = false;
-  TEncoderChoice encoder;
+  EncoderChoice encoder;
   int width = 0;
   int height = 0;
   AVRational frameRate{25, 1};
@@ -32,31 +32,31 @@ struct TVideoPlan {
   std::string extraFilters;
 };
 
-struct TAudioPlan {
+struct AudioPlan {
   bool enabled = false;
-  TEncoderChoice encoder;
+  EncoderChoice encoder;
   int sampleRate = 0;
   int channels = 0;
   int64_t bitRate = 0;
   double volume = 1.0;
 };
 
-struct TOutputPlan {
+struct OutputPlan {
   std::string fileName;
   const AVOutputFormat* format = nullptr;
-  TVideoPlan video;
-  TAudioPlan audio;
+  VideoPlan video;
+  AudioPlan audio;
   int packetSize = 0;
   int64_t muxRate = 0;
   std::vector<std::string> notes;  // one log line per choice the engine made
 };
 
-// False with `error` when nothing of the input can be written to this
+// Throws EngineError when nothing of the input can be written to this
 // output (unknown container, no stream fits).
-bool PlanOutput(const TInputSummary& input, const std::string& fileName, const TOutputOptions& options,
-                TOutputPlan& plan, std::string& error);
+OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
-// "W*H" (also "WxH"); false when it is not two positive numbers.
+// "W*H" (also "WxH"); false when it is not two positive numbers. Throws
+// EngineError for a size no picture can have.
 bool ParseFrameSize(const std::string& text, int& width, int& height);
 // "25", "29.97", "30000/1001"; NTSC rates written as decimals map to their
 // exact fractions.

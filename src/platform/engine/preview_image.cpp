@@ -4,7 +4,7 @@
 
 namespace orbanu {
 
-bool PreviewGrabber::Grab(const AVFrame* frame, TPreviewImage& out) {
+bool PreviewGrabber::Grab(const AVFrame* frame, PreviewImage& out) {
   if (!frame || frame->width <= 0 || frame->height <= 0) return false;
   double displayW = frame->width;
   if (frame->sample_aspect_ratio.num > 0 && frame->sample_aspect_ratio.den > 0)

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 
 namespace orbanu {
 
-struct TPreviewImage {
+struct PreviewImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgb;  // RGB24, rows of width * 3 bytes
@@ -19,7 +19,7 @@ class PreviewGrabber {
  public:
   // Largest edge of the copy; the picture keeps its display aspect.
   static constexpr int kMaxEdge = 320;
-  bool Grab(const AVFrame* frame, TPreviewImage& out);
+  bool Grab(const AVFrame* frame, PreviewImage& out);
 
  private:
   SwsContext* sws_ = nullptr;  // owned through holder_

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 namespace {
 
@@ -70,9 +72,9 @@ void PsTimestampMender::Add(bool video, int size) {
   s.size += size;
 }
 
-bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
+void PsTimestampMender::Apply(const std::string& path) {
   Fd file{open(path.c_str(), O_RDWR | O_CLOEXEC)};
-  if (file.fd < 0) return true;  // valid as written, only less easy to read
+  if (file.fd < 0) return;  // valid as written, only less easy to read
   // Read through a window; a packet is at most 6 + 65535 bytes.
   constexpr size_t kMaxPacket = 6 + 65535 + 32;
   std::vector<uint8_t> buf(1 << 20);
@@ -95,10 +97,8 @@ bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
       while (have < buf.size()) {
         const ssize_t n = pread(file.fd, buf.data() + have, buf.size() - have, base + static_cast<int64_t>(have));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-          error = "Cannot read back " + path + ": " + std::strerror(errno);
-          return false;
-        }
+        if (n < 0)
+          throw EngineError("Cannot read back " + path + ": " + std::strerror(errno));
         if (n == 0) {
           eof = true;
           break;
@@ -154,10 +154,8 @@ bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
       if (known && payload <= data + packetEnd) {
         if (c.dropNext && DropTimestamps(h, headerEnd)) {
           const size_t n = static_cast<size_t>(headerEnd - h);
-          if (pwrite(file.fd, h, n, base + (h - data)) != static_cast<ssize_t>(n)) {
-            error = "Cannot write " + path + ": " + std::strerror(errno);
-            return false;
-          }
+          if (pwrite(file.fd, h, n, base + (h - data)) != static_cast<ssize_t>(n))
+            throw EngineError("Cannot write " + path + ": " + std::strerror(errno));
         }
         const int64_t from = c.offset;
         const int64_t to = from + (data + packetEnd - payload);
@@ -171,7 +169,6 @@ bool PsTimestampMender::Apply(const std::string& path, std::string& error) {
     }
     i = packetEnd;
   }
-  return true;
 }
 
 }  // namespace orbanu

@@ -20,9 +20,9 @@ class PsTimestampMender {
   static bool Needed(const char* muxerName);
   // A packet handed to the muxer, in the order given.
   void Add(bool video, int size);
-  // Rewrites the finished file in place; false with `error` when writing
+  // Rewrites the finished file in place; throws EngineError when writing
   // fails.
-  bool Apply(const std::string& path, std::string& error);
+  void Apply(const std::string& path);
 
  private:
   struct Stream {

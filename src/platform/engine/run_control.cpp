@@ -29,11 +29,6 @@ void RunControl::Stop() {
   changed_.notify_all();
 }
 
-bool RunControl::Paused() const {
-  std::lock_guard lock(mutex_);
-  return paused_;
-}
-
 bool RunControl::Stopped() const {
   std::lock_guard lock(mutex_);
   return stopped_;

@@ -16,7 +16,6 @@ class RunControl {
   void Pause();
   void Resume();
   void Stop();
-  bool Paused() const;
   bool Stopped() const;
   // Returns at once unless paused; then sleeps until Resume or Stop. Adds
   // the time slept to `pausedFor`. False once stopped.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/amrnb_encoder.h"
 #include "platform/engine/codec_threads.h"
+#include "platform/media/engine_error.h"
 
 #include <string_view>
 
@@ -16,34 +17,40 @@ namespace {
 class LavcEncoder final : public IStreamEncoder {
  public:
   explicit LavcEncoder(ff::CodecPtr ctx) : ctx_(std::move(ctx)) {}
-  int Send(const AVFrame* frame) override { return avcodec_send_frame(ctx_.get(), frame); }
-  int Receive(AVPacket* packet) override { return avcodec_receive_packet(ctx_.get(), packet); }
+  void Send(const AVFrame* frame) override {
+    const int err = avcodec_send_frame(ctx_.get(), frame);
+    if (err != AVERROR_EOF) ff::Check(err, "Cannot encode");
+  }
+  bool Receive(AVPacket* packet) override {
+    const int err = avcodec_receive_packet(ctx_.get(), packet);
+    if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return false;
+    ff::Check(err, "Cannot encode");
+    return true;
+  }
   AVRational TimeBase() const override { return ctx_->time_base; }
   int FrameSize() const override {
     if (ctx_->codec_type != AVMEDIA_TYPE_AUDIO) return 0;
     if (ctx_->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) return 0;
     return ctx_->frame_size;
   }
-  int CopyParameters(AVCodecParameters* par) const override { return avcodec_parameters_from_context(par, ctx_.get()); }
+  void CopyParameters(AVCodecParameters* par) const override {
+    ff::Check(avcodec_parameters_from_context(par, ctx_.get()), "Cannot set up an output stream");
+  }
 
  private:
   ff::CodecPtr ctx_;
 };
 
-std::unique_ptr<IStreamEncoder> Open(ff::CodecPtr ctx, const AVCodec* codec, AVDictionary** opts,
-                                     std::string& error) {
+std::unique_ptr<IStreamEncoder> Open(ff::CodecPtr ctx, const AVCodec* codec, AVDictionary** opts) {
   const int err = avcodec_open2(ctx.get(), codec, opts);
   av_dict_free(opts);
-  if (err < 0) {
-    error = std::string("Cannot open the encoder ") + codec->name + ": " + ff::ErrorText(err);
-    return nullptr;
-  }
+  ff::Check(err, std::string("Cannot open the encoder ") + codec->name);
   return std::make_unique<LavcEncoder>(std::move(ctx));
 }
 
 }  // namespace
 
-AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded) {
+AVPixelFormat ChooseEncoderPixelFormat(const EncoderChoice& enc, AVPixelFormat decoded) {
   // Every output is for a player or a device, and those take 8-bit 4:2:0
   // whatever the input was (a 10-bit 4:2:2 H.264 does not play on phones).
   if (!enc.codec || !enc.codec->pix_fmts) return AV_PIX_FMT_YUV420P;
@@ -54,7 +61,7 @@ AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat 
   return best == AV_PIX_FMT_NONE ? enc.codec->pix_fmts[0] : best;
 }
 
-AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded) {
+AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleFormat decoded) {
   if (enc.ownAmrNb) return AV_SAMPLE_FMT_S16;
   if (!enc.codec || !enc.codec->sample_fmts) return decoded;
   for (const AVSampleFormat* f = enc.codec->sample_fmts; *f != AV_SAMPLE_FMT_NONE; ++f)
@@ -62,14 +69,11 @@ AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleForm
   return enc.codec->sample_fmts[0];
 }
 
-std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
-                                                 bool globalHeader, std::string& error) {
+std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
+                                                 bool globalHeader) {
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx) {
-    error = "Out of memory";
-    return nullptr;
-  }
+  if (!ctx) throw EngineError("Out of memory");
   ctx->width = input.width;
   ctx->height = input.height;
   ctx->pix_fmt = input.pixelFormat;
@@ -88,18 +92,15 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const T
   if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
   if (!plan.x264Preset.empty()) av_dict_set(&opts, "preset", plan.x264Preset.c_str(), 0);
   if (std::string_view(codec->name) == "libx264") av_dict_set_int(&opts, "rc-lookahead", kX264Lookahead, 0);
-  return Open(std::move(ctx), codec, &opts, error);
+  return Open(std::move(ctx), codec, &opts);
 }
 
-std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
-                                                 bool globalHeader, std::string& error) {
-  if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate, error);
+std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
+                                                 bool globalHeader) {
+  if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate);
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx) {
-    error = "Out of memory";
-    return nullptr;
-  }
+  if (!ctx) throw EngineError("Out of memory");
   ctx->sample_rate = plan.sampleRate;
   ctx->sample_fmt = sampleFormat;
   av_channel_layout_default(&ctx->ch_layout, plan.channels);
@@ -108,7 +109,7 @@ std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampl
   if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
   if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* opts = nullptr;
-  return Open(std::move(ctx), codec, &opts, error);
+  return Open(std::move(ctx), codec, &opts);
 }
 
 }  // namespace orbanu

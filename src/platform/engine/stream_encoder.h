@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 
 namespace orbanu {
@@ -13,19 +13,20 @@ namespace orbanu {
 class IStreamEncoder {
  public:
   virtual ~IStreamEncoder() = default;
+  // Failures throw EngineError.
   // One frame, or nullptr to flush.
-  virtual int Send(const AVFrame* frame) = 0;
-  // 0 with a packet (timestamps in TimeBase()), AVERROR(EAGAIN) when it needs
-  // more input, AVERROR_EOF when flushed.
-  virtual int Receive(AVPacket* packet) = 0;
+  virtual void Send(const AVFrame* frame) = 0;
+  // True with a packet (timestamps in TimeBase()); false when it needs more
+  // input or has been flushed.
+  virtual bool Receive(AVPacket* packet) = 0;
   virtual AVRational TimeBase() const = 0;
   // Samples per audio frame the encoder requires; 0 when any count works.
   virtual int FrameSize() const = 0;
-  virtual int CopyParameters(AVCodecParameters* par) const = 0;
+  virtual void CopyParameters(AVCodecParameters* par) const = 0;
 };
 
 // The format the video filters must deliver to the encoder.
-struct TVideoInputFormat {
+struct VideoInputFormat {
   int width = 0;  // what the filters give, which the user's own may change
   int height = 0;
   AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
@@ -34,14 +35,14 @@ struct TVideoInputFormat {
 
 // 8-bit 4:2:0 when the encoder takes it, else the format nearest to the
 // decoder's that it takes.
-AVPixelFormat ChooseEncoderPixelFormat(const TEncoderChoice& enc, AVPixelFormat decoded);
+AVPixelFormat ChooseEncoderPixelFormat(const EncoderChoice& enc, AVPixelFormat decoded);
 // Sample format for an encoder, preferring the decoder's own.
-AVSampleFormat ChooseEncoderSampleFormat(const TEncoderChoice& enc, AVSampleFormat decoded);
+AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleFormat decoded);
 
-// Opens the encoder of a planned stream; null with `error` on failure.
-std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const TVideoPlan& plan, const TVideoInputFormat& input,
-                                                 bool globalHeader, std::string& error);
-std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const TAudioPlan& plan, AVSampleFormat sampleFormat,
-                                                 bool globalHeader, std::string& error);
+// Opens the encoder of a planned stream; throws EngineError.
+std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
+                                                 bool globalHeader);
+std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
+                                                 bool globalHeader);
 
 }  // namespace orbanu

@@ -15,9 +15,9 @@ TNormType ResolveNorm(TNormType norm, AVRational inputFrameRate) {
   return toPal <= toNtsc ? TNormType::ntPAL : TNormType::ntNTSC;
 }
 
-TTargetPreset TargetPreset(TTargetType target, TNormType norm) {
+TargetPreset PresetFor(TTargetType target, TNormType norm) {
   const bool pal = norm != TNormType::ntNTSC;
-  TTargetPreset p;
+  TargetPreset p;
   p.frameRate = pal ? AVRational{25, 1} : AVRational{30000, 1001};
   switch (target) {
     case TTargetType::ttVCD:

@@ -9,11 +9,11 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 
-struct TTargetPreset {
+struct TargetPreset {
   std::string muxer;
   std::string videoEncoder;
   std::string audioEncoder;
@@ -37,6 +37,6 @@ struct TTargetPreset {
 // anything nearer to 30 is NTSC.
 TNormType ResolveNorm(TNormType norm, AVRational inputFrameRate);
 // Preset of a target other than ttIgnore for a resolved norm (PAL or NTSC).
-TTargetPreset TargetPreset(TTargetType target, TNormType norm);
+TargetPreset PresetFor(TTargetType target, TNormType norm);
 
 }  // namespace orbanu

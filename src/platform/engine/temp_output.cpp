@@ -1,11 +1,18 @@
 #include "platform/engine/temp_output.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/file_paths.h"
+#include "platform/media/engine_error.h"
 
 namespace orbanu {
 
@@ -22,13 +29,36 @@ std::string TempOutput::TempNameFor(const std::string& finalPath) {
   return dir + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
 }
 
-bool TempOutput::Commit(std::string& error) {
-  if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-    error = "Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno);
-    return false;
+std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> removed;
+  const std::string prefix = "." + FileNamePart(finalPath) + ".";
+  const std::string folder = finalPath.find('/') == std::string::npos ? "." : FolderPart(finalPath);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "/" : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::string_view kSuffix = ".part";
+    if (name.size() <= prefix.size() + kSuffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !name.ends_with(kSuffix))
+      continue;
+    // PID-N between the prefix and the suffix.
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos ||
+        middle.find_first_not_of("0123456789-") != std::string::npos)
+      continue;
+    const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) removed.push_back(it->path().string());
   }
+  return removed;
+}
+
+void TempOutput::Commit() {
+  if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
+    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno));
   done_ = true;
-  return true;
 }
 
 void TempOutput::Discard() {

@@ -3,6 +3,7 @@
 // name only when the task has finished (nothing lost when it fails).
 
 #include <string>
+#include <vector>
 
 namespace orbanu {
 
@@ -14,13 +15,15 @@ class TempOutput {
   TempOutput& operator=(const TempOutput&) = delete;
 
   const std::string& Path() const { return tempPath_; }
-  const std::string& FinalPath() const { return finalPath_; }
-  // Renames the temporary file to the output name; false with `error`.
-  bool Commit(std::string& error);
+  // Renames the temporary file to the output name; throws EngineError.
+  void Commit();
   void Discard();
 
   // A hidden name in the output's folder, unique to this process and call.
   static std::string TempNameFor(const std::string& finalPath);
+  // Removes the temporary files of `finalPath` that a process left behind
+  // when it was killed (it no longer exists). Returns their paths.
+  static std::vector<std::string> RemoveStale(const std::string& finalPath);
 
  private:
   std::string finalPath_;

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 
-bool ApplyThreadPriority(TThreadPriority priority, std::string& error) {
+void ApplyThreadPriority(TThreadPriority priority) {
   int err = 0;
   switch (priority) {
     case TThreadPriority::tpIdle: {
@@ -28,11 +30,7 @@ bool ApplyThreadPriority(TThreadPriority priority, std::string& error) {
     case TThreadPriority::tpNormal:
       break;
   }
-  if (err != 0) {
-    error = std::string("Cannot set the thread priority: ") + std::strerror(err);
-    return false;
-  }
-  return true;
+  if (err != 0) throw EngineError(std::string("Cannot set the thread priority: ") + std::strerror(err));
 }
 
 }  // namespace orbanu

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 
-// False with `error` when the system refuses.
-bool ApplyThreadPriority(TThreadPriority priority, std::string& error);
+// Throws EngineError when the system refuses.
+void ApplyThreadPriority(TThreadPriority priority);
 
 }  // namespace orbanu

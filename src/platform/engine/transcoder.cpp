@@ -7,7 +7,8 @@
 
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
-#include "platform/engine/input_open.h"
+#include "platform/media/media_input.h"
+#include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
 #include "platform/engine/output_muxer.h"
 
@@ -21,6 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct StreamLane {
+  explicit StreamLane(AVMediaType mediaType) : type(mediaType) {}
+  const AVMediaType type;  // video or audio
   int inIndex = -1;
   AVStream* inStream = nullptr;
   AVStream* outStream = nullptr;
@@ -42,20 +45,16 @@ struct StreamLane {
   bool ended = false;
 };
 
-// Ends the conversion with an error text.
-struct Failure {
-  std::string text;
-};
-// Ends the conversion because the run was stopped.
+// Ends the conversion because the run was stopped: no error.
 struct Stopped {};
 
 class Pipeline {
  public:
-  Pipeline(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
+  Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
       : job_(job), control_(control), observer_(observer), muxer_(job.plan) {}
 
-  TTranscodeResult Run() {
-    TTranscodeResult result;
+  TranscodeResult Run() {
+    TranscodeResult result;
     try {
       // A task taken up while the run is paused opens and writes nothing
       // until it is resumed.
@@ -73,10 +72,7 @@ class Pipeline {
     } catch (const Stopped&) {
       result.stopped = true;
       Abandon();
-    } catch (const Failure& f) {
-      result.error = f.text;
-      Abandon();
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // EngineError, or out of memory
       result.error = e.what();
       Abandon();
     }
@@ -84,20 +80,15 @@ class Pipeline {
   }
 
  private:
-  void Check(int err, const std::string& what) {
-    if (err < 0) throw Failure{what + ": " + ff::ErrorText(err)};
-  }
-
-  void Require(bool ok, const std::string& error) {
-    if (!ok) throw Failure{error};
-  }
-
   void Open() {
-    std::string error;
-    interrupt_.control = &control_;
-    if (!OpenInput(job_.input.FileName, job_.input.FileFormat, in_, error, interrupt_)) {
+    InputOpenOptions options;
+    options.formatName = job_.input.FileFormat;
+    options.stopped = [this] { return control_.Stopped(); };
+    try {
+      in_ = OpenMediaInput(job_.input.FileName, options);
+    } catch (const EngineError&) {
       if (control_.Stopped()) throw Stopped{};
-      throw Failure{error};
+      throw;
     }
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
@@ -105,35 +96,37 @@ class Pipeline {
     int64_t length = job_.input.TimeLength;
     if (job_.output.TimeLength != kTimeNotSet && (length == kTimeNotSet || job_.output.TimeLength < length))
       length = job_.output.TimeLength;
+    if (from > 0 && in_->duration > 0 && from >= in_->duration) throw StartPastEnd(from);
     if (from > 0) {
       const int64_t at = startUs_ + from;
       if (avformat_seek_file(in_.get(), -1, INT64_MIN, at, at, 0) < 0)
         observer_.Log(TLogLevel::llWarning, "Cannot seek to the start time; converting from the beginning.");
     }
     startUs_ += from;
+    fromUs_ = from;
     trimStart_ = from > 0;
     if (length != kTimeNotSet && length > 0) lengthUs_ = length;
     if (length != kTimeNotSet && length > 0) totalUs_ = length;
     else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
 
-    Require(muxer_.Create(error), error);
+    muxer_.Create();
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
-    if (!video_.encoder && !audio_.encoder) throw Failure{"The input has no stream to convert."};
-    Require(muxer_.Begin(error), error);
+    if (!video_.encoder && !audio_.encoder) throw EngineError("The input has no stream to convert.");
+    muxer_.Begin();
   }
 
   void OpenDecoder(StreamLane& lane, int index) {
     lane.inIndex = index;
     lane.inStream = in_->streams[index];
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
-    if (!codec) throw Failure{"No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName};
+    if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
     lane.decoder.reset(avcodec_alloc_context3(codec));
-    if (!lane.decoder) throw Failure{"Out of memory"};
-    Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
+    if (!lane.decoder) throw EngineError("Out of memory");
+    ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
     lane.decoder->pkt_timebase = lane.inStream->time_base;
-    Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
+    ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
     const int64_t start = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
     lane.offset = job_.output.CopyTimestamp ? 0 : start;
@@ -142,28 +135,20 @@ class Pipeline {
     if (lengthUs_ > 0) lane.endPts = first + av_rescale_q(lengthUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
   }
 
-  void AddOutputStream(StreamLane& lane) {
-    std::string error;
-    lane.outStream = muxer_.AddStream(*lane.encoder, error);
-    if (!lane.outStream) throw Failure{error};
-  }
+  void AddOutputStream(StreamLane& lane) { lane.outStream = muxer_.AddStream(*lane.encoder); }
 
   void OpenVideo(bool globalHeader) {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_VIDEO);
     if (index < 0) return;
     OpenDecoder(video_, index);
-    const TVideoPlan& plan = job_.plan.video;
+    const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
-    std::string error;
-    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw Failure{"Unknown picture format of " + job_.input.FileName};
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
     video_.encoderFormat = pixFmt;
-    if (!video_.filter.BuildVideo(TFilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt,
-                                  error))
-      throw Failure{error};
-    TVideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
+    video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
+    VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
-    video_.encoder = OpenVideoEncoder(plan, format, globalHeader, error);
-    if (!video_.encoder) throw Failure{error};
+    video_.encoder = OpenVideoEncoder(plan, format, globalHeader);
     AddOutputStream(video_);
     video_.outStream->sample_aspect_ratio = format.sampleAspect;
     video_.outStream->avg_frame_rate = plan.frameRate;
@@ -174,15 +159,11 @@ class Pipeline {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
     OpenDecoder(audio_, index);
-    const TAudioPlan& plan = job_.plan.audio;
+    const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
-    std::string error;
-    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, error);
-    if (!audio_.encoder) throw Failure{error};
+    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader);
     audio_.encoderFormat = sampleFmt;
-    if (!audio_.filter.BuildAudio(TFilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt,
-                                  error))
-      throw Failure{error};
+    audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
     audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
     AddOutputStream(audio_);
     if (!job_.output.AudioLanguage.empty())
@@ -217,14 +198,16 @@ class Pipeline {
       if (!lane->encoder) continue;
       if (!control_.WaitWhilePaused(paused_)) return false;
       if (!lane->ended) Decode(*lane, nullptr);
-      Check(lane->filter.Close(lane->endOfFrames), "Cannot end the filters");
+      lane->filter.Close(lane->endOfFrames);
       Filtered(*lane);
       Encode(*lane, nullptr);
     }
     if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
-    if (video_.encodedFrames == 0 && audio_.encodedFrames == 0)
-      throw Failure{"Nothing of " + job_.input.FileName + " could be decoded."};
+    if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
+      if (trimStart_) throw StartPastEnd(fromUs_);
+      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.");
+    }
     return true;
   }
 
@@ -256,10 +239,10 @@ class Pipeline {
         }
       }
       frame_->pts = pts;
-      const TFilterSource source = TFilterSource::Of(frame_.get(), lane.inStream->time_base);
+      const FilterSource source = FilterSource::Of(frame_.get(), lane.inStream->time_base);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
       if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + FrameDuration(lane, frame_.get());
-      Check(lane.filter.Push(frame_.get()), "Cannot filter");
+      lane.filter.Push(frame_.get());
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
@@ -269,7 +252,7 @@ class Pipeline {
   // duration, else one picture at the stream's rate (or the output's).
   int64_t FrameDuration(const StreamLane& lane, AVFrame* frame) {
     const AVRational tb = lane.inStream->time_base;
-    if (&lane == &audio_)
+    if (lane.type == AVMEDIA_TYPE_AUDIO)
       return frame->sample_rate > 0 ? av_rescale_q(frame->nb_samples, {1, frame->sample_rate}, tb) : 0;
     if (frame->pkt_duration > 0) return frame->pkt_duration;
     AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
@@ -285,32 +268,26 @@ class Pipeline {
 
   // The input changed its picture size or sample format midway: the old
   // filters give what they hold, new ones take over.
-  void Rebuild(StreamLane& lane, const TFilterSource& source) {
-    Check(lane.filter.Close(lane.endOfFrames), "Cannot end the filters");
+  void Rebuild(StreamLane& lane, const FilterSource& source) {
+    lane.filter.Close(lane.endOfFrames);
     Filtered(lane);
-    std::string error;
-    bool built;
-    if (&lane == &video_) {
+    if (lane.type == AVMEDIA_TYPE_VIDEO) {
       observer_.Log(TLogLevel::llInfo, "The input's picture changed to " + std::to_string(source.width) + "x" +
                                            std::to_string(source.height) + "; the filters are set up again.");
-      built = lane.filter.BuildVideo(source, job_.plan.video, static_cast<AVPixelFormat>(lane.encoderFormat), error);
+      lane.filter.BuildVideo(source, job_.plan.video, static_cast<AVPixelFormat>(lane.encoderFormat));
     } else {
       observer_.Log(TLogLevel::llInfo, "The input's sound changed to " + std::to_string(source.sampleRate) + " Hz, " +
                                            std::to_string(source.channels) + " channels; the filters are set up again.");
-      built = lane.filter.BuildAudio(source, job_.plan.audio, static_cast<AVSampleFormat>(lane.encoderFormat), error);
-      if (built) lane.filter.SetAudioFrameSize(lane.encoder->FrameSize());
+      lane.filter.BuildAudio(source, job_.plan.audio, static_cast<AVSampleFormat>(lane.encoderFormat));
+      lane.filter.SetAudioFrameSize(lane.encoder->FrameSize());
     }
-    if (!built) throw Failure{error};
   }
 
   void Filtered(StreamLane& lane) {
-    for (;;) {
-      const int err = lane.filter.Pull(filtered_.get());
-      if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
-      Check(err, "Cannot filter");
+    while (lane.filter.Pull(filtered_.get())) {
       if (filtered_->pts != AV_NOPTS_VALUE)
         filtered_->pts = av_rescale_q(filtered_->pts, lane.filter.OutputTimeBase(), lane.encoder->TimeBase());
-      if (&lane == &video_) {
+      if (lane.type == AVMEDIA_TYPE_VIDEO) {
         // New filters after a change restart their frame rate grid; never
         // hand the encoder a time it has had.
         if (filtered_->pts != AV_NOPTS_VALUE) {
@@ -330,14 +307,9 @@ class Pipeline {
   }
 
   void Encode(StreamLane& lane, const AVFrame* frame) {
-    int err = lane.encoder->Send(frame);
-    if (err < 0 && err != AVERROR_EOF) Check(err, "Cannot encode");
-    for (;;) {
-      err = lane.encoder->Receive(outPacket_.get());
-      if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
-      Check(err, "Cannot encode");
-      std::string error;
-      Require(muxer_.Write(outPacket_.get(), lane.outStream, lane.encoder->TimeBase(), error), error);
+    lane.encoder->Send(frame);
+    while (lane.encoder->Receive(outPacket_.get())) {
+      muxer_.Write(outPacket_.get(), lane.outStream, lane.encoder->TimeBase());
       if (muxer_.TimestampsMoved() && !warnedDts_) {
         observer_.Log(TLogLevel::llWarning, "The input's timestamps go back; output timestamps are moved forward.");
         warnedDts_ = true;
@@ -350,7 +322,7 @@ class Pipeline {
     const auto now = Clock::now();
     if (now - lastPreview_ < std::chrono::milliseconds(kPreviewIntervalMs)) return;
     lastPreview_ = now;
-    TPreviewImage image;
+    PreviewImage image;
     if (grabber_.Grab(frame, image)) observer_.Preview(std::move(image));
   }
 
@@ -376,9 +348,26 @@ class Pipeline {
   }
 
  private:
+  EngineError StartPastEnd(int64_t from) const {
+    return EngineError("The start time " + DurationText(from) + " is past the end of " + job_.input.FileName +
+                       (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
+  }
+
+  // An input cut short after its header (a broken download) converts what
+  // it holds; one line says how much of what it claims that was.
+  void WarnIfEndedEarly() {
+    if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
+    int64_t stated = in_->duration - fromUs_;
+    if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
+    const int64_t reached = muxer_.EndUs();
+    if (stated - reached > std::max<int64_t>(AV_TIME_BASE, stated / 10))
+      observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                              ", well before its stated duration of " + DurationText(stated) + ".");
+  }
+
   void Finish() {
-    std::string error;
-    Require(muxer_.Finish(error), error);
+    WarnIfEndedEarly();
+    muxer_.Finish();
     TProgressInfo last = ProgressNow();
     std::error_code ec;
     const auto size = std::filesystem::file_size(job_.outputPath, ec);
@@ -394,14 +383,13 @@ class Pipeline {
     observer_.Progress(last);
   }
 
-  const TTranscodeJob& job_;
+  const TranscodeJob& job_;
   RunControl& control_;
-  TInputInterrupt interrupt_;  // declared before in_, which uses it
   ITranscodeObserver& observer_;
   OutputMuxer muxer_;
   ff::InputPtr in_;
-  StreamLane video_;
-  StreamLane audio_;
+  StreamLane video_{AVMEDIA_TYPE_VIDEO};
+  StreamLane audio_{AVMEDIA_TYPE_AUDIO};
   ff::FramePtr frame_ = ff::MakeFrame();
   ff::FramePtr filtered_ = ff::MakeFrame();
   ff::PacketPtr outPacket_ = ff::MakePacket();
@@ -410,6 +398,7 @@ class Pipeline {
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
   int64_t startUs_ = 0;
+  int64_t fromUs_ = 0;  // the start time asked for
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   Clock::time_point started_ = Clock::now();
@@ -420,7 +409,7 @@ class Pipeline {
 
 }  // namespace
 
-TTranscodeResult Transcode(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer) {
+TranscodeResult Transcode(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer) {
   Pipeline pipeline(job, control, observer);
   return pipeline.Run();
 }

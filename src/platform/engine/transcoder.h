@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 #include "platform/engine/output_plan.h"
 #include "platform/engine/preview_image.h"
 #include "platform/engine/run_control.h"
@@ -17,21 +17,21 @@ class ITranscodeObserver {
   virtual ~ITranscodeObserver() = default;
   virtual void Progress(const TProgressInfo& info) = 0;
   virtual bool PreviewWanted() const = 0;
-  virtual void Preview(TPreviewImage image) = 0;
+  virtual void Preview(PreviewImage image) = 0;
   virtual void Log(TLogLevel level, const std::string& msg) = 0;
 };
 
-struct TTranscodeResult {
+struct TranscodeResult {
   bool finished = false;
   bool stopped = false;
   std::string error;  // set when an error ended the conversion
 };
 
-struct TTranscodeJob {
+struct TranscodeJob {
   int taskIndex = 0;
   TInputOptions input;
   TOutputOptions output;  // its times limit the conversion
-  TOutputPlan plan;
+  OutputPlan plan;
   std::string outputPath;
 };
 
@@ -40,6 +40,6 @@ inline constexpr int kProgressIntervalMs = 500;
 // Interval of live preview pictures.
 inline constexpr int kPreviewIntervalMs = 200;
 
-TTranscodeResult Transcode(const TTranscodeJob& job, RunControl& control, ITranscodeObserver& observer);
+TranscodeResult Transcode(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer);
 
 }  // namespace orbanu

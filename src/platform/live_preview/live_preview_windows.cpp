@@ -16,11 +16,11 @@ LivePreviewWindows::~LivePreviewWindows() {
 
 void LivePreviewWindows::Attach(TFFmpegEngine& engine) {
   engine_ = &engine;
-  engine.OnPreviewFrame = [this](int task, const TPreviewImage& image) { ShowFrame(task, image); };
+  engine.OnPreviewFrame = [this](int task, const PreviewImage& image) { ShowFrame(task, image); };
   engine.OnPreviewEnd = [this](int task) { End(task); };
 }
 
-void LivePreviewWindows::ShowFrame(int taskIndex, const TPreviewImage& image) {
+void LivePreviewWindows::ShowFrame(int taskIndex, const PreviewImage& image) {
   if (dismissed_.count(taskIndex) || image.width <= 0 || image.height <= 0) return;
   if (image.rgb.size() < static_cast<size_t>(image.width) * image.height * 3) return;
   auto& window = windows_[taskIndex];

@@ -27,7 +27,7 @@ class LivePreviewWindows : public QObject {
   // Routes the engine's preview notices here; the engine must outlive this.
   void Attach(TFFmpegEngine& engine);
 
-  void ShowFrame(int taskIndex, const TPreviewImage& image);
+  void ShowFrame(int taskIndex, const PreviewImage& image);
   // Closes the task's window; -1 closes all.
   void End(int taskIndex);
 

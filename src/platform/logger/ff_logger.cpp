@@ -20,7 +20,7 @@ namespace orbanu {
 // Loggers in construction order; the last one receives FFmpeg's lines. The
 // callback holds the lock shared while it uses a logger, so a destructor
 // (exclusive) cannot free a logger that a library thread is writing to.
-struct TFFLoggerAccess {
+struct LoggerAccess {
   static std::shared_mutex& Mutex() {
     static std::shared_mutex m;
     return m;
@@ -61,7 +61,7 @@ bool EndsWithNewline(const char* s) {
 
 }  // namespace
 
-void TFFLoggerAccess::Callback(void* avcl, int avLevel, const char* fmt, va_list vl) {
+void LoggerAccess::Callback(void* avcl, int avLevel, const char* fmt, va_list vl) {
   std::shared_lock lock(Mutex());
   if (Owners().empty()) {
     lock.unlock();
@@ -102,7 +102,7 @@ void TFFLoggerAccess::Callback(void* avcl, int avLevel, const char* fmt, va_list
   if (p.text.empty()) p.inLine = false;
 }
 
-void TFFLoggerAccess::Emit(TFFLogger& owner, uint32_t tid, TLogLevel level, std::string line) {
+void LoggerAccess::Emit(TFFLogger& owner, uint32_t tid, TLogLevel level, std::string line) {
   PendingLine& p = tPending;
   if (p.lastOwner != owner.serial_) {
     p.lastOwner = owner.serial_;
@@ -123,15 +123,15 @@ void TFFLoggerAccess::Emit(TFFLogger& owner, uint32_t tid, TLogLevel level, std:
 
 TFFLogger::TFFLogger(NoticeQueue& queue)
     : queue_(queue), alive_(std::make_shared<std::atomic<bool>>(true)), serial_(++gSerials) {
-  std::unique_lock lock(TFFLoggerAccess::Mutex());
-  TFFLoggerAccess::Owners().push_back(this);
-  av_log_set_callback(&TFFLoggerAccess::Callback);
+  std::unique_lock lock(LoggerAccess::Mutex());
+  LoggerAccess::Owners().push_back(this);
+  av_log_set_callback(&LoggerAccess::Callback);
 }
 
 TFFLogger::~TFFLogger() {
   alive_->store(false);
-  std::unique_lock lock(TFFLoggerAccess::Mutex());
-  auto& owners = TFFLoggerAccess::Owners();
+  std::unique_lock lock(LoggerAccess::Mutex());
+  auto& owners = LoggerAccess::Owners();
   owners.erase(std::remove(owners.begin(), owners.end(), this), owners.end());
   if (owners.empty()) av_log_set_callback(av_log_default_callback);
 }

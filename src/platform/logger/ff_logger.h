@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 
@@ -42,7 +42,7 @@ class TFFLogger {
   static uint32_t CurrentThreadId();
 
  private:
-  friend struct TFFLoggerAccess;
+  friend struct LoggerAccess;
   bool Accepts(TLogLevel level) const;
   void Post(uint32_t threadId, TLogLevel level, std::string msg);
 

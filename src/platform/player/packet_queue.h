@@ -8,7 +8,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 
 namespace orbanu {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/engine/ff_handles.h"
+#include "platform/media/ff_handles.h"
 #include "platform/player/player_types.h"
 
 namespace orbanu {

@@ -39,8 +39,15 @@ int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
 }
 
 bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string& error) {
-  out.interrupt = std::make_unique<TInputInterrupt>();
-  if (!OpenInput(fileName, {}, out.input, error, *out.interrupt)) return false;
+  out.deadline = std::make_unique<ReadDeadline>();
+  try {
+    InputOpenOptions options;
+    options.stopped = [deadline = out.deadline.get()] { return deadline->Passed(); };
+    out.input = OpenMediaInput(fileName, options);
+  } catch (const EngineError& e) {
+    error = e.what();
+    return false;
+  }
   AVFormatContext* in = out.input.get();
   out.startTime = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
   out.duration = in->duration != AV_NOPTS_VALUE ? in->duration : -1;
@@ -69,7 +76,7 @@ bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::strin
   if (in.videoIndex < 0) return true;
   AVCodecContext* dec = in.video.get();
   ff::FramePtr frame = ff::MakeFrame();
-  in.interrupt->openDeadline = std::chrono::steady_clock::now() + kOpenTimeout;
+  in.deadline->Set(ReadDeadline::Clock::now() + kOpenTimeout);
   bool draining = false;
   int err = 0;
   for (;;) {
@@ -97,7 +104,7 @@ bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::strin
       }
     }
   }
-  in.interrupt->openDeadline = std::chrono::steady_clock::time_point::max();
+  in.deadline->Set(ReadDeadline::Clock::time_point::max());
   if (err != 0) {
     error = "Cannot decode a picture of " + fileName + ": " +
             (err == AVERROR_EOF ? std::string("no picture could be decoded") : ff::ErrorText(err));

@@ -3,17 +3,28 @@
 // with their decoders, and the first picture, decoded before playback starts
 // so that a paused open shows (and can snapshot) it at once.
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/ff_handles.h"
-#include "platform/engine/input_open.h"
+#include "platform/media/ff_handles.h"
+#include "platform/media/media_input.h"
 
 namespace orbanu {
 
+// Breaks off reads that take too long (a damaged file read for ever while
+// looking for its first picture); no deadline while the file plays.
+struct ReadDeadline {
+  using Clock = std::chrono::steady_clock;
+  std::atomic<Clock::rep> until{Clock::time_point::max().time_since_epoch().count()};
+  void Set(Clock::time_point t) { until = t.time_since_epoch().count(); }
+  bool Passed() const { return Clock::now().time_since_epoch().count() > until.load(); }
+};
+
 struct PlayerInput {
-  std::unique_ptr<TInputInterrupt> interrupt;  // outlives `input`
+  std::unique_ptr<ReadDeadline> deadline;  // outlives `input`
   ff::InputPtr input;
   int videoIndex = -1;
   int audioIndex = -1;

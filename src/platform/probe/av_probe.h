@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu {
 

@@ -1,20 +1,25 @@
 #pragma once
-// IAVProbe on the FFmpeg libraries. Opening is bounded in bytes and time so
-// that a file that is not media (or a pipe that never ends) fails promptly.
+// IAVProbe on the FFmpeg libraries, opening through the shared input helper
+// so that it accepts exactly the files that the engine converts.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "platform/media/input_summary.h"
 #include "platform/probe/av_probe.h"
 
 namespace orbanu {
 
-enum class TStreamKind { skVideo, skAudio, skSubtitle, skData, skOther };
+enum class StreamKind { skVideo, skAudio, skSubtitle, skData, skOther };
 
-struct TProbeStream {
+struct ProbeStream {
   int Index = 0;
-  TStreamKind Kind = TStreamKind::skOther;
+  StreamKind Kind = StreamKind::skOther;
   std::string CodecName;   // "h264"; "" when the codec is unknown
   int Width = 0;           // video
   int Height = 0;
@@ -28,7 +33,9 @@ struct TProbeStream {
 
 class TAVProbe : public IAVProbe {
  public:
-  TAVProbe() = default;
+  // With `summaries`, each file loaded leaves its analysis there, so that
+  // the engine adding the same unchanged file does not analyse it again.
+  explicit TAVProbe(InputSummaryCache* summaries = nullptr) : summaries_(summaries) {}
 
   bool LoadFile(const std::string& fileName, const std::string& formatName = {}) override;
   std::string LastErrMsg() const override { return lastErr_; }
@@ -37,10 +44,9 @@ class TAVProbe : public IAVProbe {
   std::string FileInfoText() const override { return infoText_; }
 
   // Of the last file loaded successfully.
-  const std::string& FormatName() const { return formatName_; }
   int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
   int StreamCount() const { return static_cast<int>(streams_.size()); }
-  const TProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
+  const ProbeStream& Stream(int index) const { return streams_.at(static_cast<size_t>(index)); }
   bool IsVideoStream(int index) const;
   bool IsAudioStream(int index) const;
   bool HasVideo() const;
@@ -52,14 +58,16 @@ class TAVProbe : public IAVProbe {
  private:
   void Clear();
   bool Fail(std::string msg);
+  void ReadStreams(AVFormatContext* in);
+  void DescribeFile(AVFormatContext* in, const std::string& fileName, bool truncated);
 
   std::string lastErr_;
   TFileStreamInfo info_;
   int64_t fileSize_ = -1;
   int64_t bitRate_ = 0;
-  std::string formatName_;
+  InputSummaryCache* summaries_;
   std::string infoText_;
-  std::vector<TProbeStream> streams_;
+  std::vector<ProbeStream> streams_;
 };
 
 }  // namespace orbanu

@@ -109,9 +109,12 @@ TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {
   ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
   ASSERT_EQ(h.EndOf(0), nullptr) << "the clip converted too fast to pause it";
   h.engine.Pause();
-  h.DrainFor(800ms);  // a packet in flight may still report
+  // Once held, the task reports nothing more: what it posted before is all.
+  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
+  h.queue.Drain();
   const size_t held = h.notices.size();
-  h.DrainFor(1200ms);
+  EXPECT_EQ(h.engine.TasksHeldByPause(), 1);
+  h.queue.Drain();
   EXPECT_EQ(h.notices.size(), held) << "progress while paused";
   h.engine.Resume();
   ASSERT_TRUE(h.WaitAllDone());
@@ -488,6 +491,7 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   h.engine.Start(1);
   ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
   h.engine.Pause();  // holds the workers while /proc is read
+  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
   EXPECT_TRUE(SomeThreadHas(c.nice, c.policy));
   h.engine.Stop(true);
   ASSERT_TRUE(h.WaitAllDone(5s));

@@ -7,12 +7,13 @@
 #include <tuple>
 
 #include "platform/engine/output_plan.h"
+#include "platform/media/engine_error.h"
 
 namespace orbanu {
 namespace {
 
-TInputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 1}) {
-  TInputSummary in;
+InputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 1}) {
+  InputSummary in;
   in.fileName = "in.mkv";
   in.video = {video, 320, 240, fps, {1, 1}, {}};
   in.audio = {audio, 44100, 2};
@@ -20,7 +21,7 @@ TInputSummary Input(bool video = true, bool audio = true, AVRational fps = {25, 
   return in;
 }
 
-bool HasNote(const TOutputPlan& plan, const std::string& part) {
+bool HasNote(const OutputPlan& plan, const std::string& part) {
   for (const std::string& n : plan.notes)
     if (n.find(part) != std::string::npos) return true;
   return false;
@@ -43,9 +44,8 @@ TEST_P(CodecResolution, UsesTheEncoderThatExistsAndFits) {
   TOutputOptions o;
   o.VideoCodec = c.videoCodec;
   o.AudioCodec = c.audioCodec;
-  TOutputPlan plan;
-  std::string error;
-  ASSERT_TRUE(PlanOutput(Input(), c.path, o, plan, error)) << error;
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), c.path, o));
   EXPECT_EQ(plan.video.enabled ? plan.video.encoder.name : "", c.wantVideo);
   EXPECT_EQ(plan.audio.enabled ? plan.audio.encoder.name : "", c.wantAudio);
   if (*c.noteAbout) {
@@ -69,17 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutputPlan, AmrIsOurOwnEncoderMonoAt8000Hz) {
   TOutputOptions o;
-  TOutputPlan plan;
-  std::string error;
+  OutputPlan plan;
   // The container's own audio codec is AMR-NB too.
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.amr", o, plan, error)) << error;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.amr", o));
   EXPECT_TRUE(plan.audio.encoder.ownAmrNb);
   EXPECT_FALSE(plan.video.enabled);
   o.AudioCodec = "libopencore_amrnb";
   o.AudioSampleRate = 44100;
   o.AudioChannels = 2;
   o.DisableVideo = true;
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.amr", o, plan, error)) << error;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.amr", o));
   EXPECT_TRUE(plan.audio.encoder.ownAmrNb);
   EXPECT_EQ(plan.audio.sampleRate, 8000);
   EXPECT_EQ(plan.audio.channels, 1);
@@ -113,9 +112,8 @@ TEST_P(NearestAccepted, TakesTheNearestValueTheEncoderAcceptsAndSaysSo) {
   o.FrameRate = c.frameRate;
   o.AudioSampleRate = c.sampleRate;
   o.AudioBitrate = c.audioBitrate;
-  TOutputPlan plan;
-  std::string error;
-  ASSERT_TRUE(PlanOutput(Input(), c.path, o, plan, error)) << error;
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), c.path, o));
   EXPECT_EQ(plan.video.width, c.wantWidth);
   EXPECT_EQ(plan.video.height, c.wantHeight);
   EXPECT_NEAR(av_q2d(plan.video.frameRate), c.wantFps, 0.001);
@@ -153,9 +151,8 @@ TEST_P(Targets, FollowThePresetOfTheTargetAndNorm) {
   TOutputOptions o;
   o.TargetType = c.target;
   o.NormType = c.norm;
-  TOutputPlan plan;
-  std::string error;
-  ASSERT_TRUE(PlanOutput(Input(true, true, c.inputFps), "/o/a.mpg", o, plan, error)) << error;
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(true, true, c.inputFps), "/o/a.mpg", o));
   EXPECT_STREQ(plan.format->name, c.muxer);
   EXPECT_EQ(plan.video.width, c.width);
   EXPECT_EQ(plan.video.height, c.height);
@@ -179,28 +176,26 @@ TEST(OutputPlan, VideoTagOnlyWhereTheContainerKnowsIt) {
   TOutputOptions o;
   o.VideoCodec = "mpeg4";
   o.VideoTag = "XVID";
-  TOutputPlan plan;
-  std::string error;
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.avi", o, plan, error));
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
   EXPECT_EQ(plan.video.codecTag, MKTAG('X', 'V', 'I', 'D'));
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.mp4", o, plan, error));
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
   EXPECT_EQ(plan.video.codecTag, 0u);
   EXPECT_TRUE(HasNote(plan, "XVID"));
 }
 
 TEST(OutputPlan, ContainerFromFormatThenTargetThenExtension) {
   TOutputOptions o;
-  TOutputPlan plan;
-  std::string error;
+  OutputPlan plan;
   o.FileFormat = "matroska";
   o.TargetType = TTargetType::ttDVD;
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.avi", o, plan, error));
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
   EXPECT_STREQ(plan.format->name, "matroska");
   o.FileFormat.clear();
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.avi", o, plan, error));
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
   EXPECT_STREQ(plan.format->name, "dvd");
   o.TargetType = TTargetType::ttIgnore;
-  ASSERT_TRUE(PlanOutput(Input(), "/o/a.avi", o, plan, error));
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.avi", o));
   EXPECT_STREQ(plan.format->name, "avi");
 }
 
@@ -219,10 +214,8 @@ TEST_P(Refusals, NothingFitsGivesAClearReason) {
   TOutputOptions o;
   o.DisableVideo = c.disableVideo;
   o.FileFormat = c.fileFormat;
-  TOutputPlan plan;
-  std::string error;
-  EXPECT_FALSE(PlanOutput(Input(c.inputVideo, c.inputAudio), c.path, o, plan, error));
-  EXPECT_FALSE(error.empty());
+  OutputPlan plan;
+  EXPECT_THROW(PlanOutput(Input(c.inputVideo, c.inputAudio), c.path, o), EngineError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,12 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutputPlan, X264PresetsByName) {
   TOutputOptions o;
   o.VideoCodec = "libx264";
-  TOutputPlan plan;
-  std::string error;
+  OutputPlan plan;
   for (const auto& [preset, want, noted] : {std::tuple{"libx264-default", "", false}, {"libx264-fast", "fast", false},
                                             {"libx264-nonsense", "", true}, {"", "", false}}) {
     o.VideoPreset = preset;
-    ASSERT_TRUE(PlanOutput(Input(), "/o/a.mp4", o, plan, error));
+    ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
     EXPECT_EQ(plan.video.x264Preset, want) << preset;
     EXPECT_EQ(HasNote(plan, "preset"), noted) << preset;
   }
@@ -249,11 +241,10 @@ TEST(OutputPlan, X264PresetsByName) {
 
 TEST(OutputPlan, VolumeIsAFactorOf256) {
   TOutputOptions o;
-  TOutputPlan plan;
-  std::string error;
+  OutputPlan plan;
   for (const auto& [volume, factor] : {std::pair{256, 1.0}, {512, 2.0}, {128, 0.5}, {-1, 1.0}}) {
     o.AudioVolume = volume;
-    ASSERT_TRUE(PlanOutput(Input(), "/o/a.mp4", o, plan, error));
+    ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
     EXPECT_DOUBLE_EQ(plan.audio.volume, factor) << volume;
   }
 }

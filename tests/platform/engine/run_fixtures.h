@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/engine_records.h"
+#include "platform/media/engine_records.h"
 
 namespace orbanu::test {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/engine/input_summary.h"
+#include "platform/media/input_summary.h"
 #include "platform/engine/transcoder.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -29,7 +29,7 @@ class PausingObserver final : public ITranscodeObserver {
     if (++pictures_ == pauseAt_) control_.Pause();
     return false;
   }
-  void Preview(TPreviewImage) override {}
+  void Preview(PreviewImage) override {}
   void Log(TLogLevel, const std::string&) override {}
   int Pictures() const { return pictures_; }
 
@@ -55,26 +55,23 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   const std::string folder = MakeFolder(std::string("pause-phase-") + GetParam().name);
   const std::string output = folder + "/out.avi";
 
-  TInputSummary summary;
-  std::string error;
-  ASSERT_TRUE(SummarizeInput(clip, "", summary, error)) << error;
+  const InputSummary summary = SummarizeInput(clip, "");
   TOutputOptions options;
   InitOutputOptions(options);
   options.VideoCodec = "mpeg4";
   options.AudioCodec = "libmp3lame";
-  TOutputPlan plan;
-  ASSERT_TRUE(PlanOutput(summary, output, options, plan, error)) << error;
+  const OutputPlan plan = PlanOutput(summary, output, options);
   TInputOptions input;
   InitInputOptions(input);
   input.FileName = clip;
-  const TTranscodeJob job{0, input, options, plan, output};
+  const TranscodeJob job{0, input, options, plan, output};
 
   // A free run tells how many pictures the conversion has.
   int pictures = 0;
   {
     RunControl control;
     PausingObserver counter(control, -1);
-    const TTranscodeResult free = Transcode(job, control, counter);
+    const TranscodeResult free = Transcode(job, control, counter);
     ASSERT_TRUE(free.finished) << free.error;
     pictures = counter.Pictures();
     ASSERT_GT(pictures, 1);
@@ -84,7 +81,7 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   RunControl control;
   if (GetParam().pauseBeforeStart) control.Pause();
   PausingObserver observer(control, GetParam().pauseBeforeStart ? -1 : pictures);
-  TTranscodeResult result;
+  TranscodeResult result;
   std::atomic<bool> returned{false};
   std::thread worker([&] {
     result = Transcode(job, control, observer);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,20 +12,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/probe/ff_probe.h"
+#include "support/test_media.h"
 
 namespace fs = std::filesystem;
 using orbanu::TAVProbe;
 
 namespace {
 
+using orbanu::test::ClipSpec;
+using orbanu::test::MakeClip;
+
 fs::path gDir;
 
 std::string Path(const std::string& name) { return (gDir / name).string(); }
-
-void Ffmpeg(const std::string& args, const std::string& out) {
-  const std::string cmd = "ffmpeg -nostdin -v error -y " + args + " '" + Path(out) + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-}
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream(Path(name), std::ios::binary) << bytes;
@@ -35,41 +33,63 @@ std::string WriteFile(const std::string& name, const std::string& bytes) {
 
 // The first `keep` parts of `from`, a file cut short as by a broken copy.
 std::string Truncate(const std::string& from, const std::string& name, double keep) {
-  std::ifstream in(Path(from), std::ios::binary);
+  std::ifstream in(from, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
   bytes.resize(static_cast<size_t>(static_cast<double>(bytes.size()) * keep));
   return WriteFile(name, bytes);
 }
 
+// H.264 and AAC in MP4, its index at the end (the ffmpeg tool's default) or
+// at the front.
+ClipSpec Mp4Clip(bool indexAtFront) {
+  ClipSpec clip;
+  clip.name = indexAtFront ? "probe-front" : "probe-clip";
+  clip.ext = ".mp4";
+  clip.seconds = 2;
+  clip.width = 320;
+  clip.height = 240;
+  clip.videoArgs = "-c:v libx264 -preset ultrafast";
+  clip.audioArgs = "-c:a aac";
+  if (indexAtFront) clip.muxerArgs = "-movflags +faststart";
+  return clip;
+}
+
+std::string ClipMp4() { return MakeClip(Mp4Clip(false)); }
+std::string FrontMp4() { return MakeClip(Mp4Clip(true)); }
+
+std::string ToneWav() {
+  ClipSpec clip;
+  clip.name = "probe-tone";
+  clip.ext = ".wav";
+  clip.seconds = 3;
+  clip.video = false;
+  clip.sampleRate = 22050;
+  clip.channels = 1;
+  return MakeClip(clip);
+}
+
+// An elementary stream: no container, so no duration.
+std::string RawH264() {
+  ClipSpec clip;
+  clip.name = "probe-raw";
+  clip.ext = ".h264";
+  clip.audio = false;
+  clip.videoArgs = "-c:v libx264 -preset ultrafast";
+  return MakeClip(clip);
+}
+
 class ProbeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    gDir = fs::temp_directory_path() / ("orbanu_probe_" + std::to_string(::getpid()));
-    fs::create_directories(gDir);
-    // Moov atom at the end (ffmpeg's default) and at the front.
-    Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25:duration=2 "
-           "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=2 "
-           "-c:v libx264 -preset ultrafast -c:a aac -ac 2 -shortest", "clip.mp4");
-    Ffmpeg("-f lavfi -i testsrc2=size=320x240:rate=25:duration=2 "
-           "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=2 "
-           "-c:v libx264 -preset ultrafast -c:a aac -ac 2 -shortest -movflags +faststart",
-           "front.mp4");
-    Ffmpeg("-f lavfi -i sine=frequency=440:sample_rate=22050:duration=3 -ac 1", "tone.wav");
-    // An elementary stream: no container, so no duration.
-    Ffmpeg("-f lavfi -i testsrc2=size=160x120:rate=25:duration=1 -c:v libx264 -preset ultrafast -f h264",
-           "raw.h264");
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(gDir, ec);
+    gDir = fs::path(orbanu::test::MakeFolder("probe"));
   }
 };
 
 TEST_F(ProbeTest, ClipGivesDurationSizeAndStreams) {
   TAVProbe probe;
-  ASSERT_TRUE(probe.LoadFile(Path("clip.mp4"))) << probe.LastErrMsg();
+  ASSERT_TRUE(probe.LoadFile(ClipMp4())) << probe.LastErrMsg();
   EXPECT_NEAR(static_cast<double>(probe.FileStreamInfo().Duration), 2'000'000.0, 100'000.0);
-  EXPECT_EQ(probe.FileSize(), static_cast<int64_t>(fs::file_size(Path("clip.mp4"))));
+  EXPECT_EQ(probe.FileSize(), static_cast<int64_t>(fs::file_size(ClipMp4())));
   EXPECT_GT(probe.BitRate(), 0);
 
   ASSERT_EQ(probe.StreamCount(), 2);
@@ -97,7 +117,7 @@ TEST_F(ProbeTest, ClipGivesDurationSizeAndStreams) {
 
 TEST_F(ProbeTest, AudioOnlyFileAndForcedFormat) {
   TAVProbe probe;
-  ASSERT_TRUE(probe.LoadFile(Path("tone.wav"), "wav")) << probe.LastErrMsg();
+  ASSERT_TRUE(probe.LoadFile(ToneWav(), "wav")) << probe.LastErrMsg();
   EXPECT_NEAR(static_cast<double>(probe.FileStreamInfo().Duration), 3'000'000.0, 50'000.0);
   EXPECT_TRUE(probe.HasAudio());
   EXPECT_FALSE(probe.HasVideo());
@@ -105,15 +125,15 @@ TEST_F(ProbeTest, AudioOnlyFileAndForcedFormat) {
   EXPECT_EQ(probe.Stream(0).Channels, 1);
   EXPECT_NE(probe.FileInfoText().find("1 channel"), std::string::npos);
 
-  EXPECT_FALSE(probe.LoadFile(Path("tone.wav"), "no_such_format"));
+  EXPECT_FALSE(probe.LoadFile(ToneWav(), "no_such_format"));
   EXPECT_NE(probe.LastErrMsg().find("no_such_format"), std::string::npos);
 }
 
 TEST_F(ProbeTest, UnknownDurationIsMinusOneAndStillMedia) {
   TAVProbe probe;
-  ASSERT_TRUE(probe.LoadFile(Path("raw.h264"))) << probe.LastErrMsg();
+  ASSERT_TRUE(probe.LoadFile(RawH264())) << probe.LastErrMsg();
   EXPECT_EQ(probe.FileStreamInfo().Duration, -1);
-  EXPECT_EQ(probe.FileSize(), static_cast<int64_t>(fs::file_size(Path("raw.h264"))));
+  EXPECT_EQ(probe.FileSize(), static_cast<int64_t>(fs::file_size(RawH264())));
   EXPECT_TRUE(probe.HasVideo());
   EXPECT_NE(probe.FileInfoText().find("Duration: unknown"), std::string::npos) << probe.FileInfoText();
 }
@@ -131,7 +151,7 @@ TEST_P(ProbeRefusesTest, FalseWithReasonAndNothingKept) {
   const std::string path = bad.make();
   TAVProbe probe;
   // A good file first: a failure must not leave its description behind.
-  ASSERT_TRUE(probe.LoadFile(Path("clip.mp4")));
+  ASSERT_TRUE(probe.LoadFile(ClipMp4()));
   EXPECT_FALSE(probe.LoadFile(path)) << bad.label;
   EXPECT_NE(probe.LastErrMsg().find(bad.reason), std::string::npos)
       << bad.label << ": " << probe.LastErrMsg();
@@ -161,10 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"long text", [] { return WriteFile("notes.txt", LongText()); }, "Not a media file"},
         BadFile{"zeros", [] { return WriteFile("zeros.mpg", std::string(3 << 20, '\0')); },
                 "Not a media file"},
-        BadFile{"cut before its index", [] { return Truncate("clip.mp4", "cut.mp4", 0.5); },
+        BadFile{"cut before its index", [] { return Truncate(ClipMp4(), "cut.mp4", 0.5); },
                 "damaged or truncated (mov"},
-        BadFile{"cut after its index", [] { return Truncate("front.mp4", "cutfront.mp4", 0.5); },
-                "truncated"},
         BadFile{"folder", [] {
                   fs::create_directories(Path("folder.mp4"));
                   return Path("folder.mp4");
@@ -179,6 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : name) if (c == ' ') c = '_';
       return name;
     });
+
+// Its index survived the cut: what is left converts (the engine takes it
+// too), and the description says that the file is cut short.
+TEST_F(ProbeTest, FileCutAfterItsIndexLoadsAndSaysItIsTruncated) {
+  TAVProbe probe;
+  ASSERT_TRUE(probe.LoadFile(Truncate(FrontMp4(), "cutfront.mp4", 0.5))) << probe.LastErrMsg();
+  EXPECT_TRUE(probe.HasVideo());
+  EXPECT_NE(probe.FileInfoText().find("Truncated"), std::string::npos) << probe.FileInfoText();
+  ASSERT_TRUE(probe.LoadFile(FrontMp4())) << probe.LastErrMsg();
+  EXPECT_EQ(probe.FileInfoText().find("Truncated"), std::string::npos) << probe.FileInfoText();
+}
 
 TEST_F(ProbeTest, EmptyNameIsRefused) {
   TAVProbe probe;

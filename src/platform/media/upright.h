@@ -8,11 +8,11 @@ struct AVStream;
 
 namespace orbanu {
 
-struct TUpright {
+struct Upright {
   std::string filters;      // e.g. "transpose=clock"; empty when upright
   bool swapsSides = false;  // a quarter turn: width and height trade places
 };
 
-TUpright UprightOf(const AVStream* stream);
+Upright UprightOf(const AVStream* stream);
 
 }  // namespace orbanu

@@ -1,4 +1,4 @@
-#include "platform/engine/upright.h"
+#include "platform/media/upright.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +10,8 @@ extern "C" {
 
 namespace orbanu {
 
-TUpright UprightOf(const AVStream* stream) {
-  TUpright up;
+Upright UprightOf(const AVStream* stream) {
+  Upright up;
   const auto* m = reinterpret_cast<const int32_t*>(
       av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
   if (!m) return up;

@@ -14,8 +14,10 @@ extern "C" {
 
 namespace orbanu::ff {
 
+// Also frees the reading context and file of an input that OpenMediaInput
+// opened on its own file descriptor.
 struct InputCloser {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+  void operator()(AVFormatContext* c) const;
 };
 struct CodecCloser {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
@@ -53,5 +55,7 @@ inline PacketPtr MakePacket() { return PacketPtr(av_packet_alloc()); }
 
 // av_strerror as a string.
 std::string ErrorText(int err);
+// `err` when it is not an error; else throws EngineError "<what>: <reason>".
+int Check(int err, const std::string& what);
 
 }  // namespace orbanu::ff

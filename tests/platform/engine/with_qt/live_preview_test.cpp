@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "engine_harness.h"
+#include "platform/engine/engine_harness.h"
 #include "platform/live_preview/live_preview_windows.h"
 #include "platform/live_preview/preview_window.h"
 #include "platform/notice_pump.h"
@@ -68,11 +68,19 @@ TEST_F(LivePreview, EachRunningTaskShowsItsPicturesOnTop) {
 TEST_F(LivePreview, SwitchingOffClosesAtOnceAndShowsNoMore) {
   const std::string folder = MakeFolder("preview-off");
   ASSERT_EQ(h.Add(Clip(), folder + "/a.mp4", SlowOptions()), 0);
+  // Every picture that reaches the windows, counted on its way.
+  int shown = 0;
+  h.engine.OnPreviewFrame = [&, show = h.engine.OnPreviewFrame](int task, const PreviewImage& image) {
+    ++shown;
+    show(task, image);
+  };
   h.engine.SetPreview(true);
   h.engine.Start(1);
   ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 1 || h.AllDone(); }, 30000));
   ASSERT_EQ(windows.WindowCount(), 1);
   h.engine.SetPreview(false);
+  const int shownBefore = shown;
+  const int progressBefore = h.ProgressCount(0);
   int maxWindows = 0;
   ASSERT_TRUE(ProcessUntil(
       [&] {
@@ -80,7 +88,9 @@ TEST_F(LivePreview, SwitchingOffClosesAtOnceAndShowsNoMore) {
         return h.AllDone();
       },
       60000));
-  // The notice that switched it off may take one pump cycle; none after.
+  // The task went on converting after the switch, and showed nothing of it.
+  EXPECT_GT(h.ProgressCount(0), progressBefore);
+  EXPECT_EQ(shown, shownBefore);
   EXPECT_EQ(windows.WindowCount(), 0);
   EXPECT_LE(maxWindows, 1);
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The program's path rules, in plain C++ so that every layer (engine,
+// catalog, windows) uses the same ones: paths are joined with "/", a
+// file-name part is what follows the last "/" ("\" and ":" are ordinary
+// characters), and two names are the same file when they reach the same
+// file on disk or, for files not there yet, name the same place.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace orbanu {
+
+// `folder` and `name` with exactly one "/" between them; `name` alone when
+// `folder` is empty.
+inline std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  std::string path(folder);
+  path += '/';
+  path += name;
+  return path;
+}
+
+// What follows the last "/".
+inline std::string FileNamePart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// What precedes the last "/" (empty when there is none).
+inline std::string FolderPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+// Whether `a` and `b` name one file: the same file on disk (links, "..",
+// another spelling) or, when it does not exist yet, the same place.
+inline bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  const fs::path ca = fs::weakly_canonical(a, ec);
+  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+  const fs::path cb = fs::weakly_canonical(b, ec);
+  if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+  return ca == cb;
+}
+
+}  // namespace orbanu

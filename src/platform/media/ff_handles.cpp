@@ -1,0 +1,30 @@
+#include "platform/media/ff_handles.h"
+
+#include "platform/media/engine_error.h"
+#include "platform/media/media_input.h"
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace orbanu::ff {
+
+void InputCloser::operator()(AVFormatContext* c) const {
+  if (!c) return;
+  AVIOContext* own = (c->flags & AVFMT_FLAG_CUSTOM_IO) ? c->pb : nullptr;
+  avformat_close_input(&c);  // leaves a custom reading context alone
+  if (own) FreeFileReader(own);
+}
+
+std::string ErrorText(int err) {
+  char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(err, buf, sizeof buf);
+  return buf;
+}
+
+int Check(int err, const std::string& what) {
+  if (err < 0) throw EngineError(what + ": " + ErrorText(err));
+  return err;
+}
+
+}  // namespace orbanu::ff

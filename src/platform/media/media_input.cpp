@@ -1,0 +1,207 @@
+#include "platform/media/media_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+extern "C" {
+#include <libavutil/avutil.h>
+#include <libavutil/mem.h>
+}
+
+namespace orbanu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<uint64_t> gOpenCount{0};
+
+// The open file under a reading context, and what breaks off its reads.
+struct FileSource {
+  int fd = -1;
+  Clock::time_point deadline = Clock::time_point::max();
+  std::function<bool()> stopped;
+
+  ~FileSource() {
+    if (fd >= 0) ::close(fd);
+  }
+  bool TimedOut() const { return Clock::now() >= deadline; }
+  bool Interrupted() const { return TimedOut() || (stopped && stopped()); }
+};
+
+int Interrupt(void* opaque) { return static_cast<const FileSource*>(opaque)->Interrupted() ? 1 : 0; }
+
+int ReadFile(void* opaque, uint8_t* buf, int size) {
+  const auto* src = static_cast<const FileSource*>(opaque);
+  if (src->Interrupted()) return AVERROR_EXIT;
+  ssize_t n;
+  do n = ::read(src->fd, buf, static_cast<size_t>(size));
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return AVERROR(errno);
+  return n == 0 ? AVERROR_EOF : static_cast<int>(n);
+}
+
+int64_t SeekFile(void* opaque, int64_t offset, int whence) {
+  const auto* src = static_cast<const FileSource*>(opaque);
+  if (whence == AVSEEK_SIZE) {
+    struct stat st {};
+    return ::fstat(src->fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(errno);
+  }
+  const off_t at = ::lseek(src->fd, offset, whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+struct ReaderFree {
+  void operator()(AVIOContext* pb) const { FreeFileReader(pb); }
+};
+using ReaderPtr = std::unique_ptr<AVIOContext, ReaderFree>;
+
+// A reading context on `source`, which it owns from then on.
+ReaderPtr MakeReader(std::unique_ptr<FileSource> source) {
+  constexpr int kBufferSize = 32768;  // what FFmpeg's file protocol reads at once
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+  if (!buffer) throw EngineError("Out of memory");
+  AVIOContext* pb = avio_alloc_context(buffer, kBufferSize, 0, source.get(), ReadFile, nullptr, SeekFile);
+  if (!pb) {
+    av_free(buffer);
+    throw EngineError("Out of memory");
+  }
+  source.release();
+  return ReaderPtr(pb);
+}
+
+// Opens the path itself without waiting for a writer (a FIFO) and checks on
+// the descriptor opened that it is a regular file with contents.
+std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
+  if (fileName.empty()) throw EngineError("No file name given.");
+  auto source = std::make_unique<FileSource>();
+  source->fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (source->fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
+  }
+  struct stat st {};
+  if (::fstat(source->fd, &st) != 0)
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName);
+  if (st.st_size == 0) throw EngineError("File is empty: " + fileName);
+  ::fcntl(source->fd, F_SETFL, ::fcntl(source->fd, F_GETFL) & ~O_NONBLOCK);
+  return source;
+}
+
+// The demuxer whose signature the file's first bytes carry, or "" when
+// none does clearly (a match by file name alone does not count).
+std::string RecognisedFormat(const std::string& fileName, const FileSource& opened) {
+  auto source = std::make_unique<FileSource>();
+  source->fd = ::dup(opened.fd);
+  source->deadline = opened.deadline;
+  if (source->fd < 0 || ::lseek(source->fd, 0, SEEK_SET) != 0) return {};
+  ReaderPtr pb = MakeReader(std::move(source));
+  const AVInputFormat* fmt = nullptr;
+  const int score = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
+  return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+}
+
+}  // namespace
+
+void FreeFileReader(AVIOContext* pb) {
+  if (!pb) return;
+  delete static_cast<FileSource*>(pb->opaque);
+  av_freep(&pb->buffer);
+  avio_context_free(&pb);
+}
+
+ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options) {
+  const AVInputFormat* forced = nullptr;
+  if (!options.formatName.empty()) {
+    forced = av_find_input_format(options.formatName.c_str());
+    if (!forced) throw EngineError("Unknown input format \"" + options.formatName + "\" for " + fileName);
+  }
+  std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
+  FileSource& source = *opened;
+  source.deadline = Clock::now() + options.timeout;
+  source.stopped = options.stopped;
+  ReaderPtr pb = MakeReader(std::move(opened));
+
+  AVFormatContext* raw = avformat_alloc_context();
+  if (!raw) throw EngineError("Out of memory");
+  raw->pb = pb.get();
+  raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+  raw->interrupt_callback = {&Interrupt, &source};
+  AVDictionary* opts = nullptr;
+  // A playlist or a reference inside the file may only name local files.
+  av_dict_set(&opts, "protocol_whitelist", "file", 0);
+  int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
+  av_dict_free(&opts);
+  if (err < 0) {
+    if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName);
+    if (err == AVERROR_INVALIDDATA && !forced) {
+      const std::string known = RecognisedFormat(fileName, source);
+      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName);
+      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName);
+    }
+    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err));
+  }
+  ff::InputPtr in(raw);  // owns the reading context from here on
+  pb.release();
+  // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
+  if (!forced && std::string_view(in->iformat->name) == "tty")
+    throw EngineError("Not a media file (plain text): " + fileName);
+
+  err = avformat_find_stream_info(in.get(), nullptr);
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName);
+  if (err < 0) throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err));
+  bool hasMedia = false;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVMediaType type = in->streams[i]->codecpar->codec_type;
+    hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
+  }
+  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName);
+  source.deadline = Clock::time_point::max();
+  ++gOpenCount;
+  return in;
+}
+
+bool IndexPastEnd(AVFormatContext* in) {
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  if (fileSize <= 0) return false;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    AVStream* st = in->streams[i];
+    const int n = avformat_index_get_entries_count(st);
+    if (n <= 0) continue;
+    const AVIndexEntry* last = avformat_index_get_entry(st, n - 1);
+    if (last && last->pos >= 0 && last->pos + last->size > fileSize) return true;
+  }
+  return false;
+}
+
+uint64_t MediaInputOpenCount() { return gOpenCount; }
+
+int PickStream(AVFormatContext* in, AVMediaType type) {
+  // av_find_best_stream prefers attached pictures less, but can still
+  // return one when it is the only video stream.
+  const int best = av_find_best_stream(in, type, -1, -1, nullptr, 0);
+  if (best < 0) return -1;
+  const AVStream* st = in->streams[best];
+  if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
+  if (type == AVMEDIA_TYPE_AUDIO && (st->codecpar->sample_rate <= 0 || st->codecpar->ch_layout.nb_channels <= 0))
+    return -1;
+  if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) return -1;
+  return best;
+}
+
+AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {
+  AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
+  if (r.num <= 0 || r.den <= 0) return {0, 1};
+  return r;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,55 @@
+#pragma once
+// Opening a local media file for reading: the one way the probe, the engine
+// and the player open their inputs, so that all of them accept the same
+// files and refuse the others with the same reasons.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/media/engine_error.h"
+#include "platform/media/ff_handles.h"
+
+namespace orbanu {
+
+inline constexpr std::chrono::milliseconds kOpenTimeout{10000};
+
+struct InputOpenOptions {
+  std::string formatName;  // forced demuxer; empty: detect from the contents
+  // Opening and analysing together; a file that is not media and never ends
+  // would otherwise be read for ever.
+  std::chrono::milliseconds timeout = kOpenTimeout;
+  // Asked during the open and before every read afterwards: true breaks
+  // off whatever read is waiting (a stopped run). May be empty.
+  std::function<bool()> stopped;
+};
+
+// Opens `fileName` and analyses its streams. The name is always a local
+// path, never a URL or protocol ("pipe:0", "a://b", "file:x" are file names
+// like any other), and only a regular file is opened: a FIFO or a device
+// could block the caller in the kernel. Throws EngineError with a one-line
+// reason that names the file: not found, not a regular file, empty, plain
+// text, not media, damaged or truncated, no audio or video stream, timed
+// out, stopped.
+ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options = {});
+
+// Whether the demuxer's index points past the end of the file: the header
+// survived a cut but part of the media data did not.
+bool IndexPastEnd(AVFormatContext* in);
+
+// Frees a reading context that OpenMediaInput made, with its file; the
+// input's handle calls it.
+void FreeFileReader(AVIOContext* pb);
+
+// How many inputs OpenMediaInput has opened in this process (successful
+// opens), so that tests can see that a file is not analysed twice.
+uint64_t MediaInputOpenCount();
+
+// The stream of that type that a conversion uses, or -1. Attached pictures
+// (cover art) are not video.
+int PickStream(AVFormatContext* in, AVMediaType type);
+// Frames per second of a video stream, {0,1} when unknown.
+AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);
+
+}  // namespace orbanu
