@@ -21,7 +21,7 @@ struct ClipSpec {
   int audioStreams = 1;  // more than one: several audio streams
   std::string videoArgs = "-c:v mpeg4 -q:v 4";  // the ffmpeg tool's encoder options
   std::string audioArgs = "-c:a pcm_s16le";
-  std::string muxerArgs;  // e.g. "-movflags +faststart"
+  std::string muxerArgs = {};  // e.g. "-movflags +faststart"
 };
 
 // Folder for the test program's outputs (created on first use, removed at exit).
