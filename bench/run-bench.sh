@@ -2,7 +2,8 @@
 # Times our engine against the ffmpeg tool on a fixed matrix and prints a
 # table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build)
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
-#              REPEAT (runs per case, the best time counts; default 3),
+#              REPEAT (runs per case, the best time counts; default 3,
+#              5 for window-run),
 #              CASES (single, batch or all; default all; each of these runs
 #              alone: add-folder, the folder-add case (bench/add-folder-
 #              bench.sh); window-run and gui-stall, the same 8 files from
@@ -15,6 +16,7 @@ set -euo pipefail
 BUILD_DIR=${1:-build}
 TRANSCODE=$BUILD_DIR/bench/transcode
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
+REPEAT_SET=${REPEAT:-}
 REPEAT=${REPEAT:-3}
 CASES=${CASES:-all}
 # Case add-folder alone: adding a folder through the main window.
@@ -108,13 +110,25 @@ best_of() {
        END { print ow, fw, oc, fc, orss, frss }' "$BENCH_DIR/out/runs.txt"
 }
 
-# window_run THREADS: runs the window bench once into a fresh folder; its
-# output is left in $BENCH_DIR/out/window.log.
+# window_run THREADS [OPTION...]: runs the window bench once into a fresh
+# folder; its output is left in $BENCH_DIR/out/window.log.
 window_run() {
+  local threads=$1
+  shift
   rm -rf "$BENCH_DIR/window"
-  QT_QPA_PLATFORM=offscreen "$WINDOW_BENCH" --threads "$1" "$BENCH_DIR/window/program" "$BENCH_DIR/window/out" \
-    "${BATCH[@]}" >"$BENCH_DIR/out/window.log" 2>&1 ||
+  QT_QPA_PLATFORM=offscreen "$WINDOW_BENCH" --threads "$threads" "$@" "$BENCH_DIR/window/program" \
+    "$BENCH_DIR/window/out" "${BATCH[@]}" >"$BENCH_DIR/out/window.log" 2>&1 ||
     { echo "FAILED: window-bench (see $BENCH_DIR/out/window.log)" >&2; tail -5 "$BENCH_DIR/out/window.log" >&2; exit 1; }
+}
+
+# driver_run EXT FIELDS: the engine's own driver on the same 8 files, 4 at
+# once; prints its wall time.
+driver_run() {
+  rm -rf "$BENCH_DIR/driver"
+  # shellcheck disable=SC2086
+  "$TRANSCODE" --quiet --threads 4 --ext "$1" "${BATCH[@]}" "$BENCH_DIR/driver" $2 \
+    >"$BENCH_DIR/out/driver.log" 2>&1 || { echo "FAILED: driver (see $BENCH_DIR/out/driver.log)" >&2; exit 1; }
+  sed -n 's/^ours wall=\([0-9.]*\)s.*/\1/p' "$BENCH_DIR/out/driver.log"
 }
 
 if [[ $CASES == window-run || $CASES == gui-stall ]]; then
@@ -124,23 +138,31 @@ fi
 
 if [[ $CASES == window-run ]]; then
   # The same 8 files, 4 at once: from the window's Start, and through the
-  # driver with the fields the window gave the engine. Best of REPEAT each.
+  # driver with the fields the window gave the engine. The two alternate
+  # which goes first, so that a drift of the machine's speed weighs on both
+  # alike; the best of REPEAT (default 5 here) of each counts.
+  [[ -n $REPEAT_SET ]] || REPEAT=5
+  window_run 4  # the fields for the driver, and a warm page cache
+  ext=$(sed -n 's/^ext //p' "$BENCH_DIR/out/window.log")
+  fields=$(sed -n 's/^fields //p' "$BENCH_DIR/out/window.log")
+  echo "jobs: $ext$fields"
   best_window="" best_driver=""
   for ((r = 0; r < REPEAT; r++)); do
-    window_run 4
+    if ((r % 2 == 0)); then
+      d=$(driver_run "$ext" "$fields")
+      window_run 4
+    else
+      window_run 4
+      d=$(driver_run "$ext" "$fields")
+    fi
     w=$(sed -n 's/^window wall=\([0-9.]*\)s.*/\1/p' "$BENCH_DIR/out/window.log")
-    ext=$(sed -n 's/^ext //p' "$BENCH_DIR/out/window.log")
-    fields=$(sed -n 's/^fields //p' "$BENCH_DIR/out/window.log")
-    rm -rf "$BENCH_DIR/driver"
-    # shellcheck disable=SC2086
-    "$TRANSCODE" --quiet --threads 4 --ext "$ext" "${BATCH[@]}" "$BENCH_DIR/driver" $fields \
-      >"$BENCH_DIR/out/driver.log" 2>&1 || { echo "FAILED: driver (see $BENCH_DIR/out/driver.log)" >&2; exit 1; }
-    d=$(sed -n 's/^ours wall=\([0-9.]*\)s.*/\1/p' "$BENCH_DIR/out/driver.log")
-    echo "run $((r + 1)): window ${w}s, driver ${d}s ($ext $fields)"
+    gui=$(sed -n 's/^gui cpu=\([0-9.]*\)s/\1/p' "$BENCH_DIR/out/window.log")
+    echo "run $((r + 1)): window ${w}s (GUI thread cpu ${gui}s), driver ${d}s"
     best_window=$(awk -v a="$best_window" -v b="$w" 'BEGIN { print (a == "" || b < a) ? b : a }')
     best_driver=$(awk -v a="$best_driver" -v b="$d" 'BEGIN { print (a == "" || b < a) ? b : a }')
   done
   echo "load after: $(uptime)"
+  echo "best: window ${best_window}s, driver ${best_driver}s"
   awk -v w="$best_window" -v d="$best_driver" 'BEGIN { printf "window-run ratio %.3f\n", w / d }'
   exit 0
 fi
@@ -150,7 +172,7 @@ if [[ $CASES == gui-stall ]]; then
   # longest gap between two of its ticks, the worst of REPEAT runs.
   worst=0
   for ((r = 0; r < REPEAT; r++)); do
-    window_run 8
+    window_run 8 --gui-ticks
     g=$(sed -n 's/^gui longest gap=\([0-9]*\)ms/\1/p' "$BENCH_DIR/out/window.log")
     echo "run $((r + 1)): longest gap ${g} ms"
     if ((g > worst)); then worst=$g; fi

@@ -1,10 +1,12 @@
 // Converts files from the main window as a user does (add, then Start), on
 // the real engine, offscreen, and reports the wall time from Start to the
-// end of the run, the longest gap between two ticks of a 10 ms timer on the
-// GUI thread meanwhile, and the fields the window gave the engine, so that
-// the engine's own driver can repeat the same jobs.
+// end of the run, the CPU time the GUI thread spent meanwhile, and the fields
+// the window gave the engine, so that the engine's own driver can repeat the
+// same jobs. With --gui-ticks, a 10 ms timer runs on the GUI thread and the
+// longest gap between two of its ticks is reported too; it is off otherwise,
+// so that the timed run carries no load of the bench's own.
 //
-//   window-bench [--threads N] [--priority 0-3] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...
+//   window-bench [--threads N] [--priority 0-3] [--gui-ticks] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...
 // (priority: the item of "CPU利用方式：", 3 "正常优先级" by default)
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <clocale>
 #include <cstdio>
@@ -73,6 +77,13 @@ std::string Fields(const TOutputOptions& o) {
   return f;
 }
 
+double GuiThreadCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,12 +92,20 @@ int main(int argc, char** argv) {
   QStringList args = app.arguments().mid(1);
   int threads = 4;
   int priority = 3;
-  while (args.size() >= 2 && (args[0] == "--threads" || args[0] == "--priority")) {
-    (args[0] == "--threads" ? threads : priority) = args[1].toInt();
-    args = args.mid(2);
+  bool guiTicks = false;
+  for (;;) {
+    if (!args.isEmpty() && args[0] == "--gui-ticks") {
+      guiTicks = true;
+      args = args.mid(1);
+    } else if (args.size() >= 2 && (args[0] == "--threads" || args[0] == "--priority")) {
+      (args[0] == "--threads" ? threads : priority) = args[1].toInt();
+      args = args.mid(2);
+    } else {
+      break;
+    }
   }
   if (args.size() < 3 || threads < 1 || threads > 19) {
-    std::fprintf(stderr, "usage: window-bench [--threads N(1-19)] [--priority 0-3] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...\n");
+    std::fprintf(stderr, "usage: window-bench [--threads N(1-19)] [--priority 0-3] [--gui-ticks] PROGRAM_FOLDER OUTPUT_FOLDER INPUT...\n");
     return 2;
   }
   SetProgramFolder(args[0]);
@@ -133,26 +152,32 @@ int main(int argc, char** argv) {
                    static_cast<double>(wall.nsecsElapsed()) / 1e9);
     longestGap = std::max(longestGap, gap);
   });
-  QTimer done;
-  done.setInterval(5);
-  QObject::connect(&done, &QTimer::timeout, [&] {
+  // The run ends in a drain of the engine's notices; this slot is queued
+  // after the pump's own, so it looks at the status line right after each
+  // drain, without polling.
+  const auto quitWhenEnded = [&] {
     if (!form.bsSkinStatusPanel1->Caption().isEmpty()) app.quit();
-  });
+  };
+  QObject::connect(&pump, &NoticePump::Wakeup, &app, quitWhenEnded, Qt::QueuedConnection);
+  double guiCpuAtStart = 0;
   QTimer::singleShot(0, [&] {
     sinceTick.start();
-    ticker.start();
+    if (guiTicks) ticker.start();
+    guiCpuAtStart = GuiThreadCpuSeconds();
     wall.start();
     form.bsSkinButton2->click();
-    done.start();
+    quitWhenEnded();
   });
   app.exec();
   const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  const double guiCpu = GuiThreadCpuSeconds() - guiCpuAtStart;
   ticker.stop();
 
   int finished = 0;
   for (int row = 0; row < jobs; ++row) finished += form.jobList->Cell(row, colProgress) == "100%" ? 1 : 0;
   std::printf("window wall=%.3fs tasks=%d finished=%d threads=%d\n", seconds, jobs, finished, threads);
-  std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
+  std::printf("gui cpu=%.3fs\n", guiCpu);
+  if (guiTicks) std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
   std::printf("ext %s\n", form.JobList->Slots().Output(0).FileExt.c_str());
   std::printf("fields%s\n", Fields(form.JobList->Slots().Output(0)).c_str());
   std::printf("status %s\n", qPrintable(form.bsSkinStatusPanel1->Caption()));
