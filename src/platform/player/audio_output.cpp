@@ -56,7 +56,11 @@ void AudioOutput::Close() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
   device_ = 0;
   if (pacer_.joinable()) {
-    pacerStop_ = true;
+    {
+      std::lock_guard lock(pacerMutex_);
+      pacerStop_ = true;
+    }
+    pacerWake_.notify_all();
     pacer_.join();
   }
   if (sdlInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -123,15 +127,32 @@ void AudioOutput::Fill(uint8_t* out, int len) {
   if (endPts >= 0) clock_.Set(endPts - 2 * static_cast<int64_t>(bufferBytes_) * 1000000 / bytesPerSecond, serial_);
 }
 
+void AudioOutput::SetPaused(bool paused) {
+  {
+    std::lock_guard lock(pacerMutex_);
+    paused_ = paused;
+  }
+  pacerWake_.notify_all();
+}
+
 void AudioOutput::PaceSilently() {
   std::vector<uint8_t> buffer(static_cast<size_t>(bufferBytes_));
   const auto period = std::chrono::microseconds(static_cast<int64_t>(bufferBytes_) * 1000000 /
                                                 (static_cast<int64_t>(rate_) * channels_ * kBytesPerSample));
   auto next = std::chrono::steady_clock::now();
+  std::unique_lock lock(pacerMutex_);
   while (!pacerStop_) {
+    if (paused_) {
+      // Paused, nothing is taken: sleep until resumed, then pace from then on.
+      pacerWake_.wait(lock, [this] { return pacerStop_ || !paused_; });
+      next = std::chrono::steady_clock::now();
+      continue;
+    }
+    lock.unlock();
     Fill(buffer.data(), bufferBytes_);
     next += period;
     std::this_thread::sleep_until(next);
+    lock.lock();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -45,7 +46,7 @@ class AudioOutput {
   void Push(AudioChunk chunk);
   // Drops the queue; only chunks of `serial` play from now on.
   void Flush(int serial);
-  void SetPaused(bool paused) { paused_ = paused; }
+  void SetPaused(bool paused);
   void SetMuted(bool muted) { muted_ = muted; }
   void SetVolume(int volume) { volume_ = volume; }  // 0..128
 
@@ -58,6 +59,8 @@ class AudioOutput {
   SDL_AudioDeviceID device_ = 0;
   bool sdlInitialised_ = false;
   std::thread pacer_;
+  std::mutex pacerMutex_;
+  std::condition_variable pacerWake_;  // a resume or the close
   std::atomic<bool> pacerStop_{false};
   int rate_ = 0;
   int channels_ = 0;

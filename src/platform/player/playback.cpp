@@ -79,6 +79,7 @@ void Playback::Stop() {
     abort_ = true;
   }
   changed_.notify_all();
+  room_.notify_all();
   videoPackets_.Abort();
   audioPackets_.Abort();
   for (std::thread* t : {&reader_, &pictures_, &sound_})
@@ -109,6 +110,7 @@ void Playback::Seek(int64_t target, bool anyPicture) {
     seekAny_ = anyPicture;
   }
   changed_.notify_all();
+  room_.notify_all();
 }
 
 void Playback::SetMuted(bool muted) {
@@ -177,7 +179,11 @@ void Playback::ReadLoop() {
       continue;
     }
     if (ended || QueuesFull()) {
-      changed_.wait_for(lock, milliseconds(10));
+      // Asleep until a decoder takes a packet, a seek or the stop: a paused
+      // preview costs nothing while conversions run.
+      readerWaiting_ = true;
+      room_.wait(lock);
+      readerWaiting_ = false;
       continue;
     }
     const int serial = serial_;
@@ -199,7 +205,23 @@ void Playback::ReadLoop() {
 
 // ---- helpers shared by the decoding threads
 
+void Playback::PacketTaken() {
+  // Under the mutex: the read thread tests the queues and starts waiting
+  // while holding it, so this cannot fall between the two.
+  std::lock_guard lock(mutex_);
+  if (readerWaiting_) room_.notify_one();
+}
+
 bool Playback::Stale(int serial) const { return serial != serial_; }
+
+void Playback::WaitWhilePaused(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds poll) {
+  // Paused, nothing moves until a resume, a seek or the stop, which all
+  // notify; playing, the clock and the sound device move on their own.
+  if (paused_)
+    changed_.wait(lock);
+  else
+    changed_.wait_for(lock, poll);
+}
 
 int64_t Playback::SkipBefore(int serial) const {
   std::lock_guard lock(mutex_);
@@ -266,7 +288,7 @@ void Playback::AwaitEnd(int serial, int64_t lastEnd) {
     if (abort_ || Stale(serial)) return;
     const bool clockDone = !clock_.IsSet(serial) || clock_.Now() >= lastEnd;
     if (!paused_ && AudioDone(serial) && clockDone) break;
-    changed_.wait_for(lock, milliseconds(10));
+    WaitWhilePaused(lock, milliseconds(10));
   }
   lock.unlock();
   if (reports_.end) reports_.end();
@@ -291,6 +313,7 @@ void Playback::PictureLoop() {
       AwaitEnd(decoderSerial, lastEnd);
     }
     if (!videoPackets_.Get(item)) return;
+    PacketTaken();
     if (Stale(item.serial)) continue;
     if (item.serial != decoderSerial) {
       avcodec_flush_buffers(dec);
@@ -304,7 +327,7 @@ void Playback::SoundOnlyLoop() {
   std::unique_lock lock(mutex_);
   int endedSerial = -1;
   while (!abort_) {
-    changed_.wait_for(lock, milliseconds(40));
+    WaitWhilePaused(lock, milliseconds(40));
     const int serial = serial_;
     if (abort_ || paused_ || !clock_.IsSet(serial)) continue;
     const int64_t now = clock_.Now();
@@ -356,7 +379,7 @@ void Playback::AudioLoop() {
     std::unique_lock lock(mutex_);
     while (audio_->QueuedMicros() > kMaxQueuedSound) {
       if (abort_ || Stale(decoderSerial)) return;
-      changed_.wait_for(lock, milliseconds(20));
+      WaitWhilePaused(lock, milliseconds(20));
     }
     lock.unlock();
     audio_->Push(std::move(chunk));
@@ -372,6 +395,7 @@ void Playback::AudioLoop() {
       audioEndSerial_ = decoderSerial;
     }
     if (!audioPackets_.Get(item)) break;
+    PacketTaken();
     if (Stale(item.serial)) continue;
     if (item.serial != decoderSerial) {
       avcodec_flush_buffers(dec);

@@ -8,6 +8,7 @@
 // set it and the wall clock runs it.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -60,6 +61,8 @@ class Playback {
   void AwaitEnd(int serial, int64_t lastEnd);
   bool AudioDone(int serial) const;
   bool Stale(int serial) const;
+  void PacketTaken();
+  void WaitWhilePaused(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds poll);
   int64_t SkipBefore(int serial) const;
   int64_t ClampPosition(int64_t pts) const;
   void Stop();
@@ -79,6 +82,8 @@ class Playback {
 
   mutable std::mutex mutex_;  // guards the fields below and wakes every wait
   std::condition_variable changed_;
+  std::condition_variable room_;  // the read thread's: a packet was taken
+  bool readerWaiting_ = false;
   bool abort_ = false;
   bool paused_ = true;
   bool seekPending_ = false;

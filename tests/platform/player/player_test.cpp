@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "player_harness.h"
 #include "support/test_media.h"
@@ -245,6 +247,54 @@ TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
   EXPECT_GE(h.positions.back(), 4800000);
 }
+
+// Context switches of every thread of this process so far.
+long ThreadSwitches() {
+  long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream status(task.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+  }
+  return total;
+}
+
+struct IdleCase {
+  const char* name;
+  bool video;
+  bool audio;
+};
+
+class PlayerIdle : public testing::TestWithParam<IdleCase> {};
+
+// The preview stays open, paused, while conversions run beside it: its
+// threads must sleep rather than poll. Without a sound device (our own
+// pacer instead of SDL's thread), nothing of ours wakes at all.
+TEST_P(PlayerIdle, PausedPlayerSleeps) {
+  const IdleCase& c = GetParam();
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  PlayerHarness h;
+  const bool opened = h.Open(ColourBandsClip(c.video, c.audio));
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(opened) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the queues fill up
+  const long settled = ThreadSwitches();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // A 10 ms poll alone would give 50.
+  EXPECT_LE(ThreadSwitches() - settled, 5);
+  // It still plays from where it slept.
+  h.player.Resume();
+  EXPECT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 1000000; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, PlayerIdle,
+                         testing::Values(IdleCase{"SoundAndVideo", true, true}, IdleCase{"VideoOnly", true, false},
+                                         IdleCase{"SoundOnly", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerSound, MuteAndVolumeHoldAcrossOpens) {
   PlayerHarness h;
