@@ -232,17 +232,33 @@ TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
   EXPECT_GT(h.sink.Count(), 10u);
 }
 
+// While alive, no SDL sound device opens.
+class NoSoundDevice {
+ public:
+  NoSoundDevice() {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    had_ = before != nullptr;
+    if (had_) saved_ = before;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  }
+  ~NoSoundDevice() {
+    if (had_)
+      setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
 TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  NoSoundDevice noDevice;
   PlayerHarness h;
-  const bool opened = h.Open(ColourBandsClip(false, true));
-  if (opened) h.player.Resume();
-  const bool ended = opened && h.RunUntilState(S::psEnd);
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
-  ASSERT_TRUE(opened) << h.player.LastErrMsg();
-  EXPECT_TRUE(ended);
+  ASSERT_TRUE(h.Open(ColourBandsClip(false, true))) << h.player.LastErrMsg();
+  h.player.Resume();
+  EXPECT_TRUE(h.RunUntilState(S::psEnd));
   ASSERT_EQ(h.logs.size(), 1u);
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
   EXPECT_GE(h.positions.back(), 4800000);
@@ -260,26 +276,16 @@ long ThreadSwitches() {
   return total;
 }
 
-struct IdleCase {
-  const char* name;
-  bool video;
-  bool audio;
-};
-
-class PlayerIdle : public testing::TestWithParam<IdleCase> {};
+class PlayerIdle : public testing::TestWithParam<PlayCase> {};
 
 // The preview stays open, paused, while conversions run beside it: its
 // threads must sleep rather than poll. Without a sound device (our own
 // pacer instead of SDL's thread), nothing of ours wakes at all.
 TEST_P(PlayerIdle, PausedPlayerSleeps) {
-  const IdleCase& c = GetParam();
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const PlayCase& c = GetParam();
+  NoSoundDevice noDevice;
   PlayerHarness h;
-  const bool opened = h.Open(ColourBandsClip(c.video, c.audio));
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
-  ASSERT_TRUE(opened) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.Open(ColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
   ASSERT_TRUE(h.RunUntilState(S::psPause));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the queues fill up
   const long settled = ThreadSwitches();
@@ -292,8 +298,8 @@ TEST_P(PlayerIdle, PausedPlayerSleeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, PlayerIdle,
-                         testing::Values(IdleCase{"SoundAndVideo", true, true}, IdleCase{"VideoOnly", true, false},
-                                         IdleCase{"SoundOnly", false, true}),
+                         testing::Values(PlayCase{"SoundAndVideo", true, true}, PlayCase{"VideoOnly", true, false},
+                                         PlayCase{"SoundOnly", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerSound, MuteAndVolumeHoldAcrossOpens) {
