@@ -264,14 +264,15 @@ TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   EXPECT_GE(h.positions.back(), 4800000);
 }
 
-// Context switches of every thread of this process so far.
-long ThreadSwitches() {
+// Times any thread of this process went to sleep so far (a poll counts once
+// per round; being preempted under load does not count).
+long ThreadSleeps() {
   long total = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::ifstream status(task.path() / "status");
     std::string line;
     while (std::getline(status, line))
-      if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(line.find(':') + 1));
   }
   return total;
 }
@@ -288,10 +289,10 @@ TEST_P(PlayerIdle, PausedPlayerSleeps) {
   ASSERT_TRUE(h.Open(ColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
   ASSERT_TRUE(h.RunUntilState(S::psPause));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the queues fill up
-  const long settled = ThreadSwitches();
+  const long settled = ThreadSleeps();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   // A 10 ms poll alone would give 50.
-  EXPECT_LE(ThreadSwitches() - settled, 5);
+  EXPECT_LE(ThreadSleeps() - settled, 5);
   // It still plays from where it slept.
   h.player.Resume();
   EXPECT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 1000000; }));
