@@ -164,7 +164,9 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
 
   // Pause holds the row's progress; resume goes on.
   Form().bsSkinButton11->click();
-  Wait(300);  // a notice already on its way still arrives
+  // Held once its worker waits; a notice posted before that still arrives.
+  ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
+  Wait(100);
   const QString held = Cell(L, colCurrentTime) + Cell(L, colConvertedSize);
   Wait(1500);
   EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
@@ -194,22 +196,25 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
 }
 
 TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
-  const QString video = Clip("run-av", 2);
-  AddFiles({Copy(video, Folder("in"), "a.mkv"), Copy(video, Folder("in"), "b.mkv")});
+  // Inputs of different lengths: the current time each row ends with tells
+  // whose notices it received, however fast the tasks run.
+  AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av-5s", 5), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox7->SetItemIndex(0);  // a first, alone
+  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
   Start();
-  // The first row's job converts first; it moves down before any notice.
+  // The first row's job moves down before any notice is handled.
   const QString first = Cell(0, colInputFile);
   Rows().SetSelectedRow(0);
   Form().bsSkinButton4Click();
   ASSERT_EQ(Cell(1, colInputFile), first);
-  ASSERT_TRUE(PumpUntil([&] { return !Cell(1, colProgress).isEmpty() || !Cell(0, colProgress).isEmpty(); }));
-  EXPECT_FALSE(Cell(1, colProgress).isEmpty());
-  EXPECT_TRUE(Cell(0, colProgress).isEmpty());
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_EQ(Cell(1, colProgress), "100%");
+  const int rowOfA = Cell(0, colInputFile).endsWith("a.mkv") ? 0 : 1;
+  const std::string timeOfA = Cell(rowOfA, colCurrentTime).toStdString();
+  const std::string timeOfB = Cell(1 - rowOfA, colCurrentTime).toStdString();
+  EXPECT_EQ(timeOfA.substr(0, 7), "00:00:0");
+  EXPECT_LT(timeOfA, timeOfB);
 }
 
 }  // namespace
