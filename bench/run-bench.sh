@@ -145,7 +145,7 @@ if [[ $CASES == window-run ]]; then
   window_run 4  # the fields for the driver, and a warm page cache
   ext=$(sed -n 's/^ext //p' "$BENCH_DIR/out/window.log")
   fields=$(sed -n 's/^fields //p' "$BENCH_DIR/out/window.log")
-  echo "jobs: $ext$fields"
+  echo "jobs: $ext $fields"
   best_window="" best_driver=""
   for ((r = 0; r < REPEAT; r++)); do
     if ((r % 2 == 0)); then
