@@ -59,9 +59,9 @@ class AudioOutput {
   SDL_AudioDeviceID device_ = 0;
   bool sdlInitialised_ = false;
   std::thread pacer_;
-  std::mutex pacerMutex_;
+  std::mutex pacerMutex_;  // guards pacerStop_ and the pacer's view of paused_
   std::condition_variable pacerWake_;  // a resume or the close
-  std::atomic<bool> pacerStop_{false};
+  bool pacerStop_ = false;
   int rate_ = 0;
   int channels_ = 0;
   int bufferBytes_ = 0;
