@@ -4,9 +4,13 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 
 #include "job_window_fixture.h"
 #include "jobs/rename_edit.h"
@@ -174,6 +178,68 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
       }
     }
   }
+}
+
+// The names in a folder as bytes (Qt's own listing leaves out names that
+// are not UTF-8).
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// "type frames" per stream of `file`, probed through an ASCII link to it.
+QStringList Streams(const std::string& file, const std::string& scratch) {
+  std::filesystem::remove(scratch);
+  std::filesystem::create_hard_link(file, scratch);
+  QProcess probe;
+  probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_type,nb_read_frames", "-of",
+                          "csv=p=0", QString::fromStdString(scratch)});
+  probe.waitForFinished(60000);
+  return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs) {
+  // The settings file names an output folder that is not UTF-8 either.
+  const std::string out = Folder("out").toStdString() + "\xfe\xff";
+  form_.reset();
+  PutIni(QByteArray("[OutPath]\nOutPath=") + QByteArray::fromStdString(out) + "\n");
+  form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, nullptr, &notices_});
+  EXPECT_EQ(PathBytes(Form().FileOutPutPath), out);
+  EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xfe\xff"), 1u);
+
+  const std::string raw = Folder("raw").toStdString();
+  std::filesystem::create_directories(raw);
+  const std::string names[] = {"a.mkv", "b\xff\xfe.mkv", "c.mkv"};
+  for (const std::string& name : names)
+    std::filesystem::copy_file(VideoClip().toStdString(), raw + "/" + name);
+  AddFolder(QString::fromStdString(raw));
+  EXPECT_TRUE(desktop_.boxes.empty()) << desktop_.boxes.front().text.toStdString();
+  ASSERT_EQ(Rows().Count(), 3);
+  std::set<std::string> inputs;
+  for (int row = 0; row < 3; ++row) inputs.insert(PathBytes(Cell(row, colInputFile)));
+  EXPECT_EQ(inputs, (std::set<std::string>{raw + "/a.mkv", raw + "/b\xff\xfe.mkv", raw + "/c.mkv"}));
+
+  Form().bsSkinStatusPanel1->SetCaption({});
+  Form().btnStartClick();
+  QElapsedTimer timer;
+  timer.start();
+  while (Form().bsSkinStatusPanel1->Caption().isEmpty() && timer.elapsed() < 120000) {
+    notices_.WaitAndDrain(std::chrono::milliseconds(20));
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption().left(8), QString("所有视频转换完成"));
+  EXPECT_EQ(Entries(out), (std::set<std::string>{"a.mp4", "b\xff\xfe.mp4", "c.mp4"}));
+  const std::string probe = Folder("probe.mp4").toStdString();
+  const QString first = Streams(out + "/a.mp4", probe).join(' ');
+  EXPECT_TRUE(first.startsWith("video,25 audio,")) << first.toStdString();
+  for (const char* name : {"b\xff\xfe.mp4", "c.mp4"})
+    EXPECT_EQ(Streams(out + "/" + std::string(name), probe).join(' '), first) << name;
+  // Nothing was made under a name of replacement characters.
+  EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xef\xbf\xbd\xef\xbf\xbd"), 0u);
+  // Names that the temporary folder's own removal cannot reach.
+  std::filesystem::remove_all(raw);
+  std::filesystem::remove_all(out);
 }
 
 }  // namespace
