@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"
@@ -40,6 +45,30 @@ void LogBetweenEmptyLines(MmoLog& log, const QString& line) {
 const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文件）");
 const QString kGone = QStringLiteral("文件不存在");
 const QString kNotReached = QStringLiteral("没有处理：添加在前一个文件出错后停止");
+
+// Why the chosen folder cannot be listed, in the user's words; nothing when it can.
+std::optional<QString> FolderProblem(const QString& folder) {
+  const std::string path = PathBytes(folder);
+  struct stat st {};
+  int error = ::stat(path.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (error == 0) {
+    DIR* dir = ::opendir(path.c_str());
+    if (dir) {
+      ::closedir(dir);
+      return std::nullopt;
+    }
+    error = errno;
+  }
+  QString reason;
+  switch (error) {
+    case ELOOP: reason = QStringLiteral("路径中的符号链接形成了循环"); break;
+    case ENOENT: reason = QStringLiteral("文件夹不存在"); break;
+    case ENOTDIR: reason = QStringLiteral("这不是一个文件夹"); break;
+    case EACCES: case EPERM: reason = QStringLiteral("没有访问权限"); break;
+    default: reason = QString::fromLocal8Bit(std::strerror(error)); break;
+  }
+  return QStringLiteral("无法打开文件夹“%1”：%2").arg(folder, reason);
+}
 
 }  // namespace
 
@@ -175,7 +204,11 @@ void JobListController::AddFolder() {
   const int before = rows_.Count();
   if (!LoadLibraries() || !s_.folderDialog) return;
   const std::optional<QString> folder = s_.folderDialog->Execute(s_.window);
-  if (!folder || folder->isEmpty() || !IsFolder(*folder)) return;
+  if (!folder || folder->isEmpty()) return;
+  if (const std::optional<QString> problem = FolderProblem(*folder)) {
+    services_.desktop.Information(s_.window, *problem);
+    return;
+  }
   QStringList scratch;
   QStringList& files = s_.listBox1 ? *s_.listBox1 : scratch;
   files = FolderFiles(*folder);
