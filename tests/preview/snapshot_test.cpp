@@ -2,6 +2,7 @@
 // the folder rules, and saving that fails.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -216,6 +217,24 @@ TEST_F(SnapshotTest, WriteThatFailsMidwayLeavesNoFileAndKeepsTheOthers) {
   EXPECT_GT(out.error.size(), SnapshotFailedText(In("clip.final_2.bmp"), "").size());
   EXPECT_FALSE(QFile::exists(In("clip.final_2.bmp")));
   EXPECT_EQ(QImage(In("clip.final_1.bmp")).size(), QSize(64, 48));
+}
+
+TEST_F(SnapshotTest, AFullDiskIsToldAsSuch) {
+  // Every write to /dev/full fails as on a full disk; the picture is large
+  // enough that every type writes more than any buffer holds.
+  RgbImage picture;
+  picture.width = 640;
+  picture.height = 480;
+  picture.pixels.resize(640 * 480 * 3);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  for (const char* type : {"BMP", "JPG", "GIF", "PNG"}) {
+    SCOPED_TRACE(type);
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    QString reason;
+    EXPECT_FALSE(WriteSnapshotFile(fd, picture, type, reason));
+    EXPECT_EQ(reason, "磁盘已满");
+  }
 }
 
 }  // namespace
