@@ -131,8 +131,10 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   AppendJob(NewJobRow(facts, output, settings), input, output);
   // The new input may be the output of a row added before.
   const QString folder = s_.outputFolder ? s_.outputFolder() : QString();
-  MoveOutputsOffInputs(rows_, folder, s_.existingOutput ? s_.existingOutput() : ExistingOutput::Rename,
-                       [&](int row) { slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName))); });
+  const ExistingOutput mode = s_.existingOutput ? s_.existingOutput() : ExistingOutput::Rename;
+  MoveOutputsOffInputs(rows_, folder, mode, [&](int row) {
+    slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName)));
+  });
   if (s_.switchJobGroups) s_.switchJobGroups(true);
   log.Add(QString());
   log.Add(QStringLiteral("***Can do convert."));
