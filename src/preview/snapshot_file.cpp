@@ -25,7 +25,7 @@ bool CreateNumberedFile(const QString& folder, const QString& base, const QStrin
   for (int n = 1;; ++n) {
     const QString path = JoinPath(folder, base + QLatin1Char('_') + QString::number(n) + ext);
     out.path = path;
-    out.fd = ::open(path.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    out.fd = ::open(PathBytes(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (out.fd >= 0) return true;
     if (errno != EEXIST) {
       error = SystemErrorText(errno);

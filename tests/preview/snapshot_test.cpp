@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <filesystem>
+
 #include "settings/settings_fixture.h"
 #include "preview/snapshot_taker.h"
 
@@ -235,6 +237,16 @@ TEST_F(SnapshotTest, AFullDiskIsToldAsSuch) {
     EXPECT_FALSE(WriteSnapshotFile(fd, picture, type, reason));
     EXPECT_EQ(reason, "磁盘已满");
   }
+}
+
+TEST_F(SnapshotTest, ANameThatIsNotUtf8KeepsItsBytes) {
+  PutIni(QStringLiteral("[SnapShot]\nDir=%1\nPicture=BMP\n").arg(folder_).toUtf8());
+  const SnapshotOutcome out = Take(PathText("/v/b\xff\xfe.mp4"));
+  ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
+  const std::string file = folder_.toStdString() + "/b\xff\xfe_1.bmp";
+  EXPECT_EQ(PathBytes(out.path), file);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  std::filesystem::remove(file);  // a name the temporary folder's removal cannot reach
 }
 
 }  // namespace
