@@ -49,6 +49,7 @@ void TForm1::PlugInControllers() {
     return QString::fromStdString(OutputExtensionFromCaption(bsSkinOfficeComboBox1->Text().toStdString()));
   };
   surface.outputFolder = [this] { return Video_OutPut_Folder_Edit->text(); };
+  surface.existingOutput = [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); };
   surface.switchJobGroups = [this](bool on) {
     for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
       Groups.Switch(group, on);
@@ -81,6 +82,7 @@ void TForm1::PlugInControllers() {
                   *bsSkinStatusPanel1,
                   chkThreadMode,
                   [this] { return FileOutPutPath; },
+                  [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
                   [this] { Button20Click(); }});
   PreviewServices preview;
   preview.desktop = &Desktop;

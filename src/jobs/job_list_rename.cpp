@@ -7,6 +7,7 @@
 #include "jobs/rename_edit.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 
@@ -50,6 +51,7 @@ void JobListController::RenameExit() {
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
     if (i != row) request.otherNames << rows_.Cell(i, colOutputName);
+  for (int i = 0; i < rows_.Count(); ++i) request.listInputs << rows_.Cell(i, colInputFile);
   if (const std::optional<QString> refusal = RenameRefusal(request)) {
     // The edit stays over the row, so the user can type another name.
     services_.desktop.Information(s_.window, *refusal);
@@ -58,7 +60,7 @@ void JobListController::RenameExit() {
   const QString name = request.typed + request.extension;
   rows_.SetCell(row, colOutputName, name);
   edit->hide();
-  slots_.Output(row).FileName = (request.outputFolder + u'/' + name).toStdString();
+  slots_.Output(row).FileName = PathBytes(request.outputFolder + u'/' + name);
 }
 
 }  // namespace orbanu

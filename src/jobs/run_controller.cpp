@@ -8,6 +8,7 @@
 #include "platform/product_info.h"
 #include "jobs/after_run.h"
 #include "jobs/job_slots.h"
+#include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
 #include "platform/controls/skin_button.h"
@@ -16,6 +17,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 
@@ -65,6 +67,19 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
                                   .arg(rows_.Cell(row, colInputFile), reason));
     return false;
   };
+  // Files may have appeared, or the folder changed, since the names were given.
+  const QString folder = controls_.outputFolder();
+  const std::vector<int> unnamed = MoveOutputsOffInputs(
+      rows_, folder, controls_.existingOutput ? controls_.existingOutput() : ExistingOutput::Rename);
+  if (!unnamed.empty()) {
+    const int row = unnamed.front();
+    services_.desktop.Warning(&controls_.window, product::kTitle,
+                              QStringLiteral("第 %1 个文件“%2”无法转换：输出文件“%3”是转换列表中的输入文件，"
+                                             "且没有可用的其他名称。\n转换没有开始。")
+                                  .arg(row + 1)
+                                  .arg(rows_.Cell(row, colInputFile), rows_.Cell(row, colOutputName)));
+    return false;
+  }
   for (int row = 0; row < rows_.Count(); ++row) {
     TInputOptions& input = slots_.Input(row);
     TOutputOptions& output = slots_.Output(row);
@@ -72,8 +87,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     const int task = engine.AddTask(input.FileName, input);
     if (task < 0) return fail(row, QStringLiteral("***File open error: "));
     TOutputOptions handed = EngineOutputOf(output);
-    const QString path = OutputPathOf(controls_.outputFolder(), rows_.Row(row));
-    if (!engine.SetOutputFile(task, path.toStdString(), handed))
+    const QString path = OutputPathOf(folder, rows_.Row(row));
+    if (!engine.SetOutputFile(task, PathBytes(path), handed))
       return fail(row, QStringLiteral("***Cannot do convert, error: "));
     jobs.push_back(rows_.IdAt(row));
   }

@@ -165,6 +165,29 @@ TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
+TEST_F(JobListAdd, AFolderThatCannotBeListedSaysWhy) {
+  const QString base = Folder("unlisted");
+  QDir().mkpath(base);
+  ASSERT_TRUE(QFile::link(base + "/loop-b", base + "/loop-a"));
+  ASSERT_TRUE(QFile::link(base + "/loop-a", base + "/loop-b"));
+  const struct {
+    QString folder;
+    const char* because;
+  } cases[] = {{base + "/loop-a", "符号链接形成了循环"},
+               {base + "/gone", "文件夹不存在"},
+               {Write(base, "file.mkv", "x"), "这不是一个文件夹"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    desktop_.boxes.clear();
+    AddFolder(c.folder);
+    EXPECT_EQ(Rows().Count(), 0);
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    const QString text = desktop_.boxes[0].text;
+    EXPECT_TRUE(text.startsWith("无法打开文件夹“" + c.folder + "”：")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.because))) << text.toStdString();
+  }
+}
+
 TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {
   for (int i = 0; i < 500; ++i) {
     JobRow row;
