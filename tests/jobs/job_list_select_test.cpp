@@ -11,6 +11,7 @@
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
+#include "support/event_wait.h"
 
 namespace orbanu {
 namespace {
@@ -28,6 +29,16 @@ class JobListSelect : public JobWindowFixture {
   }
   CatalogController& Catalog() { return *Form().Catalog; }
   QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
+  // A left click into the empty part of the list, below the rows.
+  void ClickEmptyPart() {
+    QWidget* viewport = Form().lvFiles->viewport();
+    const QPoint empty(10, viewport->height() - 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport, &event);
+    }
+  }
 };
 
 TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
@@ -88,17 +99,20 @@ TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
   EXPECT_EQ(Cell(2, colCategoryCode), "701");  // made under the format shown
 }
 
+TEST_F(JobListSelect, AClickOnAnEmptyPartOfTheListStopsThePlayer) {
+  Rows().SetSelectedRow(0);
+  ASSERT_TRUE(Form().Preview->Player().IsOpen());
+  const qsizetype start = Form().mmoLog.Lines().size();
+  ClickEmptyPart();
+  EXPECT_EQ(Rows().SelectedRow(), -1);
+  EXPECT_FALSE(Form().Preview->Player().IsOpen());
+  EXPECT_TRUE(test::ProcessUntil([&] { return Form().mmoLog.Lines().mid(start).contains("Stop"); }, 60000));
+}
+
 TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Rows().SetSelectedRow(0);
   Form().Preview->SetFileName({});
-  // A click into the empty part of the list.
-  QWidget* viewport = Form().lvFiles->viewport();
-  const QPoint empty(10, viewport->height() - 5);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-  }
+  ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
   EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), 6);
   EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), 1);
@@ -109,6 +123,7 @@ TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Rows().SetSelectedRow(1);
   EXPECT_EQ(Form().Preview->FileName(), QString());
 }
+
 
 }  // namespace
 }  // namespace orbanu
