@@ -31,21 +31,32 @@ void JobListController::Rename(bool fromGroup) {
   const QString name = rows_.Cell(row, colOutputName);
   const qsizetype dot = name.lastIndexOf(u'.');
   edit->setText(dot >= 0 ? name.left(dot) : name);
+  renameJob_ = rows_.IdAt(row);
   edit->show();
   edit->setFocus();
+}
+
+void JobListController::DropRename() {
+  // Forgotten first: hiding the edit takes its focus, which ends a rename.
+  renameJob_ = 0;
+  if (!s_.edt) return;
+  s_.edt->hide();
+  s_.edt->clear();
 }
 
 void JobListController::RenameExit() {
   RenameEdit* edit = s_.edt;
   if (!edit) return;
-  const int row = rows_.SelectedRow();
+  const int row = rows_.RowOf(renameJob_);
   if (row < 0) {
-    edit->hide();
+    DropRename();
     return;
   }
   RenameRequest request;
   request.typed = edit->text();
-  request.extension = s_.formatExtension ? s_.formatExtension() : QString();
+  // The job's own format, which the chooser shows while the job is selected.
+  request.extension =
+      s_.formatExtension ? s_.formatExtension(rows_.Cell(row, colCategoryCode)) : QString();
   request.outputFolder = s_.outputFolder ? s_.outputFolder() : QString();
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
@@ -57,6 +68,7 @@ void JobListController::RenameExit() {
   }
   const QString name = request.typed + request.extension;
   rows_.SetCell(row, colOutputName, name);
+  renameJob_ = 0;
   edit->hide();
   slots_.Output(row).FileName = (request.outputFolder + u'/' + name).toStdString();
 }
