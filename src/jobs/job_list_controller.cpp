@@ -80,9 +80,9 @@ void JobListController::Remove() {
 void JobListController::Clear() {
   try {
     services_.engine.ClearTasks();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // A busy engine keeps its tasks, so the list keeps its rows.
-    services_.desktop.Information(s_.window, QString::fromStdString(error.what()));
+    services_.desktop.Information(s_.window, QStringLiteral("转换正在进行，不能清空转换列表。"));
     return;
   }
   rows_.Clear();

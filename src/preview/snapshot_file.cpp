@@ -3,9 +3,9 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -23,7 +23,7 @@ bool CreateNumberedFile(const QString& folder, const QString& base, const QStrin
     out.fd = ::open(path.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (out.fd >= 0) return true;
     if (errno != EEXIST) {
-      error = QString::fromLocal8Bit(std::strerror(errno));
+      error = ReasonText(ErrorKindOfErrno(errno));
       return false;
     }
   }

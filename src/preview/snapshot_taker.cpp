@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QFile>
 
 #include "settings/snapshot_settings.h"
 #include "preview/snapshot_file.h"
 #include "preview/snapshot_image.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -27,17 +30,16 @@ SnapshotOutcome TakeSnapshot(SettingsFile& settings, const RgbImage& picture, co
     return outcome;
   }
   QFile file;
+  errno = 0;  // a failed write leaves the system's reason here
   bool ok = file.open(created.fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
   if (!ok) ::close(created.fd);
   ok = ok && WriteSnapshotImage(picture, outcome.type, file, reason);
-  if (ok && (!file.flush() || file.error() != QFileDevice::NoError)) {
-    ok = false;
-    reason = file.errorString();
-  }
+  ok = ok && file.flush() && file.error() == QFileDevice::NoError;
+  const int error = errno;
   file.close();
   if (!ok) {
     QFile::remove(created.path);  // ours, made a moment ago: half a picture helps nobody
-    outcome.error = SnapshotFailedText(created.path, reason.isEmpty() ? file.errorString() : reason);
+    outcome.error = SnapshotFailedText(created.path, ReasonText(ErrorKindOfErrno(error)));
     return outcome;
   }
   outcome.path = created.path;
