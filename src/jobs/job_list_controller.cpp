@@ -12,16 +12,17 @@ namespace orbanu {
 JobListController::JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface)
     : rows_(rows), services_(services), s_(std::move(surface)) {
   selectItem_ = QObject::connect(&rows_, &JobListModel::selectionChanged, [this] { SelectItem(); });
-  // A rename edit whose job left the list has nothing left to rename.
-  const auto dropWhenGone = [this] {
-    if (renameJob_ != 0 && rows_.RowOf(renameJob_) < 0) DropRename();
-  };
-  rowsRemoved_ = QObject::connect(&rows_, &QAbstractItemModel::rowsRemoved, dropWhenGone);
-  rowsReset_ = QObject::connect(&rows_, &QAbstractItemModel::modelReset, dropWhenGone);
+  // The rename edit stays over its job's row: rows above it go, rows are
+  // exchanged (a move), the list is cleared.
+  const auto follow = [this] { FollowRenameJob(); };
+  rowsRemoved_ = QObject::connect(&rows_, &QAbstractItemModel::rowsRemoved, follow);
+  rowsReset_ = QObject::connect(&rows_, &QAbstractItemModel::modelReset, follow);
+  rowsChanged_ = QObject::connect(&rows_, &QAbstractItemModel::dataChanged, follow);
 }
 
 JobListController::~JobListController() {
-  for (const QMetaObject::Connection& c : {selectItem_, rowsRemoved_, rowsReset_}) QObject::disconnect(c);
+  for (const QMetaObject::Connection& c : {selectItem_, rowsRemoved_, rowsReset_, rowsChanged_})
+    QObject::disconnect(c);
 }
 
 std::optional<int> JobListController::AppendJob(const JobRow& row, const TInputOptions& input,

@@ -83,6 +83,9 @@ class JobListController {
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
   void FocusList();
+  // The rename edit over its job's row again after rows went or moved;
+  // dropped when the job is gone.
+  void FollowRenameJob();
   // Hides the rename edit and forgets its text and job.
   void DropRename();
 
@@ -93,6 +96,7 @@ class JobListController {
   QMetaObject::Connection selectItem_;
   QMetaObject::Connection rowsRemoved_;
   QMetaObject::Connection rowsReset_;
+  QMetaObject::Connection rowsChanged_;
   JobId renameJob_ = 0;  // the job the rename edit is open for; 0: none
 };
 

@@ -212,5 +212,28 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
   }
 }
 
+
+TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenARowAboveGoes) {
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Edit().setText("a/b");
+  ClickRow(0);  // refused; row 0 is selected
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  Form().btnRemoveClick();
+  Settle();
+  ASSERT_EQ(Captions(), QStringList{"second.mkv"});
+  EXPECT_TRUE(Edit().isVisible());
+  EXPECT_EQ(Edit().text(), "a/b");
+  const QRect cell = Form().lvFiles->visualRect(Rows().index(0, 0));
+  EXPECT_EQ(Edit().geometry().top(), Form().lvFiles->viewport()->mapTo(Form().lvFiles, cell.topLeft()).y());
+  Edit().setFocus();
+  Settle();
+  Edit().setText("fixed");
+  Form().lvFiles->setFocus();
+  Settle();
+  EXPECT_EQ(Cell(0, colOutputName), "fixed.mp4");
+  EXPECT_FALSE(Edit().isVisible());
+}
+
 }  // namespace
 }  // namespace orbanu
