@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,9 +135,12 @@ TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
   form.activateWindow();
   test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 5000);
   ASSERT_EQ(QApplication::activeWindow(), &form);
-  for (QWidget* w : form.findChildren<QWidget*>()) {
-    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-      EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
+  for (int page = form.bsSkinPageControl1->count() - 1; page >= 0; --page) {
+    form.bsSkinPageControl1->setCurrentIndex(page);
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
+      }
     }
   }
   // Tab from the format chooser goes to a control the user sees.
