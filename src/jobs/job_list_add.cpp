@@ -21,6 +21,7 @@
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 namespace {
@@ -92,7 +93,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
     LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + Q(probe.LastErrMsg()));
-    report.NotTaken(path, Q(probe.LastErrMsg()));
+    report.NotTaken(path, ReasonText(probe.LastErrKind()));
     return AddOutcome::NotMedia;
   }
   NewJobFacts facts;
@@ -108,7 +109,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   const int task = engine.AddTask(p, input);
   if (task < 0) {
     LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, Q(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind()));
     return AddOutcome::Refused;
   }
   log.Add(QString());
@@ -119,7 +120,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   if (!engine.SetOutputFile(task, settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, Q(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind()));
     return AddOutcome::Refused;
   }
   if (output.FileName.empty()) output.FileName = settings.Video_OutPutFileName;

@@ -35,14 +35,14 @@ struct JobListSurface {
   // The catalog: JobSettings of the chosen format for Video_AddFileName
   // (`Button32Click`, then `Button13Click`), the codes the controls stand
   // on, the restore of a row's format and positions, the output extension
-  // of the format shown, the output folder and what an existing output
-  // file gets ("直接覆盖" or "自动重命名").
+  // of the format a category code names, the output folder and what an
+  // existing output file gets ("直接覆盖" or "自动重命名").
   std::function<void()> prepareJob;
   std::function<int()> categoryCode;
   std::function<SelectorIndexes()> selectorIndexes;
   std::function<void(int categoryMenuIndex, int formatIndex)> restoreFormat;
   std::function<void(const SelectorIndexes&)> restoreSelectors;
-  std::function<QString()> formatExtension;
+  std::function<QString(const QString& categoryCode)> formatExtension;
   std::function<QString()> outputFolder;
   std::function<ExistingOutput()> existingOutput;
 

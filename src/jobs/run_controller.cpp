@@ -18,6 +18,7 @@
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -29,9 +30,10 @@ void RunController::Start() {
   std::vector<JobId> jobs;
   try {
     if (!BuildTasks(jobs)) return;
-  } catch (const std::runtime_error& error) {
+  } catch (const std::runtime_error&) {
     // The engine still winds down a stopped run: nothing changes.
-    services_.desktop.Warning(&controls_.window, product::kTitle, QString::fromStdString(error.what()));
+    services_.desktop.Warning(&controls_.window, product::kTitle,
+                              QStringLiteral("上一次转换还没有完全结束，请稍后再开始转换。"));
     return;
   }
   SetPriority();
@@ -57,14 +59,13 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
   IConversionEngine& engine = services_.engine;
   engine.ClearTasks();
   const auto fail = [this](int row, const QString& logText) {
-    const QString reason = QString::fromStdString(services_.engine.LastErrMsg());
     services_.log.Add(QString());
-    services_.log.Add(logText + reason);
+    services_.log.Add(logText + QString::fromStdString(services_.engine.LastErrMsg()));
     services_.log.Add(QString());
     services_.desktop.Warning(&controls_.window, product::kTitle,
                               QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
                                   .arg(row + 1)
-                                  .arg(rows_.Cell(row, colInputFile), reason));
+                                  .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind())));
     return false;
   };
   // Files may have appeared, or the folder changed, since the names were given.
@@ -175,8 +176,14 @@ void RunController::Terminate(const TTerminateInfo& info) {
   const int row = RowOfTask(info.TaskIndex);
   if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, QStringLiteral("100%"));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
-  if (info.Exception)
-    services_.desktop.ShowWarning(&controls_.window, product::kTitle, QString::fromStdString(info.ExceptionMsg));
+  // The engine's own line went to the log.
+  if (info.Exception) {
+    const QString reason = ReasonText(info.ExceptionKind);
+    services_.desktop.ShowWarning(
+        &controls_.window, product::kTitle,
+        row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)
+                 : QStringLiteral("有一个文件没有转换完成：%1").arg(reason));
+  }
 }
 
 void RunController::EndRun() {

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -15,10 +15,7 @@ QString SnapshotBaseName(const QString& inputPath) {
   return dot >= 0 ? name.left(dot) : name;
 }
 
-QString SystemErrorText(int error) {
-  if (error == ENOSPC || error == EDQUOT) return QStringLiteral("磁盘已满");
-  return QString::fromLocal8Bit(std::strerror(error));
-}
+QString SystemErrorText(int error) { return ReasonText(ErrorKindOfErrno(error)); }
 
 bool CreateNumberedFile(const QString& folder, const QString& base, const QString& ext, CreatedFile& out,
                         QString& error) {

@@ -199,7 +199,8 @@ TEST_F(SnapshotTest, FolderThatCannotBeMadeIsReportedWithTheFileName) {
   PutIni(QStringLiteral("[SnapShot]\nDir=%1/sub\nPicture=PNG\n").arg(Path("plain-file")).toUtf8());
   const SnapshotOutcome out = Take();
   EXPECT_TRUE(out.path.isEmpty());
-  EXPECT_EQ(out.error, SnapshotFailedText(Path("plain-file") + "/sub/clip.final_1.png", "Not a directory"));
+  EXPECT_EQ(out.error,
+            SnapshotFailedText(Path("plain-file") + "/sub/clip.final_1.png", "路径中有一项不是文件夹"));
 }
 
 TEST_F(SnapshotTest, WriteThatFailsMidwayLeavesNoFileAndKeepsTheOthers) {
@@ -215,8 +216,7 @@ TEST_F(SnapshotTest, WriteThatFailsMidwayLeavesNoFileAndKeepsTheOthers) {
   const SnapshotOutcome out = Take();
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(out.path.isEmpty());
-  EXPECT_TRUE(out.error.startsWith(SnapshotFailedText(In("clip.final_2.bmp"), ""))) << out.error.toStdString();
-  EXPECT_GT(out.error.size(), SnapshotFailedText(In("clip.final_2.bmp"), "").size());
+  EXPECT_EQ(out.error, SnapshotFailedText(In("clip.final_2.bmp"), "磁盘已满")) << out.error.toStdString();
   EXPECT_FALSE(QFile::exists(In("clip.final_2.bmp")));
   EXPECT_EQ(QImage(In("clip.final_1.bmp")).size(), QSize(64, 48));
 }

@@ -59,9 +59,15 @@ std::string TFFmpegEngine::LastErrMsg() const {
   return lastErr_;
 }
 
-void TFFmpegEngine::Fail(std::string msg) {
+ErrorKind TFFmpegEngine::LastErrKind() const {
+  std::lock_guard lock(mutex_);
+  return lastKind_;
+}
+
+void TFFmpegEngine::Fail(std::string msg, ErrorKind kind) {
   std::lock_guard lock(mutex_);
   lastErr_ = std::move(msg);
+  lastKind_ = kind;
 }
 
 void TFFmpegEngine::Log(TLogLevel level, const std::string& msg) {
@@ -75,7 +81,7 @@ bool TFFmpegEngine::Refuse(const char* operation) {
     working = working_;
   }
   if (!working) return false;
-  Fail(std::string("Cannot ") + operation + " while working.");
+  Fail(std::string("Cannot ") + operation + " while working.", ErrorKind::Busy);
   return true;
 }
 
@@ -97,7 +103,7 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
   try {
     task->summary = summaries_.Summarize(fileName, options.FileFormat);
   } catch (const EngineError& e) {
-    Fail(e.what());
+    Fail(e.what(), e.Kind());
     return -1;
   }
   if (options.FileName.empty()) options.FileName = fileName;
@@ -134,14 +140,15 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     return false;
   }
   if (SameFile(fileName, task->input.FileName)) {
-    Fail("The output file " + fileName + " is the input file.");
+    Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
     return false;
   }
   OutputPlan plan;
   try {
     plan = PlanOutput(task->summary, fileName, options);
   } catch (const EngineError& e) {
-    Fail(e.what());
+    // Whatever the detail, the chosen format cannot be made of this input.
+    Fail(e.what(), ErrorKind::CannotConvert);
     return false;
   }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
@@ -262,15 +269,16 @@ void TFFmpegEngine::RunTask(int index) {
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
   else
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
-  PostEnd(index, result.finished, result.error);
+  PostEnd(index, result.finished, result.error, result.errorKind);
 }
 
-void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error) {
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind) {
   TTerminateInfo info;
   info.TaskIndex = index;
   info.Finished = finished;
   info.Exception = !error.empty();
   info.ExceptionMsg = error;
+  info.ExceptionKind = kind;
   PostGuarded([info](TFFmpegEngine& e) {
     if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
     if (e.OnTerminate) e.OnTerminate(info);

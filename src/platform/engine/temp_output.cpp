@@ -57,7 +57,8 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
 
 void TempOutput::Commit() {
   if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
-    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno));
+    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno),
+                      ErrorKindOfErrno(errno));
   done_ = true;
 }
 

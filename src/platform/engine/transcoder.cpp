@@ -72,8 +72,13 @@ class Pipeline {
     } catch (const Stopped&) {
       result.stopped = true;
       Abandon();
-    } catch (const std::exception& e) {  // EngineError, or out of memory
+    } catch (const EngineError& e) {
       result.error = e.what();
+      result.errorKind = e.Kind();
+      Abandon();
+    } catch (const std::exception& e) {  // out of memory
+      result.error = e.what();
+      result.errorKind = ErrorKind::OutOfMemory;
       Abandon();
     }
     return result;
@@ -112,7 +117,8 @@ class Pipeline {
     muxer_.Create();
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
-    if (!video_.encoder && !audio_.encoder) throw EngineError("The input has no stream to convert.");
+    if (!video_.encoder && !audio_.encoder)
+      throw EngineError("The input has no stream to convert.", ErrorKind::NoMediaStream);
     muxer_.Begin();
   }
 
@@ -122,7 +128,7 @@ class Pipeline {
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
     lane.decoder.reset(avcodec_alloc_context3(codec));
-    if (!lane.decoder) throw EngineError("Out of memory");
+    if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
     lane.decoder->pkt_timebase = lane.inStream->time_base;
@@ -143,7 +149,8 @@ class Pipeline {
     OpenDecoder(video_, index);
     const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
-    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
+      throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
     video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
@@ -206,7 +213,7 @@ class Pipeline {
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
       if (trimStart_) throw StartPastEnd(fromUs_);
-      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.");
+      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.", ErrorKind::Damaged);
     }
     return true;
   }

@@ -66,11 +66,11 @@ using ReaderPtr = std::unique_ptr<AVIOContext, ReaderFree>;
 ReaderPtr MakeReader(std::unique_ptr<FileSource> source) {
   constexpr int kBufferSize = 32768;  // what FFmpeg's file protocol reads at once
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-  if (!buffer) throw EngineError("Out of memory");
+  if (!buffer) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   AVIOContext* pb = avio_alloc_context(buffer, kBufferSize, 0, source.get(), ReadFile, nullptr, SeekFile);
   if (!pb) {
     av_free(buffer);
-    throw EngineError("Out of memory");
+    throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   }
   source.release();
   return ReaderPtr(pb);
@@ -83,14 +83,14 @@ std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
   auto source = std::make_unique<FileSource>();
   source->fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (source->fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName);
-    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
+    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName, ErrorKind::NotFound);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
   }
   struct stat st {};
   if (::fstat(source->fd, &st) != 0)
-    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName);
-  if (st.st_size == 0) throw EngineError("File is empty: " + fileName);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
+  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName, ErrorKind::NotRegularFile);
+  if (st.st_size == 0) throw EngineError("File is empty: " + fileName, ErrorKind::EmptyFile);
   ::fcntl(source->fd, F_SETFL, ::fcntl(source->fd, F_GETFL) & ~O_NONBLOCK);
   return source;
 }
@@ -130,7 +130,7 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   ReaderPtr pb = MakeReader(std::move(opened));
 
   AVFormatContext* raw = avformat_alloc_context();
-  if (!raw) throw EngineError("Out of memory");
+  if (!raw) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   raw->pb = pb.get();
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
   raw->interrupt_callback = {&Interrupt, &source};
@@ -141,30 +141,31 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   av_dict_free(&opts);
   if (err < 0) {
     if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
-    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName);
+    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
     if (err == AVERROR_INVALIDDATA && !forced) {
       const std::string known = RecognisedFormat(fileName, source);
-      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName);
-      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName);
+      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
+      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);
     }
-    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err));
+    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err), ff::ErrorKindOf(err));
   }
   ff::InputPtr in(raw);  // owns the reading context from here on
   pb.release();
   // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
   if (!forced && std::string_view(in->iformat->name) == "tty")
-    throw EngineError("Not a media file (plain text): " + fileName);
+    throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
 
   err = avformat_find_stream_info(in.get(), nullptr);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
-  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName);
-  if (err < 0) throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err));
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  if (err < 0)
+    throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
   bool hasMedia = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVMediaType type = in->streams[i]->codecpar->codec_type;
     hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
   }
-  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName);
+  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   source.deadline = Clock::time_point::max();
   ++gOpenCount;
   return in;
