@@ -19,7 +19,8 @@ class TempOutput {
   void Commit();
   void Discard();
 
-  // A hidden name in the output's folder, unique to this process and call.
+  // A hidden name in the output's folder, unique to this process and call,
+  // that fits in 255 bytes whatever the output's name.
   static std::string TempNameFor(const std::string& finalPath);
   // Removes the temporary files of `finalPath` that a process left behind
   // when it was killed (it no longer exists). Returns their paths.
