@@ -86,10 +86,11 @@ void TempOutput::Commit() {
   done_ = true;
 }
 
-void TempOutput::Discard() {
-  if (done_) return;
-  std::remove(tempPath_.c_str());
+std::string TempOutput::Discard() {
+  if (done_) return {};
   done_ = true;
+  if (std::remove(tempPath_.c_str()) == 0 || errno == ENOENT) return {};
+  return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + std::strerror(errno) + ".";
 }
 
 }  // namespace orbanu

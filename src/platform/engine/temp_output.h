@@ -17,7 +17,8 @@ class TempOutput {
   const std::string& Path() const { return tempPath_; }
   // Renames the temporary file to the output name; throws EngineError.
   void Commit();
-  void Discard();
+  // Removes the temporary file; when it cannot, says so with its path.
+  std::string Discard();
 
   // A hidden name in the output's folder, unique to this process and call,
   // that fits in 255 bytes whatever the output's name.
