@@ -382,7 +382,8 @@ class Pipeline {
     video_.encoder.reset();
     audio_.encoder.reset();
     const std::string remains = muxer_.Abandon();
-    if (!remains.empty() && !result.error.empty()) result.error += " " + remains;
+    if (!remains.empty() && !result.error.empty())
+      result.error += (result.error.ends_with('.') ? " " : ". ") + remains;
     else if (!remains.empty()) observer_.Log(TLogLevel::llWarning, remains);
     observer_.Progress(last);
   }
