@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ struct NameCase {
   bool accepted;
   const char* reason;   // in the refusal
 };
+
+// Cases print as their label.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 // The folder of every case: a clip under names with ":" and "://", and a
 // FIFO that no one writes to.
@@ -91,6 +95,9 @@ struct NestedCase {
   const char* reason;    // in the refusal
   int pictures = 0;      // in the conversion
 };
+
+// Cases print as their label.
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.label; }
 
 constexpr const char* kHlsFifo =
     "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nfifo.ts\n#EXT-X-ENDLIST\n";

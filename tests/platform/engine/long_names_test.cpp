@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ struct LongName {
   const char* unit;  // repeated to fill the stem
   size_t bytes;      // of the whole name, ".avi" included
 };
+
+// Cases print as their label.
+void PrintTo(const LongName& c, std::ostream* os) { *os << c.label; }
 
 // "x" then `unit` as often as it fits in `bytes` less ".avi".
 std::string NameOf(const LongName& c) {

@@ -5,6 +5,7 @@
 // pictures of one colour: large pictures in a small file.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ struct SizeCase {
   const char* encoder;
   const char* reason;  // in the refusal; empty: converts at that size
 };
+
+// Cases print as their label.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.label; }
 
 class PictureSizeLimits : public ::testing::TestWithParam<SizeCase> {};
 
