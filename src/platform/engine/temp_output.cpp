@@ -90,7 +90,8 @@ std::string TempOutput::Discard() {
   if (done_) return {};
   done_ = true;
   if (std::remove(tempPath_.c_str()) == 0 || errno == ENOENT) return {};
-  return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + std::strerror(errno) + ".";
+  const std::string why = std::strerror(errno);
+  return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + why + ".";
 }
 
 }  // namespace orbanu
