@@ -177,6 +177,10 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   // or not at all. Demuxers that open files on their own (lists of files to
   // join) are refused by this, as their opens could wait in the kernel.
   av_dict_set(&opts, "protocol_whitelist", kNoProtocol, 0);
+  // A local playlist without an end is read as it stands: after a reload
+  // that brings nothing new it ends, instead of waiting for more segments
+  // (the count includes the first look at the list).
+  av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
   av_dict_free(&opts);
   if (err < 0) {

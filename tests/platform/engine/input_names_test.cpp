@@ -180,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         NestedCase{"hls_segment_then_fifo", "then-fifo.m3u8",
                    "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nfifo.ts\n"
                    "#EXTINF:1.0,\nseg1.ts\n#EXT-X-ENDLIST\n",
-                   true, "", 50}),
+                   true, "", 50},
+        NestedCase{"hls_without_end", "live.m3u8",
+                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nseg1.ts\n", true, "",
+                   50}),
     [](const ::testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
