@@ -18,6 +18,8 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::SameAsInput: return QStringLiteral("输出文件就是输入文件");
     case ErrorKind::OutOfMemory: return QStringLiteral("内存不足");
     case ErrorKind::Busy: return QStringLiteral("转换正在进行");
+    case ErrorKind::NamedFileRefused: return QStringLiteral("文件中列出的文件无法打开（只能打开本机的普通文件）");
+    case ErrorKind::JoinList: return QStringLiteral("不支持合并多个文件的列表");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");

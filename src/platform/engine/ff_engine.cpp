@@ -4,6 +4,7 @@
 
 #include "platform/base/file_paths.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/engine/picture_limits.h"
 #include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"
 #include "platform/engine/thread_priority.h"
@@ -11,6 +12,22 @@
 #include "platform/logger/ff_logger.h"
 
 namespace orbanu {
+namespace {
+
+// Why a task's pictures take more memory than it may have: `allowed` for all
+// tasks at once, shared by `atOnce` of them.
+std::string MemoryRefusal(const std::string& input, const InputSummary& summary, const OutputPlan& plan,
+                          uint64_t allowed, int atOnce) {
+  std::string text = "Converting " + input + " (pictures of " + std::to_string(summary.video.width) + "x" +
+                     std::to_string(summary.video.height) + " to " + std::to_string(plan.video.width) + "x" +
+                     std::to_string(plan.video.height) + ") needs about " + MemoryText(plan.pictureMemory) +
+                     " of memory; conversions may take " + MemoryText(allowed) + " in all";
+  if (atOnce > 1) text += ", " + MemoryText(allowed / atOnce) + " each with " + std::to_string(atOnce) + " at once";
+  return text + ".";
+}
+
+}  // namespace
+
 // Reports of one running task, turned into queued notices.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
@@ -39,7 +56,8 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
   int index_;
 };
 
-TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger) : queue_(queue), logger_(logger) {}
+TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
+    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -151,6 +169,10 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail(e.what(), ErrorKind::CannotConvert);
     return false;
   }
+  if (plan.pictureMemory > memoryForTasks_) {
+    Fail(MemoryRefusal(task->input.FileName, task->summary, plan, memoryForTasks_, 1), ErrorKind::OutOfMemory);
+    return false;
+  }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
   if (options.FileName.empty()) options.FileName = fileName;
   std::lock_guard lock(mutex_);
@@ -210,6 +232,7 @@ void TFFmpegEngine::Start(int threadCount) {
   nextTask_ = 0;
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
+  tasksAtOnce_ = std::max(activeWorkers_, 1);
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();
@@ -248,12 +271,23 @@ void TFFmpegEngine::WorkerLoop() {
 
 void TFFmpegEngine::RunTask(int index) {
   std::shared_ptr<Task> task;
+  int atOnce;
   {
     std::lock_guard lock(mutex_);
     task = tasks_[static_cast<size_t>(index)];
+    atOnce = tasksAtOnce_;
   }
   if (!task->hasOutput) {
     PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
+    return;
+  }
+  // Its share of the memory for the tasks at once, so that no task can take
+  // the others down.
+  const uint64_t allowed = memoryForTasks_;
+  if (task->plan.pictureMemory > allowed / static_cast<uint64_t>(atOnce)) {
+    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, allowed, atOnce);
+    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + why);
+    PostEnd(index, false, why, ErrorKind::OutOfMemory);
     return;
   }
   Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +

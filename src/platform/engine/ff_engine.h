@@ -63,6 +63,11 @@ class TFFmpegEngine final : public IConversionEngine {
   // Tasks that a pause holds now: after Pause, every running task is held
   // once it reaches its next stopping point.
   int TasksHeldByPause() const { return control_.Held(); }
+  // The memory that the pictures of all tasks at once may take together:
+  // a task that needs more is refused by SetOutputFile, one that needs more
+  // than its share of the tasks at once by Start. By default
+  // MemoryForTasks(), the machine's.
+  void SetMemoryForTasks(uint64_t bytes) { memoryForTasks_ = bytes; }
 
   PreviewFrameEvent OnPreviewFrame;
   PreviewEndEvent OnPreviewEnd;
@@ -103,9 +108,11 @@ class TFFmpegEngine final : public IConversionEngine {
   bool running_ = false;  // a run started and its all-done not yet given
   int nextTask_ = 0;
   int activeWorkers_ = 0;
+  int tasksAtOnce_ = 1;  // of the run
   std::vector<std::thread> workers_;
 
   RunControl control_;
+  std::atomic<uint64_t> memoryForTasks_;
   std::atomic<bool> loaded_{false};
   std::atomic<bool> preview_{false};
   std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};

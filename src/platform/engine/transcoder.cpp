@@ -64,22 +64,22 @@ class Pipeline {
       const bool complete = Pump();
       if (!complete) {
         result.stopped = true;
-        Abandon();
+        Abandon(result);
         return result;
       }
       Finish();
       result.finished = true;
     } catch (const Stopped&) {
       result.stopped = true;
-      Abandon();
+      Abandon(result);
     } catch (const EngineError& e) {
       result.error = e.what();
       result.errorKind = e.Kind();
-      Abandon();
+      Abandon(result);
     } catch (const std::exception& e) {  // out of memory
       result.error = e.what();
       result.errorKind = ErrorKind::OutOfMemory;
-      Abandon();
+      Abandon(result);
     }
     return result;
   }
@@ -382,11 +382,16 @@ class Pipeline {
     observer_.Progress(last);
   }
 
-  void Abandon() {
+  // A temporary file that cannot be removed is named in the task's error,
+  // or in its log when it was stopped.
+  void Abandon(TranscodeResult& result) {
     const TProgressInfo last = ProgressNow();
     video_.encoder.reset();
     audio_.encoder.reset();
-    muxer_.Abandon();
+    const std::string remains = muxer_.Abandon();
+    if (!remains.empty() && !result.error.empty())
+      result.error += (result.error.ends_with('.') ? " " : ". ") + remains;
+    else if (!remains.empty()) observer_.Log(TLogLevel::llWarning, remains);
     observer_.Progress(last);
   }
 

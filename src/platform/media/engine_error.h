@@ -27,6 +27,8 @@ enum class ErrorKind {
   SameAsInput,     // the output would overwrite the input
   OutOfMemory,
   Busy,            // refused while a run goes on
+  NamedFileRefused,  // a playlist names a file that may not be opened
+  JoinList,        // a list of files to join
 };
 
 // The kind of a system error number.

@@ -20,19 +20,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A protocol whitelist that admits none.
+constexpr const char* kNoProtocol = "none";
+
 std::atomic<uint64_t> gOpenCount{0};
 
-// The open file under a reading context, and what breaks off its reads.
+// The open file under a reading context, and what breaks off its reads. A
+// file that the input names reads under the input's own deadline and stop.
 struct FileSource {
   int fd = -1;
   Clock::time_point deadline = Clock::time_point::max();
   std::function<bool()> stopped;
+  const FileSource* input = nullptr;  // of a named file: the input's source
+  // Why the last file that the input names was refused, when one was.
+  mutable std::string namedRefusal;
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
   }
-  bool TimedOut() const { return Clock::now() >= deadline; }
-  bool Interrupted() const { return TimedOut() || (stopped && stopped()); }
+  bool TimedOut() const { return input ? input->TimedOut() : Clock::now() >= deadline; }
+  bool Interrupted() const { return input ? input->Interrupted() : TimedOut() || (stopped && stopped()); }
 };
 
 int Interrupt(void* opaque) { return static_cast<const FileSource*>(opaque)->Interrupted() ? 1 : 0; }
@@ -108,6 +115,35 @@ std::string RecognisedFormat(const std::string& fileName, const FileSource& open
   return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
 }
 
+// libavformat opens the files that an input names (playlist entries,
+// segments, variant lists) through this: the same local reader, regular
+// files only, never waiting in the kernel.
+int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
+  const FileSource* input = s->interrupt_callback.callback == &Interrupt
+                                ? static_cast<const FileSource*>(s->interrupt_callback.opaque)
+                                : nullptr;
+  if (flags & AVIO_FLAG_WRITE) return AVERROR(EACCES);
+  if (input && input->Interrupted()) return AVERROR_EXIT;
+  // libavformat gives the entries as URLs; a "file:" URL is a local path.
+  std::string_view name(url);
+  if (name.starts_with("file:")) name.remove_prefix(5);
+  try {
+    std::unique_ptr<FileSource> source = OpenRegularFile(std::string(name));
+    source->input = input;
+    *pb = MakeReader(std::move(source)).release();
+    return 0;
+  } catch (const EngineError& e) {
+    if (input) input->namedRefusal = e.what();
+    av_log(s, AV_LOG_WARNING, "%s\n", e.what());
+    return AVERROR(EACCES);
+  }
+}
+
+int CloseNamedFile(AVFormatContext*, AVIOContext* pb) {
+  FreeFileReader(pb);
+  return 0;
+}
+
 }  // namespace
 
 void FreeFileReader(AVIOContext* pb) {
@@ -134,16 +170,29 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   raw->pb = pb.get();
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
   raw->interrupt_callback = {&Interrupt, &source};
+  raw->io_open = &OpenNamedFile;
+  raw->io_close2 = &CloseNamedFile;
   AVDictionary* opts = nullptr;
-  // A playlist or a reference inside the file may only name local files.
-  av_dict_set(&opts, "protocol_whitelist", "file", 0);
+  // No protocol at all: a file the input names opens through OpenNamedFile
+  // or not at all. Demuxers that open files on their own (lists of files to
+  // join) are refused by this, as their opens could wait in the kernel.
+  av_dict_set(&opts, "protocol_whitelist", kNoProtocol, 0);
+  // A local playlist without an end is read as it stands: after a reload
+  // that brings nothing new it ends, instead of waiting for more segments
+  // (the count includes the first look at the list).
+  av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
   av_dict_free(&opts);
   if (err < 0) {
     if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
     if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
+    if (!source.namedRefusal.empty())
+      throw EngineError("Cannot open " + fileName + ", a file it names is refused: " + source.namedRefusal,
+                        ErrorKind::NamedFileRefused);
+    const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
+    if (known == "concat")
+      throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);
     if (err == AVERROR_INVALIDDATA && !forced) {
-      const std::string known = RecognisedFormat(fileName, source);
       if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
       throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);
     }
