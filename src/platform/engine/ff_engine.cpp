@@ -262,15 +262,20 @@ void TFFmpegEngine::RunTask(int index) {
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
   else
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
-  PostEnd(index, result.finished, result.error);
+  PostEnd(index, result.finished, result.error, &result);
 }
 
-void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error) {
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, const TranscodeResult* result) {
   TTerminateInfo info;
   info.TaskIndex = index;
   info.Finished = finished;
   info.Exception = !error.empty();
   info.ExceptionMsg = error;
+  if (result && result->endedEarly) {
+    info.EndedEarly = true;
+    info.ConvertedDuration = result->convertedUs;
+    info.StatedDuration = result->statedUs;
+  }
   PostGuarded([info](TFFmpegEngine& e) {
     if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
     if (e.OnTerminate) e.OnTerminate(info);

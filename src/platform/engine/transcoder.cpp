@@ -71,7 +71,7 @@ class Pipeline {
         Abandon();
         return result;
       }
-      Finish();
+      Finish(result);
       result.finished = true;
     } catch (const Stopped&) {
       result.stopped = true;
@@ -393,19 +393,23 @@ class Pipeline {
   }
 
   // An input cut short after its header (a broken download) converts what
-  // it holds; one line says how much of what it claims that was.
-  void WarnIfEndedEarly() {
+  // it holds; the result and one line say how much of what it claims that
+  // was.
+  void CheckEndedEarly(TranscodeResult& result) {
     if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
     int64_t stated = in_->duration - fromUs_;
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
     const int64_t reached = muxer_.EndUs();
-    if (stated - reached > std::max<int64_t>(AV_TIME_BASE, stated / 10))
-      observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                              ", well before its stated duration of " + DurationText(stated) + ".");
+    if (stated - reached <= std::max<int64_t>(AV_TIME_BASE, stated / 10)) return;
+    result.endedEarly = true;
+    result.convertedUs = reached;
+    result.statedUs = stated;
+    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                            ", well before its stated duration of " + DurationText(stated) + ".");
   }
 
-  void Finish() {
-    WarnIfEndedEarly();
+  void Finish(TranscodeResult& result) {
+    CheckEndedEarly(result);
     muxer_.Finish();
     TProgressInfo last = ProgressNow();
     std::error_code ec;
