@@ -270,7 +270,9 @@ class Pipeline {
     const int jumps = timestamps_->Jumps();
     const int64_t offset = timestamps_->Offset();
     timestamps_->Correct(packet, lane.inStream);
-    if (timestamps_->Jumps() != jumps && jumps < 5)
+    if (timestamps_->Jumps() == jumps) return;
+    if (in_->duration > 0) totalUs_ = StatedUs();
+    if (jumps < 5)
       observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " +
                                            std::to_string((offset - timestamps_->Offset()) / 1000) +
                                            " ms; the media after the jump follows on.");
@@ -392,13 +394,24 @@ class Pipeline {
                        (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
   }
 
+  // What the input states it holds from the start time, to the length asked
+  // for; the jumps of its timestamps are not media (a transport stream's
+  // length is that between its first and last timestamps).
+  int64_t StatedUs() const {
+    int64_t stated = std::max<int64_t>(0, in_->duration + timestamps_->Offset() - fromUs_);
+    if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
+    return stated;
+  }
+
   // An input cut short after its header (a broken download) converts what
   // it holds; the result and one line say how much of what it claims that
   // was.
   void CheckEndedEarly(TranscodeResult& result) {
-    if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
-    int64_t stated = in_->duration - fromUs_;
-    if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
+    // A length guessed from the bit rate (joined MP3s) states nothing.
+    if (in_->duration <= 0 || job_.output.CopyTimestamp ||
+        in_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+      return;
+    const int64_t stated = StatedUs();
     const int64_t reached = muxer_.EndUs();
     if (stated - reached <= std::max<int64_t>(AV_TIME_BASE, stated / 10)) return;
     result.endedEarly = true;

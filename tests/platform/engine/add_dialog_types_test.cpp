@@ -123,6 +123,7 @@ TEST_P(AddDialogTypes, ConvertLikeTheFfmpegToolOrAreRefusedAtTheAdd) {
 
   SideBySide out;
   ASSERT_TRUE(ConvertSideBySide(in, MakeFolder(std::string("type-") + c.ext), ".mp4", kIphoneArgs, Iphone, out));
+  EXPECT_FALSE(out.end.EndedEarly) << out.end.ConvertedDuration << " of " << out.end.StatedDuration;
   const DecodedFile mine = DecodeOutput(out.ours);
   const DecodedFile ref = DecodeOutput(out.theirs);
   if (const DecodedStream* v = ref.Find("video")) {

@@ -164,6 +164,13 @@ TEST_P(JoinedOrJumping, AsLongAsTheMediaLikeTheFfmpegTool) {
   SideBySide out;
   ASSERT_TRUE(ConvertSideBySide(in, folder, c.ext, c.ffmpegArgs, c.set, out));
 
+  EXPECT_FALSE(out.end.EndedEarly) << out.end.ConvertedDuration << " of " << out.end.StatedDuration;
+  // The jumps of timestamps are no part of the length the input states
+  // (joined MP3s state one guessed from their bit rate, raw streams none).
+  if (c.input != Input::kMp3RateChange && c.input != Input::kRawH264) {
+    EXPECT_NEAR(out.last.TotalDuration / 1e6, c.seconds, 0.5);
+  }
+
   const DecodedFile mine = DecodeOutput(out.ours);
   const DecodedFile ref = DecodeOutput(out.theirs);
   const ProbedFile probed = ProbeOutput(out.ours);

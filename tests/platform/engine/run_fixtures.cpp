@@ -72,6 +72,9 @@ bool ConvertSideBySide(const std::string& in, const std::string& folder, const s
     ADD_FAILURE() << "the run did not end";
     return false;
   }
+  out.end = h.EndOf(0)->end;
+  for (const Notice& n : h.notices)
+    if (n.kind == Notice::kProgress) out.last = n.progress;
   if (!h.EndOf(0)->end.Finished) {
     ADD_FAILURE() << "not finished: " << h.EndOf(0)->end.ExceptionMsg;
     return false;

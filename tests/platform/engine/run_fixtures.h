@@ -23,6 +23,8 @@ void DvdPal(TOutputOptions& o);
 struct SideBySide {
   std::string ours;
   std::string theirs;
+  TTerminateInfo end;  // the engine's end notice
+  TProgressInfo last;  // its last progress notice
 };
 bool ConvertSideBySide(const std::string& in, const std::string& folder, const std::string& ext,
                        const std::string& ffmpegArgs, void (*set)(TOutputOptions&), SideBySide& out);
