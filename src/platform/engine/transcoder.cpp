@@ -173,6 +173,7 @@ class Pipeline {
     av_channel_layout_default(&layout, plan.channels);
     audio_.sizer = std::make_unique<AudioFrameSizer>(audio_.encoder->FrameSize(), sampleFmt, layout, plan.sampleRate,
                                                      audio_.encoder->TimeBase());
+    av_channel_layout_uninit(&layout);
     AddOutputStream(audio_);
     if (!job_.output.AudioLanguage.empty())
       av_dict_set(&audio_.outStream->metadata, "language", job_.output.AudioLanguage.c_str(), 0);
