@@ -15,9 +15,6 @@ bool Beyond(int64_t delta, int64_t limit) { return delta < -limit || delta > lim
 
 }  // namespace
 
-InputTimestamps::InputTimestamps(const AVFormatContext* in, bool keepTimes)
-    : discontinuous_(in->iformat && (in->iformat->flags & AVFMT_TS_DISCONT)), keepTimes_(keepTimes) {}
-
 void InputTimestamps::Move(AVPacket* packet, AVRational timeBase, int64_t delta) {
   const int64_t by = av_rescale_q(delta, AV_TIME_BASE_Q, timeBase);
   if (packet->dts != AV_NOPTS_VALUE) packet->dts += by;

@@ -26,8 +26,12 @@ class InputTimestamps {
   // Beyond this a timestamp of a continuous format is not believed.
   static constexpr int64_t kWildLimit = 30 * 3600 * int64_t{AV_TIME_BASE};
 
-  // `keepTimes`: the output keeps the input's timestamps; jumps stay.
-  InputTimestamps(const AVFormatContext* in, bool keepTimes);
+  // `discontinuous`: the format's timestamps may jump (see Discontinuous);
+  // `keepTimes`: the output keeps the input's timestamps, jumps stay.
+  InputTimestamps(bool discontinuous, bool keepTimes) : discontinuous_(discontinuous), keepTimes_(keepTimes) {}
+  static bool Discontinuous(const AVFormatContext* in) {
+    return in->iformat && (in->iformat->flags & AVFMT_TS_DISCONT);
+  }
 
   // A packet of a converted stream, in the order read.
   void Correct(AVPacket* packet, const AVStream* stream);

@@ -94,7 +94,7 @@ class Pipeline {
       if (control_.Stopped()) throw Stopped{};
       throw;
     }
-    timestamps_.emplace(in_.get(), job_.output.CopyTimestamp);
+    timestamps_.emplace(InputTimestamps::Discontinuous(in_.get()), job_.output.CopyTimestamp);
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
     if (from == kTimeNotSet || from < 0) from = 0;
