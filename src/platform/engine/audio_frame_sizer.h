@@ -26,6 +26,7 @@ class AudioFrameSizer {
   AudioFrameSizer& operator=(const AudioFrameSizer&) = delete;
 
   // A frame of the encoder's format; throws EngineError when out of memory.
+  // What can be pulled is pulled before the next push.
   void Push(const AVFrame* frame);
   // The sound has ended: the remainder leaves as a last, shorter frame.
   void Drain() { draining_ = true; }
