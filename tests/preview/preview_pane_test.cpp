@@ -139,15 +139,25 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   EXPECT_FALSE(form.Preview->Player().IsOpen());
 }
 
-TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPicture) {
+TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
   TForm1& form = Form();
   Select(form, test::ColourBandsClip(false, true));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  int highest = 0;
+  QObject::connect(form.bsSkinSlider1, &QSlider::valueChanged, [&](int v) { highest = std::max(highest, v); });
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  const qsizetype start = form.mmoLog.Lines().size();
   form.bsSkinButton13Click();
-  ASSERT_TRUE(WaitForLine(form, "End"));
+  ASSERT_TRUE(WaitForLine(form, "End", 1, start));
+  ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
   EXPECT_TRUE(form.mmoLog.Contains("duration: 5.00, frame size: -1x-1"));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
-  EXPECT_GT(form.bsSkinSlider1->Value(), 0);
+  EXPECT_GT(highest, form.bsSkinSlider1->MaxValue() * 9 / 10);
+  // The end rewinds to the start and pauses: the slider goes with it.
+  EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000))
+      << form.bsSkinSlider1->Value();
+  EXPECT_EQ(form.Preview->Label3.toStdString(), "0.00");
+  EXPECT_TRUE(form.Preview->Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {

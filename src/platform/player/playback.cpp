@@ -161,6 +161,8 @@ void Playback::PerformSeek() {
   audioPackets_.Clear();
   if (audio_) audio_->Flush(serial);
   clock_.Reset(serial);
+  // Without pictures nothing else says where the seek landed while paused.
+  if (in_.videoIndex < 0) clock_.Set(target, serial);
   skipBefore_ = any ? target : INT64_MIN;
   serial_ = serial;
 }
@@ -326,12 +328,17 @@ void Playback::PictureLoop() {
 void Playback::SoundOnlyLoop() {
   std::unique_lock lock(mutex_);
   int endedSerial = -1;
+  int reportedSerial = 0;  // Start reported where the file opened
   while (!abort_) {
-    WaitWhilePaused(lock, milliseconds(40));
+    // Playing, the position is reported as the clock runs; a seek's
+    // position at once, also while paused (the end rewinds paused).
+    const bool seeked = serial_ != reportedSerial && clock_.IsSet(serial_);
+    if (!seeked) WaitWhilePaused(lock, milliseconds(40));
     const int serial = serial_;
-    if (abort_ || paused_ || !clock_.IsSet(serial)) continue;
+    if (abort_ || !clock_.IsSet(serial) || (paused_ && serial == reportedSerial)) continue;
+    reportedSerial = serial;
     const int64_t now = clock_.Now();
-    const bool done = AudioDone(serial) && endedSerial != serial;
+    const bool done = !paused_ && AudioDone(serial) && endedSerial != serial;
     lock.unlock();
     if (reports_.position) reports_.position(ClampPosition(now));
     if (done) {

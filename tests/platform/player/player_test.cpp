@@ -83,6 +83,8 @@ TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
   ASSERT_GE(h.positions.size(), 2u);
   EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
+  // The rewind is reported, also without pictures, so a slider follows it.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
@@ -131,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SeekCase{"BeforeTheStart", -2000000, sfAny, Band::Red},
                     SeekCase{"PastTheEndToKey", 99000000, 0, Band::Black}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerSeekSoundOnly, ReportsTheTargetWhilePaused) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip(false, true))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(2500000, sfAny);
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 2500000; })) << h.positions.back();
+  EXPECT_TRUE(h.player.Paused());
+}
 
 TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   PlayerHarness h;
@@ -261,7 +272,8 @@ TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   EXPECT_TRUE(h.RunUntilState(S::psEnd));
   ASSERT_EQ(h.logs.size(), 1u);
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
-  EXPECT_GE(h.positions.back(), 4800000);
+  // Played to the end (the rewind that the end starts may be reported already).
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
 }
 
 // Times any thread of this process went to sleep so far (a poll counts once
