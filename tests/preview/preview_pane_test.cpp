@@ -20,6 +20,7 @@
 #include "support/colour_bands.h"
 #include "support/event_wait.h"
 #include "support/test_media.h"
+#include "support/turned_clip.h"
 
 namespace orbanu {
 namespace {
@@ -158,6 +159,27 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
       << form.bsSkinSlider1->Value();
   EXPECT_EQ(form.Preview->Label3.toStdString(), "0.00");
   EXPECT_TRUE(form.Preview->Player().Paused());
+}
+
+TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
+  TForm1& form = Form();
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
+  const std::string clip = test::TurnedClip(90);
+  const test::UprightHalves want = test::UprightHalvesOf(90);
+  Select(form, clip);
+  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: 180x320"));
+  const auto shown = form.Panel6->Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LT(shown->width, shown->height);
+  EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
+  form.bsSkinButton22Click();
+  const QString shot = DefaultSnapshotFolder() + "/turned-90_1.png";
+  const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB888);
+  ASSERT_FALSE(image.isNull()) << shot.toStdString();
+  ASSERT_EQ(image.size(), QSize(180, 320));
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < image.height(); ++y) rgb.insert(rgb.end(), image.constScanLine(y), image.constScanLine(y) + 180 * 3);
+  EXPECT_TRUE(test::ShowsHalves(rgb.data(), 180, 320, want));
 }
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {

@@ -38,8 +38,10 @@ Playback::Playback(PlayerInput input, IVideoSink* sink, int screenWidth, int scr
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),
       reports_(std::move(reports)),
-      frameWidth_(in_.video ? in_.video->width : 0),
-      frameHeight_(in_.video ? in_.video->height : 0),
+      frameWidth_(std::max(0, in_.PictureWidth())),
+      frameHeight_(std::max(0, in_.PictureHeight())),
+      upright_(in_.upright.filters,
+               in_.videoIndex >= 0 ? in_.input->streams[in_.videoIndex]->time_base : AVRational{1, AV_TIME_BASE}),
       current_(ff::MakeFrame()) {}
 
 Playback::~Playback() { Stop(); }
@@ -241,8 +243,9 @@ bool Playback::AudioDone(int serial) const {
 
 // ---- pictures
 
-void Playback::Show(AVFrame* frame, int64_t pts, int serial) {
+void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
   if (!clock_.IsSet(serial)) clock_.Set(pts, serial);
+  AVFrame* frame = upright_.Turn(decoded);
   if (sink_) {
     int width = 0, height = 0;
     FitInto(frame->width, frame->height, frame->sample_aspect_ratio, screenWidth_, screenHeight_, width, height);

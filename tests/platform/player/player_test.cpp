@@ -11,6 +11,7 @@
 
 #include "player_harness.h"
 #include "support/test_media.h"
+#include "support/turned_clip.h"
 
 namespace orbanu::test {
 namespace {
@@ -150,6 +151,42 @@ TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
   EXPECT_EQ(h.sink.Last()->pts, 0);
 }
+
+// A picture stored on its side shows, and snaps, the right way up.
+class PlayerUpright : public testing::TestWithParam<int> {};
+
+TEST_P(PlayerUpright, ShowsAndSnapsThePictureUpright) {
+  const int degrees = GetParam();
+  const UprightHalves want = UprightHalvesOf(degrees);
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(TurnedClip(degrees))) << h.player.LastErrMsg();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"open 1.00 " + std::to_string(want.width) + "x" +
+                                                std::to_string(want.height)}));
+  const auto upright = [&](const RgbImage& image) {
+    return ShowsHalves(image.pixels.data(), image.width, image.height, want);
+  };
+  RgbImage frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_EQ(frame.height, want.height);
+  EXPECT_TRUE(upright(frame));
+  // Fitted into the screen with the upright shape.
+  const auto shown = h.sink.Last();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->height, 136);
+  EXPECT_NEAR(shown->width, 136 * want.width / want.height, 1);
+  EXPECT_TRUE(upright(*shown));
+  // Pictures of the playing threads too.
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(600000, sfAny);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
+  EXPECT_TRUE(upright(*h.sink.Last()));
+  frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_TRUE(upright(frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PlayerUpright, testing::Values(90, 180, 270),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST(PlayerStop, StopsWhilePlayingAndReportsNothingAfter) {
   PlayerHarness h;
