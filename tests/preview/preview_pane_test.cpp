@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QWindow>
 
 #include "app/main_window_fixture.h"
 #include "jobs/job_list_model.h"
@@ -287,6 +290,36 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   desktop_.calls.clear();
   menu.MenuItem1->trigger();
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
+}
+
+// The settings button as the window system delivers a left click: the press
+// goes to the button and opens the menu, which takes the release.
+TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
+  TForm1& form = Form();
+  TbsSkinButton& button = *form.bsSkinLinkImage[6];
+  SnapshotMenu& menu = *form.Preview->Snapshots();
+  QWindow* window = form.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPointF at = button.mapTo(&form, QPointF(5, 5));
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+  };
+  for (const char* type : {"PNG", "JPG", "GIF", "BMP"}) {
+    ASSERT_TRUE(settings_->Write("SnapShot", "Picture", type));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 10000)) << type;
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(menu.CheckedType().toStdString(), type);
+    menu.bsSkinPopupMenu2->close();
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 10000));
+    EXPECT_FALSE(button.isDown()) << type;
+  }
+  // A right click shows the same menu, also with the type read first.
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "JPG"));
+  emit button.customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(menu.CheckedType().toStdString(), "JPG");
+  menu.bsSkinPopupMenu2->close();
 }
 
 }  // namespace
