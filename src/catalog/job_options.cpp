@@ -42,7 +42,7 @@ constexpr std::array kTable = {
     JobOption{kNoColumn, &S::Video_VideoFilters, &O::VideoFilters, kEmpty, kNothing},
 };
 
-// Every option column, once and in order, then the entries without one.
+// Every option column once, in column order.
 constexpr bool CoversTheOptionColumns() {
   int column = colVideoCodec;
   for (const JobOption& option : kTable) {
