@@ -3,7 +3,6 @@
 // themselves are shared with the catalog (platform/base/option_records.h).
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "platform/base/option_records.h"
