@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     for (const std::string& input : args.inputs) {
       std::vector<std::string> notes;
       commands.push_back(FfmpegCommand(input, OutputPathFor(input, args.outputFolder, args.ext, ".ffmpeg"),
-                                       args.options, &notes));
+                                       args.options, std::min<int>(args.threads, static_cast<int>(args.inputs.size())), &notes));
       for (const std::string& n : notes) std::printf("ffmpeg note: %s\n", n.c_str());
       std::printf("ffmpeg command: %s\n", Quote(commands.back()).c_str());
     }

@@ -203,6 +203,7 @@ void TFFmpegEngine::Start(int threadCount) {
   nextTask_ = 0;
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
+  tasksAtOnce_ = std::max(activeWorkers_, 1);
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();
@@ -241,9 +242,11 @@ void TFFmpegEngine::WorkerLoop() {
 
 void TFFmpegEngine::RunTask(int index) {
   std::shared_ptr<Task> task;
+  int tasksAtOnce;
   {
     std::lock_guard lock(mutex_);
     task = tasks_[static_cast<size_t>(index)];
+    tasksAtOnce = tasksAtOnce_;
   }
   if (!task->hasOutput) {
     PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
@@ -253,7 +256,7 @@ void TFFmpegEngine::RunTask(int index) {
                              task->outputPath);
   for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
-  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
+  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath, tasksAtOnce};
   Observer observer(*this, index);
   const TranscodeResult result = Transcode(job, control_, observer);
   if (!result.error.empty())

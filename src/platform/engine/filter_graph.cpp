@@ -77,10 +77,7 @@ bool FilterSource::operator==(const FilterSource& o) const {
 
 void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVPixelFormat pixelFormat) {
   input_ = src;
-  graph_.reset(avfilter_graph_alloc());
-  if (!graph_) {
-    throw EngineError("Out of memory");
-  }
+  NewGraph();
   graph_->scale_sws_opts = av_strdup("flags=bicubic");
   const AVRational sar = src.sampleAspect.num > 0 ? src.sampleAspect : AVRational{0, 1};
   const std::string args = "video_size=" + std::to_string(src.width) + "x" + std::to_string(src.height) +
@@ -104,10 +101,7 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
 
 void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVSampleFormat sampleFormat) {
   input_ = src;
-  graph_.reset(avfilter_graph_alloc());
-  if (!graph_) {
-    throw EngineError("Out of memory");
-  }
+  NewGraph();
   AVChannelLayout inLayout{};
   if (src.channelMask == 0 || av_channel_layout_from_mask(&inLayout, src.channelMask) < 0)
     av_channel_layout_default(&inLayout, src.channels);
@@ -135,6 +129,14 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
     desc += std::string(",volume=") + vol + ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat);
   }
   Link(desc);
+}
+
+void FilterGraph::NewGraph() {
+  graph_.reset(avfilter_graph_alloc());
+  if (!graph_) throw EngineError("Out of memory");
+  // The cores are shared out among the codecs; slice threads of the filters
+  // would only make the worker wait for them.
+  graph_->nb_threads = 1;
 }
 
 void FilterGraph::Link(const std::string& description) {

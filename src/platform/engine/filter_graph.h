@@ -52,6 +52,7 @@ class FilterGraph {
   int OutputHeight() const;
 
  private:
+  void NewGraph();
   void Link(const std::string& description);
 
   FilterSource input_;

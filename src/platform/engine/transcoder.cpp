@@ -124,7 +124,7 @@ class Pipeline {
     lane.decoder.reset(avcodec_alloc_context3(codec));
     if (!lane.decoder) throw EngineError("Out of memory");
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
-    lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
+    lane.decoder->thread_count = budget_.decoderThreads;
     lane.decoder->pkt_timebase = lane.inStream->time_base;
     ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
@@ -148,7 +148,7 @@ class Pipeline {
     video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
-    video_.encoder = OpenVideoEncoder(plan, format, globalHeader);
+    video_.encoder = OpenVideoEncoder(plan, format, globalHeader, budget_);
     AddOutputStream(video_);
     video_.outStream->sample_aspect_ratio = format.sampleAspect;
     video_.outStream->avg_frame_rate = plan.frameRate;
@@ -161,7 +161,7 @@ class Pipeline {
     OpenDecoder(audio_, index);
     const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
-    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader);
+    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, budget_);
     audio_.encoderFormat = sampleFmt;
     audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
     audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
@@ -386,6 +386,7 @@ class Pipeline {
   const TranscodeJob& job_;
   RunControl& control_;
   ITranscodeObserver& observer_;
+  const CodecBudget budget_ = CodecBudgetFor(job_.tasksAtOnce);
   OutputMuxer muxer_;
   ff::InputPtr in_;
   StreamLane video_{AVMEDIA_TYPE_VIDEO};
