@@ -76,7 +76,9 @@ bool FilterSource::operator==(const FilterSource& o) const {
 }
 
 void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVPixelFormat pixelFormat) {
+  const AVRational knownRate = input_.frameRate;
   input_ = src;
+  if (input_.frameRate.num <= 0 || input_.frameRate.den <= 0) input_.frameRate = knownRate;
   NewGraph();
   graph_->scale_sws_opts = av_strdup("flags=bicubic");
   const AVRational sar = src.sampleAspect.num > 0 ? src.sampleAspect : AVRational{0, 1};
@@ -92,8 +94,15 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
     throw EngineError("Cannot create the video filters: " + ff::ErrorText(err));
   }
   std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
-  desc += "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
-                     std::to_string(plan.height) + ",format=" + av_get_pix_fmt_name(pixelFormat);
+  // The scaler works on every picture it gets: before a frame rate filter
+  // that repeats pictures it sees fewer of them, after one that drops
+  // pictures too. Repeated pictures are shared, not copied, so the output
+  // is the same either way.
+  const std::string fps = "fps=" + Fraction(plan.frameRate);
+  const std::string scale = "scale=" + std::to_string(plan.width) + ":" + std::to_string(plan.height);
+  const AVRational inRate = input_.frameRate;
+  const bool rateRises = inRate.num > 0 && inRate.den > 0 && av_cmp_q(inRate, plan.frameRate) < 0;
+  desc += (rateRises ? scale + "," + fps : fps + "," + scale) + ",format=" + av_get_pix_fmt_name(pixelFormat);
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
   if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);
   Link(desc);

@@ -145,7 +145,9 @@ class Pipeline {
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
     video_.encoderFormat = pixFmt;
-    video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
+    FilterSource source = FilterSource::Of(video_.decoder.get(), video_.inStream->time_base);
+    source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
+    video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
     video_.encoder = OpenVideoEncoder(plan, format, globalHeader, budget_);
