@@ -1,5 +1,8 @@
 #include "platform/engine/ff_engine.h"
 
+#include <malloc.h>
+
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/base/file_paths.h"
@@ -11,6 +14,20 @@
 #include "platform/logger/ff_logger.h"
 
 namespace orbanu {
+namespace {
+
+// Pictures are large blocks that live for a few frames. With glibc's sliding
+// mmap threshold, once one is freed the next ones come from the heaps of the
+// worker threads, which keep the holes between them: memory grew with every
+// task (557 MB over 4 files, 677 MB over 32, 4 at once). A fixed threshold
+// gives every picture block back to the system when it is freed.
+void SetUpAllocator() {
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+}
+
+}  // namespace
+
 // Reports of one running task, turned into queued notices.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
@@ -39,7 +56,9 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
   int index_;
 };
 
-TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger) : queue_(queue), logger_(logger) {}
+TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger) : queue_(queue), logger_(logger) {
+  SetUpAllocator();
+}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -259,6 +278,8 @@ void TFFmpegEngine::RunTask(int index) {
   TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath, tasksAtOnce};
   Observer observer(*this, index);
   const TranscodeResult result = Transcode(job, control_, observer);
+  // What the task freed goes back to the system before the next one.
+  malloc_trim(0);
   if (!result.error.empty())
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)
