@@ -28,6 +28,9 @@ struct CodecBudget {
   int decoderThreads = 1;
   int encoderThreads = 1;
   int x264Lookahead = kX264Lookahead;
+  // Video is encoded on a thread of its own, beside the reading, decoding
+  // and filtering, while cores are left over.
+  bool encoderThread = false;
 };
 
 inline CodecBudget CodecBudgetFor(int tasksAtOnce,
@@ -38,6 +41,7 @@ inline CodecBudget CodecBudgetFor(int tasksAtOnce,
   b.decoderThreads = std::min(kMaxDecoderThreads, share);
   b.encoderThreads = std::min(kMaxEncoderThreads, share);
   b.x264Lookahead = tasksAtOnce == 1 ? kX264Lookahead : kX264SharedLookahead;
+  b.encoderThread = tasksAtOnce < cores;
   return b;
 }
 

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
+#include "platform/engine/frame_queue.h"
 #include "platform/media/media_input.h"
 #include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
@@ -48,10 +53,17 @@ struct StreamLane {
 // Ends the conversion because the run was stopped: no error.
 struct Stopped {};
 
+// Pictures waiting for the video encoder's thread: enough to even out the
+// encoder's uneven pace, few enough to keep memory small.
+constexpr size_t kQueuedPictures = 4;
+
 class Pipeline {
  public:
   Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
       : job_(job), control_(control), observer_(observer), muxer_(job.plan) {}
+  ~Pipeline() { EndVideoThread(); }
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
 
   TranscodeResult Run() {
     TranscodeResult result;
@@ -114,6 +126,56 @@ class Pipeline {
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
     if (!video_.encoder && !audio_.encoder) throw EngineError("The input has no stream to convert.");
     muxer_.Begin();
+    if (video_.encoder && budget_.encoderThread) {
+      videoQueue_ = std::make_unique<FrameQueue>(kQueuedPictures);
+      videoThread_ = std::thread([this] { EncodeVideoLoop(); });
+    }
+  }
+
+  // The video encoder's thread: pictures from the queue in their order, up
+  // to the end of the stream, an error or a stop.
+  void EncodeVideoLoop() {
+    try {
+      ff::FramePtr frame;
+      while (!control_.Stopped() && videoQueue_->Pop(frame)) {
+        Encode(video_, frame.get());
+        if (!frame) return;  // flushed: the stream is complete
+      }
+    } catch (...) {
+      videoError_ = std::current_exception();
+    }
+    videoQueue_->Close();
+  }
+
+  // A filtered picture, or nullptr at the end, to the video encoder.
+  void EncodeVideo(AVFrame* frame) {
+    if (!videoQueue_) {
+      Encode(video_, frame);
+      return;
+    }
+    ff::FramePtr queued;
+    if (frame) {
+      queued = ff::MakeFrame();
+      if (!queued) throw EngineError("Out of memory");
+      av_frame_move_ref(queued.get(), frame);
+    }
+    if (!videoQueue_->Push(std::move(queued))) {
+      // The encoder's thread gave up: an error, else the run was stopped.
+      JoinVideoThread();
+      throw Stopped{};
+    }
+  }
+
+  // Waits for the video encoder's thread to end; its error ends the task.
+  void JoinVideoThread() {
+    if (videoThread_.joinable()) videoThread_.join();
+    if (videoError_) std::rethrow_exception(std::exchange(videoError_, nullptr));
+  }
+
+  // Ends the video encoder's thread without waiting for what it holds.
+  void EndVideoThread() {
+    if (videoQueue_) videoQueue_->Close();
+    if (videoThread_.joinable()) videoThread_.join();
   }
 
   void OpenDecoder(StreamLane& lane, int index) {
@@ -202,8 +264,10 @@ class Pipeline {
       if (!lane->ended) Decode(*lane, nullptr);
       lane->filter.Close(lane->endOfFrames);
       Filtered(*lane);
-      Encode(*lane, nullptr);
+      if (lane == &video_) EncodeVideo(nullptr);
+      else Encode(*lane, nullptr);
     }
+    JoinVideoThread();
     if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
@@ -301,8 +365,10 @@ class Pipeline {
         }
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
+        EncodeVideo(filtered_.get());
+      } else {
+        Encode(lane, filtered_.get());
       }
-      Encode(lane, filtered_.get());
       ++lane.encodedFrames;
       av_frame_unref(filtered_.get());
     }
@@ -310,8 +376,11 @@ class Pipeline {
 
   void Encode(StreamLane& lane, const AVFrame* frame) {
     lane.encoder->Send(frame);
-    while (lane.encoder->Receive(outPacket_.get())) {
-      muxer_.Write(outPacket_.get(), lane.outStream, lane.encoder->TimeBase());
+    // Each thread its own packet; the muxer is shared.
+    AVPacket* packet = lane.type == AVMEDIA_TYPE_VIDEO ? videoPacket_.get() : outPacket_.get();
+    while (lane.encoder->Receive(packet)) {
+      std::lock_guard lock(muxMutex_);
+      muxer_.Write(packet, lane.outStream, lane.encoder->TimeBase());
       if (muxer_.TimestampsMoved() && !warnedDts_) {
         observer_.Log(TLogLevel::llWarning, "The input's timestamps go back; output timestamps are moved forward.");
         warnedDts_ = true;
@@ -342,8 +411,11 @@ class Pipeline {
     p.FrameNumber = video_.encodedFrames;
     const double seconds = std::chrono::duration<double>(Clock::now() - started_ - paused_).count();
     p.FPS = seconds > 0 ? static_cast<int>(video_.encodedFrames / seconds + 0.5) : 0;
-    p.CurrentSize = muxer_.BytesWritten();
-    p.CurrentDuration = muxer_.EndUs();
+    {
+      std::lock_guard lock(muxMutex_);
+      p.CurrentSize = muxer_.BytesWritten();
+      p.CurrentDuration = muxer_.EndUs();
+    }
     p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
     p.TotalDuration = totalUs_;
     return p;
@@ -378,6 +450,7 @@ class Pipeline {
   }
 
   void Abandon() {
+    EndVideoThread();
     const TProgressInfo last = ProgressNow();
     video_.encoder.reset();
     audio_.encoder.reset();
@@ -396,6 +469,12 @@ class Pipeline {
   ff::FramePtr frame_ = ff::MakeFrame();
   ff::FramePtr filtered_ = ff::MakeFrame();
   ff::PacketPtr outPacket_ = ff::MakePacket();
+  ff::PacketPtr videoPacket_ = ff::MakePacket();
+  // Video pictures to the encoder's own thread (when the budget gives one).
+  std::unique_ptr<FrameQueue> videoQueue_;
+  std::thread videoThread_;
+  std::exception_ptr videoError_;  // set by that thread before it ends
+  mutable std::mutex muxMutex_;  // the muxer and its warning, for both threads
   PreviewGrabber grabber_;
   bool trimStart_ = false;
   bool warnedDts_ = false;
