@@ -88,7 +88,7 @@ void PreviewController::ResetSlider() { c_.bsSkinSlider1.SetValue(0); }
 
 void PreviewController::OpenInPanel() {
   const bool paused = services_.openPaused ? services_.openPaused() : true;
-  if (!FFPlayer.Open(fileName_.toStdString(), c_.Panel6, paused)) log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
+  if (!FFPlayer.Open(PathBytes(fileName_), c_.Panel6, paused)) log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {

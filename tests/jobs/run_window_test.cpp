@@ -133,6 +133,9 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   ASSERT_TRUE(RunToEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+  // Which file and why, in Chinese; the engine's line went to the log.
+  EXPECT_EQ(desktop_.boxes[0].text.toStdString(),
+            ("文件“" + damaged + "”没有转换完成：文件已损坏或不完整").toStdString());
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_EQ(Cell(2, colProgress), "100%");

@@ -222,7 +222,8 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains(Path("blocker") + "/shots/bands-va_1.bmp"));
-  EXPECT_TRUE(desktop_.boxes[0].text.contains("Not a directory"));
+  EXPECT_TRUE(desktop_.boxes[0].text.endsWith("：路径中有一项不是文件夹"))
+      << desktop_.boxes[0].text.toStdString();
 }
 
 TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {

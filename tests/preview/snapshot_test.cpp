@@ -2,12 +2,15 @@
 // the folder rules, and saving that fails.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <filesystem>
 
 #include "settings/settings_fixture.h"
 #include "preview/snapshot_taker.h"
@@ -196,7 +199,8 @@ TEST_F(SnapshotTest, FolderThatCannotBeMadeIsReportedWithTheFileName) {
   PutIni(QStringLiteral("[SnapShot]\nDir=%1/sub\nPicture=PNG\n").arg(Path("plain-file")).toUtf8());
   const SnapshotOutcome out = Take();
   EXPECT_TRUE(out.path.isEmpty());
-  EXPECT_EQ(out.error, SnapshotFailedText(Path("plain-file") + "/sub/clip.final_1.png", "Not a directory"));
+  EXPECT_EQ(out.error,
+            SnapshotFailedText(Path("plain-file") + "/sub/clip.final_1.png", "路径中有一项不是文件夹"));
 }
 
 TEST_F(SnapshotTest, WriteThatFailsMidwayLeavesNoFileAndKeepsTheOthers) {
@@ -212,10 +216,37 @@ TEST_F(SnapshotTest, WriteThatFailsMidwayLeavesNoFileAndKeepsTheOthers) {
   const SnapshotOutcome out = Take();
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(out.path.isEmpty());
-  EXPECT_TRUE(out.error.startsWith(SnapshotFailedText(In("clip.final_2.bmp"), ""))) << out.error.toStdString();
-  EXPECT_GT(out.error.size(), SnapshotFailedText(In("clip.final_2.bmp"), "").size());
+  EXPECT_EQ(out.error, SnapshotFailedText(In("clip.final_2.bmp"), "磁盘已满")) << out.error.toStdString();
   EXPECT_FALSE(QFile::exists(In("clip.final_2.bmp")));
   EXPECT_EQ(QImage(In("clip.final_1.bmp")).size(), QSize(64, 48));
+}
+
+TEST_F(SnapshotTest, AFullDiskIsToldAsSuch) {
+  // Every write to /dev/full fails as on a full disk; the picture is large
+  // enough that every type writes more than any buffer holds.
+  RgbImage picture;
+  picture.width = 640;
+  picture.height = 480;
+  picture.pixels.resize(640 * 480 * 3);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<uint8_t>(i * 7919 % 251);
+  for (const char* type : {"BMP", "JPG", "GIF", "PNG"}) {
+    SCOPED_TRACE(type);
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    QString reason;
+    EXPECT_FALSE(WriteSnapshotFile(fd, picture, type, reason));
+    EXPECT_EQ(reason, "磁盘已满");
+  }
+}
+
+TEST_F(SnapshotTest, ANameThatIsNotUtf8KeepsItsBytes) {
+  PutIni(QStringLiteral("[SnapShot]\nDir=%1\nPicture=BMP\n").arg(folder_).toUtf8());
+  const SnapshotOutcome out = Take(PathText("/v/b\xff\xfe.mp4"));
+  ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
+  const std::string file = folder_.toStdString() + "/b\xff\xfe_1.bmp";
+  EXPECT_EQ(PathBytes(out.path), file);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  std::filesystem::remove(file);  // a name the temporary folder's removal cannot reach
 }
 
 }  // namespace

@@ -76,17 +76,22 @@ class Pipeline {
       const bool complete = Pump();
       if (!complete) {
         result.stopped = true;
-        Abandon();
+        Abandon(result);
         return result;
       }
       Finish();
       result.finished = true;
     } catch (const Stopped&) {
       result.stopped = true;
-      Abandon();
-    } catch (const std::exception& e) {  // EngineError, or out of memory
+      Abandon(result);
+    } catch (const EngineError& e) {
       result.error = e.what();
-      Abandon();
+      result.errorKind = e.Kind();
+      Abandon(result);
+    } catch (const std::exception& e) {  // out of memory
+      result.error = e.what();
+      result.errorKind = ErrorKind::OutOfMemory;
+      Abandon(result);
     }
     return result;
   }
@@ -124,7 +129,8 @@ class Pipeline {
     muxer_.Create();
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
-    if (!video_.encoder && !audio_.encoder) throw EngineError("The input has no stream to convert.");
+    if (!video_.encoder && !audio_.encoder)
+      throw EngineError("The input has no stream to convert.", ErrorKind::NoMediaStream);
     muxer_.Begin();
     if (video_.encoder && budget_.encoderThread) {
       videoQueue_ = std::make_unique<FrameQueue>(kQueuedPictures);
@@ -156,7 +162,7 @@ class Pipeline {
     ff::FramePtr queued;
     if (frame) {
       queued = ff::MakeFrame();
-      if (!queued) throw EngineError("Out of memory");
+      if (!queued) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
       av_frame_move_ref(queued.get(), frame);
     }
     if (!videoQueue_->Push(std::move(queued))) {
@@ -184,7 +190,7 @@ class Pipeline {
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
     lane.decoder.reset(avcodec_alloc_context3(codec));
-    if (!lane.decoder) throw EngineError("Out of memory");
+    if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = budget_.decoderThreads;
     lane.decoder->pkt_timebase = lane.inStream->time_base;
@@ -205,7 +211,8 @@ class Pipeline {
     OpenDecoder(video_, index);
     const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
-    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
+      throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
     FilterSource source = FilterSource::Of(video_.decoder.get(), video_.inStream->time_base);
     source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
@@ -272,7 +279,7 @@ class Pipeline {
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
       if (trimStart_) throw StartPastEnd(fromUs_);
-      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.");
+      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.", ErrorKind::Damaged);
     }
     return true;
   }
@@ -449,12 +456,17 @@ class Pipeline {
     observer_.Progress(last);
   }
 
-  void Abandon() {
+  // A temporary file that cannot be removed is named in the task's error,
+  // or in its log when it was stopped.
+  void Abandon(TranscodeResult& result) {
     EndVideoThread();
     const TProgressInfo last = ProgressNow();
     video_.encoder.reset();
     audio_.encoder.reset();
-    muxer_.Abandon();
+    const std::string remains = muxer_.Abandon();
+    if (!remains.empty() && !result.error.empty())
+      result.error += (result.error.ends_with('.') ? " " : ". ") + remains;
+    else if (!remains.empty()) observer_.Log(TLogLevel::llWarning, remains);
     observer_.Progress(last);
   }
 

@@ -25,6 +25,7 @@ struct TranscodeResult {
   bool finished = false;
   bool stopped = false;
   std::string error;  // set when an error ended the conversion
+  ErrorKind errorKind = ErrorKind::Other;
 };
 
 struct TranscodeJob {

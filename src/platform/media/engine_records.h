@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 
 // A time that is not set ($8000000000000000).
@@ -72,6 +74,7 @@ struct TTerminateInfo {
   bool Finished = false;
   bool Exception = false;
   std::string ExceptionMsg;
+  ErrorKind ExceptionKind = ErrorKind::Other;  // what ExceptionMsg says, for the user
 };
 
 struct TFileStreamInfo {

@@ -2,8 +2,11 @@
 // picture, playing to the end, seeking, stopping, and files it cannot play.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +222,27 @@ INSTANTIATE_TEST_SUITE_P(
                               return WriteFile("noise.avi", bytes);
                             }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A playlist (named .mp4) that names a FIFO: the open is refused at once
+// instead of waiting in the kernel for a writer. In a child process under an
+// alarm, so that a hang fails the test instead of stalling the suite.
+TEST(PlayerBadInput, PlaylistNamingAFifoIsRefusedWithoutWaiting) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        const std::string fifo = MediaDir() + "/segment-fifo.ts";
+        if (::mkfifo(fifo.c_str(), 0600) != 0) std::_Exit(3);
+        const std::string list = WriteFile(
+            "list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nsegment-fifo.ts\n#EXT-X-ENDLIST\n");
+        PlayerHarness h;
+        const bool opened = h.Open(list);
+        const bool named = h.player.LastErrMsg().find("Not a regular file: " + fifo) != std::string::npos;
+        if (opened || !named) std::fprintf(stderr, "%s\n", h.player.LastErrMsg().c_str());
+        std::_Exit(!opened && named && !h.player.IsOpen() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
 
 TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
   const std::string whole = ColourBandsClip();
