@@ -172,9 +172,10 @@ void RunController::Terminate(const TTerminateInfo& info) {
     return;
   }
   if (runs_.size() != 1) return;
-  if (!info.Finished) ++unfinished_;
+  // An input that ended early is kept converted but counts as unfinished.
+  if (!info.Finished || info.EndedEarly) ++unfinished_;
   const int row = RowOfTask(info.TaskIndex);
-  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, QStringLiteral("100%"));
+  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, FinishedProgressText(info));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {

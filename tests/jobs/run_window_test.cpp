@@ -144,6 +144,36 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
 }
 
+// A download cut short converts what it holds; its row and the status bar
+// say that it ended early.
+TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
+  const QString whole = QString::fromStdString(test::MakeClip({.name = "run-cut-4s",
+                                                               .ext = ".mp4",
+                                                               .seconds = 4,
+                                                               .audioArgs = "-c:a aac",
+                                                               .muxerArgs = "-movflags +faststart"}));
+  QFile file(whole);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const QString cut = Write(Folder("in"), "cut.mp4", bytes.left(bytes.size() / 2));
+  AddFiles({cut, whole});
+  ASSERT_EQ(Rows().Count(), 2);
+  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
+  const QString early = Cell(cutRow, colProgress);
+  ASSERT_TRUE(early.startsWith("提前结束 ")) << early.toStdString();
+  const int percent = early.mid(5).chopped(1).toInt();
+  EXPECT_GT(percent, 0);
+  EXPECT_LT(percent, 60);
+  EXPECT_EQ(Cell(1 - cutRow, colProgress), "100%");
+  EXPECT_EQ(ProbeStreams(OutPath(cutRow)).size(), 2);
+}
+
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {
   Form().bsSkinComboBox6->SetItemIndex(0);  // overwrite existing outputs
   // Long enough to be caught in the middle.

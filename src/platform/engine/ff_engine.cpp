@@ -320,16 +320,22 @@ void TFFmpegEngine::RunTask(int index) {
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
   else
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
-  PostEnd(index, result.finished, result.error, result.errorKind);
+  PostEnd(index, result.finished, result.error, result.errorKind, &result);
 }
 
-void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind) {
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind,
+                            const TranscodeResult* result) {
   TTerminateInfo info;
   info.TaskIndex = index;
   info.Finished = finished;
   info.Exception = !error.empty();
   info.ExceptionMsg = error;
   info.ExceptionKind = kind;
+  if (result && result->endedEarly) {
+    info.EndedEarly = true;
+    info.ConvertedDuration = result->convertedUs;
+    info.StatedDuration = result->statedUs;
+  }
   PostGuarded([info](TFFmpegEngine& e) {
     if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
     if (e.OnTerminate) e.OnTerminate(info);

@@ -20,6 +20,8 @@
 
 namespace orbanu {
 
+struct TranscodeResult;
+
 class NoticeQueue;
 class TFFLogger;
 
@@ -89,7 +91,9 @@ class TFFmpegEngine final : public IConversionEngine {
   void JoinWorkers();
   void WorkerLoop();
   void RunTask(int index);
-  void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other);
+  // `result`: what the conversion found out (an input that ended early).
+  void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
+               const TranscodeResult* result = nullptr);
   void PostAllDone();
   // Runs `notice` on the draining thread unless the engine is gone by then.
   void PostGuarded(std::function<void(TFFmpegEngine&)> notice);

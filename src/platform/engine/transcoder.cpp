@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include "platform/engine/audio_frame_sizer.h"
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/frame_queue.h"
+#include "platform/engine/input_timestamps.h"
 #include "platform/media/media_input.h"
 #include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
@@ -35,6 +38,7 @@ struct StreamLane {
   ff::CodecPtr decoder;
   FilterGraph filter;
   std::unique_ptr<IStreamEncoder> encoder;
+  std::unique_ptr<AudioFrameSizer> sizer;  // audio: whole frames for the encoder
   // Decoded timestamps (stream time base) less `offset` are kept from
   // `firstPts` (when trimming the start) up to before `endPts`.
   int64_t offset = 0;
@@ -79,7 +83,7 @@ class Pipeline {
         Abandon(result);
         return result;
       }
-      Finish();
+      Finish(result);
       result.finished = true;
     } catch (const Stopped&) {
       result.stopped = true;
@@ -107,6 +111,7 @@ class Pipeline {
       if (control_.Stopped()) throw Stopped{};
       throw;
     }
+    timestamps_.emplace(InputTimestamps::Discontinuous(in_.get()), job_.output.CopyTimestamp);
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
     if (from == kTimeNotSet || from < 0) from = 0;
@@ -235,7 +240,11 @@ class Pipeline {
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, budget_);
     audio_.encoderFormat = sampleFmt;
     audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
-    audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, plan.channels);
+    audio_.sizer = std::make_unique<AudioFrameSizer>(audio_.encoder->FrameSize(), sampleFmt, layout, plan.sampleRate,
+                                                     audio_.encoder->TimeBase());
+    av_channel_layout_uninit(&layout);
     AddOutputStream(audio_);
     if (!job_.output.AudioLanguage.empty())
       av_dict_set(&audio_.outStream->metadata, "language", job_.output.AudioLanguage.c_str(), 0);
@@ -258,7 +267,10 @@ class Pipeline {
       StreamLane* lane = packet->stream_index == video_.inIndex && video_.encoder ? &video_
                          : packet->stream_index == audio_.inIndex && audio_.encoder ? &audio_
                                                                                       : nullptr;
-      if (lane && !lane->ended) Decode(*lane, packet.get());
+      if (lane && !lane->ended) {
+        CorrectTimestamps(*lane, packet.get());
+        Decode(*lane, packet.get());
+      }
       av_packet_unref(packet.get());
       if ((!video_.encoder || video_.ended) && (!audio_.encoder || audio_.ended)) break;
       MaybeProgress();
@@ -271,6 +283,10 @@ class Pipeline {
       if (!lane->ended) Decode(*lane, nullptr);
       lane->filter.Close(lane->endOfFrames);
       Filtered(*lane);
+      if (lane->sizer) {
+        lane->sizer->Drain();
+        EncodeSized(*lane);
+      }
       if (lane == &video_) EncodeVideo(nullptr);
       else Encode(*lane, nullptr);
     }
@@ -298,6 +314,9 @@ class Pipeline {
         return;
       }
       int64_t pts = frame_->best_effort_timestamp;
+      // A frame without a time (one the decoder held back until the end)
+      // follows the frame before.
+      if (pts == AV_NOPTS_VALUE && lane.endOfFrames != AV_NOPTS_VALUE) pts = lane.endOfFrames + lane.offset;
       if (pts != AV_NOPTS_VALUE) {
         pts -= lane.offset;
         if (lane.firstPts != AV_NOPTS_VALUE && pts < lane.firstPts) {
@@ -319,6 +338,18 @@ class Pipeline {
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  void CorrectTimestamps(const StreamLane& lane, AVPacket* packet) {
+    const int jumps = timestamps_->Jumps();
+    const int64_t offset = timestamps_->Offset();
+    timestamps_->Correct(packet, lane.inStream);
+    if (timestamps_->Jumps() == jumps) return;
+    if (in_->duration > 0) totalUs_ = StatedUs();
+    if (jumps < 5)
+      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " +
+                                           std::to_string((offset - timestamps_->Offset()) / 1000) +
+                                           " ms; the media after the jump follows on.");
   }
 
   // Display time of a decoded frame in the stream's time base: its own
@@ -352,7 +383,6 @@ class Pipeline {
       observer_.Log(TLogLevel::llInfo, "The input's sound changed to " + std::to_string(source.sampleRate) + " Hz, " +
                                            std::to_string(source.channels) + " channels; the filters are set up again.");
       lane.filter.BuildAudio(source, job_.plan.audio, static_cast<AVSampleFormat>(lane.encoderFormat));
-      lane.filter.SetAudioFrameSize(lane.encoder->FrameSize());
     }
   }
 
@@ -373,11 +403,21 @@ class Pipeline {
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
         EncodeVideo(filtered_.get());
+        ++lane.encodedFrames;
       } else {
-        Encode(lane, filtered_.get());
+        lane.sizer->Push(filtered_.get());
+        EncodeSized(lane);
       }
-      ++lane.encodedFrames;
       av_frame_unref(filtered_.get());
+    }
+  }
+
+  // The sound the sizer has cut into whole frames.
+  void EncodeSized(StreamLane& lane) {
+    while (lane.sizer->Pull(sized_.get())) {
+      Encode(lane, sized_.get());
+      ++lane.encodedFrames;
+      av_frame_unref(sized_.get());
     }
   }
 
@@ -434,20 +474,35 @@ class Pipeline {
                        (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
   }
 
-  // An input cut short after its header (a broken download) converts what
-  // it holds; one line says how much of what it claims that was.
-  void WarnIfEndedEarly() {
-    if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
-    int64_t stated = in_->duration - fromUs_;
+  // What the input states it holds from the start time, to the length asked
+  // for; the jumps of its timestamps are not media (a transport stream's
+  // length is that between its first and last timestamps).
+  int64_t StatedUs() const {
+    int64_t stated = std::max<int64_t>(0, in_->duration + timestamps_->Offset() - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
-    const int64_t reached = muxer_.EndUs();
-    if (stated - reached > std::max<int64_t>(AV_TIME_BASE, stated / 10))
-      observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                              ", well before its stated duration of " + DurationText(stated) + ".");
+    return stated;
   }
 
-  void Finish() {
-    WarnIfEndedEarly();
+  // An input cut short after its header (a broken download) converts what
+  // it holds; the result and one line say how much of what it claims that
+  // was.
+  void CheckEndedEarly(TranscodeResult& result) {
+    // A length guessed from the bit rate (joined MP3s) states nothing.
+    if (in_->duration <= 0 || job_.output.CopyTimestamp ||
+        in_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+      return;
+    const int64_t stated = StatedUs();
+    const int64_t reached = muxer_.EndUs();
+    if (stated - reached <= std::max<int64_t>(AV_TIME_BASE, stated / 10)) return;
+    result.endedEarly = true;
+    result.convertedUs = reached;
+    result.statedUs = stated;
+    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                            ", well before its stated duration of " + DurationText(stated) + ".");
+  }
+
+  void Finish(TranscodeResult& result) {
+    CheckEndedEarly(result);
     muxer_.Finish();
     TProgressInfo last = ProgressNow();
     std::error_code ec;
@@ -476,10 +531,12 @@ class Pipeline {
   const CodecBudget budget_ = CodecBudgetFor(job_.tasksAtOnce);
   OutputMuxer muxer_;
   ff::InputPtr in_;
+  std::optional<InputTimestamps> timestamps_;
   StreamLane video_{AVMEDIA_TYPE_VIDEO};
   StreamLane audio_{AVMEDIA_TYPE_AUDIO};
   ff::FramePtr frame_ = ff::MakeFrame();
   ff::FramePtr filtered_ = ff::MakeFrame();
+  ff::FramePtr sized_ = ff::MakeFrame();
   ff::PacketPtr outPacket_ = ff::MakePacket();
   ff::PacketPtr videoPacket_ = ff::MakePacket();
   // Video pictures to the encoder's own thread (when the budget gives one).
