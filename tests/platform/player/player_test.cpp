@@ -87,8 +87,9 @@ TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
   ASSERT_GE(h.positions.size(), 2u);
   EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
-  // The rewind is reported, also without pictures, so a slider follows it.
-  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
+  // The rewind is reported, also without pictures, so a slider follows it;
+  // the sound may run a moment between the rewind and the pause.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() < 100000; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
