@@ -83,7 +83,7 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
   TForm1& form = Form();
-  Select(form, test::ColourBandsClip());
+  Select(form, test::ShortColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const qsizetype start = form.mmoLog.Lines().size();
   form.bsSkinLinkImage[1]->click();  // 播放
@@ -116,7 +116,7 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   form.jobList->Append(JobRow{});
-  Select(form, test::ColourBandsClip());
+  Select(form, test::ShortColourBandsClip());
   form.bsSkinButton13Click();
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
@@ -141,11 +141,11 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPicture) {
   TForm1& form = Form();
-  Select(form, test::ColourBandsClip(false, true));
+  Select(form, test::ShortColourBandsClip(false, true));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
   form.bsSkinButton13Click();
   ASSERT_TRUE(WaitForLine(form, "End"));
-  EXPECT_TRUE(form.mmoLog.Contains("duration: 5.00, frame size: -1x-1"));
+  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: -1x-1"));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
   EXPECT_GT(form.bsSkinSlider1->Value(), 0);
 }
