@@ -33,11 +33,15 @@ class PreviewPaneTest : public MainWindowFixture {
     form.show();
     return form;
   }
-  // What selecting a job row does: the file name, the slider to 0, open.
+  // A user selects a new job row of `clip`: the list's selection handler
+  // restores the row's format, puts the slider to 0 and opens the file.
   void Select(TForm1& form, const std::string& clip) {
-    form.Preview->SetFileName(QString::fromStdString(clip));
-    form.Preview->ResetSlider();
-    form.Button31Click();
+    JobRow row;
+    row.caption = QString::fromStdString(clip);
+    row.Column(colCategoryCode) = "100";
+    row.Column(colOptionIndexCode) = "070302000703";
+    form.jobList->Append(row);
+    form.jobList->SetSelectedRow(form.jobList->Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
@@ -120,6 +124,7 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   form.bsSkinButton13Click();
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
+  form.jobList->SetSelectedRow(-1);
   form.bsSkinButton15Click();
   EXPECT_FALSE(form.Preview->Player().Paused());
   form.jobList->SetSelectedRow(0);
