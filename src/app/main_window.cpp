@@ -57,7 +57,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   try {
     FormCreate();
   } catch (const std::exception& error) {
-    // As the class library did: report, skip the rest of the handler, go on.
+    // An error in the start-up handler is reported; the rest of that
+    // handler is skipped and the window opens.
     Desktop.Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }
