@@ -9,7 +9,7 @@
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"

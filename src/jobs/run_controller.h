@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/media/engine_records.h"
 
 class QWidget;

@@ -10,7 +10,7 @@
 #include "jobs/add_report.h"
 #include "jobs/control_groups.h"
 #include "job_window_fixture.h"
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
 #include "platform/media/media_input.h"
 #include "platform/controls/skin_combo_box.h"
 #include "preview/preview_controller.h"

@@ -11,7 +11,7 @@
 #include <QTableView>
 
 #include "app/main_window_fixture.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
