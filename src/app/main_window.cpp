@@ -158,10 +158,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Video_OutPut_Folder_Edit && event->type() == QEvent::MouseButtonRelease)
     Video_OutPut_Folder_EditClick();
-  if (lvFiles && watched == lvFiles->viewport()) {
-    if (event->type() == QEvent::MouseButtonRelease) lvFilesClick();
-    if (event->type() == QEvent::MouseButtonDblClick) lvFilesDblClick();
-  }
+  if (lvFiles && watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) lvFilesDblClick();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 // The creation handler and the procedures it runs: job slots, output
 // folder, open-dialog filters, skin, screens and the save-picture dialog.
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -90,6 +91,9 @@ void TForm1::Button21Click() {
     dialog->title = "打开文件";
     dialog->filter = filter;
     dialog->filterIndex = 1;
+    // The home folder stands for the drive root they opened on; after a
+    // confirmed choice they open where it was made.
+    if (dialog->folder.isEmpty()) dialog->folder = QDir::homePath();
   }
 }
 

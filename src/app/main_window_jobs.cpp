@@ -5,7 +5,6 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "catalog/rules/output_name.h"
 #include "catalog/ui/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
@@ -45,10 +44,9 @@ void TForm1::PlugInControllers() {
   surface.restoreSelectors = [this](const SelectorIndexes& positions) {
     Catalog->RestoreSelectorIndexes(positions);
   };
-  surface.formatExtension = [this] {
-    return QString::fromStdString(OutputExtensionFromCaption(bsSkinOfficeComboBox1->Text().toStdString()));
-  };
+  surface.formatExtension = [this](const QString& categoryCode) { return Catalog->OutputExtensionOf(categoryCode); };
   surface.outputFolder = [this] { return Video_OutPut_Folder_Edit->text(); };
+  surface.existingOutput = [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); };
   surface.switchJobGroups = [this](bool on) {
     for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
       Groups.Switch(group, on);
@@ -81,6 +79,7 @@ void TForm1::PlugInControllers() {
                   *bsSkinStatusPanel1,
                   chkThreadMode,
                   [this] { return FileOutPutPath; },
+                  [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
                   [this] { Button20Click(); }});
   PreviewServices preview;
   preview.desktop = &Desktop;

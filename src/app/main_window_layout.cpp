@@ -19,6 +19,7 @@
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_list_view.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
@@ -99,7 +100,9 @@ void TForm1::BuildJobList() {
   bsSkinPanel1 = Panel(this, "bsSkinPanel1", 4, 121, 575, 227);
   bsSkinPanel6 = Panel(bsSkinPanel1, "bsSkinPanel6", 16, 8, 542, 175);
   bsSkinPanel6->setFrameShape(QFrame::NoFrame);
-  lvFiles = Place(new QTableView(bsSkinPanel6), "lvFiles", 1, 1, 540, 173);
+  auto* view = Place(new TbsSkinListView(bsSkinPanel6), "lvFiles", 1, 1, 540, 173);
+  view->OnClick = [this] { lvFilesClick(); };
+  lvFiles = view;
   jobList = new JobListModel(this);
   lvFiles->setModel(jobList);
   lvFiles->setShowGrid(true);
@@ -231,6 +234,8 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
           [this](const QPoint& pos) { bsSkinPopupMenu1->popup(bsSkinOfficeComboBox1->mapToGlobal(pos)); });
   bsSkinOfficeComboBox1->OnChange = [this] { bsSkinOfficeComboBox1Change(); };
   bsSkinOfficeComboBox2 = Place(new TbsSkinOfficeComboBox(bsSkinPanel2), "bsSkinOfficeComboBox2", 521, 126, 119, 51);
+  // Never seen, so never in the Tab order either.
+  bsSkinOfficeComboBox2->setFocusPolicy(Qt::NoFocus);
   bsSkinOfficeComboBox2->OnChange = [this] { bsSkinOfficeComboBox2Change(); };
 }
 

@@ -6,6 +6,7 @@
 #include "catalog/job_columns.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
+#include "platform/paths.h"
 #include "settings/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -20,7 +21,7 @@ SettingsDialogLinks SettingsDialogLinksOf(TForm1& form1, TForm5& form5) {
           [&form1] {
             std::vector<std::string> names;
             for (int i = 0; i < form1.jobList->Count(); ++i)
-              names.push_back(form1.jobList->Cell(i, colOutputName).toStdString());
+              names.push_back(PathBytes(form1.jobList->Cell(i, colOutputName)));
             return names;
           }};
 }

@@ -1,11 +1,11 @@
 #include "jobs/add_report.h"
 
-#include "catalog/rules/output_name.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 
 void AddReport::NotTaken(const QString& path, const QString& reason) {
-  const QString name = QString::fromStdString(FileNamePart(path.toStdString()));
+  const QString name = FileNamePart(path);
   lines_ << QStringLiteral("%1：%2").arg(name, reason);
 }
 

@@ -2,19 +2,26 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
+#include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 namespace {
@@ -40,6 +47,30 @@ const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文
 const QString kGone = QStringLiteral("文件不存在");
 const QString kNotReached = QStringLiteral("没有处理：添加在前一个文件出错后停止");
 
+// Why the chosen folder cannot be listed, in the user's words; nothing when it can.
+std::optional<QString> FolderProblem(const QString& folder) {
+  const std::string path = PathBytes(folder);
+  struct stat st {};
+  int error = ::stat(path.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (error == 0) {
+    DIR* dir = ::opendir(path.c_str());
+    if (dir) {
+      ::closedir(dir);
+      return std::nullopt;
+    }
+    error = errno;
+  }
+  QString reason;
+  switch (error) {
+    case ELOOP: reason = QStringLiteral("路径中的符号链接形成了循环"); break;
+    case ENOENT: reason = QStringLiteral("文件夹不存在"); break;
+    case ENOTDIR: reason = QStringLiteral("这不是一个文件夹"); break;
+    case EACCES: case EPERM: reason = QStringLiteral("没有访问权限"); break;
+    default: reason = QString::fromLocal8Bit(std::strerror(error)); break;
+  }
+  return QStringLiteral("无法打开文件夹“%1”：%2").arg(folder, reason);
+}
+
 }  // namespace
 
 bool JobListController::LoadLibraries() {
@@ -53,7 +84,7 @@ bool JobListController::LoadLibraries() {
 JobListController::AddOutcome JobListController::AddJob(const QString& path, AddReport& report) {
   IConversionEngine& engine = services_.engine;
   MmoLog& log = services_.log;
-  const std::string p = path.toStdString();
+  const std::string p = PathBytes(path);
   // A full list takes no file: no task is made for it.
   if (!slots_.FirstFree()) {
     report.NotTaken(path, kListFull);
@@ -62,7 +93,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
     LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + Q(probe.LastErrMsg()));
-    report.NotTaken(path, Q(probe.LastErrMsg()));
+    report.NotTaken(path, ReasonText(probe.LastErrKind()));
     return AddOutcome::NotMedia;
   }
   NewJobFacts facts;
@@ -78,7 +109,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   const int task = engine.AddTask(p, input);
   if (task < 0) {
     LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, Q(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind()));
     return AddOutcome::Refused;
   }
   log.Add(QString());
@@ -89,7 +120,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   if (!engine.SetOutputFile(task, settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, Q(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind()));
     return AddOutcome::Refused;
   }
   if (output.FileName.empty()) output.FileName = settings.Video_OutPutFileName;
@@ -99,6 +130,12 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
 
   if (s_.showPlaceholder) s_.showPlaceholder(false);
   AppendJob(NewJobRow(facts, output, settings), input, output);
+  // The new input may be the output of a row added before.
+  const QString folder = s_.outputFolder ? s_.outputFolder() : QString();
+  const ExistingOutput mode = s_.existingOutput ? s_.existingOutput() : ExistingOutput::Rename;
+  MoveOutputsOffInputs(rows_, folder, mode, [&](int row) {
+    slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName)));
+  });
   if (s_.switchJobGroups) s_.switchJobGroups(true);
   log.Add(QString());
   log.Add(QStringLiteral("***Can do convert."));
@@ -123,7 +160,7 @@ void JobListController::Report(const AddReport& report, const QString& heading) 
 void JobListController::AddFile() {
   if (!LoadLibraries() || !s_.openDialog1) return;
   const std::optional<QString> file = services_.desktop.OpenFileName(s_.window, *s_.openDialog1);
-  if (!file || !QFileInfo::exists(*file)) return;
+  if (!file || !PathExists(*file)) return;
   AddReport report;
   const AddOutcome outcome = AddJob(*file, report);
   if (outcome == AddOutcome::Added) {
@@ -137,7 +174,7 @@ bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
   for (qsizetype i = paths.size() - 1; i >= 0; --i) {
     const QString& path = paths[i];
     AddOutcome outcome = AddOutcome::Refused;
-    if (!QFileInfo::exists(path)) {
+    if (!PathExists(path)) {
       report.NotTaken(path, kGone);
     } else {
       outcome = AddJob(path, report);
@@ -155,7 +192,7 @@ bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
 void JobListController::AddFiles() {
   if (!LoadLibraries() || !s_.openDialog2) return;
   const QStringList files = services_.desktop.OpenFileNames(s_.window, *s_.openDialog2);
-  if (files.isEmpty() || !QFileInfo::exists(files.front())) return;
+  if (files.isEmpty() || !PathExists(files.front())) return;
   AddReport report;
   bool complete = false;
   {
@@ -170,7 +207,11 @@ void JobListController::AddFolder() {
   const int before = rows_.Count();
   if (!LoadLibraries() || !s_.folderDialog) return;
   const std::optional<QString> folder = s_.folderDialog->Execute(s_.window);
-  if (!folder || folder->isEmpty() || !QFileInfo(*folder).isDir()) return;
+  if (!folder || folder->isEmpty()) return;
+  if (const std::optional<QString> problem = FolderProblem(*folder)) {
+    services_.desktop.Information(s_.window, *problem);
+    return;
+  }
   QStringList scratch;
   QStringList& files = s_.listBox1 ? *s_.listBox1 : scratch;
   files = FolderFiles(*folder);
@@ -189,7 +230,7 @@ QStringList JobListController::FolderFiles(const QString& folder) {
   namespace fs = std::filesystem;
   std::vector<std::string> names;
   std::error_code error;
-  const fs::path dir(folder.toStdString());
+  const fs::path dir(PathBytes(folder));
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
     // Regular files only (links to them too): a pipe or a device would block the probe.
     std::error_code typeError;
@@ -199,7 +240,8 @@ QStringList JobListController::FolderFiles(const QString& folder) {
   QStringList paths;
   QString base = folder;
   if (!base.endsWith(u'/')) base += u'/';
-  for (const std::string& name : names) paths << base + QString::fromStdString(name);
+  // Names keep their bytes, UTF-8 or not.
+  for (const std::string& name : names) paths << base + PathText(name);
   return paths;
 }
 

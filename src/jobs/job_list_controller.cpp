@@ -12,9 +12,18 @@ namespace orbanu {
 JobListController::JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface)
     : rows_(rows), services_(services), s_(std::move(surface)) {
   selectItem_ = QObject::connect(&rows_, &JobListModel::selectionChanged, [this] { SelectItem(); });
+  // The rename edit stays over its job's row: rows above it go, rows are
+  // exchanged (a move), the list is cleared.
+  const auto follow = [this] { FollowRenameJob(); };
+  rowsRemoved_ = QObject::connect(&rows_, &QAbstractItemModel::rowsRemoved, follow);
+  rowsReset_ = QObject::connect(&rows_, &QAbstractItemModel::modelReset, follow);
+  rowsChanged_ = QObject::connect(&rows_, &QAbstractItemModel::dataChanged, follow);
 }
 
-JobListController::~JobListController() { QObject::disconnect(selectItem_); }
+JobListController::~JobListController() {
+  for (const QMetaObject::Connection& c : {selectItem_, rowsRemoved_, rowsReset_, rowsChanged_})
+    QObject::disconnect(c);
+}
 
 std::optional<int> JobListController::AppendJob(const JobRow& row, const TInputOptions& input,
                                                 const TOutputOptions& output) {
@@ -72,9 +81,9 @@ void JobListController::Remove() {
 void JobListController::Clear() {
   try {
     services_.engine.ClearTasks();
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // A busy engine keeps its tasks, so the list keeps its rows.
-    services_.desktop.Information(s_.window, QString::fromStdString(error.what()));
+    services_.desktop.Information(s_.window, QStringLiteral("转换正在进行，不能清空转换列表。"));
     return;
   }
   rows_.Clear();

@@ -63,6 +63,8 @@ class JobListController {
   void MoveUp();
   void MoveDown();
   // `N26Click` (with a box when nothing is selected) and `lvFilesDblClick`.
+  // The edit belongs to the job it was opened for, wherever the selection
+  // goes: it commits to that job, and goes with the job's row.
   void Rename(bool fromGroup = true);
   void RenameExit();    // `edtExit`
   void ListClick();     // `lvFilesClick`
@@ -81,12 +83,21 @@ class JobListController {
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
   void FocusList();
+  // The rename edit over its job's row again after rows went or moved;
+  // dropped when the job is gone.
+  void FollowRenameJob();
+  // Hides the rename edit and forgets its text and job.
+  void DropRename();
 
   JobListModel& rows_;
   JobListServices services_;
   JobListSurface s_;
   JobSlots slots_;
   QMetaObject::Connection selectItem_;
+  QMetaObject::Connection rowsRemoved_;
+  QMetaObject::Connection rowsReset_;
+  QMetaObject::Connection rowsChanged_;
+  JobId renameJob_ = 0;  // the job the rename edit is open for; 0: none
 };
 
 }  // namespace orbanu

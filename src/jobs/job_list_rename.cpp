@@ -7,8 +7,17 @@
 #include "jobs/rename_edit.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/paths.h"
 
 namespace orbanu {
+namespace {
+
+// The top of `row` in the list's own coordinates, where the edit lies.
+int RowTop(const QTableView& view, const QModelIndex& row) {
+  return view.viewport()->mapTo(&view, view.visualRect(row).topLeft()).y();
+}
+
+}  // namespace
 
 void JobListController::Rename(bool fromGroup) {
   const int row = rows_.SelectedRow();
@@ -25,31 +34,52 @@ void JobListController::Rename(bool fromGroup) {
   // place in its panel (1 pixel) and 2 pixels of margin.
   const int left = header.sectionSize(colInputFile) + 1 + header.sectionSize(colDuration) +
                    header.sectionSize(colSize) + 2;
-  const QRect cell = view.visualRect(rows_.index(row, colInputFile));
-  const int top = view.viewport()->mapTo(&view, cell.topLeft()).y();
-  edit->setGeometry(left, top, header.sectionSize(colOutputName), edit->height());
+  edit->setGeometry(left, RowTop(view, rows_.index(row, colInputFile)), header.sectionSize(colOutputName),
+                    edit->height());
   const QString name = rows_.Cell(row, colOutputName);
   const qsizetype dot = name.lastIndexOf(u'.');
   edit->setText(dot >= 0 ? name.left(dot) : name);
+  renameJob_ = rows_.IdAt(row);
   edit->show();
   edit->setFocus();
+}
+
+void JobListController::FollowRenameJob() {
+  if (renameJob_ == 0 || !s_.edt || !s_.view) return;
+  const int row = rows_.RowOf(renameJob_);
+  if (row < 0) {
+    DropRename();
+    return;
+  }
+  s_.edt->move(s_.edt->x(), RowTop(*s_.view, rows_.index(row, colInputFile)));
+}
+
+void JobListController::DropRename() {
+  // Forgotten first: hiding the edit takes its focus, which ends a rename.
+  renameJob_ = 0;
+  if (!s_.edt) return;
+  s_.edt->hide();
+  s_.edt->clear();
 }
 
 void JobListController::RenameExit() {
   RenameEdit* edit = s_.edt;
   if (!edit) return;
-  const int row = rows_.SelectedRow();
+  const int row = rows_.RowOf(renameJob_);
   if (row < 0) {
-    edit->hide();
+    DropRename();
     return;
   }
   RenameRequest request;
   request.typed = edit->text();
-  request.extension = s_.formatExtension ? s_.formatExtension() : QString();
+  // The job's own format, which the chooser shows while the job is selected.
+  request.extension =
+      s_.formatExtension ? s_.formatExtension(rows_.Cell(row, colCategoryCode)) : QString();
   request.outputFolder = s_.outputFolder ? s_.outputFolder() : QString();
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
     if (i != row) request.otherNames << rows_.Cell(i, colOutputName);
+  for (int i = 0; i < rows_.Count(); ++i) request.listInputs << rows_.Cell(i, colInputFile);
   if (const std::optional<QString> refusal = RenameRefusal(request)) {
     // The edit stays over the row, so the user can type another name.
     services_.desktop.Information(s_.window, *refusal);
@@ -57,8 +87,9 @@ void JobListController::RenameExit() {
   }
   const QString name = request.typed + request.extension;
   rows_.SetCell(row, colOutputName, name);
+  renameJob_ = 0;
   edit->hide();
-  slots_.Output(row).FileName = (request.outputFolder + u'/' + name).toStdString();
+  slots_.Output(row).FileName = PathBytes(request.outputFolder + u'/' + name);
 }
 
 }  // namespace orbanu

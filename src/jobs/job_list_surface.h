@@ -11,6 +11,7 @@
 
 #include "catalog/job_settings.h"
 #include "catalog/rules/format_codes.h"
+#include "catalog/rules/output_name.h"
 
 class QTableView;
 class QWidget;
@@ -34,14 +35,16 @@ struct JobListSurface {
   // The catalog: JobSettings of the chosen format for Video_AddFileName
   // (`Button32Click`, then `Button13Click`), the codes the controls stand
   // on, the restore of a row's format and positions, the output extension
-  // of the format shown, and the output folder.
+  // of the format a category code names, the output folder and what an
+  // existing output file gets ("直接覆盖" or "自动重命名").
   std::function<void()> prepareJob;
   std::function<int()> categoryCode;
   std::function<SelectorIndexes()> selectorIndexes;
   std::function<void(int categoryMenuIndex, int formatIndex)> restoreFormat;
   std::function<void(const SelectorIndexes&)> restoreSelectors;
-  std::function<QString()> formatExtension;
+  std::function<QString(const QString& categoryCode)> formatExtension;
   std::function<QString()> outputFolder;
+  std::function<ExistingOutput()> existingOutput;
 
   // Groups: Delete, Rename, Clear and Start together; Add.
   std::function<void(bool on)> switchJobGroups;

@@ -2,6 +2,7 @@
 
 #include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
+#include "platform/paths.h"
 
 #include <optional>
 
@@ -66,7 +67,7 @@ JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o, const JobSet
   set(colDuration, facts.durationMicroseconds > 0 ? SecToDate(facts.durationMicroseconds / 1000000)
                                                   : QStringLiteral("N/A"));
   set(colSize, SizeToMB(facts.sizeBytes));
-  set(colOutputName, Q(FileNamePart(o.FileName)));
+  set(colOutputName, PathText(FileNamePart(o.FileName)));
   set(colTaskNumber, QString::number(facts.taskIndex + 1));
   set(colCategoryCode, QString::number(facts.categoryCode));
   set(colOptionIndexCode, facts.optionIndexCode);

@@ -1,12 +1,19 @@
 #pragma once
-// Which typed names a rename refuses, and why (in the user's words).
+// Which typed names a rename refuses, and why (in the user's words); and
+// the rows whose output would replace a job's input, which get a free name.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
+
+#include "catalog/rules/output_name.h"
 
 namespace orbanu {
+
+class JobListModel;
 
 struct RenameRequest {
   QString typed;            // the text of the rename edit
@@ -14,11 +21,20 @@ struct RenameRequest {
   QString outputFolder;     // where the output lands
   QString inputPath;        // the job's own input file
   QStringList otherNames;   // output names that the other rows hold
+  QStringList listInputs;   // the input file of every job in the list
 };
 
 // Nothing when the name typed + extension may be the job's output name;
 // else the message that tells the user why not. Refused: an empty text,
-// "." and "..", a "/", a name another row holds, the input file itself.
+// "." and "..", a "/", a name another row holds, the input file itself and
+// the input file of another job (also under another spelling or a link).
 std::optional<QString> RenameRefusal(const RenameRequest& request);
+
+// Every row whose output (folder + "/" + its name) is the input file of a
+// job in the list gets the next free name by the naming rule; `renamed`
+// hears of each. Returns the rows that no free name was left for (they
+// keep their name).
+std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
+                                      const std::function<void(int row)>& renamed = {});
 
 }  // namespace orbanu

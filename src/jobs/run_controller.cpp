@@ -8,6 +8,7 @@
 #include "platform/product_info.h"
 #include "jobs/after_run.h"
 #include "jobs/job_slots.h"
+#include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
 #include "platform/controls/skin_button.h"
@@ -16,6 +17,8 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
+#include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -27,9 +30,10 @@ void RunController::Start() {
   std::vector<JobId> jobs;
   try {
     if (!BuildTasks(jobs)) return;
-  } catch (const std::runtime_error& error) {
+  } catch (const std::runtime_error&) {
     // The engine still winds down a stopped run: nothing changes.
-    services_.desktop.Warning(&controls_.window, product::kTitle, QString::fromStdString(error.what()));
+    services_.desktop.Warning(&controls_.window, product::kTitle,
+                              QStringLiteral("上一次转换还没有完全结束，请稍后再开始转换。"));
     return;
   }
   SetPriority();
@@ -55,16 +59,28 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
   IConversionEngine& engine = services_.engine;
   engine.ClearTasks();
   const auto fail = [this](int row, const QString& logText) {
-    const QString reason = QString::fromStdString(services_.engine.LastErrMsg());
     services_.log.Add(QString());
-    services_.log.Add(logText + reason);
+    services_.log.Add(logText + QString::fromStdString(services_.engine.LastErrMsg()));
     services_.log.Add(QString());
     services_.desktop.Warning(&controls_.window, product::kTitle,
                               QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
                                   .arg(row + 1)
-                                  .arg(rows_.Cell(row, colInputFile), reason));
+                                  .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind())));
     return false;
   };
+  // Files may have appeared, or the folder changed, since the names were given.
+  const QString folder = controls_.outputFolder();
+  const std::vector<int> unnamed = MoveOutputsOffInputs(
+      rows_, folder, controls_.existingOutput ? controls_.existingOutput() : ExistingOutput::Rename);
+  if (!unnamed.empty()) {
+    const int row = unnamed.front();
+    services_.desktop.Warning(&controls_.window, product::kTitle,
+                              QStringLiteral("第 %1 个文件“%2”无法转换：输出文件“%3”是转换列表中的输入文件，"
+                                             "且没有可用的其他名称。\n转换没有开始。")
+                                  .arg(row + 1)
+                                  .arg(rows_.Cell(row, colInputFile), rows_.Cell(row, colOutputName)));
+    return false;
+  }
   for (int row = 0; row < rows_.Count(); ++row) {
     TInputOptions& input = slots_.Input(row);
     TOutputOptions& output = slots_.Output(row);
@@ -72,8 +88,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     const int task = engine.AddTask(input.FileName, input);
     if (task < 0) return fail(row, QStringLiteral("***File open error: "));
     TOutputOptions handed = EngineOutputOf(output);
-    const QString path = OutputPathOf(controls_.outputFolder(), rows_.Row(row));
-    if (!engine.SetOutputFile(task, path.toStdString(), handed))
+    const QString path = OutputPathOf(folder, rows_.Row(row));
+    if (!engine.SetOutputFile(task, PathBytes(path), handed))
       return fail(row, QStringLiteral("***Cannot do convert, error: "));
     jobs.push_back(rows_.IdAt(row));
   }
@@ -156,12 +172,19 @@ void RunController::Terminate(const TTerminateInfo& info) {
     return;
   }
   if (runs_.size() != 1) return;
-  if (!info.Finished) ++unfinished_;
+  // An input that ended early is kept converted but counts as unfinished.
+  if (!info.Finished || info.EndedEarly) ++unfinished_;
   const int row = RowOfTask(info.TaskIndex);
-  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, QStringLiteral("100%"));
+  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, FinishedProgressText(info));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
-  if (info.Exception)
-    services_.desktop.ShowWarning(&controls_.window, product::kTitle, QString::fromStdString(info.ExceptionMsg));
+  // The engine's own line went to the log.
+  if (info.Exception) {
+    const QString reason = ReasonText(info.ExceptionKind);
+    services_.desktop.ShowWarning(
+        &controls_.window, product::kTitle,
+        row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)
+                 : QStringLiteral("有一个文件没有转换完成：%1").arg(reason));
+  }
 }
 
 void RunController::EndRun() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalog/rules/output_name.h"
 #include "job_rows/job_list_model.h"
 #include "platform/media/engine_records.h"
 
@@ -41,6 +42,7 @@ struct RunControls {
   TbsSkinStatusPanel& status;
   const bool& threadMode;  // `chkThreadMode`: Stop and Pause come on with a run
   std::function<QString()> outputFolder;
+  std::function<ExistingOutput()> existingOutput;  // "输出文件存在时："
   std::function<void()> openOutputFolder;  // `Button20Click`
 };
 

@@ -1,5 +1,7 @@
 #include "jobs/run_task.h"
 
+#include "platform/paths.h"
+
 namespace orbanu {
 
 namespace {
@@ -31,7 +33,7 @@ TNormType NormTypeOf(const QString& text) {
 
 void WriteRowIntoSlot(const JobRow& row, TInputOptions& input, TOutputOptions& output) {
   const auto cell = [&row](int column) -> const QString& { return row.Column(column); };
-  input.FileName = row.caption.toStdString();
+  input.FileName = PathBytes(row.caption);
 
   const QString& videoCodec = cell(colVideoCodec);
   const bool x264 = videoCodec == "libx264";

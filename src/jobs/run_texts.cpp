@@ -15,6 +15,12 @@ ProgressTexts ProgressTextsOf(const TProgressInfo& info) {
   return texts;
 }
 
+QString FinishedProgressText(const TTerminateInfo& info) {
+  if (!info.EndedEarly) return QStringLiteral("100%");
+  const int64_t percent = info.StatedDuration > 0 ? info.ConvertedDuration * 100 / info.StatedDuration : 0;
+  return QStringLiteral("提前结束 %1%").arg(percent);
+}
+
 QString RunEndStatusText(int unfinished) {
   if (unfinished > 0) return QStringLiteral("转换已结束，但有 %1 个文件未能完成转换。").arg(unfinished);
   return QStringLiteral(

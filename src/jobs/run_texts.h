@@ -20,8 +20,13 @@ struct ProgressTexts {
 
 ProgressTexts ProgressTextsOf(const TProgressInfo& info);
 
+// The progress column of a row whose task finished: "100%", or for an input
+// that ended well before its stated duration "提前结束 40%" (the part of
+// that duration converted).
+QString FinishedProgressText(const TTerminateInfo& info);
+
 // The status text at the end of a run; `unfinished` tasks did not convert
-// to their end (stopped, never started or failed).
+// to their end (stopped, never started, failed or ended early).
 QString RunEndStatusText(int unfinished);
 
 }  // namespace orbanu

@@ -1,10 +1,14 @@
 #include "platform/paths.h"
 
+#include "platform/base/file_name_bytes.h"
 #include "platform/base/file_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace orbanu {
 namespace {
@@ -42,19 +46,36 @@ QString DefaultSnapshotFolder() {
   return JoinPath(QDir::homePath(), QStringLiteral("Orbanu视频软件/快照"));
 }
 
-QString JoinPath(const QString& folder, const QString& name) {
-  return QString::fromStdString(JoinPath(folder.toStdString(), name.toStdString()));
+QString PathText(std::string_view bytes) { return QString::fromStdU16String(FileNameText(bytes)); }
+
+std::string PathBytes(const QString& path) { return FileNameBytes(path.toStdU16String()); }
+
+bool PathExists(const QString& path) {
+  std::error_code ec;
+  return !path.isEmpty() && std::filesystem::exists(PathBytes(path), ec);
 }
 
-QString FileNamePart(const QString& path) { return QString::fromStdString(FileNamePart(path.toStdString())); }
+bool IsFolder(const QString& path) {
+  std::error_code ec;
+  return !path.isEmpty() && std::filesystem::is_directory(PathBytes(path), ec);
+}
 
-QString FolderPart(const QString& path) { return QString::fromStdString(FolderPart(path.toStdString())); }
+QString JoinPath(const QString& folder, const QString& name) {
+  return PathText(JoinPath(PathBytes(folder), PathBytes(name)));
+}
+
+QString FileNamePart(const QString& path) { return PathText(FileNamePart(PathBytes(path))); }
+
+QString FolderPart(const QString& path) { return PathText(FolderPart(PathBytes(path))); }
 
 bool IsUsableFolderValue(const QString& value) { return value.startsWith(u'/'); }
 
 bool EnsureFolder(const QString& folder) {
-  if (QFileInfo(folder).isDir()) return true;
-  return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+  if (IsFolder(folder)) return true;
+  // By its bytes: a name that is not UTF-8 must not become another folder.
+  std::error_code ec;
+  std::filesystem::create_directories(PathBytes(folder), ec);
+  return IsFolder(folder);
 }
 
 }  // namespace orbanu

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 namespace orbanu {
 
 // The folder of the program's executable, without a trailing "/". Tests
@@ -21,6 +24,15 @@ QString ProgramFile(const QString& name);
 // The default output and snapshot folders, under the home folder.
 QString DefaultOutputFolder();    // ~/Orbanu视频软件/输出
 QString DefaultSnapshotFolder();  // ~/Orbanu视频软件/快照
+
+// A path's bytes as the windows hold it, and back: bytes that are not UTF-8
+// keep their value (platform/base/file_name_bytes.h). Every path handed to
+// the file system or the engine goes through PathBytes.
+QString PathText(std::string_view bytes);
+std::string PathBytes(const QString& path);
+// Whether the path names anything on disk, and a folder (links followed).
+bool PathExists(const QString& path);
+bool IsFolder(const QString& path);
 
 // The path rules of platform/base/file_paths.h for QStrings.
 QString JoinPath(const QString& folder, const QString& name);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -65,6 +66,10 @@ PreviewController::PreviewController(const PreviewControls& controls, MmoLog& lo
   }
   if (TbsSkinButton* settings = c_.bsSkinLinkImage[6]) {
     new LeftPress(settings, [this] { ShowSnapshotMenu(QCursor::pos()); });
+    // The menu took the release of the press: the button is not left down.
+    if (snapshots_)
+      QObject::connect(snapshots_->bsSkinPopupMenu2, &QMenu::aboutToHide, settings,
+                       [settings] { settings->setDown(false); });
     // A right click shows the same menu, as the button's own popup menu.
     settings->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(settings, &QWidget::customContextMenuRequested, settings,
@@ -88,7 +93,7 @@ void PreviewController::ResetSlider() { c_.bsSkinSlider1.SetValue(0); }
 
 void PreviewController::OpenInPanel() {
   const bool paused = services_.openPaused ? services_.openPaused() : true;
-  if (!FFPlayer.Open(fileName_.toStdString(), c_.Panel6, paused)) log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
+  if (!FFPlayer.Open(PathBytes(fileName_), c_.Panel6, paused)) log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {

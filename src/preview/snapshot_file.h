@@ -13,6 +13,10 @@ namespace orbanu {
 // ("/v/clip.final.mp4" gives "clip.final").
 QString SnapshotBaseName(const QString& inputPath);
 
+// The reason for a system error `error` (an errno value): a full disk in
+// the user's words, others as the system words them.
+QString SystemErrorText(int error);
+
 // A newly created, empty file, open for writing.
 struct CreatedFile {
   int fd = -1;

@@ -19,6 +19,10 @@ struct SnapshotOutcome {
 
 SnapshotOutcome TakeSnapshot(SettingsFile& settings, const RgbImage& picture, const QString& inputPath);
 
+// Writes the picture as `type` into the open file `fd` and closes it. False
+// with the reason in the user's words.
+bool WriteSnapshotFile(int fd, const RgbImage& picture, const QString& type, QString& reason);
+
 // "无法保存快照“<file>”：<reason>"
 QString SnapshotFailedText(const QString& path, const QString& reason);
 

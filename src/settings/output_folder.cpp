@@ -1,7 +1,5 @@
 #include "settings/output_folder.h"
 
-#include <QFileInfo>
-
 #include "platform/paths.h"
 
 namespace orbanu {
@@ -17,19 +15,19 @@ QString ReadOutputFolder(SettingsFile& settings) {
 }
 
 void StoreOutputFolder(SettingsFile& settings, const QString& folder) {
-  if (QFileInfo(folder).isDir()) settings.Write(kSection, kKey, folder);
+  if (IsFolder(folder)) settings.Write(kSection, kKey, folder);
 }
 
 std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& settings,
                                           QWidget* parent) {
   const auto chosen = dialog.Execute(parent);
-  if (!chosen || !QFileInfo(*chosen).isDir()) return std::nullopt;
+  if (!chosen || !IsFolder(*chosen)) return std::nullopt;
   StoreOutputFolder(settings, *chosen);
   return chosen;
 }
 
 void OpenOutputFolder(DesktopServices& desktop, const QString& folder) {
-  if (QFileInfo(folder).isDir()) desktop.OpenFolder(folder);
+  if (IsFolder(folder)) desktop.OpenFolder(folder);
 }
 
 }  // namespace orbanu

@@ -1,7 +1,5 @@
 #include "settings/snapshot_settings.h"
 
-#include <QFileInfo>
-
 #include "platform/paths.h"
 
 namespace orbanu {
@@ -16,7 +14,7 @@ QString ReadSnapshotFolder(SettingsFile& settings) {
 }
 
 void StoreSnapshotFolder(SettingsFile& settings, const QString& folder) {
-  if (QFileInfo(folder).isDir()) settings.Write(kSection, QStringLiteral("Dir"), folder);
+  if (IsFolder(folder)) settings.Write(kSection, QStringLiteral("Dir"), folder);
 }
 
 QString ReadSnapshotPicture(SettingsFile& settings) {

@@ -2,12 +2,17 @@
 // buttons, the skin dialog, and the close query with the recording engine.
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "support/event_wait.h"
 #include "platform/controls/skin_button.h"
 #include "platform/engine/notice_queue.h"
 #include "platform/logger/ff_logger.h"
@@ -112,6 +117,40 @@ TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
       << form.mmoLog.Lines().join("\n").toStdString();
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
+}
+
+
+// A control counts as seen when some of it lies inside every panel around it.
+bool InSight(const QWidget& widget) {
+  QRect shown = widget.rect();
+  for (const QWidget* w = &widget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+    shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+  }
+  return !shown.isEmpty();
+}
+
+TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
+  TForm1& form = Create();
+  form.show();
+  form.activateWindow();
+  test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 5000);
+  ASSERT_EQ(QApplication::activeWindow(), &form);
+  for (int page = form.bsSkinPageControl1->count() - 1; page >= 0; --page) {
+    form.bsSkinPageControl1->setCurrentIndex(page);
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
+      }
+    }
+  }
+  // Tab from the format chooser goes to a control the user sees.
+  form.bsSkinOfficeComboBox1->setFocus(Qt::TabFocusReason);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(form.bsSkinOfficeComboBox1, &tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, form.bsSkinOfficeComboBox1);
+  EXPECT_TRUE(InSight(*next)) << next->objectName().toStdString();
 }
 
 }  // namespace

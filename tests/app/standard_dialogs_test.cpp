@@ -75,5 +75,19 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
   EXPECT_EQ(dialog.windowTitle(), "Select skin");  // the title the window gives it
 }
 
+
+TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
+  // Not in the folder the program was started from.
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(ProgramFolder()));
+  TForm1& form = Create();
+  for (const bool several : {false, true}) {
+    SCOPED_TRACE(several);
+    OpenFileRequest& request = several ? form.OpenDialog2 : form.OpenDialog1;
+    EXPECT_EQ(MakeOpenFileDialog(&form, request, several)->directory().absolutePath(), QDir::homePath());
+  }
+  QDir::setCurrent(started);
+}
+
 }  // namespace
 }  // namespace orbanu

@@ -97,7 +97,7 @@ TEST_F(OutputFolder, NewJobNamesFollowTheOverwriteOrRenameRule) {
 
 TEST_F(OutputFolder, NamesOfOtherRowsAreTakenInBothModes) {
   Create({"clip_1.mp4"});
-  NameClaims claims{"/clips/clip.avi", {"clip.mp4", "clip_2.mp4", "x.avi"}};
+  NameClaims claims{"/clips/clip.avi", {"clip.mp4", "clip_2.mp4", "x.avi"}, {}};
   // Overwrite may reuse an existing file but never another job's name.
   EXPECT_EQ(OutputPathForInput(Folder(), "/clips/clip.avi", ".mp4", ExistingOutput::Overwrite,
                                claims),
@@ -109,13 +109,13 @@ TEST_F(OutputFolder, NamesOfOtherRowsAreTakenInBothModes) {
 
 TEST_F(OutputFolder, TheInputFileItselfIsTaken) {
   Create({"song.mp3"});
-  const NameClaims claims{In("song.mp3"), {}};
+  const NameClaims claims{In("song.mp3"), {}, {}};
   for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
     EXPECT_EQ(OutputPathForInput(Folder(), In("song.mp3"), ".mp3", mode, claims),
               In("song_1.mp3"));
   }
   // Also when the input is named through another spelling of the folder.
-  const NameClaims dotted{Folder() + "/./song.mp3", {}};
+  const NameClaims dotted{Folder() + "/./song.mp3", {}, {}};
   EXPECT_EQ(OutputPathForInput(Folder(), dotted.inputPath, ".mp3", ExistingOutput::Overwrite,
                                dotted),
             In("song_1.mp3"));
@@ -154,7 +154,7 @@ TEST_F(OutputFolder, FormatChangeReplacesTheExtension) {
 
 TEST_F(OutputFolder, FormatChangeAvoidsOtherRowsAndTheInput) {
   Create({"a.mp4"});
-  const NameClaims claims{In("a.mp4"), {"a_1.mp4"}};
+  const NameClaims claims{In("a.mp4"), {"a_1.mp4"}, {}};
   for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
     EXPECT_EQ(OutputNameForFormatChange(Folder(), "a.avi", ".mp4", mode, claims), "a_2.mp4");
   }

@@ -95,14 +95,16 @@ TEST_F(JobListAdd, EachFileAddedIsOpenedOnce) {
 }
 
 TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
+  // The box says why in Chinese; the log keeps the engine's English line.
   const struct {
     const char* name;
     QByteArray bytes;
+    const char* reason;
     bool pipe = false;
-  } cases[] = {{"notes.txt", "just some words\n"},
-               {"broken.avi", Garbage(8192)},
-               {"empty.mp4", ""},
-               {"pipe.mkv", "", true}};  // chosen in the dialog: never opened, never blocks
+  } cases[] = {{"notes.txt", "just some words\n", "不是视频或音频文件"},
+               {"broken.avi", Garbage(8192), "不是视频或音频文件"},
+               {"empty.mp4", "", "文件是空的"},
+               {"pipe.mkv", "", "不是普通文件", true}};  // chosen in the dialog: never opened, never blocks
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     desktop_.boxes.clear();
@@ -114,6 +116,9 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_EQ(desktop_.boxes[0].caption, "提示");
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString(c.name) + "："));
+    EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.reason))) << desktop_.boxes[0].text.toStdString();
+    EXPECT_TRUE(Form().mmoLog.Lines().last().isEmpty());
+    EXPECT_TRUE(Form().mmoLog.Lines().value(Form().mmoLog.Lines().size() - 2).startsWith("***File load error: "));
     EXPECT_FALSE(Form().bsSkinPanel5->isHidden());
   }
 }
@@ -183,6 +188,29 @@ TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {
   desktop_.boxes.clear();
   Form().Button12Click();
   EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(JobListAdd, AFolderThatCannotBeListedSaysWhy) {
+  const QString base = Folder("unlisted");
+  QDir().mkpath(base);
+  ASSERT_TRUE(QFile::link(base + "/loop-b", base + "/loop-a"));
+  ASSERT_TRUE(QFile::link(base + "/loop-a", base + "/loop-b"));
+  const struct {
+    QString folder;
+    const char* because;
+  } cases[] = {{base + "/loop-a", "符号链接形成了循环"},
+               {base + "/gone", "文件夹不存在"},
+               {Write(base, "file.mkv", "x"), "这不是一个文件夹"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    desktop_.boxes.clear();
+    AddFolder(c.folder);
+    EXPECT_EQ(Rows().Count(), 0);
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    const QString text = desktop_.boxes[0].text;
+    EXPECT_TRUE(text.startsWith("无法打开文件夹“" + c.folder + "”：")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.because))) << text.toStdString();
+  }
 }
 
 TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {

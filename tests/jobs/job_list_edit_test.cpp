@@ -134,7 +134,7 @@ TEST_F(JobListEdit, ClearRefusedByABusyEngineChangesNothing) {
   Form().btnClearClick();
   engine_.Stop(true);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].text, "Cannot ClearTasks while working.");
+  EXPECT_EQ(desktop_.boxes[0].text, "转换正在进行，不能清空转换列表。");
   EXPECT_EQ(Rows().Count(), 1);
   EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
   EXPECT_TRUE(Form().Groups.IsOn(ControlGroup::Clear));

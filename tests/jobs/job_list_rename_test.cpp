@@ -153,5 +153,87 @@ TEST_F(JobListRename, ARemovalWhileEditingHidesTheEditAndRenamesNothing) {
   EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
 }
 
+
+TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
+  // Row 0 becomes a MOV job, row 1 stays MP4.
+  Rows().SetSelectedRow(0);
+  Form().bsSkinOfficeComboBox1->SetItemIndex(9);
+  ASSERT_EQ(Cell(0, colOutputName), "first.mov");
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Edit().setText("a/b");
+  ClickRow(0);  // the edit loses the focus: refused, and row 0 is selected
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(Rows().SelectedRow(), 0);
+  EXPECT_TRUE(Edit().isVisible());
+  Edit().setFocus();
+  Settle();
+  Edit().setText("fixed");
+  Form().lvFiles->setFocus();
+  Settle();
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(Cell(1, colOutputName), "fixed.mp4");  // its own job, its own format
+  EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/fixed.mp4").toStdString());
+  EXPECT_EQ(Cell(0, colOutputName), "first.mov");
+  EXPECT_FALSE(Edit().isVisible());
+}
+
+TEST_F(JobListRename, TheEditGoesWithItsRow) {
+  const struct {
+    const char* what;
+    int removeFirst;  // rows removed before the edit opens
+    void (TForm1::*edit)();
+  } cases[] = {
+      {"clear", 0, &TForm1::btnClearClick},
+      {"remove the edited row", 0, &TForm1::btnRemoveClick},
+      {"remove the last row", 1, &TForm1::btnRemoveClick},
+  };
+  const QString in = Folder("in");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form().btnClearClick();
+    AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
+    for (int i = 0; i < c.removeFirst; ++i) Form().btnRemoveClick();
+    Rows().SetSelectedRow(Rows().Count() - 1);
+    Form().N26Click();
+    Settle();
+    ASSERT_TRUE(Edit().hasFocus());
+    Edit().setText("stale");
+    (Form().*c.edit)();
+    Settle();
+    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_EQ(Edit().text(), QString());
+    // The next job, selected and focused by its add, keeps its own name.
+    AddFile(Copy(VideoClip(), in, "next.mkv"));
+    Form().lvFiles->setFocus();
+    Settle();
+    EXPECT_EQ(Cell(Rows().Count() - 1, colOutputName), "next.mp4");
+    EXPECT_FALSE(Edit().isVisible());
+  }
+}
+
+
+TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenARowAboveGoes) {
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Edit().setText("a/b");
+  ClickRow(0);  // refused; row 0 is selected
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  Form().btnRemoveClick();
+  Settle();
+  ASSERT_EQ(Captions(), QStringList{"second.mkv"});
+  EXPECT_TRUE(Edit().isVisible());
+  EXPECT_EQ(Edit().text(), "a/b");
+  const QRect cell = Form().lvFiles->visualRect(Rows().index(0, 0));
+  EXPECT_EQ(Edit().geometry().top(), Form().lvFiles->viewport()->mapTo(Form().lvFiles, cell.topLeft()).y());
+  Edit().setFocus();
+  Settle();
+  Edit().setText("fixed");
+  Form().lvFiles->setFocus();
+  Settle();
+  EXPECT_EQ(Cell(0, colOutputName), "fixed.mp4");
+  EXPECT_FALSE(Edit().isVisible());
+}
+
 }  // namespace
 }  // namespace orbanu

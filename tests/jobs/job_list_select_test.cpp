@@ -11,6 +11,7 @@
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
+#include "support/event_wait.h"
 
 namespace orbanu {
 namespace {
@@ -28,6 +29,16 @@ class JobListSelect : public JobWindowFixture {
   }
   CatalogController& Catalog() { return *Form().Catalog; }
   QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
+  // A left click into the empty part of the list, below the rows.
+  void ClickEmptyPart() {
+    QWidget* viewport = Form().lvFiles->viewport();
+    const QPoint empty(10, viewport->height() - 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport, &event);
+    }
+  }
 };
 
 TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
@@ -88,17 +99,20 @@ TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
   EXPECT_EQ(Cell(2, colCategoryCode), "701");  // made under the format shown
 }
 
+TEST_F(JobListSelect, AClickOnAnEmptyPartOfTheListStopsThePlayer) {
+  Rows().SetSelectedRow(0);
+  ASSERT_TRUE(Form().Preview->Player().IsOpen());
+  const qsizetype start = Form().mmoLog.Lines().size();
+  ClickEmptyPart();
+  EXPECT_EQ(Rows().SelectedRow(), -1);
+  EXPECT_FALSE(Form().Preview->Player().IsOpen());
+  EXPECT_TRUE(test::ProcessUntil([&] { return Form().mmoLog.Lines().mid(start).contains("Stop"); }, 60000));
+}
+
 TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Rows().SetSelectedRow(0);
   Form().Preview->SetFileName({});
-  // A click into the empty part of the list.
-  QWidget* viewport = Form().lvFiles->viewport();
-  const QPoint empty(10, viewport->height() - 5);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-  }
+  ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
   EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), 6);
   EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), 1);
@@ -108,6 +122,62 @@ TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Form().Preview->SetFileName({});
   Rows().SetSelectedRow(1);
   EXPECT_EQ(Form().Preview->FileName(), QString());
+}
+
+
+// A format change of the selected job where a selector's text stands at
+// another position in the new list: the selector fires nothing, yet the
+// job's code must hold the position shown, or the next selection restores
+// the item at the old position.
+class JobFormatChange : public JobWindowFixture {
+ protected:
+  CatalogController& Catalog() { return *Form().Catalog; }
+  QStringList SelectorTexts() {
+    QStringList texts;
+    for (const Selector s : kAllSelectors) texts << Catalog().SelectorControl(s).Text();
+    return texts;
+  }
+};
+
+TEST_F(JobFormatChange, ReselectingLeavesTheJobAsTheUserSawIt) {
+  const struct {
+    const char* what;
+    int key;        // the format the job is added under
+    int menuIndex;  // a category the user picks, or -1
+    int format;     // else a format the user picks in the chooser
+    Selector same;  // a selector whose text stays at another position
+  } cases[] = {
+      {"iPhone to the MP3 category: 48000 from 3 to 5", 700, 23, -1, Selector::SampleRate},
+      {"iPhone to the AVI category: 25.00 from 7 to 9", 700, 6, -1, Selector::FrameRate},
+      {"iPhone format 8: 480*320 from 7 to 6", 700, -1, 8, Selector::Resolution},
+      {"AVI format 5: 1200 kbps from 6 to 5", 101, -1, 5, Selector::VideoBitrate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form().btnClearClick();
+    ChooseFormat(c.key);
+    AddFile(Copy(VideoClip(), Folder("in"), "job.mkv"));
+    ASSERT_EQ(Rows().SelectedRow(), 0);
+    const QString text = Catalog().SelectorControl(c.same).Text();
+    const int before = Catalog().SelectorControl(c.same).ItemIndex();
+    if (c.menuIndex >= 0)
+      Form().bsSkinImagesMenu1->ChooseItem(c.menuIndex);
+    else
+      Form().bsSkinOfficeComboBox1->SetItemIndex(c.format);
+    ASSERT_EQ(Catalog().SelectorControl(c.same).Text(), text);
+    ASSERT_NE(Catalog().SelectorControl(c.same).ItemIndex(), before);
+    const JobRow seen = Rows().Row(0);
+    const QStringList texts = SelectorTexts();
+    EXPECT_EQ(seen.Column(colOptionIndexCode),
+              QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())));
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      Rows().SetSelectedRow(-1);
+      Rows().SetSelectedRow(0);
+      EXPECT_EQ(SelectorTexts(), texts);
+      EXPECT_EQ(Rows().Row(0), seen);
+    }
+  }
 }
 
 }  // namespace

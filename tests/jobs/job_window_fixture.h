@@ -108,6 +108,11 @@ class JobWindowFixture : public ProgramFolderFixture {
   // selected, as a user prepares the next add.
   void ChooseFormat(int key) {
     Rows().SetSelectedRow(-1);
+    PickFormat(key);
+    ASSERT_EQ(Form().All_Trant_Number, key);
+  }
+  // The same for whatever row is selected: a format change of that row.
+  void PickFormat(int key) {
     const CatalogGeneration& catalog = CurrentCatalog();
     for (int i = 0; i < static_cast<int>(catalog.categories.size()); ++i) {
       if (catalog.categories[static_cast<size_t>(i)].formatListKey + 1 != key / 100) continue;
@@ -116,7 +121,6 @@ class JobWindowFixture : public ProgramFolderFixture {
     }
     Form().Button30Click();
     Form().bsSkinOfficeComboBox1->SetItemIndex(key % 100);
-    ASSERT_EQ(Form().All_Trant_Number, key);
   }
 
   // Shown and active, so that focus moves as it does for a user.

@@ -72,12 +72,14 @@ class RunControllerTest : public MainWindowFixture {
     return s;
   }
 
-  static TTerminateInfo End(int task, bool finished, bool exception = false, std::string msg = {}) {
+  static TTerminateInfo End(int task, bool finished, bool exception = false, std::string msg = {},
+                            ErrorKind kind = ErrorKind::Other) {
     TTerminateInfo t;
     t.TaskIndex = task;
     t.Finished = finished;
     t.Exception = exception;
     t.ExceptionMsg = std::move(msg);
+    t.ExceptionKind = kind;
     return t;
   }
   static TTerminateInfo AllDone() { return End(-1, true); }
@@ -138,6 +140,7 @@ TEST_F(RunControllerTest, ARowThatCannotBeBuiltIsReportedAndNothingStarts) {
   TForm1& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/gone.mkv", "/in/d.mkv", "/in/e.mkv"});
   engine_.refusedInput = "/in/gone.mkv";
   engine_.lastError = "No such file";
+  engine_.lastKind = ErrorKind::NotFound;
   const QString before = State(form);
   form.bsSkinButton2->click();
   EXPECT_EQ(State(form), before);
@@ -149,15 +152,20 @@ TEST_F(RunControllerTest, ARowThatCannotBeBuiltIsReportedAndNothingStarts) {
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].caption, form.windowTitle());
   EXPECT_TRUE(desktop_.boxes[0].text.contains("第 3 个文件“/in/gone.mkv”"));
-  EXPECT_TRUE(desktop_.boxes[0].text.contains("No such file"));
+  // The box says why in Chinese; the log keeps the engine's line.
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("：文件或文件夹不存在\n"))
+      << desktop_.boxes[0].text.toStdString();
 
   engine_.refusedInput.clear();
   engine_.outputResult = false;
   engine_.lastError = "no encoder fits";
+  engine_.lastKind = ErrorKind::CannotConvert;
   form.bsSkinButton2->click();
   EXPECT_EQ(State(form), before);
   EXPECT_TRUE(form.mmoLog.Contains("***Cannot do convert, error: no encoder fits"));
-  EXPECT_EQ(desktop_.boxes.size(), 2u);
+  ASSERT_EQ(desktop_.boxes.size(), 2u);
+  EXPECT_TRUE(desktop_.boxes[1].text.contains("：无法转换为所选的输出格式\n"))
+      << desktop_.boxes[1].text.toStdString();
 }
 
 TEST_F(RunControllerTest, StartWhileTheEngineWindsDownShowsItsTextAndChangesNothing) {
@@ -171,7 +179,7 @@ TEST_F(RunControllerTest, StartWhileTheEngineWindsDownShowsItsTextAndChangesNoth
   EXPECT_EQ(State(form), stopped);
   EXPECT_EQ(engine_.calls, QStringList{"ClearTasks"});
   ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].text, "Cannot ClearTasks while working.");
+  EXPECT_EQ(desktop_.boxes[0].text, "上一次转换还没有完全结束，请稍后再开始转换。");
 }
 
 TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
@@ -199,11 +207,11 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   EXPECT_EQ(rows.Cell(2, colFps), "30");
   form.FFEngineTerminate(End(0, true));
   EXPECT_EQ(rows.Cell(2, colProgress), "100%");
-  form.FFEngineTerminate(End(2, false, true, "decoding failed"));
+  form.FFEngineTerminate(End(2, false, true, "decoding failed", ErrorKind::Damaged));
   EXPECT_EQ(rows.Cell(0, colProgress), "");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
-  EXPECT_EQ(desktop_.boxes[0].text, "decoding failed");
+  EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/c.mkv”没有转换完成：文件已损坏或不完整");
   EXPECT_EQ(desktop_.boxes[0].caption, form.windowTitle());
   form.FFEngineTerminate(End(1, true));
   form.FFEngineTerminate(AllDone());

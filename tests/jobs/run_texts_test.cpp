@@ -45,6 +45,29 @@ TEST(RunTextsTest, ProgressColumnsOfANotice) {
   }
 }
 
+TEST(RunTextsTest, AFinishedRowSaysWhenItsInputEndedEarly) {
+  struct Case {
+    bool early;
+    int64_t converted;
+    int64_t stated;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, 0, -1, "100%"},
+      {true, 1'600'000, 4'000'000, "提前结束 40%"},
+      {true, 0, 4'000'000, "提前结束 0%"},
+      {true, 1'000'000, -1, "提前结束 0%"},
+  };
+  for (const Case& c : cases) {
+    TTerminateInfo info;
+    info.Finished = true;
+    info.EndedEarly = c.early;
+    info.ConvertedDuration = c.converted;
+    info.StatedDuration = c.stated;
+    EXPECT_EQ(FinishedProgressText(info), c.text);
+  }
+}
+
 TEST(RunTextsTest, EndStatusSaysHowManyDidNotFinish) {
   EXPECT_EQ(RunEndStatusText(0),
             "所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，然后进行添加文件。");

@@ -128,12 +128,45 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   ASSERT_TRUE(RunToEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+  // Which file and why, in Chinese; the engine's line went to the log.
+  EXPECT_EQ(desktop_.boxes[0].text.toStdString(),
+            ("文件“" + damaged + "”没有转换完成：文件已损坏或不完整").toStdString());
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_EQ(Cell(2, colProgress), "100%");
   EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
+}
+
+// A download cut short converts what it holds; its row and the status bar
+// say that it ended early.
+TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
+  const QString whole = QString::fromStdString(test::MakeClip({.name = "run-cut-4s",
+                                                               .ext = ".mp4",
+                                                               .seconds = 4,
+                                                               .audioArgs = "-c:a aac",
+                                                               .muxerArgs = "-movflags +faststart"}));
+  QFile file(whole);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  const QString cut = Write(Folder("in"), "cut.mp4", bytes.left(bytes.size() / 2));
+  AddFiles({cut, whole});
+  ASSERT_EQ(Rows().Count(), 2);
+  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
+  const QString early = Cell(cutRow, colProgress);
+  ASSERT_TRUE(early.startsWith("提前结束 ")) << early.toStdString();
+  const int percent = early.mid(5).chopped(1).toInt();
+  EXPECT_GT(percent, 0);
+  EXPECT_LT(percent, 60);
+  EXPECT_EQ(Cell(1 - cutRow, colProgress), "100%");
+  EXPECT_EQ(ProbeStreams(OutPath(cutRow)).size(), 2);
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {

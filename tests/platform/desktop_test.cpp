@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
+
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/mmo_log.h"
+#include "support/qt_app.h"
 
 namespace orbanu {
 namespace {
@@ -32,6 +42,59 @@ TEST(MmoLogTest, KeepsTheNewestLinesOnly) {
   EXPECT_EQ(log.Lines().size(), MmoLog::kMaxLines);
   EXPECT_EQ(log.Lines().front(), "2");
   EXPECT_EQ(log.Lines().back(), QString::number(MmoLog::kMaxLines + 1));
+}
+
+// What a modal box shows, looked at while it is open, then closed.
+struct BoxSeen {
+  bool seen = false;
+  bool onScreen = false;    // the whole box within the screen's free area
+  bool okOnScreen = false;  // its OK button too
+  bool scrolls = false;     // some area of it scrolls its text
+};
+
+BoxSeen SeeBox(const std::function<void()>& open) {
+  BoxSeen seen;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    timer.stop();
+    seen.seen = true;
+    const QRect screen = box->screen()->availableGeometry();
+    seen.onScreen = screen.contains(box->frameGeometry());
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      seen.okOnScreen = screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    }
+    for (const QAbstractScrollArea* area : box->findChildren<QAbstractScrollArea*>())
+      seen.scrolls = seen.scrolls || area->verticalScrollBar()->maximum() > 0;
+    box->reject();
+  });
+  timer.start(10);
+  open();
+  return seen;
+}
+
+TEST(QtDesktopServicesTest, ABoxOfManyLinesStaysOnTheScreenAndScrolls) {
+  TestApp();
+  QStringList lines{QStringLiteral("以下文件没有加入转换列表：")};
+  for (int i = 0; i < 600; ++i) lines << QStringLiteral("file-%1.txt：不是媒体文件").arg(i);
+  QtDesktopServices desktop;
+  const std::function<void()> boxes[] = {
+      [&] { desktop.Information(nullptr, lines.join('\n')); },
+      [&] { desktop.Warning(nullptr, QStringLiteral("提示"), lines.join('\n')); },
+  };
+  for (const auto& open : boxes) {
+    const BoxSeen seen = SeeBox(open);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(seen.onScreen);
+    EXPECT_TRUE(seen.okOnScreen);
+    EXPECT_TRUE(seen.scrolls);
+  }
+  // A short box stays a plain one.
+  const BoxSeen shortBox = SeeBox([&] { desktop.Information(nullptr, QStringLiteral("请先选择您需要删除的项目！")); });
+  EXPECT_TRUE(shortBox.onScreen && shortBox.okOnScreen);
+  EXPECT_FALSE(shortBox.scrolls);
 }
 
 }  // namespace

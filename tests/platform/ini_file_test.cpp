@@ -150,5 +150,14 @@ TEST_F(IniFileTest, RefusesWhatWouldNotReadBack) {
   EXPECT_EQ(Content(), "[A]\nk=1\n");
 }
 
+TEST_F(IniFileTest, AValueThatIsNotUtf8KeepsItsBytes) {
+  // A folder's name as the file system has it, read and written back.
+  Put("[OutPath]\nOutPath=/home/u/out\xff\xfe\n[A]\nk=1\n");
+  IniFile ini(PathOf("option.ini"));
+  const QString folder = ini.ReadString("OutPath", "OutPath", "Error");
+  ASSERT_TRUE(ini.WriteString("A", "k", folder));
+  EXPECT_EQ(Content(), "[OutPath]\nOutPath=/home/u/out\xff\xfe\n[A]\nk=/home/u/out\xff\xfe\n");
+}
+
 }  // namespace
 }  // namespace orbanu

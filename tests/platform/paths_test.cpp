@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
+#include <string>
+
 namespace orbanu {
 namespace {
 
@@ -70,6 +73,34 @@ TEST(PathsTest, EnsureFolderCreatesParents) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   EXPECT_FALSE(EnsureFolder(dir.filePath("f/sub")));
+}
+
+TEST(PathsTest, NamesKeepTheirBytesUtf8OrNot) {
+  const std::string cases[] = {
+      "/tmp/plain.mkv", "/tmp/中文 名.mp4", "/tmp/b\xff\xfe.mkv", "/tmp/\xc3(\xe2\x82.avi",
+      "/tmp/\xed\xa0\x80 surrogate, \xc0\xaf overlong, \xf4\x90\x80\x80 too high", "/tmp/😀 \x80",
+  };
+  for (const std::string& bytes : cases) {
+    const QString text = PathText(bytes);
+    EXPECT_EQ(PathBytes(text), bytes) << bytes;
+    EXPECT_EQ(PathBytes(FileNamePart(text)), bytes.substr(5)) << bytes;
+    // UTF-8 names read as UTF-8 both ways.
+    if (QString::fromUtf8(bytes).toUtf8().toStdString() == bytes) {
+      EXPECT_EQ(text, QString::fromUtf8(bytes)) << bytes;
+    }
+  }
+}
+
+TEST(PathsTest, EnsureFolderMakesTheFolderOfTheBytes) {
+  QTemporaryDir dir;
+  const std::string bytes = dir.filePath("out").toStdString() + "\xff\xfe";
+  EXPECT_TRUE(EnsureFolder(PathText(bytes)));
+  EXPECT_TRUE(IsFolder(PathText(bytes)));
+  EXPECT_TRUE(std::filesystem::is_directory(bytes));
+  // That one folder and no other (Qt would name it otherwise).
+  const auto entries = std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {});
+  EXPECT_EQ(entries, 1);
+  std::filesystem::remove_all(bytes);  // a name Qt cannot remove
 }
 
 }  // namespace

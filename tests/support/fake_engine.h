@@ -17,6 +17,7 @@ class FakeProbe : public IAVProbe {
  public:
   bool LoadFile(const std::string& fileName, const std::string& formatName) override;
   std::string LastErrMsg() const override { return lastError; }
+  ErrorKind LastErrKind() const override { return lastKind; }
   const TFileStreamInfo& FileStreamInfo() const override { return info; }
   int64_t FileSize() const override { return size; }
   std::string FileInfoText() const override { return infoText; }
@@ -24,6 +25,7 @@ class FakeProbe : public IAVProbe {
   QStringList calls;
   bool loadResult = true;
   std::string lastError;
+  ErrorKind lastKind = ErrorKind::Other;
   TFileStreamInfo info;
   int64_t size = 0;
   std::string infoText;
@@ -34,6 +36,7 @@ class FakeEngine : public IConversionEngine {
   bool AVLibLoaded() const override { return loaded; }
   bool LoadAVLib(const std::string& folder) override;
   std::string LastErrMsg() const override { return lastError; }
+  ErrorKind LastErrKind() const override { return lastKind; }
   IAVProbe& AVProbe() override { return probe; }
   int AddTask(const std::string& fileName, TInputOptions& options) override;
   std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;
@@ -72,6 +75,7 @@ class FakeEngine : public IConversionEngine {
   bool working = false;
   bool outputResult = true;
   std::string lastError;
+  ErrorKind lastKind = ErrorKind::Other;
   TThreadPriority priority = TThreadPriority::tpNormal;
   bool preview = false;
 };

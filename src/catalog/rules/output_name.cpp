@@ -48,13 +48,16 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
                                            bool checkExisting) {
   const std::string ext = ExtensionOf(name);
   const std::string stem(name.substr(0, name.size() - ext.size()));
+  FileSet inputs;
+  inputs.Add(claims.inputPath);
+  for (const std::string& input : claims.listInputs) inputs.Add(input);
   const auto taken = [&](const std::string& candidate) {
     if (std::find(claims.otherRowNames.begin(), claims.otherRowNames.end(), candidate) !=
         claims.otherRowNames.end()) {
       return true;
     }
     const std::string path = JoinPath(folder, candidate);
-    if (SameFile(path, claims.inputPath)) return true;
+    if (inputs.Holds(path)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
   if (!taken(stem + ext)) return stem + ext;

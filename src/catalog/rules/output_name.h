@@ -31,11 +31,13 @@ constexpr ExistingOutput ExistingOutputFromItemIndex(int itemIndex) {
 }
 
 // Names an output must not take besides existing files: the names other job
-// rows hold (they all land in the output folder at Start) and the job's own
-// input file.
+// rows hold (they all land in the output folder at Start), the job's own
+// input file and the input file of every job in the list (the same file
+// under any spelling or link: converting would replace another job's input).
 struct NameClaims {
   std::string inputPath;
   std::vector<std::string> otherRowNames;
+  std::vector<std::string> listInputs;
 };
 
 // The highest number the rule tries; past it the name counts as not free.
@@ -49,9 +51,9 @@ std::optional<std::string> OutputPathForInput(std::string_view folder, std::stri
                                const NameClaims& claims);
 
 // The overwrite or rename rule for folder + "/" + name. A name that another
-// row holds or that is the input file is always numbered ("_1", "_2", ...);
-// an existing file counts as taken only when checkExisting is set and the
-// mode is Rename. Returns the file name that the job gets, or nothing when
+// row holds or that is an input file of the claims is always numbered ("_1",
+// "_2", ...); an existing file counts as taken only when checkExisting is set
+// and the mode is Rename. Returns the file name that the job gets, or nothing when
 // the name and every number up to kMaxNameNumber are taken.
 std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                             ExistingOutput mode, const NameClaims& claims,

@@ -121,7 +121,16 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
     if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
+  WriteShownPositions();
   if (c_.focusJobList) c_.focusJobList();
+}
+
+void CatalogController::WriteShownPositions() {
+  // A selector whose text the refill left as it was fired no handler, so
+  // the row's code may still hold its position in the list before; the
+  // next selection would restore the item at that position.
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, QtText(OptionIndexCode(CurrentSelectorIndexes())));
 }
 
 void CatalogController::SelectorChange(Selector selector) {
@@ -150,14 +159,16 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   for (const Selector s : kRestoreOrder) {
     SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
   }
-  // A position whose text the selector already showed fired no handler, so
-  // the row's code may still hold a position of the passing format 0; the
-  // next selection would restore that one.
-  const int row = jobs_.SelectedRow();
-  if (row >= 0) {
-    jobs_.SetCell(row, colOptionIndexCode,
-                  QtText(OptionIndexCode(CurrentSelectorIndexes())));
-  }
+  WriteShownPositions();
+}
+
+QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {
+  const std::optional<CategoryChoice> choice = ParseCategoryCode(Utf8(categoryCode));
+  const FormatCategory* category = choice ? FindCategory(catalog_, choice->categoryMenuIndex) : nullptr;
+  const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey) : nullptr;
+  if (!list || choice->formatIndex < 0 || static_cast<size_t>(choice->formatIndex) >= list->formats.size())
+    return {};
+  return QtText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
 }
 
 int CatalogController::CurrentCategoryCode() const {

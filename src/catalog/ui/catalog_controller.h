@@ -73,16 +73,22 @@ class CatalogController {
   void RestoreFormat(int categoryMenuIndex, int formatIndex);
   // Row selection: the six positions, in the order resolution, video
   // bitrate, audio bitrate, aspect, frame rate, sample rate; then the
-  // selected row's option index code from the positions shown.
+  // selected row's option index code from the positions shown, as after
+  // every format change of the selected row.
   void RestoreSelectorIndexes(const SelectorIndexes& indexes);
 
   // What an add records of the controls.
   int CurrentCategoryCode() const;
   SelectorIndexes CurrentSelectorIndexes() const;
   TbsSkinComboBox& SelectorControl(Selector selector) const;
+  // The output extension of the format a category code names (as the
+  // chooser's caption gives it), empty when the code names none.
+  QString OutputExtensionOf(const QString& categoryCode) const;
 
  private:
   void ApplyFormatDefaultsToSelectedRow();
+  // The selected row's option index code from the positions shown.
+  void WriteShownPositions();
 
   CatalogControls c_;
   JobListModel& jobs_;

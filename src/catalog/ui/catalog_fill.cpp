@@ -49,6 +49,7 @@ NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
   NameClaims claims;
   for (int i = 0; i < jobs.Count(); ++i) {
     if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, colOutputName)));
+    claims.listInputs.push_back(Utf8(jobs.Cell(i, colInputFile)));
   }
   return claims;
 }

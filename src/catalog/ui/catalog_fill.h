@@ -38,8 +38,8 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-// Names that a job at `row` must not take: every other row's output name.
-// A row of -1 claims them all.
+// Names that a job at `row` must not take: every other row's output name
+// (a row of -1 claims them all) and every row's input file.
 NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
 OutputTarget TargetOf(const CatalogControls& controls, NameClaims claims);
 

@@ -5,10 +5,15 @@
 // characters), and two names are the same file when they reach the same
 // file on disk or, for files not there yet, name the same place.
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace orbanu {
 
@@ -49,5 +54,41 @@ inline bool SameFile(const std::string& a, const std::string& b) {
   if (ec) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
   return ca == cb;
 }
+
+// The files that some paths name, to ask of many paths in turn whether
+// SameFile holds with any of them at the cost of one stat each: a file on
+// disk is known by its device and inode, a path not on disk by its place.
+class FileSet {
+ public:
+  void Add(const std::string& path) {
+    if (path.empty()) return;
+    if (const auto id = IdOf(path)) {
+      ids_.insert(*id);
+    } else {
+      places_.insert(PlaceOf(path));
+    }
+  }
+  bool Holds(const std::string& path) const {
+    if (path.empty()) return false;
+    if (const auto id = IdOf(path)) return ids_.count(*id) > 0;
+    return !places_.empty() && places_.count(PlaceOf(path)) > 0;
+  }
+
+ private:
+  using Id = std::pair<dev_t, ino_t>;
+  static std::optional<Id> IdOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Id{st.st_dev, st.st_ino};
+  }
+  static std::string PlaceOf(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(path, ec);
+    return (ec ? std::filesystem::path(path).lexically_normal() : place).string();
+  }
+
+  std::set<Id> ids_;
+  std::set<std::string> places_;
+};
 
 }  // namespace orbanu

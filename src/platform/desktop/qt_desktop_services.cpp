@@ -3,15 +3,26 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace orbanu {
 namespace {
+
+// Boxes of more lines list them in a scrolling area.
+constexpr qsizetype kPlainBoxLines = 20;
 
 QString Masks(const QString& masks) {
   QStringList out;
@@ -78,19 +89,52 @@ bool QtDesktopServices::PlaySound(const QString& file) {
   return false;
 }
 
+QDialog* NewMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* parent) {
+  const QStringList lines = text.split(u'\n');
+  if (lines.size() <= kPlainBoxLines) return new QMessageBox(icon, caption, text, QMessageBox::Ok, parent);
+  // Hundreds of lines would make a box taller than any screen, its OK button
+  // out of reach: the first line heads a scrolling list of the others.
+  auto* box = new QDialog(parent);
+  box->setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(box);
+  auto* top = new QHBoxLayout;
+  auto* picture = new QLabel(box);
+  const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+  const QStyle::StandardPixmap kind =
+      icon == QMessageBox::Warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
+  picture->setPixmap(box->style()->standardIcon(kind, nullptr, box).pixmap(side, side));
+  top->addWidget(picture, 0, Qt::AlignTop);
+  auto* heading = new QLabel(lines.front(), box);
+  heading->setWordWrap(true);
+  top->addWidget(heading, 1);
+  layout->addLayout(top);
+  QStringList rest = lines.mid(1);
+  while (!rest.isEmpty() && rest.front().isEmpty()) rest.removeFirst();
+  auto* list = new QPlainTextEdit(rest.join(u'\n'), box);
+  list->setReadOnly(true);
+  layout->addWidget(list, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+  layout->addWidget(buttons);
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  box->resize(std::min(560, free.width() * 9 / 10), std::min(420, free.height() * 2 / 3));
+  return box;
+}
+
 void QtDesktopServices::Information(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
-  box.exec();
+  const std::unique_ptr<QDialog> box(NewMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, parent));
+  box->exec();
 }
 
 void QtDesktopServices::Warning(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
-  box.exec();
+  const std::unique_ptr<QDialog> box(NewMessageBox(QMessageBox::Warning, caption, text, parent));
+  box->exec();
 }
 
 void QtDesktopServices::ShowWarning(QWidget* parent, const QString& caption, const QString& text) {
   // Window-modal boxes would nest an event loop inside the notice handler.
-  auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+  QDialog* box = NewMessageBox(QMessageBox::Warning, caption, text, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();

@@ -3,10 +3,13 @@
 // through logind on the system bus, sounds through the session's player,
 // Qt's own message boxes and file dialogs (so that the skin applies).
 
+#include <QMessageBox>
+
 #include <memory>
 
 #include "platform/desktop/desktop_services.h"
 
+class QDialog;
 class QFileDialog;
 
 namespace orbanu {
@@ -29,6 +32,11 @@ class QtDesktopServices : public DesktopServices {
 // The entries of a "description|masks|..." filter in Qt's form, one per
 // entry. Masks match without regard to case, and "*.*" matches every file.
 QStringList QtNameFilters(const QString& filter);
+
+// The box behind Information, Warning and ShowWarning, made but not shown:
+// a message box with one OK button; a text of many lines lists them in a
+// scrolling area, so the box fits on the screen.
+QDialog* NewMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* parent);
 
 // The dialogs behind OpenFileName(s) and SelectFolder, set up but not shown.
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request, bool several);

@@ -25,6 +25,8 @@ class IConversionEngine {
   // `folder` is where the libraries would be loaded from; ours are linked in.
   virtual bool LoadAVLib(const std::string& folder) = 0;
   virtual std::string LastErrMsg() const = 0;
+  // What the last failure was, for the user; the text is for the log.
+  virtual ErrorKind LastErrKind() const { return ErrorKind::Other; }
   virtual IAVProbe& AVProbe() = 0;
 
   // Index of the new task (its position), or -1 with LastErrMsg.

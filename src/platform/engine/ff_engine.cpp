@@ -4,6 +4,7 @@
 
 #include "platform/base/file_paths.h"
 #include "platform/engine/notice_queue.h"
+#include "platform/engine/picture_limits.h"
 #include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"
 #include "platform/engine/thread_priority.h"
@@ -11,6 +12,22 @@
 #include "platform/logger/ff_logger.h"
 
 namespace orbanu {
+namespace {
+
+// Why a task's pictures take more memory than it may have: `allowed` for all
+// tasks at once, shared by `atOnce` of them.
+std::string MemoryRefusal(const std::string& input, const InputSummary& summary, const OutputPlan& plan,
+                          uint64_t allowed, int atOnce) {
+  std::string text = "Converting " + input + " (pictures of " + std::to_string(summary.video.width) + "x" +
+                     std::to_string(summary.video.height) + " to " + std::to_string(plan.video.width) + "x" +
+                     std::to_string(plan.video.height) + ") needs about " + MemoryText(plan.pictureMemory) +
+                     " of memory; conversions may take " + MemoryText(allowed) + " in all";
+  if (atOnce > 1) text += ", " + MemoryText(allowed / atOnce) + " each with " + std::to_string(atOnce) + " at once";
+  return text + ".";
+}
+
+}  // namespace
+
 // Reports of one running task, turned into queued notices.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
@@ -39,7 +56,8 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
   int index_;
 };
 
-TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger) : queue_(queue), logger_(logger) {}
+TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
+    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -59,9 +77,15 @@ std::string TFFmpegEngine::LastErrMsg() const {
   return lastErr_;
 }
 
-void TFFmpegEngine::Fail(std::string msg) {
+ErrorKind TFFmpegEngine::LastErrKind() const {
+  std::lock_guard lock(mutex_);
+  return lastKind_;
+}
+
+void TFFmpegEngine::Fail(std::string msg, ErrorKind kind) {
   std::lock_guard lock(mutex_);
   lastErr_ = std::move(msg);
+  lastKind_ = kind;
 }
 
 void TFFmpegEngine::Log(TLogLevel level, const std::string& msg) {
@@ -75,7 +99,7 @@ bool TFFmpegEngine::Refuse(const char* operation) {
     working = working_;
   }
   if (!working) return false;
-  Fail(std::string("Cannot ") + operation + " while working.");
+  Fail(std::string("Cannot ") + operation + " while working.", ErrorKind::Busy);
   return true;
 }
 
@@ -97,7 +121,7 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
   try {
     task->summary = summaries_.Summarize(fileName, options.FileFormat);
   } catch (const EngineError& e) {
-    Fail(e.what());
+    Fail(e.what(), e.Kind());
     return -1;
   }
   if (options.FileName.empty()) options.FileName = fileName;
@@ -136,14 +160,19 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     return false;
   }
   if (SameFile(fileName, task->input.FileName)) {
-    Fail("The output file " + fileName + " is the input file.");
+    Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
     return false;
   }
   OutputPlan plan;
   try {
     plan = PlanOutput(task->summary, fileName, options);
   } catch (const EngineError& e) {
-    Fail(e.what());
+    // Whatever the detail, the chosen format cannot be made of this input.
+    Fail(e.what(), ErrorKind::CannotConvert);
+    return false;
+  }
+  if (plan.pictureMemory > memoryForTasks_) {
+    Fail(MemoryRefusal(task->input.FileName, task->summary, plan, memoryForTasks_, 1), ErrorKind::OutOfMemory);
     return false;
   }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
@@ -205,6 +234,7 @@ void TFFmpegEngine::Start(int threadCount) {
   nextTask_ = 0;
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
+  tasksAtOnce_ = std::max(activeWorkers_, 1);
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();
@@ -243,12 +273,23 @@ void TFFmpegEngine::WorkerLoop() {
 
 void TFFmpegEngine::RunTask(int index) {
   std::shared_ptr<Task> task;
+  int atOnce;
   {
     std::lock_guard lock(mutex_);
     task = tasks_[static_cast<size_t>(index)];
+    atOnce = tasksAtOnce_;
   }
   if (!task->hasOutput) {
     PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
+    return;
+  }
+  // Its share of the memory for the tasks at once, so that no task can take
+  // the others down.
+  const uint64_t allowed = memoryForTasks_;
+  if (task->plan.pictureMemory > allowed / static_cast<uint64_t>(atOnce)) {
+    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, allowed, atOnce);
+    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + why);
+    PostEnd(index, false, why, ErrorKind::OutOfMemory);
     return;
   }
   Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
@@ -264,15 +305,22 @@ void TFFmpegEngine::RunTask(int index) {
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
   else
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
-  PostEnd(index, result.finished, result.error);
+  PostEnd(index, result.finished, result.error, result.errorKind, &result);
 }
 
-void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error) {
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind,
+                            const TranscodeResult* result) {
   TTerminateInfo info;
   info.TaskIndex = index;
   info.Finished = finished;
   info.Exception = !error.empty();
   info.ExceptionMsg = error;
+  info.ExceptionKind = kind;
+  if (result && result->endedEarly) {
+    info.EndedEarly = true;
+    info.ConvertedDuration = result->convertedUs;
+    info.StatedDuration = result->statedUs;
+  }
   PostGuarded([info](TFFmpegEngine& e) {
     if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
     if (e.OnTerminate) e.OnTerminate(info);

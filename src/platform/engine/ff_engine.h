@@ -20,6 +20,8 @@
 
 namespace orbanu {
 
+struct TranscodeResult;
+
 class NoticeQueue;
 class TFFLogger;
 
@@ -38,6 +40,7 @@ class TFFmpegEngine final : public IConversionEngine {
   bool AVLibLoaded() const override;
   bool LoadAVLib(const std::string& folder) override;
   std::string LastErrMsg() const override;
+  ErrorKind LastErrKind() const override;
   IAVProbe& AVProbe() override { return probe_; }
 
   int AddTask(const std::string& fileName, TInputOptions& options) override;
@@ -62,6 +65,11 @@ class TFFmpegEngine final : public IConversionEngine {
   // Tasks that a pause holds now: after Pause, every running task is held
   // once it reaches its next stopping point.
   int TasksHeldByPause() const { return control_.Held(); }
+  // The memory that the pictures of all tasks at once may take together:
+  // a task that needs more is refused by SetOutputFile, one that needs more
+  // than its share of the tasks at once by Start. By default
+  // MemoryForTasks(), the machine's.
+  void SetMemoryForTasks(uint64_t bytes) { memoryForTasks_ = bytes; }
 
   PreviewFrameEvent OnPreviewFrame;
   PreviewEndEvent OnPreviewEnd;
@@ -78,12 +86,14 @@ class TFFmpegEngine final : public IConversionEngine {
   class Observer;
 
   bool Refuse(const char* operation);
-  void Fail(std::string msg);
+  void Fail(std::string msg, ErrorKind kind = ErrorKind::Other);
   void Log(TLogLevel level, const std::string& msg);
   void JoinWorkers();
   void WorkerLoop();
   void RunTask(int index);
-  void PostEnd(int index, bool finished, const std::string& error);
+  // `result`: what the conversion found out (an input that ended early).
+  void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
+               const TranscodeResult* result = nullptr);
   void PostAllDone();
   // Runs `notice` on the draining thread unless the engine is gone by then.
   void PostGuarded(std::function<void(TFFmpegEngine&)> notice);
@@ -97,13 +107,16 @@ class TFFmpegEngine final : public IConversionEngine {
   mutable std::mutex mutex_;  // guards the fields below
   std::vector<std::shared_ptr<Task>> tasks_;
   std::string lastErr_;
+  ErrorKind lastKind_ = ErrorKind::Other;
   bool working_ = false;  // a run started and the tasks not cleared since
   bool running_ = false;  // a run started and its all-done not yet given
   int nextTask_ = 0;
   int activeWorkers_ = 0;
+  int tasksAtOnce_ = 1;  // of the run
   std::vector<std::thread> workers_;
 
   RunControl control_;
+  std::atomic<uint64_t> memoryForTasks_;
   std::atomic<bool> loaded_{false};
   std::atomic<bool> preview_{false};
   std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};

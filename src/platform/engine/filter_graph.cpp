@@ -162,10 +162,6 @@ void FilterGraph::Link(const std::string& description) {
   }
 }
 
-void FilterGraph::SetAudioFrameSize(int samples) {
-  if (samples > 0) av_buffersink_set_frame_size(sink_, static_cast<unsigned>(samples));
-}
-
 void FilterGraph::Push(AVFrame* frame) { ff::Check(av_buffersrc_add_frame_flags(source_, frame, 0), "Cannot filter"); }
 
 void FilterGraph::Close(int64_t endPts) {

@@ -1,7 +1,7 @@
 #pragma once
 // The filters between a decoder and an encoder: frame rate, scaling, aspect,
 // pixel format and the user's own filters for video; resampling, channel
-// layout, sample format, volume and frame size for audio.
+// layout, sample format and volume for audio.
 
 #include <string>
 
@@ -35,9 +35,6 @@ class FilterGraph {
   // Audio to `plan`'s rate and channels in `sampleFormat`.
   void BuildAudio(const FilterSource& source, const AudioPlan& plan, AVSampleFormat sampleFormat);
   const FilterSource& Source() const { return input_; }
-  // Every frame that leaves the graph has exactly this many samples (the
-  // last may be shorter).
-  void SetAudioFrameSize(int samples);
 
   void Push(AVFrame* frame);
   // Ends the input at `endPts` (source time base), the end of the last

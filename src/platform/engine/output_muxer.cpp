@@ -77,10 +77,10 @@ void OutputMuxer::Finish() {
   temp_.Commit();
 }
 
-void OutputMuxer::Abandon() {
+std::string OutputMuxer::Abandon() {
   // Closing may itself fail on a full disk; the file goes either way.
   out_.reset();
-  temp_.Discard();
+  return temp_.Discard();
 }
 
 int64_t OutputMuxer::BytesWritten() const {

@@ -31,7 +31,8 @@ class OutputMuxer {
   // Writes the trailer, closes the file and gives it the output name.
   void Finish();
   // Closes and removes the temporary file; the output path is untouched.
-  void Abandon();
+  // Returns why the temporary file remains, when it does.
+  std::string Abandon();
 
   int64_t BytesWritten() const;
   int64_t EndUs() const { return endUs_; }  // end of the latest packet

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/engine/picture_limits.h"
 #include "platform/engine/target_presets.h"
 #include "platform/media/engine_error.h"
 
@@ -82,6 +83,7 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
   if (w != askedW || h != askedH)
     notes.push_back(v.encoder.name + " does not accept the frame size " + std::to_string(askedW) + "x" +
                     std::to_string(askedH) + "; using " + std::to_string(w) + "x" + std::to_string(h) + ".");
+  CheckPictureSize(v.encoder, w, h);
   v.width = w;
   v.height = h;
 
@@ -235,6 +237,8 @@ OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, co
   if (!plan.video.enabled && !plan.audio.enabled)
     throw EngineError("No stream of " + input.fileName + " can be written as " + plan.format->name + " to " +
                       fileName + ".");
+  plan.pictureMemory =
+      PictureMemory(input.video, plan.video.enabled, plan.video.encoder, plan.video.width, plan.video.height);
   return plan;
 }
 

@@ -48,11 +48,13 @@ struct OutputPlan {
   AudioPlan audio;
   int packetSize = 0;
   int64_t muxRate = 0;
+  uint64_t pictureMemory = 0;  // what the pictures take while converting, about
   std::vector<std::string> notes;  // one log line per choice the engine made
 };
 
 // Throws EngineError when nothing of the input can be written to this
-// output (unknown container, no stream fits).
+// output (unknown container, no stream fits, pictures larger than the
+// encoder can encode).
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
 // "W*H" (also "WxH"); false when it is not two positive numbers. Throws

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,30 @@
 #include "platform/media/engine_error.h"
 
 namespace orbanu {
+namespace {
+
+// The longest file name the file systems take, in bytes.
+constexpr size_t kNameMax = 255;
+// What the temporary name adds to the stem: "." before it, then
+// ".PID-N.part" with the widest PID and counter.
+constexpr size_t kAdded = 1 + 1 + 10 + 1 + 10 + 5;
+constexpr size_t kStemMax = kNameMax - kAdded;
+
+// The output's file name, or for a name too long to carry the additions its
+// start (whole UTF-8 characters) and a hash of the whole name, so that
+// outputs sharing a long start keep their own temporary names.
+std::string HiddenStem(const std::string& name) {
+  if (name.size() <= kStemMax) return name;
+  uint32_t hash = 2166136261u;  // FNV-1a: the same in every process
+  for (const unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "~%08x", static_cast<unsigned>(hash));
+  size_t keep = kStemMax - std::strlen(tail);
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return name.substr(0, keep) + tail;
+}
+
+}  // namespace
 
 TempOutput::TempOutput(std::string finalPath)
     : finalPath_(std::move(finalPath)), tempPath_(TempNameFor(finalPath_)) {}
@@ -26,13 +51,13 @@ std::string TempOutput::TempNameFor(const std::string& finalPath) {
   const auto slash = finalPath.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
-  return dir + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
+  return dir + "." + HiddenStem(name) + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".part";
 }
 
 std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
   namespace fs = std::filesystem;
   std::vector<std::string> removed;
-  const std::string prefix = "." + FileNamePart(finalPath) + ".";
+  const std::string prefix = "." + HiddenStem(FileNamePart(finalPath)) + ".";
   const std::string folder = finalPath.find('/') == std::string::npos ? "." : FolderPart(finalPath);
   std::error_code ec;
   for (fs::directory_iterator it(folder.empty() ? "/" : folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -57,14 +82,17 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
 
 void TempOutput::Commit() {
   if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
-    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno));
+    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno),
+                      ErrorKindOfErrno(errno));
   done_ = true;
 }
 
-void TempOutput::Discard() {
-  if (done_) return;
-  std::remove(tempPath_.c_str());
+std::string TempOutput::Discard() {
+  if (done_) return {};
   done_ = true;
+  if (std::remove(tempPath_.c_str()) == 0 || errno == ENOENT) return {};
+  const std::string why = std::strerror(errno);
+  return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + why + ".";
 }
 
 }  // namespace orbanu

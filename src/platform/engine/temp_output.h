@@ -17,9 +17,11 @@ class TempOutput {
   const std::string& Path() const { return tempPath_; }
   // Renames the temporary file to the output name; throws EngineError.
   void Commit();
-  void Discard();
+  // Removes the temporary file; when it cannot, says so with its path.
+  std::string Discard();
 
-  // A hidden name in the output's folder, unique to this process and call.
+  // A hidden name in the output's folder, unique to this process and call,
+  // that fits in 255 bytes whatever the output's name.
   static std::string TempNameFor(const std::string& finalPath);
   // Removes the temporary files of `finalPath` that a process left behind
   // when it was killed (it no longer exists). Returns their paths.

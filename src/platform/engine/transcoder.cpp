@@ -4,9 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "platform/engine/audio_frame_sizer.h"
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
+#include "platform/engine/input_timestamps.h"
 #include "platform/media/media_input.h"
 #include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
@@ -30,6 +33,7 @@ struct StreamLane {
   ff::CodecPtr decoder;
   FilterGraph filter;
   std::unique_ptr<IStreamEncoder> encoder;
+  std::unique_ptr<AudioFrameSizer> sizer;  // audio: whole frames for the encoder
   // Decoded timestamps (stream time base) less `offset` are kept from
   // `firstPts` (when trimming the start) up to before `endPts`.
   int64_t offset = 0;
@@ -64,17 +68,22 @@ class Pipeline {
       const bool complete = Pump();
       if (!complete) {
         result.stopped = true;
-        Abandon();
+        Abandon(result);
         return result;
       }
-      Finish();
+      Finish(result);
       result.finished = true;
     } catch (const Stopped&) {
       result.stopped = true;
-      Abandon();
-    } catch (const std::exception& e) {  // EngineError, or out of memory
+      Abandon(result);
+    } catch (const EngineError& e) {
       result.error = e.what();
-      Abandon();
+      result.errorKind = e.Kind();
+      Abandon(result);
+    } catch (const std::exception& e) {  // out of memory
+      result.error = e.what();
+      result.errorKind = ErrorKind::OutOfMemory;
+      Abandon(result);
     }
     return result;
   }
@@ -90,6 +99,7 @@ class Pipeline {
       if (control_.Stopped()) throw Stopped{};
       throw;
     }
+    timestamps_.emplace(InputTimestamps::Discontinuous(in_.get()), job_.output.CopyTimestamp);
     if (in_->start_time != AV_NOPTS_VALUE) startUs_ = in_->start_time;
     int64_t from = job_.input.TimeStart != kTimeNotSet ? job_.input.TimeStart : job_.output.TimeStart;
     if (from == kTimeNotSet || from < 0) from = 0;
@@ -112,7 +122,8 @@ class Pipeline {
     muxer_.Create();
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
-    if (!video_.encoder && !audio_.encoder) throw EngineError("The input has no stream to convert.");
+    if (!video_.encoder && !audio_.encoder)
+      throw EngineError("The input has no stream to convert.", ErrorKind::NoMediaStream);
     muxer_.Begin();
   }
 
@@ -122,7 +133,7 @@ class Pipeline {
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
     lane.decoder.reset(avcodec_alloc_context3(codec));
-    if (!lane.decoder) throw EngineError("Out of memory");
+    if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
     lane.decoder->pkt_timebase = lane.inStream->time_base;
@@ -143,7 +154,8 @@ class Pipeline {
     OpenDecoder(video_, index);
     const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
-    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE) throw EngineError("Unknown picture format of " + job_.input.FileName);
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
+      throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
     video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
@@ -164,7 +176,11 @@ class Pipeline {
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader);
     audio_.encoderFormat = sampleFmt;
     audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
-    audio_.filter.SetAudioFrameSize(audio_.encoder->FrameSize());
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, plan.channels);
+    audio_.sizer = std::make_unique<AudioFrameSizer>(audio_.encoder->FrameSize(), sampleFmt, layout, plan.sampleRate,
+                                                     audio_.encoder->TimeBase());
+    av_channel_layout_uninit(&layout);
     AddOutputStream(audio_);
     if (!job_.output.AudioLanguage.empty())
       av_dict_set(&audio_.outStream->metadata, "language", job_.output.AudioLanguage.c_str(), 0);
@@ -187,7 +203,10 @@ class Pipeline {
       StreamLane* lane = packet->stream_index == video_.inIndex && video_.encoder ? &video_
                          : packet->stream_index == audio_.inIndex && audio_.encoder ? &audio_
                                                                                       : nullptr;
-      if (lane && !lane->ended) Decode(*lane, packet.get());
+      if (lane && !lane->ended) {
+        CorrectTimestamps(*lane, packet.get());
+        Decode(*lane, packet.get());
+      }
       av_packet_unref(packet.get());
       if ((!video_.encoder || video_.ended) && (!audio_.encoder || audio_.ended)) break;
       MaybeProgress();
@@ -200,13 +219,17 @@ class Pipeline {
       if (!lane->ended) Decode(*lane, nullptr);
       lane->filter.Close(lane->endOfFrames);
       Filtered(*lane);
+      if (lane->sizer) {
+        lane->sizer->Drain();
+        EncodeSized(*lane);
+      }
       Encode(*lane, nullptr);
     }
     if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
       if (trimStart_) throw StartPastEnd(fromUs_);
-      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.");
+      throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.", ErrorKind::Damaged);
     }
     return true;
   }
@@ -225,6 +248,9 @@ class Pipeline {
         return;
       }
       int64_t pts = frame_->best_effort_timestamp;
+      // A frame without a time (one the decoder held back until the end)
+      // follows the frame before.
+      if (pts == AV_NOPTS_VALUE && lane.endOfFrames != AV_NOPTS_VALUE) pts = lane.endOfFrames + lane.offset;
       if (pts != AV_NOPTS_VALUE) {
         pts -= lane.offset;
         if (lane.firstPts != AV_NOPTS_VALUE && pts < lane.firstPts) {
@@ -246,6 +272,18 @@ class Pipeline {
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  void CorrectTimestamps(const StreamLane& lane, AVPacket* packet) {
+    const int jumps = timestamps_->Jumps();
+    const int64_t offset = timestamps_->Offset();
+    timestamps_->Correct(packet, lane.inStream);
+    if (timestamps_->Jumps() == jumps) return;
+    if (in_->duration > 0) totalUs_ = StatedUs();
+    if (jumps < 5)
+      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " +
+                                           std::to_string((offset - timestamps_->Offset()) / 1000) +
+                                           " ms; the media after the jump follows on.");
   }
 
   // Display time of a decoded frame in the stream's time base: its own
@@ -279,7 +317,6 @@ class Pipeline {
       observer_.Log(TLogLevel::llInfo, "The input's sound changed to " + std::to_string(source.sampleRate) + " Hz, " +
                                            std::to_string(source.channels) + " channels; the filters are set up again.");
       lane.filter.BuildAudio(source, job_.plan.audio, static_cast<AVSampleFormat>(lane.encoderFormat));
-      lane.filter.SetAudioFrameSize(lane.encoder->FrameSize());
     }
   }
 
@@ -299,10 +336,22 @@ class Pipeline {
         }
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
+        Encode(lane, filtered_.get());
+        ++lane.encodedFrames;
+      } else {
+        lane.sizer->Push(filtered_.get());
+        EncodeSized(lane);
       }
-      Encode(lane, filtered_.get());
-      ++lane.encodedFrames;
       av_frame_unref(filtered_.get());
+    }
+  }
+
+  // The sound the sizer has cut into whole frames.
+  void EncodeSized(StreamLane& lane) {
+    while (lane.sizer->Pull(sized_.get())) {
+      Encode(lane, sized_.get());
+      ++lane.encodedFrames;
+      av_frame_unref(sized_.get());
     }
   }
 
@@ -353,20 +402,35 @@ class Pipeline {
                        (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
   }
 
-  // An input cut short after its header (a broken download) converts what
-  // it holds; one line says how much of what it claims that was.
-  void WarnIfEndedEarly() {
-    if (in_->duration <= 0 || job_.output.CopyTimestamp) return;
-    int64_t stated = in_->duration - fromUs_;
+  // What the input states it holds from the start time, to the length asked
+  // for; the jumps of its timestamps are not media (a transport stream's
+  // length is that between its first and last timestamps).
+  int64_t StatedUs() const {
+    int64_t stated = std::max<int64_t>(0, in_->duration + timestamps_->Offset() - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
-    const int64_t reached = muxer_.EndUs();
-    if (stated - reached > std::max<int64_t>(AV_TIME_BASE, stated / 10))
-      observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                              ", well before its stated duration of " + DurationText(stated) + ".");
+    return stated;
   }
 
-  void Finish() {
-    WarnIfEndedEarly();
+  // An input cut short after its header (a broken download) converts what
+  // it holds; the result and one line say how much of what it claims that
+  // was.
+  void CheckEndedEarly(TranscodeResult& result) {
+    // A length guessed from the bit rate (joined MP3s) states nothing.
+    if (in_->duration <= 0 || job_.output.CopyTimestamp ||
+        in_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+      return;
+    const int64_t stated = StatedUs();
+    const int64_t reached = muxer_.EndUs();
+    if (stated - reached <= std::max<int64_t>(AV_TIME_BASE, stated / 10)) return;
+    result.endedEarly = true;
+    result.convertedUs = reached;
+    result.statedUs = stated;
+    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                            ", well before its stated duration of " + DurationText(stated) + ".");
+  }
+
+  void Finish(TranscodeResult& result) {
+    CheckEndedEarly(result);
     muxer_.Finish();
     TProgressInfo last = ProgressNow();
     std::error_code ec;
@@ -375,11 +439,16 @@ class Pipeline {
     observer_.Progress(last);
   }
 
-  void Abandon() {
+  // A temporary file that cannot be removed is named in the task's error,
+  // or in its log when it was stopped.
+  void Abandon(TranscodeResult& result) {
     const TProgressInfo last = ProgressNow();
     video_.encoder.reset();
     audio_.encoder.reset();
-    muxer_.Abandon();
+    const std::string remains = muxer_.Abandon();
+    if (!remains.empty() && !result.error.empty())
+      result.error += (result.error.ends_with('.') ? " " : ". ") + remains;
+    else if (!remains.empty()) observer_.Log(TLogLevel::llWarning, remains);
     observer_.Progress(last);
   }
 
@@ -388,10 +457,12 @@ class Pipeline {
   ITranscodeObserver& observer_;
   OutputMuxer muxer_;
   ff::InputPtr in_;
+  std::optional<InputTimestamps> timestamps_;
   StreamLane video_{AVMEDIA_TYPE_VIDEO};
   StreamLane audio_{AVMEDIA_TYPE_AUDIO};
   ff::FramePtr frame_ = ff::MakeFrame();
   ff::FramePtr filtered_ = ff::MakeFrame();
+  ff::FramePtr sized_ = ff::MakeFrame();
   ff::PacketPtr outPacket_ = ff::MakePacket();
   PreviewGrabber grabber_;
   bool trimStart_ = false;

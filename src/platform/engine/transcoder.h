@@ -25,6 +25,11 @@ struct TranscodeResult {
   bool finished = false;
   bool stopped = false;
   std::string error;  // set when an error ended the conversion
+  ErrorKind errorKind = ErrorKind::Other;
+  // Finished, but the input ended well before its stated duration.
+  bool endedEarly = false;
+  int64_t convertedUs = 0;
+  int64_t statedUs = -1;
 };
 
 struct TranscodeJob {

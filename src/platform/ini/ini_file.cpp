@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/file_name_bytes.h"
+
 namespace orbanu {
 namespace {
 
@@ -41,8 +43,11 @@ ReadResult Load(const QString& path, Lines& out) {
 
 QString Decode(QByteArray line, bool first) {
   if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-  return QString::fromUtf8(line).trimmed();
+  // A value that is not UTF-8 (a folder's name) keeps its bytes.
+  return QString::fromStdU16String(FileNameText(line.toStdString())).trimmed();
 }
+
+QByteArray Bytes(const QString& text) { return QByteArray::fromStdString(FileNameBytes(text.toStdU16String())); }
 
 // Name of the section that `text` (a trimmed line) opens, if it opens one.
 std::optional<QString> SectionName(const QString& text) {
@@ -127,11 +132,11 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
   }
   Lines file;
   if (Load(path_, file) == ReadResult::failed) return false;
-  const QByteArray keyLine = (key.trimmed() + u'=' + value).toUtf8();
+  const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value);
 
   const qsizetype header = FindSection(file, section);
   if (header < 0) {
-    file.lines.push_back(("[" + section.trimmed() + "]").toUtf8() + file.newline.chopped(1));
+    file.lines.push_back(Bytes("[" + section.trimmed() + "]") + file.newline.chopped(1));
     file.lines.push_back(keyLine + file.newline.chopped(1));
     return Save(path_, file);
   }
@@ -143,7 +148,7 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
     const auto line = ParseKey(text);
     if (line && Same(line->key, key)) {
       // Keep the file's own spelling of the key.
-      file.lines[i] = (line->key + u'=' + value).toUtf8() + file.newline.chopped(1);
+      file.lines[i] = Bytes(line->key + u'=' + value) + file.newline.chopped(1);
       return Save(path_, file);
     }
   }

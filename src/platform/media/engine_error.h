@@ -1,17 +1,62 @@
 #pragma once
 // The one error type inside the engine, the probe and the input helpers. Its
-// text is shown to the user as it stands: it names the file or the setting
-// at fault. The public calls (AddTask, LoadFile, a task's end) catch it and
-// hand its text on as their error message.
+// text names the file or the setting at fault and goes to the log; its kind
+// says what went wrong, which the windows tell the user in their own words.
+// The public calls (AddTask, LoadFile, a task's end) catch it and hand on
+// its text and its kind.
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
 namespace orbanu {
 
+enum class ErrorKind {
+  Other,
+  NotFound,        // no such file or folder
+  NotRegularFile,  // a folder, pipe or device
+  EmptyFile,
+  NotMedia,        // no known media format
+  Damaged,         // damaged or cut short
+  NoMediaStream,   // media, but no picture or sound in it
+  NoAccess,        // no permission, or a read-only place
+  NotAFolder,      // a part of the path is no folder
+  NoSpace,
+  TimedOut,
+  CannotConvert,   // the chosen format cannot be made from this input
+  SameAsInput,     // the output would overwrite the input
+  OutOfMemory,
+  Busy,            // refused while a run goes on
+  NamedFileRefused,  // a playlist names a file that may not be opened
+  JoinList,        // a list of files to join
+  RawPictures,     // raw pictures that state no size
+};
+
+// The kind of a system error number.
+constexpr ErrorKind ErrorKindOfErrno(int error) {
+  switch (error) {
+    case ENOENT: return ErrorKind::NotFound;
+    case ENOTDIR: return ErrorKind::NotAFolder;
+    case EISDIR: return ErrorKind::NotRegularFile;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorKind::NoAccess;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ErrorKind::NoSpace;
+    case ENOMEM: return ErrorKind::OutOfMemory;
+    default: return ErrorKind::Other;
+  }
+}
+
 class EngineError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EngineError(const std::string& what, ErrorKind kind = ErrorKind::Other)
+      : std::runtime_error(what), kind_(kind) {}
+  ErrorKind Kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
 };
 
 }  // namespace orbanu

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/media/engine_error.h"
+
 namespace orbanu {
 
 // A time that is not set ($8000000000000000).
@@ -72,6 +74,12 @@ struct TTerminateInfo {
   bool Finished = false;
   bool Exception = false;
   std::string ExceptionMsg;
+  ErrorKind ExceptionKind = ErrorKind::Other;  // what ExceptionMsg says, for the user
+  // Finished, but the input ended well before the duration it states (a
+  // cut download): what was converted is kept, and is this much of that.
+  bool EndedEarly = false;
+  int64_t ConvertedDuration = 0;  // microseconds
+  int64_t StatedDuration = -1;    // microseconds
 };
 
 struct TFileStreamInfo {

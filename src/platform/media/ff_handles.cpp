@@ -22,8 +22,13 @@ std::string ErrorText(int err) {
   return buf;
 }
 
+ErrorKind ErrorKindOf(int err) {
+  if (err == AVERROR_INVALIDDATA) return ErrorKind::Damaged;
+  return ErrorKindOfErrno(-err);  // a system error travels as its negated number
+}
+
 int Check(int err, const std::string& what) {
-  if (err < 0) throw EngineError(what + ": " + ErrorText(err));
+  if (err < 0) throw EngineError(what + ": " + ErrorText(err), ErrorKindOf(err));
   return err;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/media/engine_error.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/avfilter.h>
@@ -55,6 +57,8 @@ inline PacketPtr MakePacket() { return PacketPtr(av_packet_alloc()); }
 
 // av_strerror as a string.
 std::string ErrorText(int err);
+// What an FFmpeg error number says went wrong.
+ErrorKind ErrorKindOf(int err);
 // `err` when it is not an error; else throws EngineError "<what>: <reason>".
 int Check(int err, const std::string& what);
 

@@ -36,7 +36,7 @@ InputSummary SummarizeInput(const std::string& fileName, const std::string& form
   options.formatName = formatName;
   ff::InputPtr in = OpenMediaInput(fileName, options);
   std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName);
-  if (!summary) throw EngineError("The file has no video or audio stream: " + fileName);
+  if (!summary) throw EngineError("The file has no video or audio stream: " + fileName, ErrorKind::NoMediaStream);
   return *summary;
 }
 

@@ -20,19 +20,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A protocol whitelist that admits none.
+constexpr const char* kNoProtocol = "none";
+
 std::atomic<uint64_t> gOpenCount{0};
 
-// The open file under a reading context, and what breaks off its reads.
+// The open file under a reading context, and what breaks off its reads. A
+// file that the input names reads under the input's own deadline and stop.
 struct FileSource {
   int fd = -1;
   Clock::time_point deadline = Clock::time_point::max();
   std::function<bool()> stopped;
+  const FileSource* input = nullptr;  // of a named file: the input's source
+  // Why the last file that the input names was refused, when one was.
+  mutable std::string namedRefusal;
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
   }
-  bool TimedOut() const { return Clock::now() >= deadline; }
-  bool Interrupted() const { return TimedOut() || (stopped && stopped()); }
+  bool TimedOut() const { return input ? input->TimedOut() : Clock::now() >= deadline; }
+  bool Interrupted() const { return input ? input->Interrupted() : TimedOut() || (stopped && stopped()); }
 };
 
 int Interrupt(void* opaque) { return static_cast<const FileSource*>(opaque)->Interrupted() ? 1 : 0; }
@@ -66,11 +73,11 @@ using ReaderPtr = std::unique_ptr<AVIOContext, ReaderFree>;
 ReaderPtr MakeReader(std::unique_ptr<FileSource> source) {
   constexpr int kBufferSize = 32768;  // what FFmpeg's file protocol reads at once
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-  if (!buffer) throw EngineError("Out of memory");
+  if (!buffer) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   AVIOContext* pb = avio_alloc_context(buffer, kBufferSize, 0, source.get(), ReadFile, nullptr, SeekFile);
   if (!pb) {
     av_free(buffer);
-    throw EngineError("Out of memory");
+    throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   }
   source.release();
   return ReaderPtr(pb);
@@ -83,14 +90,14 @@ std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
   auto source = std::make_unique<FileSource>();
   source->fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (source->fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName);
-    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
+    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName, ErrorKind::NotFound);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
   }
   struct stat st {};
   if (::fstat(source->fd, &st) != 0)
-    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName);
-  if (st.st_size == 0) throw EngineError("File is empty: " + fileName);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
+  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName, ErrorKind::NotRegularFile);
+  if (st.st_size == 0) throw EngineError("File is empty: " + fileName, ErrorKind::EmptyFile);
   ::fcntl(source->fd, F_SETFL, ::fcntl(source->fd, F_GETFL) & ~O_NONBLOCK);
   return source;
 }
@@ -106,6 +113,35 @@ std::string RecognisedFormat(const std::string& fileName, const FileSource& open
   const AVInputFormat* fmt = nullptr;
   const int score = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
   return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+}
+
+// libavformat opens the files that an input names (playlist entries,
+// segments, variant lists) through this: the same local reader, regular
+// files only, never waiting in the kernel.
+int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
+  const FileSource* input = s->interrupt_callback.callback == &Interrupt
+                                ? static_cast<const FileSource*>(s->interrupt_callback.opaque)
+                                : nullptr;
+  if (flags & AVIO_FLAG_WRITE) return AVERROR(EACCES);
+  if (input && input->Interrupted()) return AVERROR_EXIT;
+  // libavformat gives the entries as URLs; a "file:" URL is a local path.
+  std::string_view name(url);
+  if (name.starts_with("file:")) name.remove_prefix(5);
+  try {
+    std::unique_ptr<FileSource> source = OpenRegularFile(std::string(name));
+    source->input = input;
+    *pb = MakeReader(std::move(source)).release();
+    return 0;
+  } catch (const EngineError& e) {
+    if (input) input->namedRefusal = e.what();
+    av_log(s, AV_LOG_WARNING, "%s\n", e.what());
+    return AVERROR(EACCES);
+  }
+}
+
+int CloseNamedFile(AVFormatContext*, AVIOContext* pb) {
+  FreeFileReader(pb);
+  return 0;
 }
 
 }  // namespace
@@ -130,41 +166,58 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   ReaderPtr pb = MakeReader(std::move(opened));
 
   AVFormatContext* raw = avformat_alloc_context();
-  if (!raw) throw EngineError("Out of memory");
+  if (!raw) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   raw->pb = pb.get();
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
   raw->interrupt_callback = {&Interrupt, &source};
+  raw->io_open = &OpenNamedFile;
+  raw->io_close2 = &CloseNamedFile;
   AVDictionary* opts = nullptr;
-  // A playlist or a reference inside the file may only name local files.
-  av_dict_set(&opts, "protocol_whitelist", "file", 0);
+  // No protocol at all: a file the input names opens through OpenNamedFile
+  // or not at all. Demuxers that open files on their own (lists of files to
+  // join) are refused by this, as their opens could wait in the kernel.
+  av_dict_set(&opts, "protocol_whitelist", kNoProtocol, 0);
+  // A local playlist without an end is read as it stands: after a reload
+  // that brings nothing new it ends, instead of waiting for more segments
+  // (the count includes the first look at the list).
+  av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
   av_dict_free(&opts);
   if (err < 0) {
     if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
-    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName);
+    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
+    if (!source.namedRefusal.empty())
+      throw EngineError("Cannot open " + fileName + ", a file it names is refused: " + source.namedRefusal,
+                        ErrorKind::NamedFileRefused);
+    const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
+    if (known == "concat")
+      throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);
+    if (known == "rawvideo")
+      throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
+                        ErrorKind::RawPictures);
     if (err == AVERROR_INVALIDDATA && !forced) {
-      const std::string known = RecognisedFormat(fileName, source);
-      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName);
-      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName);
+      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
+      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);
     }
-    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err));
+    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err), ff::ErrorKindOf(err));
   }
   ff::InputPtr in(raw);  // owns the reading context from here on
   pb.release();
   // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
   if (!forced && std::string_view(in->iformat->name) == "tty")
-    throw EngineError("Not a media file (plain text): " + fileName);
+    throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
 
   err = avformat_find_stream_info(in.get(), nullptr);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
-  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName);
-  if (err < 0) throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err));
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  if (err < 0)
+    throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
   bool hasMedia = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVMediaType type = in->streams[i]->codecpar->codec_type;
     hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
   }
-  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName);
+  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   source.deadline = Clock::time_point::max();
   ++gOpenCount;
   return in;

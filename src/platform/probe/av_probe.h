@@ -15,6 +15,8 @@ class IAVProbe {
   // `formatName` detects the format.
   virtual bool LoadFile(const std::string& fileName, const std::string& formatName = {}) = 0;
   virtual std::string LastErrMsg() const = 0;
+  // What the last failure was, for the user; the text is for the log.
+  virtual ErrorKind LastErrKind() const { return ErrorKind::Other; }
   virtual const TFileStreamInfo& FileStreamInfo() const = 0;
   virtual int64_t FileSize() const = 0;  // bytes
   virtual std::string FileInfoText() const = 0;

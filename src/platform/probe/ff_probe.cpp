@@ -50,6 +50,7 @@ std::string KbpsText(int64_t bps) { return std::to_string((bps + 500) / 1000) + 
 
 void TAVProbe::Clear() {
   lastErr_.clear();
+  lastKind_ = ErrorKind::Other;
   info_ = TFileStreamInfo{};
   fileSize_ = -1;
   bitRate_ = 0;
@@ -57,9 +58,10 @@ void TAVProbe::Clear() {
   streams_.clear();
 }
 
-bool TAVProbe::Fail(std::string msg) {
+bool TAVProbe::Fail(std::string msg, ErrorKind kind) {
   Clear();
   lastErr_ = std::move(msg);
+  lastKind_ = kind;
   return false;
 }
 
@@ -80,7 +82,7 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
       }
     return true;
   } catch (const EngineError& e) {
-    return Fail(e.what());
+    return Fail(e.what(), e.Kind());
   }
 }
 

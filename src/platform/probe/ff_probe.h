@@ -39,6 +39,7 @@ class TAVProbe : public IAVProbe {
 
   bool LoadFile(const std::string& fileName, const std::string& formatName = {}) override;
   std::string LastErrMsg() const override { return lastErr_; }
+  ErrorKind LastErrKind() const override { return lastKind_; }
   const TFileStreamInfo& FileStreamInfo() const override { return info_; }
   int64_t FileSize() const override { return fileSize_; }
   std::string FileInfoText() const override { return infoText_; }
@@ -57,11 +58,12 @@ class TAVProbe : public IAVProbe {
 
  private:
   void Clear();
-  bool Fail(std::string msg);
+  bool Fail(std::string msg, ErrorKind kind);
   void ReadStreams(AVFormatContext* in);
   void DescribeFile(AVFormatContext* in, const std::string& fileName, bool truncated);
 
   std::string lastErr_;
+  ErrorKind lastKind_ = ErrorKind::Other;
   TFileStreamInfo info_;
   int64_t fileSize_ = -1;
   int64_t bitRate_ = 0;

@@ -52,10 +52,10 @@ TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
   UserChoosesCategory(0);
   EXPECT_EQ(box10.ItemIndex(), 3);
   const QString code = Cell(0, colOptionIndexCode);
-  // Between AVI and iPhone the frame rate reads "25.00" both times: its
-  // digits stay those of the last change, not the position shown.
+  // Between AVI and iPhone the frame rate reads "25.00" both times: it
+  // fires nothing, yet the row's code holds the position shown.
   EXPECT_EQ(box9.ItemIndex(), 7);
-  EXPECT_EQ(code.mid(8, 2), "11");
+  EXPECT_EQ(code.mid(8, 2), "07");
   EXPECT_EQ(code.mid(10, 2), "03");
 }
 

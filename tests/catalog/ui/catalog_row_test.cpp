@@ -34,11 +34,11 @@ TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
       {colTargetType, ""},         {colNormType, ""},
   };
   for (const auto& [column, text] : expected) EXPECT_EQ(Cell(0, column), text) << column;
-  // Only the selectors whose text changed rewrote their two digits: frame
-  // rate "25.00", aspect and audio bitrate "128 kbps" read as before.
+  // Frame rate "25.00", aspect and audio bitrate "128 kbps" read as before
+  // and fired nothing; the code still holds the positions shown.
   EXPECT_EQ(box9.ItemIndex(), 9);
   EXPECT_EQ(box3.ItemIndex(), 10);
-  EXPECT_EQ(Cell(0, colOptionIndexCode), "000600000004");
+  EXPECT_EQ(Cell(0, colOptionIndexCode), "000610000904");
   EXPECT_GT(focusCount, 0);
   // Button13 ran after the defaults: the JobSettings hold the selectors' values.
   EXPECT_EQ(settings.Video_VideoBitrate, 900000);

@@ -78,6 +78,7 @@ TEST(ClearMessages, FrameSizeThatNoPictureHasIsRefusedWithTheReason) {
     EXPECT_FALSE(h.engine.SetOutputFile(0, MakeFolder("huge") + "/out.avi", options)) << size;
     EXPECT_NE(h.engine.LastErrMsg().find("is too large"), std::string::npos) << h.engine.LastErrMsg();
     EXPECT_NE(h.engine.LastErrMsg().find(size), std::string::npos) << h.engine.LastErrMsg();
+    EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::CannotConvert);
   }
 }
 
@@ -144,6 +145,48 @@ TEST(ClearMessages, InputEndingBeforeItsStatedDurationFinishesWithOneWarning) {
   LoggedEngine whole6;
   ASSERT_TRUE(whole6.Convert(MakeClip(clip), folder + "/whole.avi", QuickOptions()));
   EXPECT_EQ(whole6.LinesWith({"well before"}), 0);
+}
+
+// The end notice of a file cut short says so and how much was converted;
+// the conversion is kept.
+TEST(ClearMessages, EndNoticeOfAFileCutShortSaysHowMuchWasConverted) {
+  struct Case {
+    const char* name;
+    const char* ext;
+    const char* muxerArgs;
+    int tenths;  // of the file kept
+    bool early;
+  };
+  const Case cases[] = {
+      {"mp4_half", ".mp4", "-movflags +faststart", 5, true},
+      {"mkv_third", ".mkv", "", 3, true},
+      {"mp4_whole", ".mp4", "-movflags +faststart", 10, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClipSpec clip;
+    clip.name = std::string("cut-4s") + c.ext;
+    clip.ext = c.ext;
+    clip.seconds = 4;
+    clip.audioArgs = "-c:a aac";
+    clip.muxerArgs = c.muxerArgs;
+    std::string bytes = ReadFile(MakeClip(clip));
+    bytes.resize(bytes.size() * static_cast<size_t>(c.tenths) / 10);
+    const std::string folder = MakeFolder(std::string("cut-") + c.name);
+    WriteFile(folder + "/cut" + c.ext, bytes);
+
+    LoggedEngine e;
+    ASSERT_TRUE(e.Convert(folder + "/cut" + c.ext, folder + "/out.avi", QuickOptions())) << e.engine.LastErrMsg();
+    ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
+    EXPECT_EQ(e.end.EndedEarly, c.early);
+    if (!c.early) continue;
+    EXPECT_NEAR(e.end.StatedDuration, 4'000'000, 100'000);
+    const ProbedFile out = ProbeOutput(folder + "/out.avi");
+    ASSERT_TRUE(out.opened) << out.error;
+    EXPECT_GT(e.end.ConvertedDuration, 0);
+    EXPECT_LT(e.end.ConvertedDuration, e.end.StatedDuration * c.tenths / 10 + 500'000);
+    EXPECT_NEAR(e.end.ConvertedDuration / 1e6, out.seconds, 0.2);
+  }
 }
 
 }  // namespace

@@ -271,6 +271,7 @@ TEST(EngineRun, RefusesOutputThatIsTheInput) {
   TOutputOptions out = QuickOptions();
   EXPECT_FALSE(h.engine.SetOutputFile(0, clip, out));
   EXPECT_NE(h.engine.LastErrMsg().find("is the input file"), std::string::npos);
+  EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::SameAsInput);
   const std::string relative = fs::path(clip).parent_path().string() + "/./" + fs::path(clip).filename().string();
   EXPECT_FALSE(h.engine.SetOutputFile(0, relative, out));
 }
@@ -283,12 +284,16 @@ TEST(EngineRun, AddTaskRejectsFilesThatAreNotMedia) {
   InitInputOptions(in);
   EXPECT_EQ(h.engine.AddTask(folder + "/text.mp4", in), -1);
   EXPECT_FALSE(h.engine.LastErrMsg().empty());
+  EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::NotMedia);
   EXPECT_EQ(h.engine.AddTask(folder + "/missing.mp4", in), -1);
   EXPECT_NE(h.engine.LastErrMsg().find("missing.mp4"), std::string::npos);
+  EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::NotFound);
   // A pipe without a writer would block the caller for ever.
   ASSERT_EQ(mkfifo((folder + "/pipe.mp4").c_str(), 0600), 0);
   EXPECT_EQ(h.engine.AddTask(folder + "/pipe.mp4", in), -1);
+  EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::NotRegularFile);
   EXPECT_EQ(h.engine.AddTask(folder, in), -1);
+  EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::NotRegularFile);
   EXPECT_EQ(h.engine.TaskCount(), 0);
 }
 
@@ -305,6 +310,7 @@ TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
   EXPECT_FALSE(end->end.Finished);
   EXPECT_TRUE(end->end.Exception);
   EXPECT_FALSE(end->end.ExceptionMsg.empty());
+  EXPECT_EQ(end->end.ExceptionKind, ErrorKind::NotFound) << end->end.ExceptionMsg;
 }
 
 // Inputs joined from transport streams: the picture size and sample rate

@@ -145,25 +145,12 @@ TEST_P(FrameCount, SameAsTheFfmpegTool) {
   const std::string in = InputFile(c.input);
   ASSERT_FALSE(in.empty());
   const std::string folder = MakeFolder(std::string("count-") + c.name);
-  const std::string ours = folder + "/ours" + c.ext;
-  const std::string theirs = folder + "/ffmpeg" + c.ext;
-  const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + in + "' " + c.ffmpegArgs + " '" +
-                          theirs + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  SideBySide out;
+  ASSERT_TRUE(ConvertSideBySide(in, folder, c.ext, c.ffmpegArgs, c.set, out));
 
-  TOutputOptions o;
-  InitOutputOptions(o);
-  o.AudioVolume = 256;
-  c.set(o);
-  EngineHarness h;
-  ASSERT_EQ(h.Add(in, ours, o), 0);
-  h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
-
-  const int expected = VideoFrames(theirs);
-  ASSERT_GT(expected, 0) << cmd;
-  EXPECT_EQ(VideoFrames(ours), expected);
+  const int expected = VideoFrames(out.theirs);
+  ASSERT_GT(expected, 0) << c.ffmpegArgs;
+  EXPECT_EQ(VideoFrames(out.ours), expected);
   if (std::string(c.name) == "xvid_avi") {
     EXPECT_EQ(expected, 50);
   }

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "engine_harness.h"
+#include "output_probe.h"
 #include "platform/engine/notice_queue.h"
 #include "platform/engine/ff_engine.h"
 #include "run_fixtures.h"
@@ -26,6 +29,9 @@ struct NameCase {
   bool accepted;
   const char* reason;   // in the refusal
 };
+
+// Cases print as their label.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 // The folder of every case: a clip under names with ":" and "://", and a
 // FIFO that no one writes to.
@@ -77,6 +83,108 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"pipe", "pipe:0", false, "not found"},
                       NameCase{"fifo", "fifo.mp4", false, "Not a regular file"}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+
+// Files that an input names (playlists, lists of files to join) are opened
+// the same way as the input: a FIFO behind a list is refused, not waited
+// for; regular segments still convert.
+struct NestedCase {
+  const char* label;
+  const char* name;      // the list, in the case's folder
+  const char* contents;  // of the list
+  bool accepted;         // by the probe and AddTask, then converted
+  const char* reason;    // in the refusal
+  int pictures = 0;      // in the conversion
+};
+
+// Cases print as their label.
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.label; }
+
+constexpr const char* kHlsFifo =
+    "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nfifo.ts\n#EXT-X-ENDLIST\n";
+constexpr const char* kHlsSegments =
+    "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nseg1.ts\n#EXT-X-ENDLIST\n";
+
+// Two TS segments of a second each, one after the other, a Matroska clip,
+// and FIFOs that no one writes to.
+std::string NestedFolder() {
+  const std::string folder = MakeFolder("nested-names");
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = folder + "/seg" + std::to_string(i) + ".ts";
+    ClipSpec ts;
+    ts.name = "nested-segment" + std::to_string(i);
+    ts.ext = ".ts";
+    ts.videoArgs = "-c:v mpeg2video";
+    ts.audioArgs = "-c:a mp2";
+    // The second starts a picture after the first one's last picture.
+    if (i == 1) ts.muxerArgs = "-output_ts_offset 1.04";
+    if (!fs::exists(name)) fs::copy_file(MakeClip(ts), name);
+  }
+  if (!fs::exists(folder + "/clip.mkv")) fs::copy_file(ShortClip(), folder + "/clip.mkv");
+  for (const char* name : {"fifo.ts", "fifo.mkv", "fifo.m3u8"})
+    if (!fs::exists(folder + "/" + name)) ::mkfifo((folder + "/" + name).c_str(), 0600);
+  return folder;
+}
+
+class NestedNames : public ::testing::TestWithParam<NestedCase> {};
+
+TEST_P(NestedNames, AreRegularLocalFilesOrRefused) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const NestedCase& c = GetParam();
+  const std::string folder = NestedFolder();
+  WriteFile(folder + "/" + c.name, c.contents);
+  EXPECT_EXIT(
+      {
+        ::alarm(30);
+        if (::chdir(folder.c_str()) != 0) std::_Exit(3);
+        EngineHarness h;
+        TInputOptions options;
+        InitInputOptions(options);
+        const bool probed = h.engine.AVProbe().LoadFile(c.name);
+        const bool added = h.engine.AddTask(c.name, options) == 0;
+        const std::string reason = h.engine.LastErrMsg() + "|" + h.engine.AVProbe().LastErrMsg();
+        if (probed != c.accepted || added != c.accepted ||
+            (!c.accepted && reason.find(c.reason) == std::string::npos)) {
+          std::fprintf(stderr, "%s: %s\n", c.label, reason.c_str());
+          std::_Exit(1);
+        }
+        if (!c.accepted) std::_Exit(0);
+        TOutputOptions out = QuickOptions();
+        const std::string output = std::string("out-") + c.label + ".avi";
+        if (!h.engine.SetOutputFile(0, output, out)) std::_Exit(4);
+        h.engine.Start(1);
+        if (!h.WaitAllDone() || !h.EndOf(0)->end.Finished) std::_Exit(5);
+        const DecodedStream* video = DecodeOutput(output).Find("video");
+        if (!video || video->frames != c.pictures) {
+          std::fprintf(stderr, "%s: %d pictures\n", c.label, video ? video->frames : -1);
+          std::_Exit(6);
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedNames,
+    ::testing::Values(
+        NestedCase{"hls_fifo", "fifo-list.m3u8", kHlsFifo, false, "Not a regular file"},
+        NestedCase{"hls_fifo_named_mp4", "fifo-list.mp4", kHlsFifo, false, "Not a regular file"},
+        NestedCase{"hls_variant_fifo", "variants.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\nfifo.m3u8\n",
+                   false, "Not a regular file"},
+        NestedCase{"concat_fifo", "fifo-join.ffconcat", "ffconcat version 1.0\nfile fifo.mkv\n", false, "concat"},
+        NestedCase{"concat_fifo_named_mp4", "fifo-join.mp4", "ffconcat version 1.0\nfile fifo.mkv\n", false,
+                   "concat"},
+        NestedCase{"concat_clips", "join.ffconcat", "ffconcat version 1.0\nfile clip.mkv\nfile clip.mkv\n", false,
+                   "concat"},
+        NestedCase{"hls_segments", "local.m3u8", kHlsSegments, true, "", 50},
+        NestedCase{"hls_segments_named_mp4", "local-list.mp4", kHlsSegments, true, "", 50},
+        NestedCase{"hls_segment_then_fifo", "then-fifo.m3u8",
+                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nfifo.ts\n"
+                   "#EXTINF:1.0,\nseg1.ts\n#EXT-X-ENDLIST\n",
+                   true, "", 50},
+        NestedCase{"hls_without_end", "live.m3u8",
+                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nseg1.ts\n", true, "",
+                   50}),
+    [](const ::testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace orbanu::test

@@ -141,6 +141,7 @@ DecodedFile DecodeOutput(const std::string& path) {
   const auto drain = [&](unsigned index) {
     while (avcodec_receive_frame(decoders[index], frame) == 0) {
       ++out.streams[index].frames;
+      if (out.streams[index].type == "audio") out.streams[index].samples += frame->nb_samples;
       if (out.rgb.empty() && out.streams[index].type == "video") KeepFirstPicture(frame, out);
       av_frame_unref(frame);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What a test checks of a produced file, read back with libavformat.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct DecodedStream {
   std::string type;
   int packets = 0;
   int frames = 0;        // decoded pictures or sound frames
+  int64_t samples = 0;   // decoded sound samples (per channel)
   int decodeErrors = 0;  // packets or frames the decoder refused
   int dtsNotRising = 0;  // packets whose dts is not above the previous one
   std::string pixelFormat;

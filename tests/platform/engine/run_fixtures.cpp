@@ -4,6 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine_harness.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -44,6 +49,37 @@ TOutputOptions SlowOptions() {
 void DvdPal(TOutputOptions& o) {
   o.TargetType = TTargetType::ttDVD;
   o.NormType = TNormType::ntPAL;
+}
+
+bool ConvertSideBySide(const std::string& in, const std::string& folder, const std::string& ext,
+                       const std::string& ffmpegArgs, void (*set)(TOutputOptions&), SideBySide& out) {
+  out.ours = folder + "/ours" + ext;
+  out.theirs = folder + "/ffmpeg" + ext;
+  const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + in + "' " + ffmpegArgs + " '" +
+                          out.theirs + "'";
+  if (std::system(cmd.c_str()) != 0) {
+    ADD_FAILURE() << cmd;
+    return false;
+  }
+  TOutputOptions o;
+  InitOutputOptions(o);
+  o.AudioVolume = 256;
+  set(o);
+  EngineHarness h;
+  if (h.Add(in, out.ours, o) != 0) return false;
+  h.engine.Start(1);
+  if (!h.WaitAllDone()) {
+    ADD_FAILURE() << "the run did not end";
+    return false;
+  }
+  out.end = h.EndOf(0)->end;
+  for (const Notice& n : h.notices)
+    if (n.kind == Notice::kProgress) out.last = n.progress;
+  if (!h.EndOf(0)->end.Finished) {
+    ADD_FAILURE() << "not finished: " << h.EndOf(0)->end.ExceptionMsg;
+    return false;
+  }
+  return true;
 }
 
 std::string ReadFile(const std::string& path) {

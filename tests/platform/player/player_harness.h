@@ -37,12 +37,13 @@ class PlayerHarness {
   bool RunUntilState(TPlayState state, size_t occurrence = 1);
   size_t StateCount(TPlayState state) const;
 
-  TFFPlayer player;
+  // Declared before the player, so that they outlive its threads.
   RecordingSink sink;
   std::vector<std::string> events;  // "open 5.00 160x120", "Play", ...
   std::vector<TPlayState> states;
   std::vector<int64_t> positions;
   std::vector<std::string> logs;
+  TFFPlayer player;
 };
 
 // The band at the centre of an RGB image, or -1.

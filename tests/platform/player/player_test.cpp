@@ -2,8 +2,11 @@
 // picture, playing to the end, seeking, stopping, and files it cannot play.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include "player_harness.h"
 #include "support/test_media.h"
+#include "support/turned_clip.h"
 
 namespace orbanu::test {
 namespace {
@@ -83,6 +87,8 @@ TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
   ASSERT_GE(h.positions.size(), 2u);
   EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4 * kShortBandMicros);
+  // The rewind is reported, also without pictures, so a slider follows it.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
@@ -132,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SeekCase{"PastTheEndToKey", 99000000, 0, Band::Black}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PlayerSeekSoundOnly, ReportsTheTargetWhilePaused) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip(false, true))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(2500000, sfAny);
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 2500000; })) << h.positions.back();
+  EXPECT_TRUE(h.player.Paused());
+}
+
 TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   PlayerHarness h;
   ASSERT_TRUE(h.Open(RawM4vClip())) << h.player.LastErrMsg();
@@ -139,6 +154,42 @@ TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
   EXPECT_EQ(h.sink.Last()->pts, 0);
 }
+
+// A picture stored on its side shows, and snaps, the right way up.
+class PlayerUpright : public testing::TestWithParam<int> {};
+
+TEST_P(PlayerUpright, ShowsAndSnapsThePictureUpright) {
+  const int degrees = GetParam();
+  const UprightHalves want = UprightHalvesOf(degrees);
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(TurnedClip(degrees))) << h.player.LastErrMsg();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"open 1.00 " + std::to_string(want.width) + "x" +
+                                                std::to_string(want.height)}));
+  const auto upright = [&](const RgbImage& image) {
+    return ShowsHalves(image.pixels.data(), image.width, image.height, want);
+  };
+  RgbImage frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_EQ(frame.height, want.height);
+  EXPECT_TRUE(upright(frame));
+  // Fitted into the screen with the upright shape.
+  const auto shown = h.sink.Last();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->height, 136);
+  EXPECT_NEAR(shown->width, 136 * want.width / want.height, 1);
+  EXPECT_TRUE(upright(*shown));
+  // Pictures of the playing threads too.
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(600000, sfAny);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
+  EXPECT_TRUE(upright(*h.sink.Last()));
+  frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_TRUE(upright(frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PlayerUpright, testing::Values(90, 180, 270),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST(PlayerStop, StopsWhilePlayingAndReportsNothingAfter) {
   PlayerHarness h;
@@ -220,6 +271,27 @@ INSTANTIATE_TEST_SUITE_P(
                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A playlist (named .mp4) that names a FIFO: the open is refused at once
+// instead of waiting in the kernel for a writer. In a child process under an
+// alarm, so that a hang fails the test instead of stalling the suite.
+TEST(PlayerBadInput, PlaylistNamingAFifoIsRefusedWithoutWaiting) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        const std::string fifo = MediaDir() + "/segment-fifo.ts";
+        if (::mkfifo(fifo.c_str(), 0600) != 0) std::_Exit(3);
+        const std::string list = WriteFile(
+            "list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nsegment-fifo.ts\n#EXT-X-ENDLIST\n");
+        PlayerHarness h;
+        const bool opened = h.Open(list);
+        const bool named = h.player.LastErrMsg().find("Not a regular file: " + fifo) != std::string::npos;
+        if (opened || !named) std::fprintf(stderr, "%s\n", h.player.LastErrMsg().c_str());
+        std::_Exit(!opened && named && !h.player.IsOpen() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
   const std::string whole = ShortColourBandsClip();
   std::ifstream in(whole, std::ios::binary);
@@ -261,7 +333,8 @@ TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   EXPECT_TRUE(h.RunUntilState(S::psEnd));
   ASSERT_EQ(h.logs.size(), 1u);
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
-  EXPECT_GE(h.positions.back(), 4 * kShortBandMicros);
+  // Played to the end (the rewind that the end starts may be reported already).
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4 * kShortBandMicros);
 }
 
 // Times any thread of this process went to sleep so far (a poll counts once

@@ -15,6 +15,7 @@
 #include "support/test_media.h"
 
 namespace fs = std::filesystem;
+using orbanu::ErrorKind;
 using orbanu::TAVProbe;
 
 namespace {
@@ -142,6 +143,7 @@ struct BadFile {
   const char* label;
   std::string (*make)();
   const char* reason;  // a word the message must contain
+  ErrorKind kind;      // what the windows tell the user
 };
 
 class ProbeRefusesTest : public ProbeTest, public ::testing::WithParamInterface<BadFile> {};
@@ -155,6 +157,7 @@ TEST_P(ProbeRefusesTest, FalseWithReasonAndNothingKept) {
   EXPECT_FALSE(probe.LoadFile(path)) << bad.label;
   EXPECT_NE(probe.LastErrMsg().find(bad.reason), std::string::npos)
       << bad.label << ": " << probe.LastErrMsg();
+  EXPECT_EQ(probe.LastErrKind(), bad.kind) << bad.label;
   EXPECT_NE(probe.LastErrMsg().find(fs::path(path).filename().string()), std::string::npos)
       << probe.LastErrMsg();
   EXPECT_EQ(probe.LastErrMsg().find('\n'), std::string::npos);
@@ -172,26 +175,27 @@ std::string LongText() {
 INSTANTIATE_TEST_SUITE_P(
     Files, ProbeRefusesTest,
     ::testing::Values(
-        BadFile{"missing", [] { return Path("absent.mp4"); }, "not found"},
-        BadFile{"empty", [] { return WriteFile("empty.mp4", ""); }, "empty"},
+        BadFile{"missing", [] { return Path("absent.mp4"); }, "not found", ErrorKind::NotFound},
+        BadFile{"empty", [] { return WriteFile("empty.mp4", ""); }, "empty", ErrorKind::EmptyFile},
         // Named like a video, which alone must not make it one.
         BadFile{"short text", [] { return WriteFile("short.avi", "hello, no video here\n"); },
-                "Not a media file"},
+                "Not a media file", ErrorKind::NotMedia},
         // FFmpeg's "tty" demuxer would take this one as ANSI art.
-        BadFile{"long text", [] { return WriteFile("notes.txt", LongText()); }, "Not a media file"},
+        BadFile{"long text", [] { return WriteFile("notes.txt", LongText()); }, "Not a media file",
+                ErrorKind::NotMedia},
         BadFile{"zeros", [] { return WriteFile("zeros.mpg", std::string(3 << 20, '\0')); },
-                "Not a media file"},
+                "Not a media file", ErrorKind::NotMedia},
         BadFile{"cut before its index", [] { return Truncate(ClipMp4(), "cut.mp4", 0.5); },
-                "damaged or truncated (mov"},
+                "damaged or truncated (mov", ErrorKind::Damaged},
         BadFile{"folder", [] {
                   fs::create_directories(Path("folder.mp4"));
                   return Path("folder.mp4");
-                }, "Not a regular file"},
+                }, "Not a regular file", ErrorKind::NotRegularFile},
         // Opening a FIFO with no writer would block in open(2) for ever.
         BadFile{"fifo", [] {
                   ::mkfifo(Path("pipe.mp4").c_str(), 0600);
                   return Path("pipe.mp4");
-                }, "Not a regular file"}),
+                }, "Not a regular file", ErrorKind::NotRegularFile}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
       std::string name = info.param.label;
       for (char& c : name) if (c == ' ') c = '_';

@@ -1,0 +1,27 @@
+#pragma once
+// The job list's view: a table whose OnClick runs once the view has handled
+// the mouse release, so that it sees the selection the click left (none
+// after a click on an empty part of the list).
+
+#include <QMouseEvent>
+#include <QTableView>
+
+#include <functional>
+
+namespace orbanu {
+
+class TbsSkinListView : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TbsSkinListView(QWidget* parent = nullptr) : QTableView(parent) {}
+
+  std::function<void()> OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTableView::mouseReleaseEvent(event);
+    if (OnClick) OnClick();
+  }
+};
+
+}  // namespace orbanu

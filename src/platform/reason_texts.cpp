@@ -1,0 +1,29 @@
+#include "platform/reason_texts.h"
+
+namespace orbanu {
+
+QString ReasonText(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::NotFound: return QStringLiteral("文件或文件夹不存在");
+    case ErrorKind::NotRegularFile: return QStringLiteral("不是普通文件");
+    case ErrorKind::EmptyFile: return QStringLiteral("文件是空的");
+    case ErrorKind::NotMedia: return QStringLiteral("不是视频或音频文件");
+    case ErrorKind::Damaged: return QStringLiteral("文件已损坏或不完整");
+    case ErrorKind::NoMediaStream: return QStringLiteral("文件中没有视频或音频");
+    case ErrorKind::NoAccess: return QStringLiteral("没有访问权限");
+    case ErrorKind::NotAFolder: return QStringLiteral("路径中有一项不是文件夹");
+    case ErrorKind::NoSpace: return QStringLiteral("磁盘已满");
+    case ErrorKind::TimedOut: return QStringLiteral("读取文件超时");
+    case ErrorKind::CannotConvert: return QStringLiteral("无法转换为所选的输出格式");
+    case ErrorKind::SameAsInput: return QStringLiteral("输出文件就是输入文件");
+    case ErrorKind::OutOfMemory: return QStringLiteral("内存不足");
+    case ErrorKind::Busy: return QStringLiteral("转换正在进行");
+    case ErrorKind::NamedFileRefused: return QStringLiteral("文件中列出的文件无法打开（只能打开本机的普通文件）");
+    case ErrorKind::JoinList: return QStringLiteral("不支持合并多个文件的列表");
+    case ErrorKind::RawPictures: return QStringLiteral("原始图像数据没有说明图像大小，无法读取");
+    case ErrorKind::Other: break;
+  }
+  return QStringLiteral("未知错误");
+}
+
+}  // namespace orbanu

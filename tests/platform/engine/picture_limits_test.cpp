@@ -1,0 +1,138 @@
+// Pictures larger than the output's encoder can encode are refused when the
+// output is set, with the limit in the reason; pictures whose conversion
+// takes more memory than the tasks may have are refused at the add, or at
+// Start when the share of the tasks at once is too small. Inputs are a few
+// pictures of one colour: large pictures in a small file.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine_harness.h"
+#include "output_probe.h"
+#include "run_fixtures.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t kMiB = 1024ull * 1024;
+
+// Two pictures of one colour at width x height, lossless (FFV1 takes any
+// size) or, for very large pictures, JPEG (made faster).
+std::string PlainPictures(int width, int height, const std::string& codec = "ffv1") {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  return MakeClipFromArgs("plain-" + size + "-" + codec + ".mkv",
+                          "-f lavfi -i color=c=blue:s=" + size + ":r=25:d=0.08 -c:v " + codec +
+                              (codec == "mjpeg" ? " -pix_fmt yuvj420p" : ""));
+}
+
+int AddInput(EngineHarness& h, const std::string& input) {
+  TInputOptions in;
+  InitInputOptions(in);
+  return h.engine.AddTask(input, in);
+}
+
+struct SizeCase {
+  const char* label;
+  int width, height;
+  const char* ext;
+  const char* encoder;
+  const char* reason;  // in the refusal; empty: converts at that size
+};
+
+// Cases print as their label.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.label; }
+
+class PictureSizeLimits : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(PictureSizeLimits, RefusedWhenSetOrConvertedWhole) {
+  const SizeCase& c = GetParam();
+  const std::string folder = MakeFolder(std::string("size-") + c.label);
+  const std::string output = folder + "/out" + c.ext;
+  EngineHarness h;
+  ASSERT_EQ(AddInput(h, PlainPictures(c.width, c.height)), 0) << h.engine.LastErrMsg();
+  TOutputOptions o = QuickOptions();
+  o.VideoCodec = c.encoder;
+  const bool set = h.engine.SetOutputFile(0, output, o);
+  if (*c.reason) {
+    EXPECT_FALSE(set);
+    EXPECT_NE(h.engine.LastErrMsg().find(c.reason), std::string::npos) << h.engine.LastErrMsg();
+    return;
+  }
+  ASSERT_TRUE(set) << h.engine.LastErrMsg();
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  const ProbedFile probed = ProbeOutput(output);
+  ASSERT_NE(probed.Find("video"), nullptr);
+  EXPECT_EQ(probed.Find("video")->width, c.width);
+  EXPECT_EQ(probed.Find("video")->height, c.height);
+  const DecodedStream* video = DecodeOutput(output).Find("video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->frames, 2);
+  EXPECT_EQ(video->decodeErrors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureSizeLimits,
+    ::testing::Values(SizeCase{"mpeg4_wide", 8200, 16, ".avi", "mpeg4", "at most 8191x8191"},
+                      SizeCase{"xvid_wide", 8200, 16, ".avi", "libxvid", "at most 8191x8191"},
+                      SizeCase{"xvid_high", 16, 8200, ".avi", "libxvid", "at most 8191x8191"},
+                      SizeCase{"mpeg1_high", 16, 4100, ".mpg", "mpeg1video", "at most 4095x4095"},
+                      SizeCase{"mpeg2_wide", 16400, 16, ".mpg", "mpeg2video", "at most 16383x16383"},
+                      SizeCase{"mpeg2_4096", 4096, 16, ".mpg", "mpeg2video", "multiple of 4096"},
+                      SizeCase{"x264_wide", 16400, 16, ".mkv", "libx264", "at most 16384x16384"},
+                      SizeCase{"mpeg4_largest", 8190, 16, ".avi", "mpeg4", ""},
+                      SizeCase{"mpeg2_wide_enough", 8200, 16, ".mpg", "mpeg2video", ""},
+                      SizeCase{"x264_largest", 16384, 16, ".mkv", "libx264", ""}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.label); });
+
+// 16000x16000 pictures kept at their size through x264 need far more than
+// a machine of 16 GB can give; made small, they convert.
+TEST(PictureMemory, HugePicturesAreRefusedAtTheAdd) {
+  const std::string folder = MakeFolder("huge-pictures");
+  EngineHarness h;
+  h.engine.SetMemoryForTasks(12 * 1024 * kMiB);
+  ASSERT_EQ(AddInput(h, PlainPictures(16000, 16000, "mjpeg")), 0) << h.engine.LastErrMsg();
+  TOutputOptions keep = QuickOptions();
+  keep.VideoCodec = "libx264";
+  EXPECT_FALSE(h.engine.SetOutputFile(0, folder + "/keep.mkv", keep));
+  EXPECT_NE(h.engine.LastErrMsg().find("16000x16000 to 16000x16000) needs about"), std::string::npos)
+      << h.engine.LastErrMsg();
+  TOutputOptions small = QuickOptions();
+  small.FrameSize = "320*240";
+  EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.avi", small)) << h.engine.LastErrMsg();
+}
+
+// A task that fits alone but not in its share of the tasks at once is
+// refused at Start, and the others still convert.
+TEST(PictureMemory, TasksAtOnceShareTheMemory) {
+  const std::string folder = MakeFolder("memory-share");
+  EngineHarness h;
+  h.engine.SetMemoryForTasks(96 * kMiB);
+  ASSERT_EQ(h.Add(PlainPictures(1000, 1000), folder + "/large.avi", QuickOptions()), 0);
+  ASSERT_EQ(h.Add(ShortClip(), folder + "/small.avi", QuickOptions()), 1);
+
+  h.engine.Start(2);
+  ASSERT_TRUE(h.WaitAllDone());
+  const TTerminateInfo& large = h.EndOf(0)->end;
+  EXPECT_FALSE(large.Finished);
+  EXPECT_NE(large.ExceptionMsg.find("each with 2 at once"), std::string::npos) << large.ExceptionMsg;
+  EXPECT_FALSE(fs::exists(folder + "/large.avi"));
+  EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
+
+  h.notices.clear();
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
+  EXPECT_EQ(ProbeOutput(folder + "/large.avi").Find("video")->width, 1000);
+}
+
+}  // namespace
+}  // namespace orbanu::test
