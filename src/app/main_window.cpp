@@ -9,13 +9,13 @@
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_status_panel.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/skins/artwork.h"
 #include "preview/preview_controller.h"
@@ -57,7 +57,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   try {
     FormCreate();
   } catch (const std::exception& error) {
-    // As the class library did: report, skip the rest of the handler, go on.
+    // An error in the start-up handler is reported; the rest of that
+    // handler is skipped and the window opens.
     Desktop.Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/job_list_surface.h"
 #include "jobs/job_slots.h"
 

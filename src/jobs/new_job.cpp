@@ -2,7 +2,7 @@
 
 #include "catalog/job_options.h"
 #include "catalog/rules/output_name.h"
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
 #include "platform/paths.h"
 
 namespace orbanu {

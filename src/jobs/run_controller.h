@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalog/rules/output_name.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/media/engine_records.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/base/file_paths.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/engine/picture_limits.h"
 #include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"
@@ -152,6 +152,8 @@ std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) 
     if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size()) || inputIndex != 0) return {};
     task = tasks_[static_cast<size_t>(taskIndex)];
   }
+  // The probe described the file when it analysed it for the add.
+  if (!task->summary.description.empty()) return task->summary.description;
   TAVProbe probe;
   if (!probe.LoadFile(task->input.FileName, task->input.FileFormat)) return probe.LastErrMsg();
   return probe.FileInfoText();
