@@ -58,6 +58,9 @@ class TbsSkinOfficeComboBox;
 class TbsSkinSlider;
 class TbsSkinStatusPanel;
 class VideoPanel;
+class WindowJobCatalog;
+class WindowJobListView;
+class WindowJobPreview;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -351,6 +354,11 @@ class TForm1 : public QWidget {
   void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();
   void SelectSkin(int index);
+
+  // The window as the job list's catalog, preview and view.
+  std::unique_ptr<WindowJobCatalog> jobCatalog_;
+  std::unique_ptr<WindowJobPreview> jobPreview_;
+  std::unique_ptr<WindowJobListView> jobListView_;
 };
 
 }  // namespace orbanu

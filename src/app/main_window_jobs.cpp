@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "app/main_window_ports.h"
 #include "catalog/ui/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
@@ -25,45 +26,11 @@ void TForm1::PlugInControllers() {
   edt = new RenameEdit(lvFiles);
   edt->OnExit = [this] { edtExit(); };
 
-  JobListSurface surface;
-  surface.window = this;
-  surface.view = lvFiles;
-  surface.edt = edt;
-  surface.openDialog1 = &OpenDialog1;
-  surface.openDialog2 = &OpenDialog2;
-  surface.folderDialog = &bsSkinSelectDirectoryDialog1;
-  surface.listBox1 = &ListBox1;
-  surface.settings = &Job;
-  surface.prepareJob = [this] {
-    Catalog->Button32Click();
-    Catalog->Button13Click();
-  };
-  surface.categoryCode = [this] { return Catalog->CurrentCategoryCode(); };
-  surface.selectorIndexes = [this] { return Catalog->CurrentSelectorIndexes(); };
-  surface.restoreFormat = [this](int category, int format) { Catalog->RestoreFormat(category, format); };
-  surface.restoreSelectors = [this](const SelectorIndexes& positions) {
-    Catalog->RestoreSelectorIndexes(positions);
-  };
-  surface.formatExtension = [this](const QString& categoryCode) { return Catalog->OutputExtensionOf(categoryCode); };
-  surface.outputFolder = [this] { return Video_OutPut_Folder_Edit->text(); };
-  surface.existingOutput = [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); };
-  surface.switchJobGroups = [this](bool on) {
-    for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-      Groups.Switch(group, on);
-    bsSkinButton2->update();
-  };
-  surface.switchAddOn = [this] {
-    bsSkinMenuSpeedButton1->update();
-    Groups.Switch(ControlGroup::Add, true);
-  };
-  surface.showPlaceholder = [this](bool shown) { bsSkinPanel5->setVisible(shown); };
-  surface.focusStart = [this] { bsSkinButton2->setFocus(); };
-  surface.setPreviewFile = [this](const QString& path) { Preview->SetFileName(path); };
-  surface.openPreview = [this] { Button31Click(); };
-  surface.stopPlayer = [this] { Preview->StopPlayer(); };
-  surface.resetSlider = [this] { bsSkinSlider1->SetValue(0); };
+  jobCatalog_ = std::make_unique<WindowJobCatalog>(*this);
+  jobPreview_ = std::make_unique<WindowJobPreview>(*this);
+  jobListView_ = std::make_unique<WindowJobListView>(*this);
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
-                                                std::move(surface));
+                                                JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
   Run = std::make_unique<RunController>(
       *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
       RunControls{*this,

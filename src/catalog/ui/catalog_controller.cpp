@@ -122,7 +122,7 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   WriteShownPositions();
-  if (c_.focusJobList) c_.focusJobList();
+  FocusJobList();
 }
 
 void CatalogController::WriteShownPositions() {
@@ -142,7 +142,25 @@ void CatalogController::SelectorChange(Selector selector) {
                 QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
   ApplySelectorText(settings_, selector, Utf8(box.Text()));
   jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
-  if (c_.focusJobList) c_.focusJobList();
+  FocusJobList();
+}
+
+void CatalogController::FocusJobList() {
+  if (c_.focusJobList && !showingJob_) c_.focusJobList();
+}
+
+JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
+  settings_.Video_AddFileName = inputPath;
+  Button32Click();
+  Button13Click();
+  return settings_;
+}
+
+void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes) {
+  showingJob_ = true;
+  RestoreFormat(categoryMenuIndex, formatIndex);
+  RestoreSelectorIndexes(indexes);
+  showingJob_ = false;
 }
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {

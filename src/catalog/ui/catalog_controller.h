@@ -66,6 +66,17 @@ class CatalogController {
   void bsSkinOfficeComboBox1Change();
   void SelectorChange(Selector selector);
 
+  // The settings of a new job for `inputPath` under the format and the
+  // selector texts shown, with its output path (every row's name and the
+  // file itself are taken); they also become the working settings. Writes
+  // no row.
+  JobSettings NewJobSettings(const std::string& inputPath);
+
+  // A selected job back on the controls: RestoreFormat, then
+  // RestoreSelectorIndexes. The focus stays where it is, so nothing that a
+  // focus change would end (an open rename) ends here.
+  void ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes);
+
   // Row selection: the row's category and format back on the controls
   // (menu index written without an event, chooser refilled, button repainted,
   // the row's format selected). The output name is worked out from the name
@@ -89,6 +100,7 @@ class CatalogController {
   void ApplyFormatDefaultsToSelectedRow();
   // The selected row's option index code from the positions shown.
   void WriteShownPositions();
+  void FocusJobList();
 
   CatalogControls c_;
   JobListModel& jobs_;
@@ -96,6 +108,7 @@ class CatalogController {
   int& allTrantNumber_;
   const CatalogGeneration& catalog_;
   std::optional<QString> nameBeforeRestore_;
+  bool showingJob_ = false;  // ShowJob runs: the handlers move no focus
 };
 
 }  // namespace orbanu

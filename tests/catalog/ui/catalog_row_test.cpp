@@ -145,6 +145,23 @@ TEST_F(CatalogRow, RestoringARowsFormatLeavesItsNameAndKeys) {
   EXPECT_EQ(Cell(0, colOutputName), "game.mpg");
 }
 
+TEST_F(CatalogRow, ShowingAJobMovesNoFocus) {
+  // The job list shows a selected job here; a focus change would end a
+  // rename it has open, a call back into the job list.
+  SelectRow(AddRow("/clips/song.flac", "song.wav"));
+  SelectorIndexes positions{};
+  positions[static_cast<size_t>(Selector::AudioBitrate)] = 2;
+  catalog->ShowJob(26, 2, positions);
+  EXPECT_EQ(menu.ItemIndex(), 26);
+  EXPECT_EQ(chooser.ItemIndex(), 2);
+  EXPECT_EQ(catalog->CurrentSelectorIndexes(), positions);
+  EXPECT_EQ(Cell(0, colOutputName), "song.wav");
+  EXPECT_EQ(focusCount, 0);
+  // The user's own changes afterwards end in the list, as always.
+  box3.SetItemIndex(1);
+  EXPECT_EQ(focusCount, 1);
+}
+
 TEST_F(CatalogRow, RestoringSelectorPositions) {
   SelectRow(AddRow("/clips/clip.avi", "clip.mp4"));
   catalog->RestoreFormat(0, 0);
