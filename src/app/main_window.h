@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "jobs/control_groups.h"
-#include "catalog/job_settings.h"
+#include "catalog/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
@@ -114,8 +114,9 @@ class TForm1 : public QWidget {
 
   // --- Fields ----------------------------------------------------------------
   QString FileOutPutPath;
-  int All_Trant_Number = 0;
-  JobSettings Job;  // the "Video_" working fields
+  // The "Video_" working fields and `All_Trant_Number`, which the catalogs
+  // and the Settings dialog change through its calls.
+  WorkingJob Job;
 
   // --- Off-screen state ------------------------------------------------------
   MmoLog mmoLog;

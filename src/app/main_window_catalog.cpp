@@ -20,10 +20,10 @@ void TForm1::PlugInCatalog() {
       [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
       [this] { lvFiles->setFocus(); },
   };
-  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job, All_Trant_Number);
+  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job);
   Catalog->SetUpControls();
   FirstGeneration = std::make_unique<FirstGenerationCatalog>(
-      controls, *bsSkinOfficeComboBox2, *jobList, Job, All_Trant_Number,
+      controls, *bsSkinOfficeComboBox2, *jobList, Job,
       [this](const QString& text) { Desktop.Warning(this, product::kTitle, text); });
   FirstGeneration->SetUpCategoryChooser();
 }

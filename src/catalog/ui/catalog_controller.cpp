@@ -21,14 +21,9 @@ constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitra
 
 }  // namespace
 
-CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs,
-                                     JobSettings& settings, int& allTrantNumber,
+CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
                                      const CatalogGeneration& catalog)
-    : c_(controls),
-      jobs_(jobs),
-      settings_(settings),
-      allTrantNumber_(allTrantNumber),
-      catalog_(catalog) {}
+    : c_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
 
 TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
   return orbanu::SelectorControl(c_, selector);
@@ -55,14 +50,16 @@ void CatalogController::SetUpControls() {
   }
 }
 
-void CatalogController::Button6Click() { ResetJobSettings(settings_); }
+void CatalogController::Button6Click() { job_.Reset(); }
 
 void CatalogController::Button13Click() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
     texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
   }
-  ApplySelectorTexts(settings_, texts);
+  JobSettings settings = job_.Settings();
+  ApplySelectorTexts(settings, texts);
+  job_.Assign(std::move(settings));
 }
 
 void CatalogController::Button30Click() {
@@ -72,30 +69,32 @@ void CatalogController::Button30Click() {
                     [this] { bsSkinOfficeComboBox1Change(); });
 }
 
+void CatalogController::PrepareForRow(int row) {
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
+  claims.inputPath = job_.Settings().Video_AddFileName;
+  JobSettings settings = job_.Settings();
+  const int key = PrepareJobSettings(settings, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                     c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  job_.Assign(std::move(settings));
+  job_.SetFormatKey(key);
+}
+
 void CatalogController::Button32Click() {
   // A new job: every row's name is taken, and so is the file being added.
-  NameClaims claims = ClaimsBesideRow(jobs_, -1);
-  claims.inputPath = settings_.Video_AddFileName;
-  allTrantNumber_ =
-      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  PrepareForRow(-1);
 }
 
 void CatalogController::ApplyFormatDefaultsToSelectedRow() {
   const int row = jobs_.SelectedRow();
-  NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = settings_.Video_AddFileName;
-  allTrantNumber_ =
-      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
-  WriteFormatColumns(jobs_, row, settings_);
+  PrepareForRow(row);
+  WriteFormatColumns(jobs_, row, job_.Settings());
 }
 
 void CatalogController::Button33Click() {
   FillSelectorsForKey(catalog_,
                       FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                   c_.bsSkinOfficeComboBox1.ItemIndex()),
-                      SelectorsOf(c_), allTrantNumber_, settings_);
+                      SelectorsOf(c_), job_);
 }
 
 void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
@@ -140,8 +139,8 @@ void CatalogController::SelectorChange(Selector selector) {
   const QString code = jobs_.Cell(row, colOptionIndexCode);
   jobs_.SetCell(row, colOptionIndexCode,
                 QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
-  ApplySelectorText(settings_, selector, Utf8(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
+  job_.ApplySelectorText(selector, Utf8(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(job_.Settings(), selector)));
   FocusJobList();
 }
 
@@ -150,10 +149,10 @@ void CatalogController::FocusJobList() {
 }
 
 JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
-  settings_.Video_AddFileName = inputPath;
+  job_.SetInputFile(inputPath);
   Button32Click();
   Button13Click();
-  return settings_;
+  return job_.Settings();
 }
 
 void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes) {

@@ -2,7 +2,7 @@
 // The main window's output format catalog at work: the category menu and
 // its drop-down button, the format chooser, the six parameter selectors and
 // their change handlers, which move the selected job row along with them.
-// The main window owns the controls, the job list and the JobSettings; it
+// The main window owns the controls, the job list and the working job; it
 // builds one controller over them and forwards its procedure buttons.
 
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
+#include "catalog/working_job.h"
 #include "catalog/rules/format_codes.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"
@@ -43,8 +44,8 @@ struct CatalogControls {
 
 class CatalogController {
  public:
-  CatalogController(const CatalogControls& controls, JobListModel& jobs, JobSettings& settings,
-                    int& allTrantNumber, const CatalogGeneration& catalog = CurrentCatalog());
+  CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
+                    const CatalogGeneration& catalog = CurrentCatalog());
   CatalogController(const CatalogController&) = delete;
   CatalogController& operator=(const CatalogController&) = delete;
 
@@ -68,7 +69,7 @@ class CatalogController {
 
   // The settings of a new job for `inputPath` under the format and the
   // selector texts shown, with its output path (every row's name and the
-  // file itself are taken); they also become the working settings. Writes
+  // file itself are taken); they also become the working job. Writes
   // no row.
   JobSettings NewJobSettings(const std::string& inputPath);
 
@@ -97,6 +98,9 @@ class CatalogController {
   QString OutputExtensionOf(const QString& categoryCode) const;
 
  private:
+  // Reset, the chosen format's defaults and the output path for the input
+  // file, the names beside `row` taken (-1: every row's), into the working job.
+  void PrepareForRow(int row);
   void ApplyFormatDefaultsToSelectedRow();
   // The selected row's option index code from the positions shown.
   void WriteShownPositions();
@@ -104,8 +108,7 @@ class CatalogController {
 
   CatalogControls c_;
   JobListModel& jobs_;
-  JobSettings& settings_;
-  int& allTrantNumber_;
+  WorkingJob& job_;
   const CatalogGeneration& catalog_;
   std::optional<QString> nameBeforeRestore_;
   bool showingJob_ = false;  // ShowJob runs: the handlers move no focus

@@ -2,7 +2,7 @@
 // The main window's first-generation catalog at work: its hidden category
 // chooser and the three procedures that fill the format chooser, apply a
 // format's job defaults and fill the six selectors from its profile. It acts
-// on the same controls, job list and JobSettings as the current catalog; the
+// on the same controls, job list and working job as the current catalog; the
 // main window forwards its hidden procedure buttons here.
 
 #include <QString>
@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/working_job.h"
 #include "catalog/ui/catalog_controller.h"
 
 namespace orbanu {
@@ -23,8 +23,7 @@ class FirstGenerationCatalog {
   // `categoryChooser` is bsSkinOfficeComboBox2; `report` shows a problem to
   // the user.
   FirstGenerationCatalog(const CatalogControls& controls, TbsSkinOfficeComboBox& categoryChooser,
-                         JobListModel& jobs, JobSettings& settings, int& allTrantNumber,
-                         std::function<void(const QString&)> report);
+                         JobListModel& jobs, WorkingJob& job, std::function<void(const QString&)> report);
   FirstGenerationCatalog(const FirstGenerationCatalog&) = delete;
   FirstGenerationCatalog& operator=(const FirstGenerationCatalog&) = delete;
 
@@ -51,8 +50,7 @@ class FirstGenerationCatalog {
   CatalogControls c_;
   TbsSkinOfficeComboBox& categoryChooser_;
   JobListModel& jobs_;
-  JobSettings& settings_;
-  int& allTrantNumber_;
+  WorkingJob& job_;
   std::function<void(const QString&)> report_;
 };
 

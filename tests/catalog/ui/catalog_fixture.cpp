@@ -19,7 +19,7 @@ void CatalogFixture::SetUp() {
       [this] { return QString::fromStdString(outputFolder.string()); },
       [this] { return existing; },
       [this] { ++focusCount; }};
-  catalog = std::make_unique<CatalogController>(controls, jobs, settings, allTrantNumber);
+  catalog = std::make_unique<CatalogController>(controls, jobs, job);
   catalog->SetUpControls();
   // What the main window's creation does: category 0 without an event,
   // then its formats.
