@@ -61,6 +61,7 @@ class VideoPanel;
 class WindowJobCatalog;
 class WindowJobListView;
 class WindowJobPreview;
+class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -360,6 +361,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<WindowJobCatalog> jobCatalog_;
   std::unique_ptr<WindowJobPreview> jobPreview_;
   std::unique_ptr<WindowJobListView> jobListView_;
+  std::unique_ptr<WindowRunView> runView_;  // the window as the run's view
 };
 
 }  // namespace orbanu

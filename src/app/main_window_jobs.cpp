@@ -31,23 +31,8 @@ void TForm1::PlugInControllers() {
   jobListView_ = std::make_unique<WindowJobListView>(*this);
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
                                                 JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
-  Run = std::make_unique<RunController>(
-      *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
-      RunControls{*this,
-                  Groups,
-                  {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
-                   bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5, bsSkinComboBox6,
-                   bsSkinComboBox7, bsSkinComboBox8},
-                  *bsSkinComboBox5,
-                  *bsSkinComboBox7,
-                  *bsSkinComboBox8,
-                  *bsSkinButton11,
-                  *bsSkinButton12,
-                  *bsSkinStatusPanel1,
-                  chkThreadMode,
-                  [this] { return FileOutPutPath; },
-                  [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
-                  [this] { Button20Click(); }});
+  runView_ = std::make_unique<WindowRunView>(*this);
+  Run = std::make_unique<RunController>(*jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog}, *runView_);
   PreviewServices preview;
   preview.desktop = &Desktop;
   preview.settings = &Settings;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "app/main_window.h"
@@ -9,7 +10,9 @@
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
+#include "platform/controls/skin_status_panel.h"
 #include "preview/preview_controller.h"
 
 namespace orbanu {
@@ -67,6 +70,39 @@ void WindowJobListView::SwitchAddOn() {
   form_.bsSkinMenuSpeedButton1->update();
   form_.Groups.Switch(ControlGroup::Add, true);
 }
+
+QWidget* WindowRunView::BoxParent() { return &form_; }
+void WindowRunView::SwitchGroup(ControlGroup group, bool on) { form_.Groups.Switch(group, on); }
+void WindowRunView::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {
+  form_.Groups.SwitchKeepingSpeedButton(group, on);
+}
+
+void WindowRunView::SetOptionsUnlocked(bool unlocked) {
+  QWidget* const controls[] = {form_.bsSkinComboBox1,       form_.bsSkinComboBox2,       form_.bsSkinComboBox3,
+                               form_.bsSkinComboBox4,       form_.bsSkinComboBox9,       form_.bsSkinComboBox10,
+                               form_.bsSkinOfficeComboBox2, form_.bsSkinOfficeComboBox1, form_.bsSkinButton5,
+                               form_.bsSkinComboBox5,       form_.bsSkinComboBox6,       form_.bsSkinComboBox7,
+                               form_.bsSkinComboBox8};
+  for (QWidget* control : controls) control->setEnabled(unlocked);
+}
+
+void WindowRunView::ShowPauseButton(bool pauseInView) {
+  form_.bsSkinButton11->setVisible(pauseInView);
+  form_.bsSkinButton12->setVisible(!pauseInView);
+}
+
+void WindowRunView::ShowStatus(const QString& text) { form_.bsSkinStatusPanel1->SetCaption(text); }
+int WindowRunView::AfterRunIndex() const { return form_.bsSkinComboBox5->ItemIndex(); }
+QString WindowRunView::ThreadCountText() const { return form_.bsSkinComboBox7->Text(); }
+int WindowRunView::PriorityIndex() const { return form_.bsSkinComboBox8->ItemIndex(); }
+bool WindowRunView::ThreadMode() const { return form_.chkThreadMode; }
+QString WindowRunView::OutputFolder() const { return form_.FileOutPutPath; }
+
+ExistingOutput WindowRunView::ExistingOutputMode() const {
+  return ExistingOutputFromItemIndex(form_.bsSkinComboBox6->ItemIndex());
+}
+
+void WindowRunView::OpenOutputFolder() { form_.Button20Click(); }
 
 void WindowJobListView::ShowPlaceholder(bool shown) { form_.bsSkinPanel5->setVisible(shown); }
 void WindowJobListView::FocusStart() { form_.bsSkinButton2->setFocus(); }

@@ -1,8 +1,9 @@
 #pragma once
-// The main window as the job list's catalog, preview and view: each port
-// forwards to the window's controller or controls.
+// The main window as the job list's catalog, preview and view, and as the
+// run's view: each port forwards to the window's controller or controls.
 
 #include "jobs/job_list_ports.h"
+#include "jobs/run_view.h"
 
 namespace orbanu {
 
@@ -47,6 +48,27 @@ class WindowJobListView : public JobListView {
   void SwitchAddOn() override;
   void ShowPlaceholder(bool shown) override;
   void FocusStart() override;
+
+ private:
+  TForm1& form_;
+};
+
+class WindowRunView : public RunView {
+ public:
+  explicit WindowRunView(TForm1& form) : form_(form) {}
+  QWidget* BoxParent() override;
+  void SwitchGroup(ControlGroup group, bool on) override;
+  void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
+  void SetOptionsUnlocked(bool unlocked) override;
+  void ShowPauseButton(bool pauseInView) override;
+  void ShowStatus(const QString& text) override;
+  int AfterRunIndex() const override;
+  QString ThreadCountText() const override;
+  int PriorityIndex() const override;
+  bool ThreadMode() const override;
+  QString OutputFolder() const override;
+  ExistingOutput ExistingOutputMode() const override;
+  void OpenOutputFolder() override;
 
  private:
   TForm1& form_;
