@@ -37,22 +37,22 @@ void CatalogController::SetUpControls() {
   for (const FormatCategory& category : catalog_.categories) {
     menu.AddItem({QtText(category.caption), category.imageIndex});
   }
-  menu.OnChange = [this] { bsSkinImagesMenu1Change(); };
+  menu.OnChange = [this] { CategoryChosen(); };
   c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
 
   TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
   chooser.SetImages(FormatItemPictures());
   chooser.SetListBoxItemHeight(60);
-  chooser.OnChange = [this] { bsSkinOfficeComboBox1Change(); };
+  chooser.OnChange = [this] { FormatChosen(); };
 
   for (const Selector s : kAllSelectors) {
     SelectorControl(s).OnChange = [this, s] { SelectorChange(s); };
   }
 }
 
-void CatalogController::Button6Click() { job_.Reset(); }
+void CatalogController::ResetWorkingJob() { job_.Reset(); }
 
-void CatalogController::Button13Click() {
+void CatalogController::TakeSelectorTexts() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
     texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
@@ -62,11 +62,11 @@ void CatalogController::Button13Click() {
   job_.Assign(std::move(settings));
 }
 
-void CatalogController::Button30Click() {
+void CatalogController::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
-                    [this] { bsSkinOfficeComboBox1Change(); });
+                    [this] { FormatChosen(); });
 }
 
 void CatalogController::PrepareForRow(int row) {
@@ -79,7 +79,7 @@ void CatalogController::PrepareForRow(int row) {
   job_.SetFormatKey(key);
 }
 
-void CatalogController::Button32Click() {
+void CatalogController::PrepareNewJob() {
   // A new job: every row's name is taken, and so is the file being added.
   PrepareForRow(-1);
 }
@@ -90,23 +90,23 @@ void CatalogController::ApplyFormatDefaultsToSelectedRow() {
   WriteFormatColumns(jobs_, row, job_.Settings());
 }
 
-void CatalogController::Button33Click() {
+void CatalogController::FillSelectors() {
   FillSelectorsForKey(catalog_,
                       FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                   c_.bsSkinOfficeComboBox1.ItemIndex()),
                       SelectorsOf(c_), job_);
 }
 
-void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
+void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
 
-void CatalogController::bsSkinOfficeComboBox1Change() {
-  Button33Click();
+void CatalogController::FormatChosen() {
+  FillSelectors();
   const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
   ApplyFormatDefaultsToSelectedRow();
-  Button13Click();
+  TakeSelectorTexts();
 
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
@@ -150,8 +150,8 @@ void CatalogController::FocusJobList() {
 
 JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
   job_.SetInputFile(inputPath);
-  Button32Click();
-  Button13Click();
+  PrepareNewJob();
+  TakeSelectorTexts();
   return job_.Settings();
 }
 
@@ -166,7 +166,7 @@ void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
   if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
-  Button30Click();
+  ShowCategoryFormats();
   c_.bsSkinMenuSpeedButton2.update();
   c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
   nameBeforeRestore_.reset();

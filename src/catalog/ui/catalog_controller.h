@@ -53,18 +53,23 @@ class CatalogController {
   // button, and the change handlers on the controls. Fires nothing.
   void SetUpControls();
 
-  // Procedure buttons.
-  void Button6Click();   // "初始化数据": reset the JobSettings
-  void Button13Click();  // "确认预置选项数据": selector texts into JobSettings
-  void Button30Click();  // "新添加combox": fill the chooser, select format 0
-  // "new根据combox添加数据" as the add paths run it: the chosen format's
-  // defaults and the output path for Video_AddFileName; writes no row.
-  void Button32Click();
-  void Button33Click();  // "new根据combox添加预设选项": fill the six selectors
+  // Every working field but the input file back to its initial value.
+  void ResetWorkingJob();
+  // The six selectors' texts into the working job.
+  void TakeSelectorTexts();
+  // The chosen category's formats into the chooser, format 0 selected
+  // (`Button30Click`).
+  void ShowCategoryFormats();
+  // The chosen format's defaults and the output path for the input file
+  // into the working job, as the add runs it; writes no row.
+  void PrepareNewJob();
+  // The six selectors filled for the chosen format (`Button33Click`).
+  void FillSelectors();
 
-  // Change handlers.
-  void bsSkinImagesMenu1Change();
-  void bsSkinOfficeComboBox1Change();
+  // The controls' changes: a category picked in the menu, a format in the
+  // chooser (both also moving the selected row along), a selector's item.
+  void CategoryChosen();
+  void FormatChosen();
   void SelectorChange(Selector selector);
 
   // The settings of a new job for `inputPath` under the format and the

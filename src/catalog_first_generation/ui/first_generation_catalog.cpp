@@ -49,14 +49,14 @@ int FirstGenerationCatalog::CurrentKey() const {
   return FormatKey(categoryChooser_.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
 }
 
-void FirstGenerationCatalog::Button2Click() {
+void FirstGenerationCatalog::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
                     [this] { FormatChosen(); }, EmptyFill::SelectNothing);
 }
 
-void FirstGenerationCatalog::Button5Click() {
+void FirstGenerationCatalog::ApplyChosenFormat() {
   const int row = jobs_.SelectedRow();
   const int key = CurrentKey();
   NameClaims claims = ClaimsBesideRow(jobs_, row);
@@ -91,14 +91,14 @@ void FirstGenerationCatalog::Button5Click() {
   jobs_.SetCell(row, colOutputName, QtText(*renamed));
 }
 
-void FirstGenerationCatalog::Button18Click() {
+void FirstGenerationCatalog::FillSelectors() {
   FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), job_);
 }
 
 void FirstGenerationCatalog::FormatChosen() {
-  Button18Click();
+  FillSelectors();
   if (!jobs_.HasSelection()) return;
-  Button5Click();
+  ApplyChosenFormat();
   if (c_.focusJobList) c_.focusJobList();
 }
 

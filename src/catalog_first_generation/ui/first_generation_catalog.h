@@ -31,14 +31,14 @@ class FirstGenerationCatalog {
   // and unlock switch the chooser with the other option controls.
   void SetUpCategoryChooser();
 
-  // "添加combox": the chosen category's formats into the format chooser,
-  // whose selections then go to this catalog.
-  void Button2Click();
-  // "根据combox添加数据": reset, the format's job defaults with the output
-  // name and, with a row selected, the row's format columns and name.
-  void Button5Click();
-  // "根据combox添加预设选项": the six selectors from the format's profile.
-  void Button18Click();
+  // The chosen category's formats into the format chooser, whose
+  // selections then go to this catalog (`Button2Click`).
+  void ShowCategoryFormats();
+  // Reset, the format's job defaults with the output name and, with a row
+  // selected, the row's format columns and name (`Button5Click`).
+  void ApplyChosenFormat();
+  // The six selectors from the format's profile (`Button18Click`).
+  void FillSelectors();
 
   // A format chosen in a chooser this catalog filled.
   void FormatChosen();

@@ -98,7 +98,7 @@ TEST_F(CatalogFill, SelectorTextsIntoJobSettings) {
     edited.Video_VideoCodec = "kept";
     job.Assign(edited);
   }
-  catalog->Button13Click();
+  catalog->TakeSelectorTexts();
   EXPECT_EQ(job.Settings().Video_FrameSize, "480*320");
   EXPECT_EQ(job.Settings().Video_VideoBitrate, 768000);
   EXPECT_EQ(job.Settings().Video_FrameRate, "25.00");
@@ -114,7 +114,7 @@ TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
   const JobRow before = jobs.Row(0);
   SelectRow(0);
   job.SetInputFile("/clips/holiday.avi");
-  catalog->Button32Click();
+  catalog->PrepareNewJob();
   EXPECT_EQ(job.FormatKey(), 700);
   EXPECT_EQ(job.Settings().Video_VideoCodec, "mpeg4");
   EXPECT_EQ(job.Settings().Video_OutPutFileName, outputFolder.string() + "/holiday_2.mp4");

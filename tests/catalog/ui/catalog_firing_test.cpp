@@ -87,7 +87,7 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
     };
   }
   freshMenu.SetItemIndex(0);  // as at start-up: key 700
-  fresh.Button30Click();
+  fresh.ShowCategoryFormats();
 
   const std::vector<std::pair<std::string, QList<int>>> expected = {
       {"resolution", {25, 0, 0, 0, 0, 0}},    {"video bitrate", {25, 9, 0, 0, 0, 0}},

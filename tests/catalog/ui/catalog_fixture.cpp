@@ -24,7 +24,7 @@ void CatalogFixture::SetUp() {
   // What the main window's creation does: category 0 without an event,
   // then its formats.
   menu.SetItemIndex(0);
-  catalog->Button30Click();
+  catalog->ShowCategoryFormats();
   focusCount = 0;
 }
 

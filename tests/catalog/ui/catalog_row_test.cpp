@@ -89,7 +89,7 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   }
   EXPECT_EQ(focusCount, 6);
   // The user's picks count for the next add.
-  catalog->Button13Click();
+  catalog->TakeSelectorTexts();
   EXPECT_EQ(job.Settings().Video_AudioBitrate, 192000);
 }
 

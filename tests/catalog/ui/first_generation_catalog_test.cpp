@@ -32,7 +32,7 @@ class FirstGeneration : public CatalogFixture {
     const int selected = jobs.SelectedRow();
     jobs.SetSelectedRow(-1);
     categories.SetItemIndex(category);
-    firstGen->Button2Click();
+    firstGen->ShowCategoryFormats();
     chooser.OnChange = nullptr;
     chooser.SetItemIndex(format);
     jobs.SetSelectedRow(selected);
@@ -79,7 +79,7 @@ TEST_F(FirstGeneration, FillReplacesTheChooserAndChoosesTheFirstFormat) {
   for (const Case& c : cases) {
     job.SetFormatKey(0);
     categories.SetItemIndex(c.category);
-    firstGen->Button2Click();
+    firstGen->ShowCategoryFormats();
     ASSERT_EQ(chooser.Count(), c.count) << c.category;
     EXPECT_EQ(chooser.ItemIndex(), 0);
     EXPECT_EQ(chooser.Item(0).Title, c.firstTitle);
@@ -95,7 +95,7 @@ TEST_F(FirstGeneration, FillWithNoCategorySelectsNothing) {
   categories.SetItemIndex(-1);
   job.SetFormatKey(42);
   const QString resolution = box1.Text();
-  firstGen->Button2Click();
+  firstGen->ShowCategoryFormats();
   EXPECT_EQ(chooser.Count(), 0);
   EXPECT_EQ(chooser.ItemIndex(), -1);
   EXPECT_EQ(job.FormatKey(), 42);
@@ -129,7 +129,7 @@ TEST_F(FirstGeneration, ProfilesFillTheSixSelectors) {
   for (const ProfileCase& c : kProfiles) {
     SCOPED_TRACE(c.key);
     Choose(c.category, c.format);
-    firstGen->Button18Click();
+    firstGen->FillSelectors();
     EXPECT_EQ(job.FormatKey(), c.key);
     EXPECT_EQ(box1.Count(), c.resolutionItems);
     EXPECT_EQ(box1.Text(), c.resolution);
@@ -157,11 +157,11 @@ TEST_F(FirstGeneration, KeysWithoutAProfileLeaveTheSelectorsEmptyAndEnabled) {
   const Case cases[] = {{0, -1, 99}, {-1, 3, 3}, {16, 7, 1707}, {10, 12, 1112}};
   for (const Case& c : cases) {
     Choose(1, 0);
-    firstGen->Button18Click();  // audio-only first: the video selectors locked
+    firstGen->FillSelectors();  // audio-only first: the video selectors locked
     ShowCurrentList();
     categories.SetItemIndex(c.category);
     chooser.SetItemIndex(c.format);
-    firstGen->Button18Click();
+    firstGen->FillSelectors();
     EXPECT_EQ(job.FormatKey(), c.key);
     for (const TbsSkinComboBox* box : {&box1, &box2, &box3, &box4, &box9, &box10}) {
       EXPECT_EQ(box->Count(), 0) << c.key;
@@ -174,19 +174,19 @@ TEST_F(FirstGeneration, KeysWithoutAProfileLeaveTheSelectorsEmptyAndEnabled) {
 // category 0's list shown, category 3 and format 0 give key 400.
 TEST_F(FirstGeneration, ProfileRewritesTheSelectedRowOnlyWhereATextChanges) {
   Choose(0, 0);
-  firstGen->Button18Click();  // key 100: audio bitrate "128 kbps" at index 10
+  firstGen->FillSelectors();  // key 100: audio bitrate "128 kbps" at index 10
   const int row = AddRow("/clips/movie.mkv", "movie.avi");
   const JobRow untouched = jobs.Row(row);
   categories.SetItemIndex(3);
-  firstGen->Button18Click();  // key 400, no row selected
+  firstGen->FillSelectors();  // key 400, no row selected
   EXPECT_EQ(job.FormatKey(), 400);
   EXPECT_EQ(jobs.Row(row), untouched);
 
   categories.SetItemIndex(0);
-  firstGen->Button18Click();
+  firstGen->FillSelectors();
   SelectRow(row);
   categories.SetItemIndex(3);
-  firstGen->Button18Click();
+  firstGen->FillSelectors();
   // "128 kbps" again, now index 2 of its list: no handler, the digits stay.
   EXPECT_EQ(Cell(row, colOptionIndexCode).mid(4, 2), "00");
   EXPECT_EQ(Cell(row, colAudioBitrate), "old");
@@ -233,7 +233,7 @@ TEST_F(FirstGeneration, JobDefaultsIntoTheSettingsWithoutASelectedRow) {
       job.Assign(edited);
     }
     Choose(c.category, c.format);
-    firstGen->Button5Click();
+    firstGen->ApplyChosenFormat();
     EXPECT_EQ(job.FormatKey(), (c.category + 1) * 100 + c.format);
     EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / c.outputName).string());
     EXPECT_EQ(job.Settings().Video_TimeStart, -1) << "reset first";
@@ -251,7 +251,7 @@ TEST_F(FirstGeneration, JobDefaultsIntoTheSelectedRowWithItsName) {
     SelectRow(AddRow("/clips/movie.mkv", "movie.mov"));
     job.SetInputFile("/clips/movie.mkv");
     Choose(c.category, c.format);
-    firstGen->Button5Click();
+    firstGen->ApplyChosenFormat();
     for (const auto& [column, text] : c.row) EXPECT_EQ(Cell(0, column), text) << column;
     EXPECT_EQ(Cell(0, colOutputName), c.outputName);
     EXPECT_EQ(Cell(0, colCategoryCode), "100") << "codes of the current catalog stay";
@@ -271,7 +271,7 @@ TEST_F(FirstGeneration, ExistingOutputsAreNumberedOnlyWhenRenaming) {
     existing = c.mode;
     job.SetInputFile("/in/movie.mkv");
     Choose(0, 0);
-    firstGen->Button5Click();
+    firstGen->ApplyChosenFormat();
     EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / c.expected).string());
   }
 }
@@ -294,7 +294,7 @@ TEST_F(FirstGeneration, KeyWithoutDefaultsBuildsNoNameAndLeavesTheRow) {
     ShowCurrentList();
     categories.SetItemIndex(category);
     chooser.SetItemIndex(format);
-    firstGen->Button5Click();
+    firstGen->ApplyChosenFormat();
     EXPECT_EQ(job.FormatKey(), (category + 1) * 100 + format);
     EXPECT_EQ(job.Settings().Video_OutPutFileName, "");
     EXPECT_EQ(job.Settings().Video_VideoCodec, "") << "the reset still ran";
@@ -312,7 +312,7 @@ TEST_F(FirstGeneration, NoFreeNameIsReportedAndTheRowKeepsItsFormat) {
   const JobRow before = jobs.Row(0);
   job.SetInputFile("/clips/movie.mkv");
   Choose(0, 0);
-  firstGen->Button5Click();
+  firstGen->ApplyChosenFormat();
   EXPECT_EQ(job.Settings().Video_OutPutFileName, "");
   EXPECT_EQ(jobs.Row(0), before);
   ASSERT_EQ(reports.size(), 1);
@@ -321,7 +321,7 @@ TEST_F(FirstGeneration, NoFreeNameIsReportedAndTheRowKeepsItsFormat) {
   // The job being prepared finds its name, the selected row none for its
   // new extension: the row keeps its format and name.
   job.SetInputFile("/clips/other.mkv");
-  firstGen->Button5Click();
+  firstGen->ApplyChosenFormat();
   EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / "other.avi").string());
   EXPECT_EQ(jobs.Row(0), before);
   ASSERT_EQ(reports.size(), 2);
@@ -335,7 +335,7 @@ TEST_F(FirstGeneration, ChosenFormatGoesToThisCatalogsRules) {
   job.SetInputFile("/clips/movie.mkv");
   focusCount = 0;
   categories.SetItemIndex(0);
-  firstGen->Button2Click();  // format 0, key 100
+  firstGen->ShowCategoryFormats();  // format 0, key 100
   EXPECT_EQ(Cell(0, colOutputName), "movie.avi");
   EXPECT_EQ(Cell(0, colVideoTag), "XVID");
   EXPECT_EQ(Cell(0, colCategoryCode), "100");
