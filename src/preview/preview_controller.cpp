@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -65,6 +66,17 @@ PreviewController::PreviewController(const PreviewControls& controls, MmoLog& lo
   }
   if (TbsSkinButton* settings = c_.bsSkinLinkImage[6]) {
     new LeftPress(settings, [this] { ShowSnapshotMenu(QCursor::pos()); });
+    // The menu took the release of the press: the button is not left down,
+    // nor drawn under the mouse when the mouse left it for the menu (no
+    // leave event reaches it while the menu holds the mouse).
+    if (snapshots_)
+      QObject::connect(snapshots_->bsSkinPopupMenu2, &QMenu::aboutToHide, settings, [settings] {
+        settings->setDown(false);
+        if (!settings->rect().contains(settings->mapFromGlobal(QCursor::pos()))) {
+          settings->setAttribute(Qt::WA_UnderMouse, false);
+          settings->update();
+        }
+      });
     // A right click shows the same menu, as the button's own popup menu.
     settings->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(settings, &QWidget::customContextMenuRequested, settings,

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QImageWriter>
 
-#include <vector>
+#include "preview/gif_palette.h"
 
 namespace orbanu {
 namespace {
@@ -16,27 +16,25 @@ int WriteToDevice(GifFileType* gif, const GifByteType* data, int length) {
 }
 
 bool WriteGif(const RgbImage& picture, QIODevice& out, QString& error) {
-  const size_t n = static_cast<size_t>(picture.width) * picture.height;
-  std::vector<GifByteType> red(n), green(n), blue(n), indexes(n);
-  for (size_t i = 0; i < n; ++i) {
-    red[i] = picture.pixels[i * 3];
-    green[i] = picture.pixels[i * 3 + 1];
-    blue[i] = picture.pixels[i * 3 + 2];
-  }
-  ColorMapObject* map = GifMakeMapObject(256, nullptr);
+  const PalettedPicture paletted = ToPalette(picture);
+  const int colours = static_cast<int>(paletted.palette.size());
+  ColorMapObject* map = GifMakeMapObject(1 << GifBitSize(colours), nullptr);
   if (!map) {
     error = QStringLiteral("out of memory");
     return false;
   }
-  int colours = 256;
+  for (int i = 0; i < colours; ++i) {
+    const auto& c = paletted.palette[static_cast<size_t>(i)];
+    map->Colors[i] = GifColorType{c[0], c[1], c[2]};
+  }
+  // The line writer takes its pixels as not const; it only reads them.
+  auto* indexes = const_cast<GifPixelType*>(paletted.indexes.data());
   int err = D_GIF_SUCCEEDED;
-  bool ok = GifQuantizeBuffer(static_cast<unsigned>(picture.width), static_cast<unsigned>(picture.height), &colours,
-                              red.data(), green.data(), blue.data(), indexes.data(), map->Colors) == GIF_OK;
-  GifFileType* gif = ok ? EGifOpen(&out, &WriteToDevice, &err) : nullptr;
-  ok = gif && EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, map) == GIF_OK &&
-       EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) == GIF_OK;
+  GifFileType* gif = EGifOpen(&out, &WriteToDevice, &err);
+  bool ok = gif && EGifPutScreenDesc(gif, picture.width, picture.height, 8, 0, map) == GIF_OK &&
+            EGifPutImageDesc(gif, 0, 0, picture.width, picture.height, false, nullptr) == GIF_OK;
   for (int y = 0; ok && y < picture.height; ++y)
-    ok = EGifPutLine(gif, indexes.data() + static_cast<size_t>(y) * picture.width, picture.width) == GIF_OK;
+    ok = EGifPutLine(gif, indexes + static_cast<size_t>(y) * picture.width, picture.width) == GIF_OK;
   if (gif && !ok) err = gif->Error;
   if (gif && EGifCloseFile(gif, ok ? &err : nullptr) != GIF_OK) ok = false;  // also frees gif
   GifFreeMapObject(map);

@@ -55,7 +55,13 @@ void SnapshotMenu::Take(const RgbImage& picture, const QString& inputPath) {
 
 void SnapshotMenu::ReadType() { Check(ReadSnapshotPicture(settings_)); }
 
-void SnapshotMenu::Popup(const QPoint& globalPos) { bsSkinPopupMenu2->popup(globalPos); }
+void SnapshotMenu::Popup(const QPoint& globalPos) {
+  // The menu takes the release of the press that opened it, so no click of
+  // the button follows: the type is read here, and the check shows the type
+  // that the next snapshot uses.
+  ReadType();
+  bsSkinPopupMenu2->popup(globalPos);
+}
 
 void SnapshotMenu::OpenFolder() { desktop_.OpenFolder(ReadSnapshotFolder(settings_)); }
 

@@ -33,6 +33,7 @@ class SnapshotMenu {
   void Take(const RgbImage& picture, const QString& inputPath);
   // The settings button: reads the type and checks its item.
   void ReadType();
+  // Reads the type, then shows the menu.
   void Popup(const QPoint& globalPos);
 
   void OpenFolder();    // MenuItem1Click

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QWindow>
 
 #include "app/main_window_fixture.h"
 #include "jobs/job_list_model.h"
@@ -20,6 +23,7 @@
 #include "support/colour_bands.h"
 #include "support/event_wait.h"
 #include "support/test_media.h"
+#include "support/turned_clip.h"
 
 namespace orbanu {
 namespace {
@@ -139,15 +143,46 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   EXPECT_FALSE(form.Preview->Player().IsOpen());
 }
 
-TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPicture) {
+TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
   TForm1& form = Form();
   Select(form, test::ColourBandsClip(false, true));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  int highest = 0;
+  QObject::connect(form.bsSkinSlider1, &QSlider::valueChanged, [&](int v) { highest = std::max(highest, v); });
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  const qsizetype start = form.mmoLog.Lines().size();
   form.bsSkinButton13Click();
-  ASSERT_TRUE(WaitForLine(form, "End"));
+  ASSERT_TRUE(WaitForLine(form, "End", 1, start));
+  ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
   EXPECT_TRUE(form.mmoLog.Contains("duration: 5.00, frame size: -1x-1"));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
-  EXPECT_GT(form.bsSkinSlider1->Value(), 0);
+  EXPECT_GT(highest, form.bsSkinSlider1->MaxValue() * 9 / 10);
+  // The end rewinds to the start and pauses: the slider goes with it.
+  EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000))
+      << form.bsSkinSlider1->Value();
+  EXPECT_EQ(form.Preview->Label3.toStdString(), "0.00");
+  EXPECT_TRUE(form.Preview->Player().Paused());
+}
+
+TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
+  TForm1& form = Form();
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
+  const std::string clip = test::TurnedClip(90);
+  const test::UprightHalves want = test::UprightHalvesOf(90);
+  Select(form, clip);
+  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: 180x320"));
+  const auto shown = form.Panel6->Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_LT(shown->width, shown->height);
+  EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
+  form.bsSkinButton22Click();
+  const QString shot = DefaultSnapshotFolder() + "/turned-90_1.png";
+  const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB888);
+  ASSERT_FALSE(image.isNull()) << shot.toStdString();
+  ASSERT_EQ(image.size(), QSize(180, 320));
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < image.height(); ++y) rgb.insert(rgb.end(), image.constScanLine(y), image.constScanLine(y) + 180 * 3);
+  EXPECT_TRUE(test::ShowsHalves(rgb.data(), 180, 320, want));
 }
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
@@ -256,6 +291,36 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   desktop_.calls.clear();
   menu.MenuItem1->trigger();
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
+}
+
+// The settings button as the window system delivers a left click: the press
+// goes to the button and opens the menu, which takes the release.
+TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
+  TForm1& form = Form();
+  TbsSkinButton& button = *form.bsSkinLinkImage[6];
+  SnapshotMenu& menu = *form.Preview->Snapshots();
+  QWindow* window = form.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPointF at = button.mapTo(&form, QPointF(5, 5));
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+  };
+  for (const char* type : {"PNG", "JPG", "GIF", "BMP"}) {
+    ASSERT_TRUE(settings_->Write("SnapShot", "Picture", type));
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 10000)) << type;
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(menu.CheckedType().toStdString(), type);
+    menu.bsSkinPopupMenu2->close();
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 10000));
+    EXPECT_FALSE(button.isDown()) << type;
+  }
+  // A right click shows the same menu, also with the type read first.
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "JPG"));
+  emit button.customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(menu.CheckedType().toStdString(), "JPG");
+  menu.bsSkinPopupMenu2->close();
 }
 
 }  // namespace

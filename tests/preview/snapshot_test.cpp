@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include "settings/settings_fixture.h"
+#include "preview/snapshot_image.h"
 #include "preview/snapshot_taker.h"
 
 namespace orbanu {
@@ -248,6 +250,86 @@ TEST_F(SnapshotTest, ANameThatIsNotUtf8KeepsItsBytes) {
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
   std::filesystem::remove(file);  // a name the temporary folder's removal cannot reach
 }
+
+// GIF keeps a picture of at most 256 colours exactly; a picture of more
+// colours gets a palette made for it that keeps it close.
+RgbImage Painted(int width, int height, const std::function<void(int x, int y, uint8_t* rgb)>& paint) {
+  RgbImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) paint(x, y, &image.pixels[(static_cast<size_t>(y) * width + x) * 3]);
+  return image;
+}
+
+// Exactly 256 colours, none of them on a grid of coarse steps.
+RgbImage ManyExactColours() {
+  return Painted(64, 64, [](int x, int y, uint8_t* p) {
+    const int i = (y / 4) * 16 + x / 4;
+    if (i == 0) {
+      p[0] = 255, p[1] = 0, p[2] = 0;
+      return;
+    }
+    p[0] = static_cast<uint8_t>(i * 37 + 3);
+    p[1] = static_cast<uint8_t>(i * 101 + 7);
+    p[2] = static_cast<uint8_t>(255 - i);
+  });
+}
+
+// Smooth ramps of 32768 colours beside flat areas.
+RgbImage Ramps() {
+  return Painted(256, 128, [](int x, int y, uint8_t* p) {
+    if (y < 32) {
+      p[0] = 255, p[1] = 0, p[2] = 0;
+      return;
+    }
+    p[0] = static_cast<uint8_t>(x);
+    p[1] = static_cast<uint8_t>(y * 2);
+    p[2] = static_cast<uint8_t>((x + y) / 2);
+  });
+}
+
+struct GifCase {
+  const char* name;
+  RgbImage (*make)();
+  double meanError;  // per channel; 0: every pixel exact
+};
+
+class SnapshotGif : public ::testing::TestWithParam<GifCase> {};
+
+TEST_P(SnapshotGif, KeepsTheColours) {
+  const GifCase& c = GetParam();
+  const RgbImage picture = c.make();
+  QBuffer out;
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  QString error;
+  ASSERT_TRUE(WriteSnapshotImage(picture, "GIF", out, error)) << error.toStdString();
+  const QImage image = QImage::fromData(out.data(), "GIF").convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(image.size(), QSize(picture.width, picture.height));
+  double total = 0;
+  int worst = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width() * 3; ++x) {
+      const int d = std::abs(image.constScanLine(y)[x] - picture.pixels[static_cast<size_t>(y) * picture.width * 3 + x]);
+      total += d;
+      worst = std::max(worst, d);
+    }
+  const double mean = total / (static_cast<double>(picture.width) * picture.height * 3);
+  if (c.meanError == 0) {
+    EXPECT_EQ(worst, 0);
+  } else {
+    EXPECT_LT(mean, c.meanError);
+  }
+  // Full red stays full red either way.
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SnapshotGif,
+                         ::testing::Values(GifCase{"FourColours", Quadrants, 0},
+                                           GifCase{"ManyExactColours", ManyExactColours, 0},
+                                           GifCase{"Ramps", Ramps, 3.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbanu

@@ -29,6 +29,7 @@ enum class ErrorKind {
   Busy,            // refused while a run goes on
   NamedFileRefused,  // a playlist names a file that may not be opened
   JoinList,        // a list of files to join
+  RawPictures,     // raw pictures that state no size
 };
 
 // The kind of a system error number.

@@ -192,6 +192,9 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
     const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
     if (known == "concat")
       throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);
+    if (known == "rawvideo")
+      throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
+                        ErrorKind::RawPictures);
     if (err == AVERROR_INVALIDDATA && !forced) {
       if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
       throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);

@@ -62,8 +62,8 @@ bool TFFPlayer::Open(const std::string& fileName, IVideoSink* screen, bool pause
   audioIndex_ = input.audioIndex;
   subtitleIndex_ = input.subtitleIndex;
   duration_ = input.duration;
-  frameWidth_ = input.video ? input.video->width : -1;
-  frameHeight_ = input.video ? input.video->height : -1;
+  frameWidth_ = input.PictureWidth();
+  frameHeight_ = input.PictureHeight();
 
   int screenWidth = 0, screenHeight = 0;
   if (OnFileOpen) OnFileOpen(duration_, frameWidth_, frameHeight_, screenWidth, screenHeight);

@@ -38,8 +38,10 @@ Playback::Playback(PlayerInput input, IVideoSink* sink, int screenWidth, int scr
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),
       reports_(std::move(reports)),
-      frameWidth_(in_.video ? in_.video->width : 0),
-      frameHeight_(in_.video ? in_.video->height : 0),
+      frameWidth_(std::max(0, in_.PictureWidth())),
+      frameHeight_(std::max(0, in_.PictureHeight())),
+      upright_(in_.upright.filters,
+               in_.videoIndex >= 0 ? in_.input->streams[in_.videoIndex]->time_base : AVRational{1, AV_TIME_BASE}),
       current_(ff::MakeFrame()) {}
 
 Playback::~Playback() { Stop(); }
@@ -161,6 +163,8 @@ void Playback::PerformSeek() {
   audioPackets_.Clear();
   if (audio_) audio_->Flush(serial);
   clock_.Reset(serial);
+  // Without pictures nothing else says where the seek landed while paused.
+  if (in_.videoIndex < 0) clock_.Set(target, serial);
   skipBefore_ = any ? target : INT64_MIN;
   serial_ = serial;
 }
@@ -239,8 +243,9 @@ bool Playback::AudioDone(int serial) const {
 
 // ---- pictures
 
-void Playback::Show(AVFrame* frame, int64_t pts, int serial) {
+void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
   if (!clock_.IsSet(serial)) clock_.Set(pts, serial);
+  AVFrame* frame = upright_.Turn(decoded);
   if (sink_) {
     int width = 0, height = 0;
     FitInto(frame->width, frame->height, frame->sample_aspect_ratio, screenWidth_, screenHeight_, width, height);
@@ -326,12 +331,17 @@ void Playback::PictureLoop() {
 void Playback::SoundOnlyLoop() {
   std::unique_lock lock(mutex_);
   int endedSerial = -1;
+  int reportedSerial = 0;  // Start reported where the file opened
   while (!abort_) {
-    WaitWhilePaused(lock, milliseconds(40));
+    // Playing, the position is reported as the clock runs; a seek's
+    // position at once, also while paused (the end rewinds paused).
+    const bool seeked = serial_ != reportedSerial && clock_.IsSet(serial_);
+    if (!seeked) WaitWhilePaused(lock, milliseconds(40));
     const int serial = serial_;
-    if (abort_ || paused_ || !clock_.IsSet(serial)) continue;
+    if (abort_ || !clock_.IsSet(serial) || (paused_ && serial == reportedSerial)) continue;
+    reportedSerial = serial;
     const int64_t now = clock_.Now();
-    const bool done = AudioDone(serial) && endedSerial != serial;
+    const bool done = !paused_ && AudioDone(serial) && endedSerial != serial;
     lock.unlock();
     if (reports_.position) reports_.position(ClampPosition(now));
     if (done) {

@@ -21,6 +21,7 @@
 #include "platform/player/picture_scaler.h"
 #include "platform/player/player_input.h"
 #include "platform/player/player_types.h"
+#include "platform/player/upright_pictures.h"
 
 namespace orbanu {
 
@@ -72,7 +73,7 @@ class Playback {
   int screenWidth_;
   int screenHeight_;
   PlaybackReports reports_;
-  int frameWidth_;  // as the file opened
+  int frameWidth_;  // of the upright picture, as the file opened
   int frameHeight_;
 
   MediaClock clock_;
@@ -93,6 +94,7 @@ class Playback {
   std::atomic<int> serial_{0};
   std::atomic<int> audioEndSerial_{-1};
 
+  UprightPictures upright_;  // picture thread only (and Start, before it runs)
   int shownSerial_ = -1;  // picture thread only
   int64_t lastShownPts_ = 0;
   PictureScaler displayScaler_{false};

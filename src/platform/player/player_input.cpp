@@ -38,6 +38,16 @@ int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
   return av_rescale_q(timestamp, input->streams[stream]->time_base, AV_TIME_BASE_Q) - startTime;
 }
 
+int PlayerInput::PictureWidth() const {
+  if (!video) return -1;
+  return upright.swapsSides ? video->height : video->width;
+}
+
+int PlayerInput::PictureHeight() const {
+  if (!video) return -1;
+  return upright.swapsSides ? video->width : video->height;
+}
+
 bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string& error) {
   out.deadline = std::make_unique<ReadDeadline>();
   try {
@@ -64,6 +74,7 @@ bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string&
   if (out.videoIndex >= 0) {
     const AVRational rate = StreamFrameRate(in, in->streams[out.videoIndex]);
     if (rate.num > 0) out.frameDuration = av_rescale(AV_TIME_BASE, rate.den, rate.num);
+    out.upright = UprightOf(in->streams[out.videoIndex]);
   }
   out.subtitleIndex = std::max(-1, av_find_best_stream(in, AVMEDIA_TYPE_SUBTITLE, -1, -1, nullptr, 0));
   for (unsigned i = 0; i < in->nb_streams; ++i)

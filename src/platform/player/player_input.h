@@ -11,6 +11,7 @@
 
 #include "platform/media/ff_handles.h"
 #include "platform/media/media_input.h"
+#include "platform/media/upright.h"
 
 namespace orbanu {
 
@@ -34,11 +35,15 @@ struct PlayerInput {
   int64_t startTime = 0;  // microseconds; positions count from here
   int64_t duration = -1;  // microseconds; -1 unknown
   int64_t frameDuration = 40000;  // microseconds of one picture
+  Upright upright;  // how the stored pictures are turned to be shown
   ff::FramePtr firstPicture;
   std::vector<ff::PacketPtr> earlyAudio;  // read while looking for the first picture
 
   // Microseconds from the start of the file of a timestamp of `stream`.
   int64_t Micros(int stream, int64_t timestamp) const;
+  // The size of the upright picture; -1 without video.
+  int PictureWidth() const;
+  int PictureHeight() const;
 };
 
 // Opens the file and the decoders of its video and audio. False with an

@@ -40,6 +40,7 @@ struct TypeCase {
   const char* ext;  // as the filter gives it
   std::string make;  // the ffmpeg tool's inputs and options that make the file
   bool taken;        // false: the add refuses it
+  const char* reason = "";  // part of the refusal's reason
 };
 
 const TypeCase kCases[] = {
@@ -72,7 +73,7 @@ const TypeCase kCases[] = {
     {"h264", std::string(kVideo) + "-c:v libx264 -f h264", true},
     {"mjpeg", std::string(kVideo) + "-c:v mjpeg -pix_fmt yuvj420p -f mjpeg", true},
     // Raw pictures without a header: nothing says their size.
-    {"yuv", std::string(kVideo) + "-pix_fmt yuv420p -f rawvideo", false},
+    {"yuv", std::string(kVideo) + "-pix_fmt yuv420p -f rawvideo", false, "state no picture size"},
     {"mp3", std::string(kSound) + "-c:a libmp3lame -f mp3", true},
     {"aac", std::string(kSound) + "-c:a aac -f adts", true},
     {"wav", std::string(kSound) + "-c:a pcm_s16le -f wav", true},
@@ -117,6 +118,7 @@ TEST_P(AddDialogTypes, ConvertLikeTheFfmpegToolOrAreRefusedAtTheAdd) {
   const std::string refusal = AddRefusal(in);
   if (!c.taken) {
     EXPECT_FALSE(refusal.empty()) << "taken";
+    EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
     return;
   }
   ASSERT_TRUE(refusal.empty()) << refusal;

@@ -14,6 +14,7 @@
 
 #include "player_harness.h"
 #include "support/test_media.h"
+#include "support/turned_clip.h"
 
 namespace orbanu::test {
 namespace {
@@ -86,6 +87,8 @@ TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
   ASSERT_GE(h.positions.size(), 2u);
   EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
+  // The rewind is reported, also without pictures, so a slider follows it.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
@@ -135,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SeekCase{"PastTheEndToKey", 99000000, 0, Band::Black}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PlayerSeekSoundOnly, ReportsTheTargetWhilePaused) {
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(ColourBandsClip(false, true))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(2500000, sfAny);
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 2500000; })) << h.positions.back();
+  EXPECT_TRUE(h.player.Paused());
+}
+
 TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   PlayerHarness h;
   ASSERT_TRUE(h.Open(RawM4vClip())) << h.player.LastErrMsg();
@@ -142,6 +154,42 @@ TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
   EXPECT_EQ(h.sink.Last()->pts, 0);
 }
+
+// A picture stored on its side shows, and snaps, the right way up.
+class PlayerUpright : public testing::TestWithParam<int> {};
+
+TEST_P(PlayerUpright, ShowsAndSnapsThePictureUpright) {
+  const int degrees = GetParam();
+  const UprightHalves want = UprightHalvesOf(degrees);
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(TurnedClip(degrees))) << h.player.LastErrMsg();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"open 1.00 " + std::to_string(want.width) + "x" +
+                                                std::to_string(want.height)}));
+  const auto upright = [&](const RgbImage& image) {
+    return ShowsHalves(image.pixels.data(), image.width, image.height, want);
+  };
+  RgbImage frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_EQ(frame.height, want.height);
+  EXPECT_TRUE(upright(frame));
+  // Fitted into the screen with the upright shape.
+  const auto shown = h.sink.Last();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->height, 136);
+  EXPECT_NEAR(shown->width, 136 * want.width / want.height, 1);
+  EXPECT_TRUE(upright(*shown));
+  // Pictures of the playing threads too.
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  h.player.Seek(600000, sfAny);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
+  EXPECT_TRUE(upright(*h.sink.Last()));
+  frame = h.player.CurrentFrame();
+  EXPECT_EQ(frame.width, want.width);
+  EXPECT_TRUE(upright(frame));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PlayerUpright, testing::Values(90, 180, 270),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST(PlayerStop, StopsWhilePlayingAndReportsNothingAfter) {
   PlayerHarness h;
@@ -285,7 +333,8 @@ TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   EXPECT_TRUE(h.RunUntilState(S::psEnd));
   ASSERT_EQ(h.logs.size(), 1u);
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
-  EXPECT_GE(h.positions.back(), 4800000);
+  // Played to the end (the rewind that the end starts may be reported already).
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
 }
 
 // Times any thread of this process went to sleep so far (a poll counts once
