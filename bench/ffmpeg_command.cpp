@@ -66,11 +66,13 @@ bool X264Encodes(const std::string& videoEncoder, const AVOutputFormat* muxer) {
 }  // namespace
 
 std::vector<std::string> FfmpegCommand(const std::string& input, const std::string& output,
-                                       const TOutputOptions& o, std::vector<std::string>* notes) {
+                                       const TOutputOptions& o, int tasksAtOnce,
+                                       std::vector<std::string>* notes) {
+  const CodecBudget budget = CodecBudgetFor(tasksAtOnce);
   std::vector<std::string> a = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
   // The engine's own limits on codec threads, so both sides do the same work.
-  a.insert(a.end(), {"-threads", std::to_string(CodecThreads(kMaxDecoderThreads)), "-i", input});
-  a.insert(a.end(), {"-threads", std::to_string(CodecThreads(kMaxEncoderThreads))});
+  a.insert(a.end(), {"-threads", std::to_string(budget.decoderThreads), "-i", input});
+  a.insert(a.end(), {"-threads", std::to_string(budget.encoderThreads)});
   if (o.TargetType != TTargetType::ttIgnore) a.insert(a.end(), {"-target", TargetText(o)});
   const AVOutputFormat* muxer = MuxerFor(output, o);
   if (!o.FileFormat.empty()) a.insert(a.end(), {"-f", o.FileFormat});
@@ -83,7 +85,7 @@ std::vector<std::string> FfmpegCommand(const std::string& input, const std::stri
   } else {
     const std::string v = UsableEncoder(o.VideoCodec, muxer, "video", notes);
     if (!v.empty()) a.insert(a.end(), {"-c:v", v});
-    if (X264Encodes(v, muxer)) a.insert(a.end(), {"-rc-lookahead", std::to_string(kX264Lookahead)});
+    if (X264Encodes(v, muxer)) a.insert(a.end(), {"-rc-lookahead", std::to_string(budget.x264Lookahead)});
     if (!o.VideoTag.empty()) a.insert(a.end(), {"-tag:v", o.VideoTag});
     if (!o.FrameSize.empty()) {
       std::string size = o.FrameSize;

@@ -7,11 +7,33 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <thread>
 
 extern char** environ;
 
 namespace orbanu::bench {
+namespace {
+
+// Resident memory of a process now, 0 when it is gone.
+long RssKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+}  // namespace
 
 bool PoolResult::AllSucceeded() const {
   return std::all_of(exitCodes.begin(), exitCodes.end(), [](int c) { return c == 0; });
@@ -21,9 +43,25 @@ PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int 
   PoolResult result;
   result.exitCodes.assign(commands.size(), -1);
   std::map<pid_t, size_t> running;
+  std::mutex runningMutex;  // `running` between the loop and the sampler
+  std::atomic<bool> done{false};
+  // The sampler sums the memory of the children running at one moment.
+  std::thread sampler([&] {
+    while (!done) {
+      long sum = 0;
+      {
+        std::lock_guard lock(runningMutex);
+        for (const auto& entry : running) sum += RssKb(entry.first);
+      }
+      result.peakSumRssKb = std::max(result.peakSumRssKb, sum);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
   size_t next = 0;
   const auto start = std::chrono::steady_clock::now();
-  while (next < commands.size() || !running.empty()) {
+  for (;;) {
+    std::unique_lock lock(runningMutex);
+    if (next >= commands.size() && running.empty()) break;
     while (next < commands.size() && static_cast<int>(running.size()) < std::max(parallel, 1)) {
       std::vector<char*> argv;
       for (const std::string& s : commands[next]) argv.push_back(const_cast<char*>(s.c_str()));
@@ -33,6 +71,7 @@ PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int 
       ++next;
     }
     if (running.empty()) continue;
+    lock.unlock();
     int status = 0;
     rusage usage{};
     const pid_t pid = ::wait4(-1, &status, 0, &usage);
@@ -40,6 +79,7 @@ PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int 
       if (errno == EINTR) continue;
       break;
     }
+    lock.lock();
     const auto it = running.find(pid);
     if (it == running.end()) continue;
     result.exitCodes[it->second] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +89,8 @@ PoolResult RunAtMost(const std::vector<std::vector<std::string>>& commands, int 
     running.erase(it);
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  done = true;
+  sampler.join();
   return result;
 }
 

@@ -5,7 +5,9 @@
 #              REPEAT (runs per case, the best time counts; default 3,
 #              5 for window-run),
 #              CASES (single, batch or all; default all; each of these runs
-#              alone: add-folder, the folder-add case (bench/add-folder-
+#              alone: scale-down, the iPhone H.264 format down-scaled to
+#              480x320; scaling, 32 short files at 1, 4, 8 and 32 at once,
+#              ours alone; add-folder, the folder-add case (bench/add-folder-
 #              bench.sh); window-run and gui-stall, the same 8 files from
 #              the main window's Start, offscreen, against the engine's own
 #              driver, and the longest stall of the window's event loop while
@@ -25,16 +27,16 @@ if [[ $CASES == add-folder ]]; then
 fi
 WINDOW_BENCH=$BUILD_DIR/bench/window-bench
 
-# make_clip PATH [x264 options...]: a 30 s 720p H.264 clip with stereo AAC,
-# made once.
+# make_clip PATH [x264 options...]: a 720p H.264 clip of CLIP_SECONDS
+# (default 30) with stereo AAC, made once.
 make_clip() {
-  local clip=$1
+  local clip=$1 seconds=${CLIP_SECONDS:-30}
   shift
   [[ -s $clip ]] && return
   echo "making $clip" >&2
   ffmpeg -nostdin -v error -y \
-    -f lavfi -i testsrc2=size=1280x720:rate=25:duration=30 \
-    -f lavfi -i sine=frequency=440:sample_rate=48000:duration=30 \
+    -f lavfi -i testsrc2=size=1280x720:rate=25:duration="$seconds" \
+    -f lavfi -i sine=frequency=440:sample_rate=48000:duration="$seconds" \
     -c:v libx264 -preset veryfast -crf 23 "$@" -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 "$clip.tmp.mp4"
   mv "$clip.tmp.mp4" "$clip"
 }
@@ -83,17 +85,26 @@ FIELDS["FLV"]="AudioCodec=libmp3lame AudioChannels=2 VideoBitrate=1200000 FrameR
 EXT["MP3"]=.mp3
 FIELDS["MP3"]="AudioCodec=libmp3lame AudioChannels=2 AudioBitrate=128000 AudioSampleRate=48000 DisableVideo=True"
 BATCH_FORMAT=${BATCH_FORMAT:-iPhone H.264 MP4}
+# The iPhone H.264 format down-scaled: 25 -> 29.97 fps at a ninth of the
+# clip's picture area.
+SCALE_DOWN="iPhone H.264 480x320"
+EXT[$SCALE_DOWN]=.mp4
+FIELDS[$SCALE_DOWN]=${FIELDS["iPhone H.264 MP4"]/FrameSize=1280\*720/FrameSize=480*320}
 
 # best_of NAME THREADS INPUT...: runs the driver REPEAT times and prints
 # "ours_wall ffmpeg_wall ours_cpu ffmpeg_cpu ours_rss_kb ffmpeg_rss_kb": the
-# best wall and CPU times, the largest peak RSS.
+# best wall and CPU times, the largest peak RSS (ffmpeg's: the largest sum of
+# its processes running at one moment). Rounds alternate which side goes
+# first.
 best_of() {
   local name=$1 threads=$2; shift 2
-  local log=$BENCH_DIR/out/last.log
+  local log=$BENCH_DIR/out/last.log order
   : >"$BENCH_DIR/out/runs.txt"
   for ((r = 0; r < REPEAT; r++)); do
+    order=()
+    ((r % 2 == 0)) || order=(--ours-first)
     # shellcheck disable=SC2086
-    if ! "$TRANSCODE" --quiet --vs-ffmpeg --threads "$threads" --ext "${EXT[$name]}" "$@" \
+    if ! "$TRANSCODE" --quiet --vs-ffmpeg "${order[@]}" --threads "$threads" --ext "${EXT[$name]}" "$@" \
         "$BENCH_DIR/out" ${FIELDS[$name]} >"$log" 2>&1; then
       echo "FAILED: $name (see $log)" >&2
       tail -5 "$log" >&2
@@ -102,7 +113,7 @@ best_of() {
     fi
     paste -d' ' \
       <(sed -n 's/^ours wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log") \
-      <(sed -n 's/^ffmpeg wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log") \
+      <(sed -n 's/^ffmpeg wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_sum_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log") \
       >>"$BENCH_DIR/out/runs.txt"
   done
   awk 'NR == 1 || $1 < ow { ow = $1 } NR == 1 || $2 < oc { oc = $2 } $3 > orss { orss = $3 }
@@ -195,9 +206,76 @@ row() {
 echo "load before: $(uptime)"
 echo "best of $REPEAT runs (wall and CPU seconds); ratio = ours / ffmpeg wall time, within 5 % below 1.05"
 echo
-# shellcheck disable=SC2059
-printf "$FMT" "case (720p H.264 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours cpu" "ffmpeg cpu" "ours MB" "ffmpeg MB"
-echo "|--------------------------------|---------|----------|--------|---------|----------|---------|-----------|"
+table_head() {
+  # shellcheck disable=SC2059
+  printf "$FMT" "case (720p H.264 30 s clip)" "ours s" "ffmpeg s" "ratio" "ours cpu" "ffmpeg cpu" "ours MB" "ffmpeg MB"
+  echo "|--------------------------------|---------|----------|--------|---------|----------|---------|-----------|"
+}
+MB_NOTE="MB: peak RSS of our whole process, and the largest sum of the RSS of the ffmpeg processes running at one moment (sampled every 5 ms)."
+
+if [[ $CASES == scale-down ]]; then
+  table_head
+  read -r ow fw oc fc ro rf < <(best_of "$SCALE_DOWN" 1 "$CLIP")
+  row "$SCALE_DOWN, 1 task" "$ow" "$fw" "$oc" "$fc" "$ro" "$rf"
+  echo
+  echo "$MB_NOTE"
+  echo "load after: $(uptime)"
+  awk -v o="$ow" -v f="$fw" 'BEGIN { if (o == "-") { print "scale-down failed"; exit 1 } printf "scale-down ratio %.3f\n", o / f }'
+  exit 0
+fi
+
+if [[ $CASES == scaling ]]; then
+  # 32 short files through our engine at 1, 4, 8 and 32 at once, each round
+  # in a rotated order; the best wall time and the largest peak of each.
+  # 4 of the files at 4 at once show whether memory grows across tasks.
+  SHORT=$BENCH_DIR/in/short720.mp4
+  CLIP_SECONDS=5 make_clip "$SHORT"
+  SHORTS=()
+  for i in $(seq 1 32); do
+    ln -f "$SHORT" "$BENCH_DIR/in/short$i.mp4"
+    SHORTS+=("$BENCH_DIR/in/short$i.mp4")
+  done
+  # scaling_run AT_ONCE FILES...: prints "wall cpu peak_kb" of one run.
+  scaling_run() {
+    local n=$1 log=$BENCH_DIR/out/scaling.log
+    shift
+    rm -rf "$BENCH_DIR/scaling"
+    # shellcheck disable=SC2086
+    "$TRANSCODE" --quiet --threads "$n" --ext "${EXT[$BATCH_FORMAT]}" "$@" "$BENCH_DIR/scaling" \
+      ${FIELDS[$BATCH_FORMAT]} >"$log" 2>&1 || { echo "FAILED: scaling at $n (see $log)" >&2; tail -5 "$log" >&2; exit 1; }
+    sed -n 's/^ours wall=\([0-9.]*\)s cpu=\([0-9.]*\)s.*peak_rss=\([0-9]*\)KB.*/\1 \2 \3/p' "$log"
+  }
+  declare -A WALL CPU PEAK
+  AT=(1 4 8 32)
+  for ((r = 0; r < REPEAT; r++)); do
+    for ((k = 0; k < ${#AT[@]}; k++)); do
+      n=${AT[(k + r) % ${#AT[@]}]}
+      read -r w c p < <(scaling_run "$n" "${SHORTS[@]}")
+      echo "run $((r + 1)): $n at once: ${w}s, cpu ${c}s, peak $((p / 1024)) MB"
+      WALL[$n]=$(awk -v a="${WALL[$n]:-}" -v b="$w" 'BEGIN { print (a == "" || b < a) ? b : a }')
+      CPU[$n]=$(awk -v a="${CPU[$n]:-}" -v b="$c" 'BEGIN { print (a == "" || b < a) ? b : a }')
+      PEAK[$n]=$(( p > ${PEAK[$n]:-0} ? p : ${PEAK[$n]:-0} ))
+    done
+    read -r _ _ p < <(scaling_run 4 "${SHORTS[@]:0:4}")
+    PEAK4=$(( p > ${PEAK4:-0} ? p : ${PEAK4:-0} ))
+  done
+  echo
+  echo "$BATCH_FORMAT, 32 files of 5 s 720p; best of $REPEAT runs, the largest peak"
+  echo "| at once | wall s | cpu s | peak MB |"
+  echo "|---------|--------|-------|---------|"
+  for n in "${AT[@]}"; do
+    awk -v n="$n" -v w="${WALL[$n]}" -v c="${CPU[$n]}" -v p="${PEAK[$n]}" \
+      'BEGIN { printf "| %7d | %6.2f | %5.1f | %7.0f |\n", n, w, c, p / 1024 }'
+  done
+  awk -v a="$PEAK4" -v b="${PEAK[4]}" \
+    'BEGIN { printf "memory at 4 at once: peak %.0f MB over 4 files, %.0f MB over 32 files (%+.1f %%)\n", a / 1024, b / 1024, (b / a - 1) * 100 }'
+  echo "load after: $(uptime)"
+  awk -v w32="${WALL[32]}" -v w8="${WALL[8]}" -v p="${PEAK[32]}" \
+    'BEGIN { printf "scaling at32/at8 %.3f MB32 %.0f\n", w32 / w8, p / 1024 }'
+  exit 0
+fi
+
+table_head
 if [[ $CASES == all || $CASES == single ]]; then
   for name in "${NAMES[@]}"; do
     # shellcheck disable=SC2046
@@ -209,5 +287,5 @@ if [[ $CASES == all || $CASES == batch ]]; then
   row "$BATCH_FORMAT, 8 files n=4" $(best_of "$BATCH_FORMAT" 4 "${BATCH[@]}")
 fi
 echo
-echo "MB: peak RSS of our whole process, and of the largest single ffmpeg process."
+echo "$MB_NOTE"
 echo "load after: $(uptime)"

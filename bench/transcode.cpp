@@ -58,6 +58,8 @@ std::string Quote(const std::vector<std::string>& argv) {
 
 // Runs our engine over every input; true when every task finished.
 bool RunOurs(const TranscodeArgs& args, double& wallSeconds) {
+  // The clock starts where ffmpeg's does: before the inputs are opened.
+  const auto start = std::chrono::steady_clock::now();
   NoticeQueue queue;
   TFFLogger logger(queue);
   TFFmpegEngine engine(queue, &logger);
@@ -109,7 +111,6 @@ bool RunOurs(const TranscodeArgs& args, double& wallSeconds) {
   queue.Drain();
   std::fflush(stdout);
 
-  const auto start = std::chrono::steady_clock::now();
   engine.Start(args.threads);
   bool stopping = false;
   while (!allDone) {
@@ -139,24 +140,28 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  // ffmpeg runs first: a child's peak RSS counts the parent's memory at the
-  // moment it is spawned, which is small before our engine has run.
+  // Either side may go first (the script alternates), so that a drift of the
+  // machine's speed weighs on both alike.
   PoolResult ff;
-  if (args.vsFfmpeg) {
+  const auto runFfmpeg = [&] {
     std::vector<std::vector<std::string>> commands;
+    const int atOnce = std::min<int>(args.threads, static_cast<int>(args.inputs.size()));
     for (const std::string& input : args.inputs) {
       std::vector<std::string> notes;
       commands.push_back(FfmpegCommand(input, OutputPathFor(input, args.outputFolder, args.ext, ".ffmpeg"),
-                                       args.options, &notes));
+                                       args.options, atOnce, &notes));
       for (const std::string& n : notes) std::printf("ffmpeg note: %s\n", n.c_str());
       std::printf("ffmpeg command: %s\n", Quote(commands.back()).c_str());
     }
     std::fflush(stdout);
     ff = RunAtMost(commands, args.threads);
-    std::printf("ffmpeg wall=%.3fs cpu=%.3fs processes=%zu parallel=%d peak_rss=%ldKB %s\n", ff.wallSeconds,
-                ff.cpuSeconds, commands.size(), args.threads, ff.maxRssKb, ff.AllSucceeded() ? "ok" : "FAILED");
+    // peak_sum_rss: the processes running at one moment, summed.
+    std::printf("ffmpeg wall=%.3fs cpu=%.3fs processes=%zu parallel=%d peak_rss=%ldKB peak_sum_rss=%ldKB %s\n",
+                ff.wallSeconds, ff.cpuSeconds, commands.size(), args.threads, ff.maxRssKb, ff.peakSumRssKb,
+                ff.AllSucceeded() ? "ok" : "FAILED");
     std::fflush(stdout);
-  }
+  };
+  if (args.vsFfmpeg && !args.oursFirst) runFfmpeg();
 
   double ours = 0;
   const double cpuBefore = SelfCpuSeconds();
@@ -164,6 +169,8 @@ int main(int argc, char** argv) {
   std::printf("ours wall=%.3fs cpu=%.3fs tasks=%zu threads=%d peak_rss=%ldKB %s\n", ours,
               SelfCpuSeconds() - cpuBefore, args.inputs.size(), args.threads, SelfPeakRssKb(),
               oursOk ? "ok" : "FAILED");
+  std::fflush(stdout);
+  if (args.vsFfmpeg && args.oursFirst) runFfmpeg();
   if (!args.vsFfmpeg) return oursOk ? 0 : 1;
   std::printf("ratio ours/ffmpeg=%.3f\n", ff.wallSeconds > 0 ? ours / ff.wallSeconds : 0.0);
   if (!oursOk) return 1;

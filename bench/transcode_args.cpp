@@ -10,7 +10,7 @@
 namespace orbanu::bench {
 
 const char* const kUsage =
-    "usage: transcode [--threads N] [--vs-ffmpeg] [--quiet] --ext EXT INPUT... OUTPUT_FOLDER "
+    "usage: transcode [--threads N] [--vs-ffmpeg [--ours-first]] [--quiet] --ext EXT INPUT... OUTPUT_FOLDER "
     "[Field=Value ...]\n"
     "  Field is a TOutputOptions field: VideoCodec=libx264 FrameSize=320*240 DisableVideo=True\n"
     "  TargetType=dvd NormType=PAL VideoBitrate=816000 AudioVolume=256 ...\n";
@@ -151,6 +151,8 @@ bool ParseTranscodeArgs(const std::vector<std::string>& argv, TranscodeArgs& out
       if (!out.ext.empty() && out.ext[0] != '.') out.ext = "." + out.ext;
     } else if (a == "--vs-ffmpeg") {
       out.vsFfmpeg = true;
+    } else if (a == "--ours-first") {
+      out.oursFirst = true;
     } else if (a == "--quiet") {
       out.quiet = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {

@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the `transcode` driver:
-//   transcode [--threads N] [--vs-ffmpeg] [--quiet] --ext EXT INPUT... OUTPUT_FOLDER [Field=Value ...]
+//   transcode [--threads N] [--vs-ffmpeg [--ours-first]] [--quiet] --ext EXT INPUT... OUTPUT_FOLDER [Field=Value ...]
 // Fields are those of TOutputOptions, with values as the job rows hold them.
 
 #include <string>
@@ -13,6 +13,7 @@ namespace orbanu::bench {
 struct TranscodeArgs {
   int threads = 1;
   bool vsFfmpeg = false;
+  bool oursFirst = false;  // with vsFfmpeg: our engine runs before the ffmpeg tool
   bool quiet = false;  // no progress lines (end notices and errors still print)
   std::string ext;     // ".mp4"
   std::vector<std::string> inputs;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/engine/notice_queue.h"
 #include "platform/paths.h"

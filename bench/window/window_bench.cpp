@@ -22,7 +22,7 @@
 
 #include "app/program_windows.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_status_panel.h"

@@ -10,7 +10,7 @@
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
@@ -58,7 +58,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   try {
     FormCreate();
   } catch (const std::exception& error) {
-    // As the class library did: report, skip the rest of the handler, go on.
+    // An error in the start-up handler is reported; the rest of that
+    // handler is skipped and the window opens.
     Desktop.Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }

@@ -13,8 +13,8 @@
 
 #include "app/main_window.h"
 #include "preview/preview_glyphs.h"
-#include "jobs/job_list_columns.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_columns.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"

@@ -4,7 +4,7 @@
 
 #include "app/dialogs/about_box.h"
 #include "catalog/job_columns.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/paths.h"
 #include "settings/options_dialog.h"

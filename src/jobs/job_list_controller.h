@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/job_list_ports.h"
 #include "jobs/job_slots.h"
 

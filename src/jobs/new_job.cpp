@@ -1,7 +1,7 @@
 #include "jobs/new_job.h"
 
 #include "catalog/rules/output_name.h"
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
 #include "platform/paths.h"
 
 #include <optional>

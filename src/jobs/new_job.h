@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "catalog/job_settings.h"
-#include "jobs/job_row.h"
+#include "job_rows/job_row.h"
 #include "platform/media/engine_records.h"
 
 namespace orbanu {

@@ -2,7 +2,7 @@
 
 #include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_text.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/base/file_paths.h"
 
 namespace orbanu {

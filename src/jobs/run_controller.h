@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "jobs/run_view.h"
 #include "platform/media/engine_records.h"
 

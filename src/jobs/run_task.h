@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "jobs/job_row.h"
+#include "job_rows/job_row.h"
 #include "platform/media/engine_records.h"
 
 namespace orbanu {

@@ -1,6 +1,6 @@
 #include "jobs/run_texts.h"
 
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
 
 namespace orbanu {
 

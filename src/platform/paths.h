@@ -21,7 +21,7 @@ void ResetProgramFolder();
 // ProgramFolder() joined with `name`, e.g. "option.ini", "help.chm".
 QString ProgramFile(const QString& name);
 
-// The home folder stands in for the drive root of the original defaults.
+// The default output and snapshot folders, under the home folder.
 QString DefaultOutputFolder();    // ~/Orbanu视频软件/输出
 QString DefaultSnapshotFolder();  // ~/Orbanu视频软件/快照
 

@@ -15,7 +15,7 @@
 #include <QTableView>
 
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"

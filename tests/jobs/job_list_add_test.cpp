@@ -5,10 +5,13 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
+#include "jobs/add_report.h"
 #include "jobs/control_groups.h"
 #include "job_window_fixture.h"
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
+#include "platform/media/media_input.h"
 #include "platform/controls/skin_combo_box.h"
 #include "preview/preview_controller.h"
 
@@ -72,6 +75,23 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
   EXPECT_EQ(Form().Preview->FileName(), clip);
   EXPECT_TRUE(Form().mmoLog.Lines().contains("***Can do convert."));
   EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+// An add opens and analyses each file once: the probe's analysis serves the
+// task, its output and the file's description in the log. (Selecting the
+// new row afterwards opens it in the preview; that is not the add's.)
+TEST_F(JobListAdd, EachFileAddedIsOpenedOnce) {
+  const QString in = Folder("in");
+  const QStringList files = {Copy(VideoClip(), in, "one.mkv"), Copy(SoundClip(), in, "two.wav")};
+  for (int i = 0; i < files.size(); ++i) {
+    const uint64_t before = MediaInputOpenCount();
+    AddReport report;
+    ASSERT_EQ(Form().JobList->AddJob(files[i], report), JobListController::AddOutcome::Added);
+    EXPECT_EQ(MediaInputOpenCount() - before, 1u) << i;
+    const QStringList described = Form().mmoLog.Lines().filter(QRegularExpression("^File: "));
+    ASSERT_EQ(described.size(), i + 1);
+    EXPECT_EQ(described.back(), "File: " + files[i]);
+  }
 }
 
 TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {

@@ -31,9 +31,11 @@ class JobListControllerTest : public ::testing::Test {
     QItemSelectionModel* own = view_.selectionModel();
     view_.setSelectionModel(rows_.Selection());
     delete own;
+    int number = 0;
     for (const char* name : {"a", "b", "c", "d"}) {
       JobRow row;
       row.caption = name;
+      row.Column(colTaskNumber) = QString::number(++number);
       row.Column(colCategoryCode) = "100";
       row.Column(colOptionIndexCode) = "000000000000";
       TInputOptions input;
@@ -84,39 +86,65 @@ TEST_F(JobListControllerTest, TheViewsSelectionIsTheListsSelection) {
 }
 
 TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
-  for (int selected : {2, 0, 1}) {
-    SCOPED_TRACE(selected);
-    view_.selectRow(selected);
+  const struct {
+    int selected;
+    QStringList captions;  // left after the removal
+    QStringList numbers;
+    QString task;  // the engine task removed
+  } cases[] = {
+      {2, {"a", "b", "d"}, {"1", "2", "3"}, "RemoveTask 2"},
+      {0, {"b", "d"}, {"1", "2"}, "RemoveTask 0"},
+      {1, {"b"}, {"1"}, "RemoveTask 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    view_.selectRow(c.selected);
     calls_.clear();
-    // The removal's steps on the list: the row and its slot go, then row 0
-    // is selected.
-    controller_.RemoveJob(selected);
-    controller_.Select(0);
+    engine_.calls.clear();
+    controller_.Remove();
+    EXPECT_EQ(engine_.calls, QStringList{c.task});
+    QStringList captions, numbers;
+    for (int i = 0; i < rows_.Count(); ++i) {
+      captions << Caption(i);
+      numbers << rows_.Cell(i, colTaskNumber);
+      EXPECT_EQ(controller_.Slots().Input(i).FileName, Caption(i).toStdString()) << i;
+    }
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(numbers, c.numbers);
+    EXPECT_TRUE(controller_.Slots().IsFree(rows_.Count()));
+    // Row 0 is selected afterwards and restored once.
     EXPECT_EQ(Restored(), QStringList{Caption(0)});
     EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(0, 0)});
-    for (int i = 0; i < rows_.Count(); ++i)
-      EXPECT_EQ(controller_.Slots().Input(i).FileName, Caption(i).toStdString()) << i;
-    EXPECT_TRUE(controller_.Slots().IsFree(rows_.Count()));
   }
-  EXPECT_EQ(rows_.Count(), 1);
 }
 
 TEST_F(JobListControllerTest, MovingTheSelectedJobRestoresItOnceAtItsNewRow) {
   view_.selectRow(2);
   calls_.clear();
-  // Move up: the two rows and slots exchange, then the moved job is selected.
-  controller_.SwapJobs(2, 1);
-  controller_.Select(1);
+  // Up: the two rows and slots exchange, and the moved job is selected.
+  controller_.MoveUp();
   EXPECT_EQ(Restored(), QStringList{"c"});
   EXPECT_EQ(Caption(1), "c");
+  EXPECT_EQ(Caption(2), "b");
   EXPECT_EQ(controller_.Slots().Input(1).FileName, "c");
   EXPECT_EQ(controller_.Slots().Input(2).FileName, "b");
-  // Move down back.
+  EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(1, 0)});
+  // Down, back where it was.
   calls_.clear();
-  controller_.SwapJobs(1, 2);
-  controller_.Select(2);
+  controller_.MoveDown();
   EXPECT_EQ(Restored(), QStringList{"c"});
+  EXPECT_EQ(Caption(2), "c");
+  EXPECT_EQ(controller_.Slots().Input(2).FileName, "c");
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(2, 0)});
+  // At the ends nothing moves and nothing is restored.
+  view_.selectRow(0);
+  calls_.clear();
+  controller_.MoveUp();
+  view_.selectRow(3);
+  controller_.MoveDown();
+  EXPECT_EQ(Restored(), QStringList{"d"});
+  EXPECT_EQ(Caption(0), "a");
+  EXPECT_EQ(Caption(3), "d");
 }
 
 TEST_F(JobListControllerTest, ASelectionShowsTheJobOnTheCatalogThenOpensItsFile) {

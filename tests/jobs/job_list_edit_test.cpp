@@ -154,16 +154,11 @@ TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
       {2, true, {"a.mkv", "c.mkv", "b.wav"}, 1},
       {0, false, {"b.wav", "a.mkv", "c.mkv"}, 1},
   };
-  AddThree();
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.selected << (c.up ? " up" : " down"));
-    // Back to a b c.
-    while (Captions() != QStringList{"a.mkv", "b.wav", "c.mkv"}) {
-      Rows().SetSelectedRow(static_cast<int>(Captions().indexOf("a.mkv")));
-      Form().bsSkinButton3Click();
-      Rows().SetSelectedRow(static_cast<int>(Captions().indexOf("c.mkv")));
-      Form().bsSkinButton4Click();
-    }
+    // A fresh a b c, whatever the moves before did.
+    Form().btnClearClick();
+    AddThree();
     Rows().SetSelectedRow(c.selected);
     const QString movedFile = Cell(c.selected, colInputFile);
     Form().Preview->SetFileName({});

@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "catalog/catalog_types.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/engine/ff_engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "jobs/job_row.h"
+#include "job_rows/job_row.h"
 #include "platform/media/engine_records.h"
 
 namespace orbanu::testing {

@@ -12,7 +12,7 @@
 #include "app/main_window_fixture.h"
 #include "run_test_jobs.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"

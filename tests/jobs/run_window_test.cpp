@@ -44,11 +44,6 @@ class RunWindowTest : public JobWindowFixture {
     return QString::fromStdString(test::MakeClip(
         {.name = name, .ext = ".mkv", .seconds = seconds, .video = video, .width = width, .height = height}));
   }
-  void Wait(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    PumpUntil([&] { return timer.elapsed() > ms; });
-  }
 
   // "type codec WxH rate frames" per stream, as ffprobe counts them.
   static QStringList ProbeStreams(const QString& file) {
@@ -197,11 +192,17 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
 
   // Pause holds the row's progress; resume goes on.
   Form().bsSkinButton11->click();
-  // Held once its worker waits; a notice posted before that still arrives.
+  // Held once its worker waits; the notices it posted before that are
+  // queued by then and still arrive, and no more come while it is held.
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
-  Wait(100);
+  notices_.Drain();
+  QApplication::processEvents();
   const QString held = Cell(L, colCurrentTime) + Cell(L, colConvertedSize);
-  Wait(1500);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(notices_.Drain(), 0u);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(engine_.TasksHeldByPause(), 1);
   EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
   Form().bsSkinButton12->click();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));

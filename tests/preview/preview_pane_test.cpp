@@ -14,7 +14,7 @@
 #include <QWindow>
 
 #include "app/main_window_fixture.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
@@ -37,11 +37,15 @@ class PreviewPaneTest : public MainWindowFixture {
     form.show();
     return form;
   }
-  // What selecting a job row does: the file name, the slider to 0, open.
+  // A user selects a new job row of `clip`: the list's selection handler
+  // restores the row's format, puts the slider to 0 and opens the file.
   void Select(TForm1& form, const std::string& clip) {
-    form.Preview->SetFileName(QString::fromStdString(clip));
-    form.Preview->ResetSlider();
-    form.Button31Click();
+    JobRow row;
+    row.caption = QString::fromStdString(clip);
+    row.Column(colCategoryCode) = "100";
+    row.Column(colOptionIndexCode) = "070302000703";
+    form.jobList->Append(row);
+    form.jobList->SetSelectedRow(form.jobList->Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
@@ -87,7 +91,7 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
   TForm1& form = Form();
-  Select(form, test::ColourBandsClip());
+  Select(form, test::ShortColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const qsizetype start = form.mmoLog.Lines().size();
   form.bsSkinLinkImage[1]->click();  // 播放
@@ -120,10 +124,11 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   form.jobList->Append(JobRow{});
-  Select(form, test::ColourBandsClip());
+  Select(form, test::ShortColourBandsClip());
   form.bsSkinButton13Click();
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
+  form.jobList->SetSelectedRow(-1);
   form.bsSkinButton15Click();
   EXPECT_FALSE(form.Preview->Player().Paused());
   form.jobList->SetSelectedRow(0);
@@ -145,7 +150,7 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
   TForm1& form = Form();
-  Select(form, test::ColourBandsClip(false, true));
+  Select(form, test::ShortColourBandsClip(false, true));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
   int highest = 0;
   QObject::connect(form.bsSkinSlider1, &QSlider::valueChanged, [&](int v) { highest = std::max(highest, v); });
@@ -154,7 +159,7 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   form.bsSkinButton13Click();
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
-  EXPECT_TRUE(form.mmoLog.Contains("duration: 5.00, frame size: -1x-1"));
+  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: -1x-1"));
   EXPECT_EQ(form.Panel6->Shown(), nullptr);
   EXPECT_GT(highest, form.bsSkinSlider1->MaxValue() * 9 / 10);
   // The end rewinds to the start and pauses: the slider goes with it.

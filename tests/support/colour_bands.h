@@ -16,6 +16,12 @@ inline constexpr int kBandHeight = 120;
 // ".mkv" with video and sound, video only, or ".wav" with sound only.
 std::string ColourBandsClip(bool video = true, bool audio = true);
 
+// The same five bands of a fifth of a second each (one second in all), for
+// tests that play to the end and do not depend on the length.
+inline constexpr int64_t kShortBandMicros = 200000;
+inline constexpr int kShortClipPictures = 25;
+std::string ShortColourBandsClip(bool video = true, bool audio = true);
+
 // The band that an RGB pixel shows, within a tolerance for the codec.
 bool PixelIs(const uint8_t* rgb, Band band);
 

@@ -5,7 +5,7 @@
 #include "catalog/ui/catalog_pictures.h"
 #include "catalog/ui/catalog_text.h"
 #include "catalog/ui/selector_fill.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"

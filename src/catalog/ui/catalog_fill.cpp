@@ -1,7 +1,7 @@
 #include "catalog/ui/catalog_fill.h"
 
 #include "catalog/rules/format_codes.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 

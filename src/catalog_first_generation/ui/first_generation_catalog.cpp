@@ -9,7 +9,7 @@
 #include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
 #include "catalog_first_generation/first_generation_tables.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_office_combo_box.h"
 
 namespace orbanu {

@@ -1,5 +1,8 @@
 #include "platform/engine/ff_engine.h"
 
+#include <malloc.h>
+
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/base/file_paths.h"
@@ -13,6 +16,16 @@
 
 namespace orbanu {
 namespace {
+
+// Pictures are large blocks that live for a few frames. With glibc's sliding
+// mmap threshold, once one is freed the next ones come from the heaps of the
+// worker threads, which keep the holes between them: memory grew with every
+// task (557 MB over 4 files, 677 MB over 32, 4 at once). A fixed threshold
+// gives every picture block back to the system when it is freed.
+void SetUpAllocator() {
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+}
 
 // Why a task's pictures take more memory than it may have: `allowed` for all
 // tasks at once, shared by `atOnce` of them.
@@ -57,7 +70,9 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
 };
 
 TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
-    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {}
+    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {
+  SetUpAllocator();
+}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -137,6 +152,8 @@ std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) 
     if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size()) || inputIndex != 0) return {};
     task = tasks_[static_cast<size_t>(taskIndex)];
   }
+  // The probe described the file when it analysed it for the add.
+  if (!task->summary.description.empty()) return task->summary.description;
   TAVProbe probe;
   if (!probe.LoadFile(task->input.FileName, task->input.FileFormat)) return probe.LastErrMsg();
   return probe.FileInfoText();
@@ -294,9 +311,11 @@ void TFFmpegEngine::RunTask(int index) {
                              task->outputPath);
   for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
-  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath};
+  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath, atOnce};
   Observer observer(*this, index);
   const TranscodeResult result = Transcode(job, control_, observer);
+  // What the task freed goes back to the system before the next one.
+  malloc_trim(0);
   if (!result.error.empty())
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)

@@ -112,7 +112,7 @@ class TFFmpegEngine final : public IConversionEngine {
   bool running_ = false;  // a run started and its all-done not yet given
   int nextTask_ = 0;
   int activeWorkers_ = 0;
-  int tasksAtOnce_ = 1;  // of the run
+  int tasksAtOnce_ = 1;  // workers of the run, among which the cores are shared
   std::vector<std::thread> workers_;
 
   RunControl control_;

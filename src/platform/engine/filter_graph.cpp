@@ -76,11 +76,10 @@ bool FilterSource::operator==(const FilterSource& o) const {
 }
 
 void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVPixelFormat pixelFormat) {
+  const AVRational knownRate = input_.frameRate;
   input_ = src;
-  graph_.reset(avfilter_graph_alloc());
-  if (!graph_) {
-    throw EngineError("Out of memory");
-  }
+  if (input_.frameRate.num <= 0 || input_.frameRate.den <= 0) input_.frameRate = knownRate;
+  NewGraph();
   graph_->scale_sws_opts = av_strdup("flags=bicubic");
   const AVRational sar = src.sampleAspect.num > 0 ? src.sampleAspect : AVRational{0, 1};
   const std::string args = "video_size=" + std::to_string(src.width) + "x" + std::to_string(src.height) +
@@ -95,8 +94,15 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
     throw EngineError("Cannot create the video filters: " + ff::ErrorText(err));
   }
   std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
-  desc += "fps=" + Fraction(plan.frameRate) + ",scale=" + std::to_string(plan.width) + ":" +
-                     std::to_string(plan.height) + ",format=" + av_get_pix_fmt_name(pixelFormat);
+  // The scaler works on every picture it gets: before a frame rate filter
+  // that repeats pictures it sees fewer of them, after one that drops
+  // pictures too. Repeated pictures are shared, not copied, so the output
+  // is the same either way.
+  const std::string fps = "fps=" + Fraction(plan.frameRate);
+  const std::string scale = "scale=" + std::to_string(plan.width) + ":" + std::to_string(plan.height);
+  const AVRational inRate = input_.frameRate;
+  const bool rateRises = inRate.num > 0 && inRate.den > 0 && av_cmp_q(inRate, plan.frameRate) < 0;
+  desc += (rateRises ? scale + "," + fps : fps + "," + scale) + ",format=" + av_get_pix_fmt_name(pixelFormat);
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
   if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);
   Link(desc);
@@ -104,10 +110,7 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
 
 void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVSampleFormat sampleFormat) {
   input_ = src;
-  graph_.reset(avfilter_graph_alloc());
-  if (!graph_) {
-    throw EngineError("Out of memory");
-  }
+  NewGraph();
   AVChannelLayout inLayout{};
   if (src.channelMask == 0 || av_channel_layout_from_mask(&inLayout, src.channelMask) < 0)
     av_channel_layout_default(&inLayout, src.channels);
@@ -135,6 +138,14 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
     desc += std::string(",volume=") + vol + ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat);
   }
   Link(desc);
+}
+
+void FilterGraph::NewGraph() {
+  graph_.reset(avfilter_graph_alloc());
+  if (!graph_) throw EngineError("Out of memory");
+  // The cores are shared out among the codecs; slice threads of the filters
+  // would only make the worker wait for them.
+  graph_->nb_threads = 1;
 }
 
 void FilterGraph::Link(const std::string& description) {

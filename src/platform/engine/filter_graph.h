@@ -17,6 +17,7 @@ struct FilterSource {
   int height = 0;
   int pixelFormat = -1;  // AVPixelFormat, or AVSampleFormat for audio
   AVRational sampleAspect{0, 1};
+  AVRational frameRate{0, 1};  // the stream's picture rate; {0,1}: unknown
   int sampleRate = 0;  // audio
   int channels = 0;
   uint64_t channelMask = 0;  // 0: the default layout for the channel count
@@ -30,11 +31,14 @@ struct FilterSource {
 class FilterGraph {
  public:
   // Every step throws EngineError on failure.
-  // Video to `plan`'s size and rate in `pixelFormat`.
+  // Video to `plan`'s size and rate in `pixelFormat`. A source of unknown
+  // rate keeps the rate of the one before (a change of picture size midway).
   void BuildVideo(const FilterSource& source, const VideoPlan& plan, AVPixelFormat pixelFormat);
   // Audio to `plan`'s rate and channels in `sampleFormat`.
   void BuildAudio(const FilterSource& source, const AudioPlan& plan, AVSampleFormat sampleFormat);
   const FilterSource& Source() const { return input_; }
+  // The filters and their links, to see how much work each does.
+  const AVFilterGraph* Graph() const { return graph_.get(); }
 
   void Push(AVFrame* frame);
   // Ends the input at `endPts` (source time base), the end of the last
@@ -49,6 +53,7 @@ class FilterGraph {
   int OutputHeight() const;
 
  private:
+  void NewGraph();
   void Link(const std::string& description);
 
   FilterSource input_;

@@ -1,7 +1,6 @@
 #include "platform/engine/stream_encoder.h"
 
 #include "platform/engine/amrnb_encoder.h"
-#include "platform/engine/codec_threads.h"
 #include "platform/media/engine_error.h"
 
 #include <string_view>
@@ -70,7 +69,7 @@ AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleForma
 }
 
 std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
-                                                 bool globalHeader) {
+                                                 bool globalHeader, const CodecBudget& budget) {
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
   if (!ctx) throw EngineError("Out of memory");
@@ -80,7 +79,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const Vi
   ctx->sample_aspect_ratio = input.sampleAspect;
   ctx->framerate = plan.frameRate;
   ctx->time_base = av_inv_q(plan.frameRate);
-  ctx->thread_count = CodecThreads(kMaxEncoderThreads);
+  ctx->thread_count = budget.encoderThreads;
   if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
   if (plan.maxRate > 0) ctx->rc_max_rate = plan.maxRate;
   if (plan.minRate > 0) ctx->rc_min_rate = plan.minRate;
@@ -91,12 +90,12 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const Vi
   AVDictionary* opts = nullptr;
   if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
   if (!plan.x264Preset.empty()) av_dict_set(&opts, "preset", plan.x264Preset.c_str(), 0);
-  if (std::string_view(codec->name) == "libx264") av_dict_set_int(&opts, "rc-lookahead", kX264Lookahead, 0);
+  if (std::string_view(codec->name) == "libx264") av_dict_set_int(&opts, "rc-lookahead", budget.x264Lookahead, 0);
   return Open(std::move(ctx), codec, &opts);
 }
 
 std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
-                                                 bool globalHeader) {
+                                                 bool globalHeader, const CodecBudget& budget) {
   if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate);
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
@@ -105,7 +104,7 @@ std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSample
   ctx->sample_fmt = sampleFormat;
   av_channel_layout_default(&ctx->ch_layout, plan.channels);
   ctx->time_base = {1, plan.sampleRate};
-  ctx->thread_count = CodecThreads(kMaxEncoderThreads);
+  ctx->thread_count = budget.encoderThreads;
   if (plan.bitRate > 0) ctx->bit_rate = plan.bitRate;
   if (globalHeader) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   AVDictionary* opts = nullptr;

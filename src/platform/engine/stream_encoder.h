@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/codec_threads.h"
 #include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 
@@ -41,8 +42,8 @@ AVSampleFormat ChooseEncoderSampleFormat(const EncoderChoice& enc, AVSampleForma
 
 // Opens the encoder of a planned stream; throws EngineError.
 std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const VideoInputFormat& input,
-                                                 bool globalHeader);
+                                                 bool globalHeader, const CodecBudget& budget);
 std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSampleFormat sampleFormat,
-                                                 bool globalHeader);
+                                                 bool globalHeader, const CodecBudget& budget);
 
 }  // namespace orbanu

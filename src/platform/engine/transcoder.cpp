@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/engine/audio_frame_sizer.h"
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
+#include "platform/engine/frame_queue.h"
 #include "platform/engine/input_timestamps.h"
 #include "platform/media/media_input.h"
 #include "platform/media/time_text.h"
@@ -52,10 +57,17 @@ struct StreamLane {
 // Ends the conversion because the run was stopped: no error.
 struct Stopped {};
 
+// Pictures waiting for the video encoder's thread: enough to even out the
+// encoder's uneven pace, few enough to keep memory small.
+constexpr size_t kQueuedPictures = 4;
+
 class Pipeline {
  public:
   Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
       : job_(job), control_(control), observer_(observer), muxer_(job.plan) {}
+  ~Pipeline() { EndVideoThread(); }
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
 
   TranscodeResult Run() {
     TranscodeResult result;
@@ -125,6 +137,56 @@ class Pipeline {
     if (!video_.encoder && !audio_.encoder)
       throw EngineError("The input has no stream to convert.", ErrorKind::NoMediaStream);
     muxer_.Begin();
+    if (video_.encoder && budget_.encoderThread) {
+      videoQueue_ = std::make_unique<FrameQueue>(kQueuedPictures);
+      videoThread_ = std::thread([this] { EncodeVideoLoop(); });
+    }
+  }
+
+  // The video encoder's thread: pictures from the queue in their order, up
+  // to the end of the stream, an error or a stop.
+  void EncodeVideoLoop() {
+    try {
+      ff::FramePtr frame;
+      while (!control_.Stopped() && videoQueue_->Pop(frame)) {
+        Encode(video_, frame.get());
+        if (!frame) return;  // flushed: the stream is complete
+      }
+    } catch (...) {
+      videoError_ = std::current_exception();
+    }
+    videoQueue_->Close();
+  }
+
+  // A filtered picture, or nullptr at the end, to the video encoder.
+  void EncodeVideo(AVFrame* frame) {
+    if (!videoQueue_) {
+      Encode(video_, frame);
+      return;
+    }
+    ff::FramePtr queued;
+    if (frame) {
+      queued = ff::MakeFrame();
+      if (!queued) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+      av_frame_move_ref(queued.get(), frame);
+    }
+    if (!videoQueue_->Push(std::move(queued))) {
+      // The encoder's thread gave up: an error, else the run was stopped.
+      JoinVideoThread();
+      throw Stopped{};
+    }
+  }
+
+  // Waits for the video encoder's thread to end; its error ends the task.
+  void JoinVideoThread() {
+    if (videoThread_.joinable()) videoThread_.join();
+    if (videoError_) std::rethrow_exception(std::exchange(videoError_, nullptr));
+  }
+
+  // Ends the video encoder's thread without waiting for what it holds.
+  void EndVideoThread() {
+    if (videoQueue_) videoQueue_->Close();
+    if (videoThread_.joinable()) videoThread_.join();
   }
 
   void OpenDecoder(StreamLane& lane, int index) {
@@ -135,7 +197,7 @@ class Pipeline {
     lane.decoder.reset(avcodec_alloc_context3(codec));
     if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
-    lane.decoder->thread_count = CodecThreads(kMaxDecoderThreads);
+    lane.decoder->thread_count = budget_.decoderThreads;
     lane.decoder->pkt_timebase = lane.inStream->time_base;
     ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
@@ -157,10 +219,12 @@ class Pipeline {
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
-    video_.filter.BuildVideo(FilterSource::Of(video_.decoder.get(), video_.inStream->time_base), plan, pixFmt);
+    FilterSource source = FilterSource::Of(video_.decoder.get(), video_.inStream->time_base);
+    source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
+    video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
-    video_.encoder = OpenVideoEncoder(plan, format, globalHeader);
+    video_.encoder = OpenVideoEncoder(plan, format, globalHeader, budget_);
     AddOutputStream(video_);
     video_.outStream->sample_aspect_ratio = format.sampleAspect;
     video_.outStream->avg_frame_rate = plan.frameRate;
@@ -173,7 +237,7 @@ class Pipeline {
     OpenDecoder(audio_, index);
     const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
-    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader);
+    audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, budget_);
     audio_.encoderFormat = sampleFmt;
     audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
     AVChannelLayout layout{};
@@ -223,8 +287,10 @@ class Pipeline {
         lane->sizer->Drain();
         EncodeSized(*lane);
       }
-      Encode(*lane, nullptr);
+      if (lane == &video_) EncodeVideo(nullptr);
+      else Encode(*lane, nullptr);
     }
+    JoinVideoThread();
     if (!control_.WaitWhilePaused(paused_)) return false;
     // An output without a single picture or sound is no conversion.
     if (video_.encodedFrames == 0 && audio_.encodedFrames == 0) {
@@ -336,7 +402,7 @@ class Pipeline {
         }
         filtered_->pict_type = AV_PICTURE_TYPE_NONE;
         MaybePreview(filtered_.get());
-        Encode(lane, filtered_.get());
+        EncodeVideo(filtered_.get());
         ++lane.encodedFrames;
       } else {
         lane.sizer->Push(filtered_.get());
@@ -357,8 +423,11 @@ class Pipeline {
 
   void Encode(StreamLane& lane, const AVFrame* frame) {
     lane.encoder->Send(frame);
-    while (lane.encoder->Receive(outPacket_.get())) {
-      muxer_.Write(outPacket_.get(), lane.outStream, lane.encoder->TimeBase());
+    // Each thread its own packet; the muxer is shared.
+    AVPacket* packet = lane.type == AVMEDIA_TYPE_VIDEO ? videoPacket_.get() : outPacket_.get();
+    while (lane.encoder->Receive(packet)) {
+      std::lock_guard lock(muxMutex_);
+      muxer_.Write(packet, lane.outStream, lane.encoder->TimeBase());
       if (muxer_.TimestampsMoved() && !warnedDts_) {
         observer_.Log(TLogLevel::llWarning, "The input's timestamps go back; output timestamps are moved forward.");
         warnedDts_ = true;
@@ -389,8 +458,11 @@ class Pipeline {
     p.FrameNumber = video_.encodedFrames;
     const double seconds = std::chrono::duration<double>(Clock::now() - started_ - paused_).count();
     p.FPS = seconds > 0 ? static_cast<int>(video_.encodedFrames / seconds + 0.5) : 0;
-    p.CurrentSize = muxer_.BytesWritten();
-    p.CurrentDuration = muxer_.EndUs();
+    {
+      std::lock_guard lock(muxMutex_);
+      p.CurrentSize = muxer_.BytesWritten();
+      p.CurrentDuration = muxer_.EndUs();
+    }
     p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
     p.TotalDuration = totalUs_;
     return p;
@@ -442,6 +514,7 @@ class Pipeline {
   // A temporary file that cannot be removed is named in the task's error,
   // or in its log when it was stopped.
   void Abandon(TranscodeResult& result) {
+    EndVideoThread();
     const TProgressInfo last = ProgressNow();
     video_.encoder.reset();
     audio_.encoder.reset();
@@ -455,6 +528,7 @@ class Pipeline {
   const TranscodeJob& job_;
   RunControl& control_;
   ITranscodeObserver& observer_;
+  const CodecBudget budget_ = CodecBudgetFor(job_.tasksAtOnce);
   OutputMuxer muxer_;
   ff::InputPtr in_;
   std::optional<InputTimestamps> timestamps_;
@@ -464,6 +538,12 @@ class Pipeline {
   ff::FramePtr filtered_ = ff::MakeFrame();
   ff::FramePtr sized_ = ff::MakeFrame();
   ff::PacketPtr outPacket_ = ff::MakePacket();
+  ff::PacketPtr videoPacket_ = ff::MakePacket();
+  // Video pictures to the encoder's own thread (when the budget gives one).
+  std::unique_ptr<FrameQueue> videoQueue_;
+  std::thread videoThread_;
+  std::exception_ptr videoError_;  // set by that thread before it ends
+  mutable std::mutex muxMutex_;  // the muxer and its warning, for both threads
   PreviewGrabber grabber_;
   bool trimStart_ = false;
   bool warnedDts_ = false;

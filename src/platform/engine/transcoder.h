@@ -38,6 +38,7 @@ struct TranscodeJob {
   TOutputOptions output;  // its times limit the conversion
   OutputPlan plan;
   std::string outputPath;
+  int tasksAtOnce = 1;  // share the cores with this many tasks
 };
 
 // Interval of progress notices.

@@ -38,6 +38,9 @@ struct InputSummary {
   VideoSummary video;
   AudioSummary audio;
   int64_t duration = -1;  // microseconds; -1 when unknown
+  // The probe's description of the file when the probe made this summary;
+  // empty when the engine analysed the file alone.
+  std::string description;
 };
 
 // The summary of an input that is open, or nothing when it has no video or

@@ -76,8 +76,10 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     ReadStreams(in.get());
     DescribeFile(in.get(), fileName, IndexPastEnd(in.get()));
     if (summaries_ && stamp)
-      if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName))
+      if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName)) {
+        summary->description = infoText_;
         summaries_->Keep(formatName, *stamp, *summary);
+      }
     return true;
   } catch (const EngineError& e) {
     return Fail(e.what(), e.Kind());

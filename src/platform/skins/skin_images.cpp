@@ -1,18 +1,54 @@
 #include "platform/skins/skin_images.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 
 namespace orbanu {
 namespace {
 
-QTemporaryDir& folder() {
-  static QTemporaryDir dir;
+bool ProcessRuns(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+// This process's folder of marks, made on first use and removed at exit.
+class ImageFolder {
+ public:
+  ImageFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) return;
+    const QDir base(runtime + QStringLiteral("/orbanu-skin-images"));
+    for (const QString& name : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      bool isNumber = false;
+      const qint64 pid = name.toLongLong(&isNumber);
+      if (isNumber && pid != ::getpid() && !ProcessRuns(pid)) QDir(base.filePath(name)).removeRecursively();
+    }
+    path_ = base.filePath(QString::number(::getpid()));
+    QDir(path_).removeRecursively();  // of an earlier process with this id
+    if (!QDir().mkpath(path_)) path_.clear();
+  }
+  ~ImageFolder() {
+    if (!path_.isEmpty()) QDir(path_).removeRecursively();
+  }
+  ImageFolder(const ImageFolder&) = delete;
+  ImageFolder& operator=(const ImageFolder&) = delete;
+
+  bool isValid() const { return !path_.isEmpty(); }
+  QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+
+ private:
+  QString path_;
+};
+
+ImageFolder& folder() {
+  static ImageFolder dir;
   return dir;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Style sheets take images only from files, so the few small marks the
 // skins need (the combo box arrow, the check mark) are drawn here in the
-// skin's colours and kept as files in a folder of this process that is
-// removed when the program ends.
+// skin's colours and kept as files in a folder of this process under the
+// user's runtime folder: <runtime>/orbanu-skin-images/<process id>. The
+// process removes its folder when it ends; the first mark a process draws
+// also removes the folders of processes that no longer run, so a program
+// that was killed leaves nothing behind past the next start.
 
 #include <QColor>
 #include <QString>

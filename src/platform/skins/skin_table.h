@@ -20,7 +20,7 @@ class SkinTable {
   static bool InRange(int index) { return index >= 0 && index < kCount; }
   // The name shown in the skin dialog; empty outside the table.
   static QString Name(int index);
-  // The skin's file name in the original skin pack, kept as its identity.
+  // The skin's file name, which identifies it; empty outside the table.
   static QString FileName(int index);
   // Index of a name shown in the dialog, or -1.
   static int IndexOf(const QString& name);
@@ -44,8 +44,8 @@ struct StoredSkin {
   // not a whole number, changes nothing and writes nothing, so the skin on
   // screen stays.
   static StoredSkin Interpret(const QString& value);
-  // A whole number as the original's integer conversion reads it: optional
-  // sign, decimal digits or "$"/"0x" hexadecimal, within 32 bits.
+  // A whole number: optional sign, then decimal digits or "$"/"0x"
+  // hexadecimal, within 32 bits.
   static std::optional<int> ParseWholeNumber(const QString& text);
 };
 

@@ -11,7 +11,7 @@
 
 #include "catalog/working_job.h"
 #include "catalog/ui/catalog_controller.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"

@@ -9,7 +9,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 
 namespace orbanu {
 namespace {

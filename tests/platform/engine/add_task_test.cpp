@@ -1,5 +1,5 @@
 // Adding a file that the probe has just loaded: the engine takes the probe's
-// analysis of the unchanged file instead of opening it again.
+// analysis and description of the unchanged file instead of opening it again.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ TEST(AddTask, ProbeAddAndOutputOpenTheFileOnce) {
   ASSERT_TRUE(h.engine.AVProbe().LoadFile(clip)) << h.engine.AVProbe().LastErrMsg();
   ASSERT_EQ(h.engine.AddTask(clip, input), 0) << h.engine.LastErrMsg();
   ASSERT_TRUE(h.engine.SetOutputFile(0, MakeFolder("add-once-out") + "/out.mp4", output)) << h.engine.LastErrMsg();
+  EXPECT_EQ(h.engine.TaskInputFileInfoText(0, 0), h.engine.AVProbe().FileInfoText());
   EXPECT_EQ(MediaInputOpenCount() - before, 1u);
 
   // Changed since the probe loaded it: analysed again.

@@ -5,10 +5,10 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -509,24 +509,24 @@ INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
                                            PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Runs in a child process whose file size limit makes writing fail; the
-// parent test below starts it.
-TEST(WriteFailureChild, TaskEndsWithException) {
-  const char* out = std::getenv("ORBANU_WRITE_FAILURE_OUTPUT");
-  const char* in = std::getenv("ORBANU_WRITE_FAILURE_INPUT");
-  if (!out || !in) GTEST_SKIP() << "runs only as the child of WriteFailure";
+// Converts `in` to `out` under a file size limit that makes writing fail,
+// then ends the process: 0 when the task ended with the write error (which
+// it prints), 1 otherwise. Runs in a process of its own.
+[[noreturn]] void ConvertPastTheSizeLimit(const std::string& in, const std::string& out) {
+  rlimit limit{64 * 1024, 64 * 1024};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_IGN);  // writes fail with EFBIG instead of killing
   EngineHarness h;
   TOutputOptions o;
   InitOutputOptions(o);
   o.DisableVideo = true;
-  ASSERT_EQ(h.Add(in, out, o), 0);
+  if (h.Add(in, out, o) != 0) std::_Exit(1);
   h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  const Notice* end = h.EndOf(0);
-  ASSERT_NE(end, nullptr);
-  EXPECT_FALSE(end->end.Finished);
-  EXPECT_TRUE(end->end.Exception);
-  EXPECT_NE(end->end.ExceptionMsg.find("File too large"), std::string::npos) << end->end.ExceptionMsg;
+  const Notice* end = h.WaitAllDone() ? h.EndOf(0) : nullptr;
+  if (!end) std::_Exit(1);
+  std::fprintf(stderr, "finished %d, exception %d: %s\n", end->end.Finished ? 1 : 0, end->end.Exception ? 1 : 0,
+               end->end.ExceptionMsg.c_str());
+  std::_Exit(!end->end.Finished && end->end.Exception ? 0 : 1);
 }
 
 TEST(WriteFailure, FileSizeLimitLeavesThePreviousFileUntouched) {
@@ -539,23 +539,11 @@ TEST(WriteFailure, FileSizeLimitLeavesThePreviousFileUntouched) {
   const std::string out = folder + "/out.wav";
   WriteFile(out, "previous");
 
-  const std::string filter = "--gtest_filter=WriteFailureChild.TaskEndsWithException";
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, SIG_IGN);  // writes fail with EFBIG instead of killing
-    setenv("ORBANU_WRITE_FAILURE_OUTPUT", out.c_str(), 1);
-    setenv("ORBANU_WRITE_FAILURE_INPUT", clip.c_str(), 1);
-    execl("/proc/self/exe", "test_engine", filter.c_str(), "--gtest_brief=1", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed";
+  // The child starts the program afresh and runs this test up to the
+  // conversion alone.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ConvertPastTheSizeLimit(clip, out), ::testing::ExitedWithCode(0),
+              "finished 0, exception 1: .*File too large");
   EXPECT_EQ(ReadFile(out), "previous");
   EXPECT_EQ(LeftoverParts(folder), 0);
 }

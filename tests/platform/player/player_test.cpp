@@ -81,19 +81,20 @@ class PlayerPlay : public testing::TestWithParam<PlayCase> {};
 TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   const PlayCase& c = GetParam();
   PlayerHarness h;
-  ASSERT_TRUE(h.Open(ColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.Open(ShortColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
   h.player.Resume();
   ASSERT_TRUE(h.RunUntilState(S::psPause, 2));
   EXPECT_EQ(h.states, (std::vector<S>{S::psPlay, S::psPause, S::psResume, S::psEnd, S::psPause}));
   ASSERT_GE(h.positions.size(), 2u);
-  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
-  // The rewind is reported, also without pictures, so a slider follows it.
-  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4 * kShortBandMicros);
+  // The rewind is reported, also without pictures, so a slider follows it;
+  // the sound may run a moment between the rewind and the pause.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() < 100000; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
     const std::vector<int64_t> shown = h.sink.Positions();
-    EXPECT_GE(shown.size(), 126u);
+    EXPECT_GE(shown.size(), kShortClipPictures + 1u);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
     EXPECT_EQ(CentreBand(h.player.CurrentFrame()), static_cast<int>(Band::Red));
   }
@@ -195,7 +196,7 @@ TEST(PlayerStop, StopsWhilePlayingAndReportsNothingAfter) {
   PlayerHarness h;
   ASSERT_TRUE(h.Open(ColourBandsClip())) << h.player.LastErrMsg();
   h.player.Resume();
-  ASSERT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 1000000; }));
+  ASSERT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 200000; }));
   h.player.Stop(true);
   // Reported before Stop returned, as the last report.
   EXPECT_EQ(h.states.back(), S::psStop);
@@ -293,7 +294,7 @@ TEST(PlayerBadInput, PlaylistNamingAFifoIsRefusedWithoutWaiting) {
 }
 
 TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
-  const std::string whole = ColourBandsClip();
+  const std::string whole = ShortColourBandsClip();
   std::ifstream in(whole, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string path = WriteFile("cut.mkv", bytes.substr(0, bytes.size() / 2));
@@ -301,7 +302,7 @@ TEST(PlayerDamagedInput, TruncatedFilePlaysWhatIsLeftToTheEnd) {
   ASSERT_TRUE(h.Open(path)) << h.player.LastErrMsg();
   h.player.Resume();
   ASSERT_TRUE(h.RunUntilState(S::psEnd));
-  EXPECT_GT(h.sink.Count(), 10u);
+  EXPECT_GT(h.sink.Count(), kShortClipPictures / 4u);
 }
 
 // While alive, no SDL sound device opens.
@@ -328,13 +329,13 @@ class NoSoundDevice {
 TEST(PlayerSound, PlaysSilentlyWithOneLineWhenNoDeviceOpens) {
   NoSoundDevice noDevice;
   PlayerHarness h;
-  ASSERT_TRUE(h.Open(ColourBandsClip(false, true))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.Open(ShortColourBandsClip(false, true))) << h.player.LastErrMsg();
   h.player.Resume();
   EXPECT_TRUE(h.RunUntilState(S::psEnd));
   ASSERT_EQ(h.logs.size(), 1u);
   EXPECT_NE(h.logs[0].find("playing without sound"), std::string::npos);
   // Played to the end (the rewind that the end starts may be reported already).
-  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4800000);
+  EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4 * kShortBandMicros);
 }
 
 // Times any thread of this process went to sleep so far (a poll counts once
@@ -354,21 +355,27 @@ class PlayerIdle : public testing::TestWithParam<PlayCase> {};
 
 // The preview stays open, paused, while conversions run beside it: its
 // threads must sleep rather than poll. Without a sound device (our own
-// pacer instead of SDL's thread), nothing of ours wakes at all.
+// pacer instead of SDL's thread), nothing of ours wakes at all once the
+// queues have filled: the test waits for a quarter of a second without
+// wakes. A 10 ms poll alone would give 25 in every such span, so a player
+// that polls never gets there and fails at the guard.
 TEST_P(PlayerIdle, PausedPlayerSleeps) {
   const PlayCase& c = GetParam();
   NoSoundDevice noDevice;
   PlayerHarness h;
-  ASSERT_TRUE(h.Open(ColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.Open(ShortColourBandsClip(c.video, c.audio))) << h.player.LastErrMsg();
   ASSERT_TRUE(h.RunUntilState(S::psPause));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the queues fill up
-  const long settled = ThreadSleeps();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  // A 10 ms poll alone would give 50.
-  EXPECT_LE(ThreadSleeps() - settled, 5);
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool asleep = false;
+  while (!asleep && std::chrono::steady_clock::now() < guard) {
+    const long before = ThreadSleeps();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    asleep = ThreadSleeps() - before <= 3;
+  }
+  EXPECT_TRUE(asleep);
   // It still plays from where it slept.
   h.player.Resume();
-  EXPECT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 1000000; }));
+  EXPECT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() >= 2 * kShortBandMicros; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, PlayerIdle,

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "jobs/job_row.h"
+#include "job_rows/job_row.h"
 
 namespace orbanu {
 

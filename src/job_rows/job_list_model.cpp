@@ -1,6 +1,6 @@
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 
-#include "jobs/job_list_columns.h"
+#include "job_rows/job_list_columns.h"
 
 namespace orbanu {
 

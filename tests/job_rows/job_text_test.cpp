@@ -1,4 +1,4 @@
-#include "jobs/job_text.h"
+#include "job_rows/job_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "jobs/job_list_columns.h"
+#include "job_rows/job_list_columns.h"
 
 #include <QHeaderView>
 
 #include <array>
 
-#include "jobs/job_row.h"
+#include "job_rows/job_row.h"
 
 namespace orbanu {
 namespace {

@@ -1,4 +1,4 @@
-#include "jobs/job_list_model.h"
+#include "job_rows/job_list_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "jobs/job_list_columns.h"
+#include "job_rows/job_list_columns.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
