@@ -14,7 +14,7 @@
 
 #include "ffmpeg_command.h"
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "process_pool.h"
 #include "transcode_args.h"

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "job_rows/job_list_model.h"
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/paths.h"
 #include "platform/skins/skin_store.h"
 #include "settings/settings_file.h"

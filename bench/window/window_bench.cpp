@@ -28,7 +28,7 @@
 #include "platform/controls/skin_status_panel.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"

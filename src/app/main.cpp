@@ -13,7 +13,7 @@
 #include "settings/settings_file.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/live_preview/live_preview_windows.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/notice_pump.h"

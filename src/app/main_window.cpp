@@ -16,7 +16,7 @@
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_status_panel.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/skins/artwork.h"
 #include "preview/preview_controller.h"

@@ -3,6 +3,7 @@
 // long tables are split by format list key (0 to 13, 14 to 34).
 
 #include "catalog/catalog_types.h"
+#include "catalog/choices/choice_tables.h"
 
 namespace orbanu::current {
 
@@ -11,8 +12,5 @@ std::span<const FormatList> FormatLists_0_13();
 std::span<const FormatList> FormatLists_14_34();
 std::span<const FormatDefaults> Defaults_0_13();
 std::span<const FormatDefaults> Defaults_14_34();
-std::span<const ChoiceList> ChoiceLists();
-std::span<const ChoiceProfile> Profiles_0_13();
-std::span<const ChoiceProfile> Profiles_14_34();
 
 }  // namespace orbanu::current

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 
 namespace orbanu {
 

@@ -21,7 +21,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/skins/skin_store.h"
 #include "settings/settings_file.h"
 #include "support/program_folder_fixture.h"

@@ -1,4 +1,4 @@
-#include "catalog/current_catalog_parts.h"
+#include "catalog/choices/choice_tables.h"
 
 namespace orbanu::current {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/base/file_paths.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/engine/picture_limits.h"
 #include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"

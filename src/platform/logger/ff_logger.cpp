@@ -9,7 +9,7 @@
 #include <shared_mutex>
 #include <vector>
 
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 
 extern "C" {
 #include <libavutil/log.h>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/player/player_types.h"
 #include "platform/probe/ff_probe.h"
 

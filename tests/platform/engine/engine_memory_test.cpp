@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/ff_engine.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 
 namespace orbanu {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine_harness.h"
 #include "output_probe.h"
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/engine/ff_engine.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 
 extern "C" {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 #include "platform/notice_pump.h"
 #include "qt_app.h"
 

@@ -1,4 +1,4 @@
-#include "platform/engine/notice_queue.h"
+#include "platform/media/notice_queue.h"
 
 namespace orbanu {
 
