@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "jobs/control_groups.h"
-#include "catalog/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"

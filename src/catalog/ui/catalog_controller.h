@@ -13,7 +13,7 @@
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
-#include "catalog/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/rules/format_codes.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"

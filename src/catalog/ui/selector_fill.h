@@ -5,7 +5,7 @@
 #include <array>
 
 #include "catalog/catalog_types.h"
-#include "catalog/working_job.h"
+#include "catalog/rules/working_job.h"
 
 namespace orbanu {
 

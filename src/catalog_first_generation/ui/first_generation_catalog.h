@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "catalog/catalog_types.h"
-#include "catalog/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/ui/catalog_controller.h"
 
 namespace orbanu {

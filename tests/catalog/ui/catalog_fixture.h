@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "catalog/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/ui/catalog_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
