@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "platform/product_info.h"
+#include "app/main_window_ports.h"
 #include "app/status_hints.h"
 #include "catalog/ui/catalog_controller.h"
 #include "catalog_first_generation/ui/first_generation_catalog.h"

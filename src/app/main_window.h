@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "jobs/control_groups.h"
-#include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
@@ -59,6 +59,10 @@ class TbsSkinOfficeComboBox;
 class TbsSkinSlider;
 class TbsSkinStatusPanel;
 class VideoPanel;
+class WindowJobCatalog;
+class WindowJobListView;
+class WindowJobPreview;
+class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -112,8 +116,9 @@ class TForm1 : public QWidget {
 
   // --- Fields ----------------------------------------------------------------
   QString FileOutPutPath;
-  int All_Trant_Number = 0;
-  JobSettings Job;  // the "Video_" working fields
+  // The "Video_" working fields and `All_Trant_Number`, which the catalogs
+  // and the Settings dialog change through its calls.
+  WorkingJob Job;
 
   // --- Off-screen state ------------------------------------------------------
   MmoLog mmoLog;
@@ -362,6 +367,12 @@ class TForm1 : public QWidget {
   void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();
   void SelectSkin(int index);
+
+  // The window as the job list's catalog, preview and view.
+  std::unique_ptr<WindowJobCatalog> jobCatalog_;
+  std::unique_ptr<WindowJobPreview> jobPreview_;
+  std::unique_ptr<WindowJobListView> jobListView_;
+  std::unique_ptr<WindowRunView> runView_;  // the window as the run's view
 };
 
 }  // namespace orbanu

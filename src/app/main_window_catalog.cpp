@@ -20,20 +20,20 @@ void TForm1::PlugInCatalog() {
       [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
       [this] { lvFiles->setFocus(); },
   };
-  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job, All_Trant_Number);
+  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job);
   Catalog->SetUpControls();
   FirstGeneration = std::make_unique<FirstGenerationCatalog>(
-      controls, *bsSkinOfficeComboBox2, *jobList, Job, All_Trant_Number,
+      controls, *bsSkinOfficeComboBox2, *jobList, Job,
       [this](const QString& text) { Desktop.Warning(this, product::kTitle, text); });
   FirstGeneration->SetUpCategoryChooser();
 }
 
-void TForm1::Button30Click() { Catalog->Button30Click(); }
-void TForm1::Button33Click() { Catalog->Button33Click(); }
-void TForm1::bsSkinOfficeComboBox1Change() { Catalog->bsSkinOfficeComboBox1Change(); }
-void TForm1::bsSkinImagesMenu1Change() { Catalog->bsSkinImagesMenu1Change(); }
-void TForm1::Button2Click() { FirstGeneration->Button2Click(); }
-void TForm1::Button5Click() { FirstGeneration->Button5Click(); }
-void TForm1::Button18Click() { FirstGeneration->Button18Click(); }
+void TForm1::Button30Click() { Catalog->ShowCategoryFormats(); }
+void TForm1::Button33Click() { Catalog->FillSelectors(); }
+void TForm1::bsSkinOfficeComboBox1Change() { Catalog->FormatChosen(); }
+void TForm1::bsSkinImagesMenu1Change() { Catalog->CategoryChosen(); }
+void TForm1::Button2Click() { FirstGeneration->ShowCategoryFormats(); }
+void TForm1::Button5Click() { FirstGeneration->ApplyChosenFormat(); }
+void TForm1::Button18Click() { FirstGeneration->FillSelectors(); }
 
 }  // namespace orbanu

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "app/main_window_ports.h"
 #include "catalog/ui/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
@@ -25,62 +26,13 @@ void TForm1::PlugInControllers() {
   edt = new RenameEdit(lvFiles);
   edt->OnExit = [this] { edtExit(); };
 
-  JobListSurface surface;
-  surface.window = this;
-  surface.view = lvFiles;
-  surface.edt = edt;
-  surface.openDialog1 = &OpenDialog1;
-  surface.openDialog2 = &OpenDialog2;
-  surface.folderDialog = &bsSkinSelectDirectoryDialog1;
-  surface.listBox1 = &ListBox1;
-  surface.settings = &Job;
-  surface.prepareJob = [this] {
-    Catalog->Button32Click();
-    Catalog->Button13Click();
-  };
-  surface.categoryCode = [this] { return Catalog->CurrentCategoryCode(); };
-  surface.selectorIndexes = [this] { return Catalog->CurrentSelectorIndexes(); };
-  surface.restoreFormat = [this](int category, int format) { Catalog->RestoreFormat(category, format); };
-  surface.restoreSelectors = [this](const SelectorIndexes& positions) {
-    Catalog->RestoreSelectorIndexes(positions);
-  };
-  surface.formatExtension = [this](const QString& categoryCode) { return Catalog->OutputExtensionOf(categoryCode); };
-  surface.outputFolder = [this] { return Video_OutPut_Folder_Edit->text(); };
-  surface.existingOutput = [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); };
-  surface.switchJobGroups = [this](bool on) {
-    for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-      Groups.Switch(group, on);
-    bsSkinButton2->update();
-  };
-  surface.switchAddOn = [this] {
-    bsSkinMenuSpeedButton1->update();
-    Groups.Switch(ControlGroup::Add, true);
-  };
-  surface.showPlaceholder = [this](bool shown) { bsSkinPanel5->setVisible(shown); };
-  surface.focusStart = [this] { bsSkinButton2->setFocus(); };
-  surface.setPreviewFile = [this](const QString& path) { Preview->SetFileName(path); };
-  surface.openPreview = [this] { Button31Click(); };
-  surface.stopPlayer = [this] { Preview->StopPlayer(); };
-  surface.resetSlider = [this] { bsSkinSlider1->SetValue(0); };
+  jobCatalog_ = std::make_unique<WindowJobCatalog>(*this);
+  jobPreview_ = std::make_unique<WindowJobPreview>(*this);
+  jobListView_ = std::make_unique<WindowJobListView>(*this);
   JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
-                                                std::move(surface));
-  Run = std::make_unique<RunController>(
-      *jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog},
-      RunControls{*this,
-                  Groups,
-                  {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
-                   bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5, bsSkinComboBox6,
-                   bsSkinComboBox7, bsSkinComboBox8},
-                  *bsSkinComboBox5,
-                  *bsSkinComboBox7,
-                  *bsSkinComboBox8,
-                  *bsSkinButton11,
-                  *bsSkinButton12,
-                  *bsSkinStatusPanel1,
-                  chkThreadMode,
-                  [this] { return FileOutPutPath; },
-                  [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
-                  [this] { Button20Click(); }});
+                                                JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
+  runView_ = std::make_unique<WindowRunView>(*this);
+  Run = std::make_unique<RunController>(*jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog}, *runView_);
   PreviewServices preview;
   preview.desktop = &Desktop;
   preview.settings = &Settings;

@@ -51,7 +51,7 @@ QLabel* Label(QWidget* parent, const QString& text, int x, int y) {
   return label;
 }
 
-TbsSkinComboBox* Selector(QWidget* parent, const char* name, int x, int y, int w = 170) {
+TbsSkinComboBox* ComboBox(QWidget* parent, const char* name, int x, int y, int w = 170) {
   return Place(new TbsSkinComboBox(parent), name, x, y, w, 24);
 }
 
@@ -241,20 +241,20 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
 
 void TForm1::BuildTabVideo(QWidget* page) {
   Label(page, "视频分辨率：", 12, 14);
-  bsSkinComboBox1 = Selector(page, "bsSkinComboBox1", 92, 10);
+  bsSkinComboBox1 = ComboBox(page, "bsSkinComboBox1", 92, 10);
   Label(page, "视频比特率：", 292, 14);
-  bsSkinComboBox2 = Selector(page, "bsSkinComboBox2", 372, 10);
+  bsSkinComboBox2 = ComboBox(page, "bsSkinComboBox2", 372, 10);
   Label(page, "视频帧率：", 12, 48);
-  bsSkinComboBox9 = Selector(page, "bsSkinComboBox9", 92, 44);
+  bsSkinComboBox9 = ComboBox(page, "bsSkinComboBox9", 92, 44);
   Label(page, "视频缩放：", 292, 48);
-  bsSkinComboBox4 = Selector(page, "bsSkinComboBox4", 372, 44);
+  bsSkinComboBox4 = ComboBox(page, "bsSkinComboBox4", 372, 44);
 }
 
 void TForm1::BuildTabAudio(QWidget* page) {
   Label(page, "音频比特率：", 12, 14);
-  bsSkinComboBox3 = Selector(page, "bsSkinComboBox3", 92, 10);
+  bsSkinComboBox3 = ComboBox(page, "bsSkinComboBox3", 92, 10);
   Label(page, "音频采样率：", 292, 14);
-  bsSkinComboBox10 = Selector(page, "bsSkinComboBox10", 372, 10);
+  bsSkinComboBox10 = ComboBox(page, "bsSkinComboBox10", 372, 10);
 }
 
 void TForm1::BuildTabOutputFolder(QWidget* page) {
@@ -271,19 +271,19 @@ void TForm1::BuildTabOutputFolder(QWidget* page) {
 
 void TForm1::BuildTabRun(QWidget* page) {
   Label(page, "转换完成后：", 12, 14);
-  bsSkinComboBox5 = Selector(page, "bsSkinComboBox5", 124, 10, 150);
+  bsSkinComboBox5 = ComboBox(page, "bsSkinComboBox5", 124, 10, 150);
   bsSkinComboBox5->SetItems({"打开输出文件夹", "关闭计算机", "不进行任何操作"});
   bsSkinComboBox5->SetItemIndex(0);
   Label(page, "输出文件存在时：", 290, 14);
-  bsSkinComboBox6 = Selector(page, "bsSkinComboBox6", 410, 10, 150);
+  bsSkinComboBox6 = ComboBox(page, "bsSkinComboBox6", 410, 10, 150);
   bsSkinComboBox6->SetItems({"直接覆盖", "自动重命名"});
   bsSkinComboBox6->SetItemIndex(1);
   Label(page, "同时转换的文件数：", 12, 48);
-  bsSkinComboBox7 = Selector(page, "bsSkinComboBox7", 124, 44, 150);
+  bsSkinComboBox7 = ComboBox(page, "bsSkinComboBox7", 124, 44, 150);
   for (int i = 1; i <= 19; ++i) bsSkinComboBox7->AddItem(QString::number(i));
   bsSkinComboBox7->SetItemIndex(0);
   Label(page, "CPU利用方式：", 290, 48);
-  bsSkinComboBox8 = Selector(page, "bsSkinComboBox8", 410, 44, 150);
+  bsSkinComboBox8 = ComboBox(page, "bsSkinComboBox8", 410, 44, 150);
   bsSkinComboBox8->SetItems({"系统空闲时", "最低优先级", "较低优先级", "正常优先级"});
   bsSkinComboBox8->SetItemIndex(3);
 }

@@ -15,7 +15,7 @@ namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
 SettingsDialogLinks SettingsDialogLinksOf(TForm1& form1, TForm5& form5) {
-  return {form1.Job, form1.All_Trant_Number,
+  return {form1.Job,
           [&form1] { return form1.Video_OutPut_Folder_Edit->text(); },
           [&form5] { return form5.bsSkinCheckRadioBox3->Checked(); },
           [&form1] {

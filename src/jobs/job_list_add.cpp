@@ -17,7 +17,6 @@
 #include "jobs/new_job.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
-#include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
 #include "platform/paths.h"
@@ -101,9 +100,6 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   facts.durationMicroseconds = probe.FileStreamInfo().Duration;
   facts.sizeBytes = probe.FileSize();
 
-  JobSettings scratch;
-  JobSettings& settings = s_.settings ? *s_.settings : scratch;
-  settings.Video_AddFileName = p;
   TInputOptions input;
   InitInputOptions(input);
   const int task = engine.AddTask(p, input);
@@ -114,33 +110,32 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   }
   log.Add(QString());
   log.Add(Q(engine.TaskInputFileInfoText(task, 0)));
-  if (s_.setPreviewFile) s_.setPreviewFile(path);
-  if (s_.prepareJob) s_.prepareJob();
-  TOutputOptions output = OutputRecordFrom(settings);
-  if (!engine.SetOutputFile(task, settings.Video_OutPutFileName, output)) {
+  preview_.SetFile(path);
+  const NewJobChoice job = catalog_.NewJob(p);
+  TOutputOptions output = OutputRecordFrom(job.settings);
+  if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
     report.NotTaken(path, ReasonText(engine.LastErrKind()));
     return AddOutcome::Refused;
   }
-  if (output.FileName.empty()) output.FileName = settings.Video_OutPutFileName;
+  if (output.FileName.empty()) output.FileName = job.settings.Video_OutPutFileName;
   facts.taskIndex = task;
-  facts.categoryCode = s_.categoryCode ? s_.categoryCode() : 0;
-  facts.optionIndexCode = Q(OptionIndexCode(s_.selectorIndexes ? s_.selectorIndexes() : SelectorIndexes{}));
+  facts.categoryCode = job.categoryCode;
+  facts.optionIndexCode = Q(OptionIndexCode(job.positions));
 
-  if (s_.showPlaceholder) s_.showPlaceholder(false);
-  AppendJob(NewJobRow(facts, output, settings), input, output);
+  view_.ShowPlaceholder(false);
+  AppendJob(NewJobRow(facts, output, job.settings), input, output);
   // The new input may be the output of a row added before.
-  const QString folder = s_.outputFolder ? s_.outputFolder() : QString();
-  const ExistingOutput mode = s_.existingOutput ? s_.existingOutput() : ExistingOutput::Rename;
-  MoveOutputsOffInputs(rows_, folder, mode, [&](int row) {
+  const QString folder = view_.OutputFolder();
+  MoveOutputsOffInputs(rows_, folder, view_.ExistingOutputMode(), [&](int row) {
     slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName)));
   });
-  if (s_.switchJobGroups) s_.switchJobGroups(true);
+  view_.SwitchJobGroups(true);
   log.Add(QString());
   log.Add(QStringLiteral("***Can do convert."));
   log.Add(QString());
-  if (s_.focusStart) s_.focusStart();
+  view_.FocusStart();
   return AddOutcome::Added;
 }
 
@@ -154,12 +149,12 @@ void JobListController::Report(const AddReport& report, const QString& heading) 
   if (report.Empty() && heading.isEmpty()) return;
   QString text = heading;
   if (!report.Empty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + report.Text();
-  services_.desktop.Information(s_.window, text);
+  services_.desktop.Information(&view_.Window(), text);
 }
 
 void JobListController::AddFile() {
-  if (!LoadLibraries() || !s_.openDialog1) return;
-  const std::optional<QString> file = services_.desktop.OpenFileName(s_.window, *s_.openDialog1);
+  if (!LoadLibraries()) return;
+  const std::optional<QString> file = view_.ChooseFile();
   if (!file || !PathExists(*file)) return;
   AddReport report;
   const AddOutcome outcome = AddJob(*file, report);
@@ -190,8 +185,8 @@ bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
 }
 
 void JobListController::AddFiles() {
-  if (!LoadLibraries() || !s_.openDialog2) return;
-  const QStringList files = services_.desktop.OpenFileNames(s_.window, *s_.openDialog2);
+  if (!LoadLibraries()) return;
+  const QStringList files = view_.ChooseFiles();
   if (files.isEmpty() || !PathExists(files.front())) return;
   AddReport report;
   bool complete = false;
@@ -205,16 +200,15 @@ void JobListController::AddFiles() {
 
 void JobListController::AddFolder() {
   const int before = rows_.Count();
-  if (!LoadLibraries() || !s_.folderDialog) return;
-  const std::optional<QString> folder = s_.folderDialog->Execute(s_.window);
+  if (!LoadLibraries()) return;
+  const std::optional<QString> folder = view_.ChooseFolder();
   if (!folder || folder->isEmpty()) return;
   if (const std::optional<QString> problem = FolderProblem(*folder)) {
-    services_.desktop.Information(s_.window, *problem);
+    services_.desktop.Information(&view_.Window(), *problem);
     return;
   }
-  QStringList scratch;
-  QStringList& files = s_.listBox1 ? *s_.listBox1 : scratch;
-  files = FolderFiles(*folder);
+  const QStringList files = FolderFiles(*folder);
+  view_.ShowFolderFiles(files);
   AddReport report;
   bool complete = false;
   {

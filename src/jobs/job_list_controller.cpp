@@ -9,8 +9,9 @@
 
 namespace orbanu {
 
-JobListController::JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface)
-    : rows_(rows), services_(services), s_(std::move(surface)) {
+JobListController::JobListController(JobListModel& rows, const JobListServices& services,
+                                     const JobListPorts& ports)
+    : rows_(rows), services_(services), catalog_(ports.catalog), preview_(ports.preview), view_(ports.view) {
   selectItem_ = QObject::connect(&rows_, &JobListModel::selectionChanged, [this] { SelectItem(); });
   // The rename edit stays over its job's row: rows above it go, rows are
   // exchanged (a move), the list is cleared.
@@ -47,14 +48,12 @@ void JobListController::SwapJobs(int a, int b) {
 
 void JobListController::FreeAllSlots() { slots_.FreeAll(); }
 
-void JobListController::FocusList() {
-  if (s_.view) s_.view->setFocus();
-}
+void JobListController::FocusList() { view_.List().setFocus(); }
 
 void JobListController::Remove() {
   const int row = rows_.SelectedRow();
   if (row < 0) {
-    services_.desktop.Information(s_.window, QStringLiteral("请先选择您需要删除的项目！"));
+    services_.desktop.Information(&view_.Window(), QStringLiteral("请先选择您需要删除的项目！"));
     return;
   }
   const int number = rows_.Cell(row, colTaskNumber).toInt();
@@ -66,16 +65,16 @@ void JobListController::Remove() {
     if (other > number) rows_.SetCell(i, colTaskNumber, QString::number(other - 1));
   }
   const bool rowsRemain = rows_.Count() > 0;
-  if (s_.switchJobGroups) s_.switchJobGroups(rowsRemain);
+  view_.SwitchJobGroups(rowsRemain);
   FocusList();
   if (rowsRemain) {
     Select(0);
     FocusList();
     return;
   }
-  if (s_.showPlaceholder) s_.showPlaceholder(true);
-  if (s_.stopPlayer) s_.stopPlayer();
-  if (s_.resetSlider) s_.resetSlider();
+  view_.ShowPlaceholder(true);
+  preview_.Stop();
+  preview_.ResetSlider();
 }
 
 void JobListController::Clear() {
@@ -83,25 +82,25 @@ void JobListController::Clear() {
     services_.engine.ClearTasks();
   } catch (const std::exception&) {
     // A busy engine keeps its tasks, so the list keeps its rows.
-    services_.desktop.Information(s_.window, QStringLiteral("转换正在进行，不能清空转换列表。"));
+    services_.desktop.Information(&view_.Window(), QStringLiteral("转换正在进行，不能清空转换列表。"));
     return;
   }
   rows_.Clear();
-  if (s_.switchAddOn) s_.switchAddOn();
-  if (s_.switchJobGroups) s_.switchJobGroups(false);
+  view_.SwitchAddOn();
+  view_.SwitchJobGroups(false);
   FreeAllSlots();
-  if (s_.showPlaceholder) s_.showPlaceholder(true);
-  if (s_.stopPlayer) s_.stopPlayer();
-  if (s_.resetSlider) s_.resetSlider();
+  view_.ShowPlaceholder(true);
+  preview_.Stop();
+  preview_.ResetSlider();
 }
 
 void JobListController::Move(int step) {
   const int row = rows_.SelectedRow();
   const int to = row + step;
   if (row < 0 || to < 0 || to >= rows_.Count()) return;
-  if (s_.view) s_.view->setUpdatesEnabled(false);
+  view_.List().setUpdatesEnabled(false);
   SwapJobs(row, to);
-  if (s_.view) s_.view->setUpdatesEnabled(true);
+  view_.List().setUpdatesEnabled(true);
   Select(to);
   FocusList();
 }
@@ -110,24 +109,21 @@ void JobListController::MoveUp() { Move(-1); }
 void JobListController::MoveDown() { Move(+1); }
 
 void JobListController::ListClick() {
-  if (!rows_.HasSelection() && s_.stopPlayer) s_.stopPlayer();
+  if (!rows_.HasSelection()) preview_.Stop();
 }
 
 void JobListController::SelectItem() {
   const int row = rows_.SelectedRow();
   if (row < 0) return;
-  // Both codes are read before anything changes: the handlers set off
-  // below rewrite them.
   const std::optional<CategoryChoice> format = ParseCategoryCode(rows_.Cell(row, colCategoryCode).toStdString());
   const std::optional<SelectorIndexes> positions =
       ParseOptionIndexCode(rows_.Cell(row, colOptionIndexCode).toStdString());
   if (!format || !positions) return;
   const QString input = rows_.Cell(row, colInputFile);
-  if (s_.restoreFormat) s_.restoreFormat(format->categoryMenuIndex, format->formatIndex);
-  if (s_.restoreSelectors) s_.restoreSelectors(*positions);
-  if (s_.resetSlider) s_.resetSlider();
-  if (s_.setPreviewFile) s_.setPreviewFile(input);
-  if (s_.openPreview) s_.openPreview();
+  catalog_.ShowJob(*format, *positions);
+  preview_.ResetSlider();
+  preview_.SetFile(input);
+  preview_.Open();
 }
 
 }  // namespace orbanu

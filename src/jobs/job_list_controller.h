@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "job_rows/job_list_model.h"
-#include "jobs/job_list_surface.h"
+#include "jobs/job_list_ports.h"
 #include "jobs/job_slots.h"
 
 namespace orbanu {
@@ -29,7 +29,7 @@ class JobListController {
   // How one file's add ended.
   enum class AddOutcome { Added, NotMedia, Refused, NoSlot };
 
-  JobListController(JobListModel& rows, const JobListServices& services, JobListSurface surface = {});
+  JobListController(JobListModel& rows, const JobListServices& services, const JobListPorts& ports);
   ~JobListController();
   JobListController(const JobListController&) = delete;
   JobListController& operator=(const JobListController&) = delete;
@@ -91,7 +91,9 @@ class JobListController {
 
   JobListModel& rows_;
   JobListServices services_;
-  JobListSurface s_;
+  JobCatalog& catalog_;
+  JobPreview& preview_;
+  JobListView& view_;
   JobSlots slots_;
   QMetaObject::Connection selectItem_;
   QMetaObject::Connection rowsRemoved_;

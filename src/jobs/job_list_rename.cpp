@@ -22,12 +22,11 @@ int RowTop(const QTableView& view, const QModelIndex& row) {
 void JobListController::Rename(bool fromGroup) {
   const int row = rows_.SelectedRow();
   if (row < 0) {
-    if (fromGroup) services_.desktop.Information(s_.window, QStringLiteral("请先选中您需要重命名的项目！"));
+    if (fromGroup) services_.desktop.Information(&view_.Window(), QStringLiteral("请先选中您需要重命名的项目！"));
     return;
   }
-  RenameEdit* edit = s_.edt;
-  if (!edit || !s_.view) return;
-  QTableView& view = *s_.view;
+  RenameEdit* edit = &view_.Edit();
+  QTableView& view = view_.List();
   edit->setParent(&view);
   const QHeaderView& header = *view.horizontalHeader();
   // Over the output-name cell: the widths of the moment, the list's own
@@ -45,50 +44,48 @@ void JobListController::Rename(bool fromGroup) {
 }
 
 void JobListController::FollowRenameJob() {
-  if (renameJob_ == 0 || !s_.edt || !s_.view) return;
+  if (renameJob_ == 0) return;
   const int row = rows_.RowOf(renameJob_);
   if (row < 0) {
     DropRename();
     return;
   }
-  s_.edt->move(s_.edt->x(), RowTop(*s_.view, rows_.index(row, colInputFile)));
+  RenameEdit& edit = view_.Edit();
+  edit.move(edit.x(), RowTop(view_.List(), rows_.index(row, colInputFile)));
 }
 
 void JobListController::DropRename() {
   // Forgotten first: hiding the edit takes its focus, which ends a rename.
   renameJob_ = 0;
-  if (!s_.edt) return;
-  s_.edt->hide();
-  s_.edt->clear();
+  view_.Edit().hide();
+  view_.Edit().clear();
 }
 
 void JobListController::RenameExit() {
-  RenameEdit* edit = s_.edt;
-  if (!edit) return;
+  RenameEdit& edit = view_.Edit();
   const int row = rows_.RowOf(renameJob_);
   if (row < 0) {
     DropRename();
     return;
   }
   RenameRequest request;
-  request.typed = edit->text();
+  request.typed = edit.text();
   // The job's own format, which the chooser shows while the job is selected.
-  request.extension =
-      s_.formatExtension ? s_.formatExtension(rows_.Cell(row, colCategoryCode)) : QString();
-  request.outputFolder = s_.outputFolder ? s_.outputFolder() : QString();
+  request.extension = catalog_.OutputExtensionOf(rows_.Cell(row, colCategoryCode));
+  request.outputFolder = view_.OutputFolder();
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
     if (i != row) request.otherNames << rows_.Cell(i, colOutputName);
   for (int i = 0; i < rows_.Count(); ++i) request.listInputs << rows_.Cell(i, colInputFile);
   if (const std::optional<QString> refusal = RenameRefusal(request)) {
     // The edit stays over the row, so the user can type another name.
-    services_.desktop.Information(s_.window, *refusal);
+    services_.desktop.Information(&view_.Window(), *refusal);
     return;
   }
   const QString name = request.typed + request.extension;
   rows_.SetCell(row, colOutputName, name);
   renameJob_ = 0;
-  edit->hide();
+  edit.hide();
   slots_.Output(row).FileName = PathBytes(request.outputFolder + u'/' + name);
 }
 

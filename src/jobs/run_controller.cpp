@@ -1,19 +1,13 @@
 #include "jobs/run_controller.h"
 
-#include <QWidget>
-
 #include <stdexcept>
 
-#include "jobs/control_groups.h"
 #include "platform/product_info.h"
 #include "jobs/after_run.h"
 #include "jobs/job_slots.h"
 #include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
-#include "platform/controls/skin_button.h"
-#include "platform/controls/skin_combo_box.h"
-#include "platform/controls/skin_status_panel.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/mmo_log.h"
@@ -23,8 +17,8 @@
 namespace orbanu {
 
 RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services,
-                             RunControls controls)
-    : rows_(rows), slots_(jobSlots), services_(services), controls_(std::move(controls)) {}
+                             RunView& view)
+    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {}
 
 void RunController::Start() {
   std::vector<JobId> jobs;
@@ -32,23 +26,21 @@ void RunController::Start() {
     if (!BuildTasks(jobs)) return;
   } catch (const std::runtime_error&) {
     // The engine still winds down a stopped run: nothing changes.
-    services_.desktop.Warning(&controls_.window, product::kTitle,
+    services_.desktop.Warning(view_.BoxParent(), product::kTitle,
                               QStringLiteral("上一次转换还没有完全结束，请稍后再开始转换。"));
     return;
   }
   SetPriority();
-  ControlGroups& groups = controls_.groups;
-  groups.Switch(ControlGroup::Add, false);
+  view_.SwitchGroup(ControlGroup::Add, false);
   SetOptionsUnlocked(false);
   for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-    groups.Switch(g, false);
-  groups.Switch(ControlGroup::Stop, controls_.threadMode);
-  groups.Switch(ControlGroup::Pause, controls_.threadMode);
-  groups.Switch(ControlGroup::Resume, false);
+    view_.SwitchGroup(g, false);
+  view_.SwitchGroup(ControlGroup::Stop, view_.ThreadMode());
+  view_.SwitchGroup(ControlGroup::Pause, view_.ThreadMode());
+  view_.SwitchGroup(ControlGroup::Resume, false);
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.
-  controls_.pauseButton.setVisible(true);
-  controls_.resumeButton.setVisible(false);
+  view_.ShowPauseButton(true);
   runs_.push_back(std::move(jobs));
   unfinished_ = 0;
   stopped_ = false;
@@ -62,19 +54,18 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     services_.log.Add(QString());
     services_.log.Add(logText + QString::fromStdString(services_.engine.LastErrMsg()));
     services_.log.Add(QString());
-    services_.desktop.Warning(&controls_.window, product::kTitle,
+    services_.desktop.Warning(view_.BoxParent(), product::kTitle,
                               QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
                                   .arg(row + 1)
                                   .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind())));
     return false;
   };
   // Files may have appeared, or the folder changed, since the names were given.
-  const QString folder = controls_.outputFolder();
-  const std::vector<int> unnamed = MoveOutputsOffInputs(
-      rows_, folder, controls_.existingOutput ? controls_.existingOutput() : ExistingOutput::Rename);
+  const QString folder = view_.OutputFolder();
+  const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, folder, view_.ExistingOutputMode());
   if (!unnamed.empty()) {
     const int row = unnamed.front();
-    services_.desktop.Warning(&controls_.window, product::kTitle,
+    services_.desktop.Warning(view_.BoxParent(), product::kTitle,
                               QStringLiteral("第 %1 个文件“%2”无法转换：输出文件“%3”是转换列表中的输入文件，"
                                              "且没有可用的其他名称。\n转换没有开始。")
                                   .arg(row + 1)
@@ -99,51 +90,49 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
 int RunController::ThreadCount() const {
   // The visible "同时转换的文件数：" decides.
   bool ok = false;
-  const int n = controls_.threadCount.Text().toInt(&ok);
+  const int n = view_.ThreadCountText().toInt(&ok);
   return ok && n >= 1 ? n : 1;
 }
 
 void RunController::SetPriority() {
   static constexpr TThreadPriority kPriorities[] = {TThreadPriority::tpIdle, TThreadPriority::tpLowest,
                                                     TThreadPriority::tpLower, TThreadPriority::tpNormal};
-  const int index = controls_.priority.ItemIndex();
+  const int index = view_.PriorityIndex();
   if (index >= 0 && index < 4) services_.engine.SetThreadPriority(kPriorities[index]);
 }
 
 void RunController::Pause() {
-  controls_.groups.Switch(ControlGroup::Pause, false);
-  controls_.groups.Switch(ControlGroup::Resume, true);
+  view_.SwitchGroup(ControlGroup::Pause, false);
+  view_.SwitchGroup(ControlGroup::Resume, true);
   services_.engine.Pause();
 }
 
 void RunController::Resume() {
-  controls_.groups.Switch(ControlGroup::Pause, true);
-  controls_.groups.Switch(ControlGroup::Resume, false);
+  view_.SwitchGroup(ControlGroup::Pause, true);
+  view_.SwitchGroup(ControlGroup::Resume, false);
   services_.engine.Resume();
 }
 
 void RunController::PauseClicked() {
   Pause();
-  controls_.pauseButton.setVisible(false);
-  controls_.resumeButton.setVisible(true);
+  view_.ShowPauseButton(false);
 }
 
 void RunController::ResumeClicked() {
   Resume();
-  controls_.pauseButton.setVisible(true);
-  controls_.resumeButton.setVisible(false);
+  view_.ShowPauseButton(true);
 }
 
 void RunController::Stop() {
-  controls_.groups.Switch(ControlGroup::Stop, false);
-  controls_.groups.Switch(ControlGroup::Start, true);
+  view_.SwitchGroup(ControlGroup::Stop, false);
+  view_.SwitchGroup(ControlGroup::Start, true);
   SetOptionsUnlocked(true);
   if (!runs_.empty()) stopped_ = true;
   services_.engine.Stop(true);
 }
 
 void RunController::SetOptionsUnlocked(bool unlocked) {
-  for (QWidget* control : controls_.optionControls) control->setEnabled(unlocked);
+  view_.SetOptionsUnlocked(unlocked);
 }
 
 int RunController::RowOfTask(int taskIndex) const {
@@ -181,23 +170,22 @@ void RunController::Terminate(const TTerminateInfo& info) {
   if (info.Exception) {
     const QString reason = ReasonText(info.ExceptionKind);
     services_.desktop.ShowWarning(
-        &controls_.window, product::kTitle,
+        view_.BoxParent(), product::kTitle,
         row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)
                  : QStringLiteral("有一个文件没有转换完成：%1").arg(reason));
   }
 }
 
 void RunController::EndRun() {
-  ControlGroups& groups = controls_.groups;
-  groups.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
-  groups.SwitchKeepingSpeedButton(ControlGroup::Rename, false);
-  groups.Switch(ControlGroup::Clear, true);
-  for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) groups.Switch(g, false);
+  view_.SwitchGroupKeepingSpeedButton(ControlGroup::Delete, false);
+  view_.SwitchGroupKeepingSpeedButton(ControlGroup::Rename, false);
+  view_.SwitchGroup(ControlGroup::Clear, true);
+  for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) view_.SwitchGroup(g, false);
   SetOptionsUnlocked(true);
-  controls_.status.SetCaption(RunEndStatusText(unfinished_));
-  switch (AfterRunActionOf(controls_.afterRun.ItemIndex(), stopped_)) {
+  view_.ShowStatus(RunEndStatusText(unfinished_));
+  switch (AfterRunActionOf(view_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder:
-      controls_.openOutputFolder();
+      view_.OpenOutputFolder();
       break;
     case AfterRunAction::PowerOff:
       ShutDown();

@@ -7,44 +7,18 @@
 #include <QString>
 
 #include <deque>
-#include <functional>
 #include <vector>
 
-#include "catalog/rules/output_name.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/run_view.h"
 #include "platform/media/engine_records.h"
-
-class QWidget;
 
 namespace orbanu {
 
-class ControlGroups;
 class DesktopServices;
 class IConversionEngine;
 class JobSlots;
 class MmoLog;
-class TbsSkinButton;
-class TbsSkinComboBox;
-class TbsSkinStatusPanel;
-
-// The main window's controls that a run reads and switches; all outlive
-// the controller.
-struct RunControls {
-  QWidget& window;  // owner of the boxes
-  ControlGroups& groups;
-  // Locked during a run, in the order they are switched.
-  std::vector<QWidget*> optionControls;
-  TbsSkinComboBox& afterRun;     // "转换完成后："
-  TbsSkinComboBox& threadCount;  // "同时转换的文件数："
-  TbsSkinComboBox& priority;     // "CPU利用方式："
-  TbsSkinButton& pauseButton;    // shares its place with the resume button
-  TbsSkinButton& resumeButton;
-  TbsSkinStatusPanel& status;
-  const bool& threadMode;  // `chkThreadMode`: Stop and Pause come on with a run
-  std::function<QString()> outputFolder;
-  std::function<ExistingOutput()> existingOutput;  // "输出文件存在时："
-  std::function<void()> openOutputFolder;  // `Button20Click`
-};
 
 struct RunServices {
   IConversionEngine& engine;
@@ -54,7 +28,7 @@ struct RunServices {
 
 class RunController {
  public:
-  RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunControls controls);
+  RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunView& view);
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
 
@@ -93,7 +67,7 @@ class RunController {
   JobListModel& rows_;
   JobSlots& slots_;
   RunServices services_;
-  RunControls controls_;
+  RunView& view_;
   // The jobs of each started run whose all-done notice has not been
   // handled, oldest first: a Start right after a Stop may come before the
   // stopped run's last notices.

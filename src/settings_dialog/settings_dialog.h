@@ -15,6 +15,7 @@
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"
 
@@ -33,8 +34,7 @@ class TbsSkinOfficeComboBox;
 // What the dialog reaches outside itself: the main window's fields that it
 // writes, and what it reads of the main window and of the Options dialog.
 struct SettingsDialogLinks {
-  JobSettings& Job;       // the main window's "Video_" fields
-  int& All_Trant_Number;  // the main window's format key
+  WorkingJob& Job;  // the main window's "Video_" fields and format key
   std::function<QString()> outputFolder;      // text of Video_OutPut_Folder_Edit
   std::function<bool()> overwriteExisting;    // "直接覆盖输出文件" is checked
   std::function<std::vector<std::string>()> jobOutputNames;  // names the job rows hold

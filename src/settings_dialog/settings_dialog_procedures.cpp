@@ -32,7 +32,7 @@ void TForm6::Button2Click() {
 void TForm6::Button18Click() {
   SelectorControls selectors{};
   for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
-  FillSelectorsForKey(catalog_, FormatKey(), selectors, links_.All_Trant_Number, links_.Job);
+  FillSelectorsForKey(catalog_, FormatKey(), selectors, links_.Job);
 }
 
 int TForm6::PrepareDefaults(JobSettings& settings) const {
@@ -53,10 +53,13 @@ int TForm6::PrepareDefaults(JobSettings& settings) const {
 }
 
 void TForm6::Button5Click() {
-  links_.All_Trant_Number = PrepareDefaults(links_.Job);
+  JobSettings settings = links_.Job.Settings();
+  const int key = PrepareDefaults(settings);
+  links_.Job.Assign(std::move(settings));
+  links_.Job.SetFormatKey(key);
 }
 
-void TForm6::Button6Click() { ResetJobSettings(links_.Job); }
+void TForm6::Button6Click() { links_.Job.Reset(); }
 
 QString TForm6::SelectorText(Selector selector) const {
   const TbsSkinComboBox& box = SelectorControl(selector);
@@ -78,15 +81,20 @@ bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
   return false;
 }
 
-void TForm6::Button13Click() { ApplySelectorTextsTo(links_.Job); }
+void TForm6::Button13Click() {
+  // A text that does not convert leaves the fields before it written.
+  JobSettings settings = links_.Job.Settings();
+  ApplySelectorTextsTo(settings);
+  links_.Job.Assign(std::move(settings));
+}
 
 void TForm6::bsSkinButton2Click() {
   // The defaults and then the selector texts, written together or not at all.
-  JobSettings settings = links_.Job;
+  JobSettings settings = links_.Job.Settings();
   const int key = PrepareDefaults(settings);
   if (!ApplySelectorTextsTo(settings)) return;
-  links_.Job = std::move(settings);
-  links_.All_Trant_Number = key;
+  links_.Job.Assign(std::move(settings));
+  links_.Job.SetFormatKey(key);
   close();
 }
 

@@ -124,7 +124,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_EQ(form.bsSkinImagesMenu1->ItemIndex(), 0);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(form.All_Trant_Number, 700);
+  EXPECT_EQ(form.Job.FormatKey(), 700);
   EXPECT_EQ(form.OpenDialog1.filter.count('|'), 8) << "four entries";
   EXPECT_EQ(form.OpenDialog2.filter, form.OpenDialog1.filter);
   ASSERT_EQ(form.cboScreens.Items.size(), 19);

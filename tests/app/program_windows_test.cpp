@@ -42,8 +42,8 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
   EXPECT_EQ(windows.Form1().Form5, static_cast<QDialog*>(&windows.Form5()));
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
-  EXPECT_EQ(windows.Form1().All_Trant_Number, 100);
-  EXPECT_FALSE(windows.Form1().Job.Video_DisableVideo);
+  EXPECT_EQ(windows.Form1().Job.FormatKey(), 100);
+  EXPECT_FALSE(windows.Form1().Job.Settings().Video_DisableVideo);
   EXPECT_EQ(windows.Form6().windowTitle().toStdString(), "设置选项");
   EXPECT_EQ(windows.Form6().size(), QSize(958, 474));
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -137,7 +137,7 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   ProgramWindows& windows = Start();
   TForm1& form = windows.Form1();
   QFile(DefaultOut() + "/clip.avi").open(QIODevice::WriteOnly);
-  form.Job.Video_AddFileName = "/in/clip.mov";
+  form.Job.SetInputFile("/in/clip.mov");
   const struct {
     bool overwrite;
     const char* name;
@@ -145,11 +145,11 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   for (const auto& c : cases) {
     windows.Form5().bsSkinCheckRadioBox3->SetChecked(c.overwrite);
     windows.Form5().bsSkinCheckRadioBox6->SetChecked(!c.overwrite);
-    form.All_Trant_Number = 0;
+    form.Job.SetFormatKey(0);
     windows.Form6().Button5Click();
-    EXPECT_EQ(form.Job.Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
-    EXPECT_EQ(form.All_Trant_Number, 100);
-    EXPECT_EQ(form.Job.Video_VideoTag, "XVID");
+    EXPECT_EQ(form.Job.Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
+    EXPECT_EQ(form.Job.FormatKey(), 100);
+    EXPECT_EQ(form.Job.Settings().Video_VideoTag, "XVID");
   }
 }
 

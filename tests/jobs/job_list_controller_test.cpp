@@ -1,6 +1,8 @@
 // Rows and slots change together, and the list's one selection runs the
 // selection handler as a list view would: once for the row selected after a
-// removal or a move, never for a row that only stopped being selected.
+// removal or a move, never for a row that only stopped being selected. The
+// job list reaches the catalog, the preview and the window only through
+// their ports, here small fakes.
 
 #include "jobs/job_list_controller.h"
 
@@ -8,6 +10,8 @@
 
 #include <QTableView>
 
+#include "job_list_fakes.h"
+#include "jobs/add_report.h"
 #include "platform/mmo_log.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
@@ -41,20 +45,24 @@ class JobListControllerTest : public ::testing::Test {
   }
 
   QString Caption(int row) const { return rows_.Cell(row, colInputFile); }
+  // The files handed to the preview, in order.
+  QStringList Restored() const {
+    QStringList files;
+    for (const QString& call : calls_)
+      if (call.startsWith("SetFile ")) files << call.mid(8);
+    return files;
+  }
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
   MmoLog log_;
   JobListModel rows_;
-  QStringList restored_;  // the file each restore handed to the preview
-  JobListController controller_{rows_, {engine_, desktop_, log_}, Surface()};
-
-  JobListSurface Surface() {
-    JobListSurface surface;
-    surface.setPreviewFile = [this](const QString& path) { restored_ << path; };
-    return surface;
-  }
   QTableView view_;
+  QStringList calls_;  // every port call, in order
+  testing::FakeJobCatalog catalog_{calls_};
+  testing::FakeJobPreview preview_{calls_};
+  testing::FakeJobListView window_{calls_, view_};
+  JobListController controller_{rows_, {engine_, desktop_, log_}, {catalog_, preview_, window_}};
 };
 
 TEST_F(JobListControllerTest, AnAddTakesTheSlotWithTheRowsIndex) {
@@ -68,13 +76,13 @@ TEST_F(JobListControllerTest, AnAddTakesTheSlotWithTheRowsIndex) {
 TEST_F(JobListControllerTest, TheViewsSelectionIsTheListsSelection) {
   view_.selectRow(2);
   EXPECT_EQ(rows_.SelectedRow(), 2);
-  EXPECT_EQ(restored_, QStringList{"c"});
+  EXPECT_EQ(Restored(), QStringList{"c"});
   controller_.Select(1);
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(1, 0)});
-  EXPECT_EQ(restored_, (QStringList{"c", "b"}));
+  EXPECT_EQ(Restored(), (QStringList{"c", "b"}));
   controller_.Select(1);  // the selected row again: no event
   view_.clearSelection();  // nothing selected: the handler does nothing
-  EXPECT_EQ(restored_, (QStringList{"c", "b"}));
+  EXPECT_EQ(Restored(), (QStringList{"c", "b"}));
 }
 
 TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
@@ -91,7 +99,7 @@ TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     view_.selectRow(c.selected);
-    restored_.clear();
+    calls_.clear();
     engine_.calls.clear();
     controller_.Remove();
     EXPECT_EQ(engine_.calls, QStringList{c.task});
@@ -105,38 +113,80 @@ TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
     EXPECT_EQ(numbers, c.numbers);
     EXPECT_TRUE(controller_.Slots().IsFree(rows_.Count()));
     // Row 0 is selected afterwards and restored once.
-    EXPECT_EQ(restored_, QStringList{Caption(0)});
+    EXPECT_EQ(Restored(), QStringList{Caption(0)});
     EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(0, 0)});
   }
 }
 
 TEST_F(JobListControllerTest, MovingTheSelectedJobRestoresItOnceAtItsNewRow) {
   view_.selectRow(2);
-  restored_.clear();
+  calls_.clear();
   // Up: the two rows and slots exchange, and the moved job is selected.
   controller_.MoveUp();
-  EXPECT_EQ(restored_, QStringList{"c"});
+  EXPECT_EQ(Restored(), QStringList{"c"});
   EXPECT_EQ(Caption(1), "c");
   EXPECT_EQ(Caption(2), "b");
   EXPECT_EQ(controller_.Slots().Input(1).FileName, "c");
   EXPECT_EQ(controller_.Slots().Input(2).FileName, "b");
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(1, 0)});
   // Down, back where it was.
-  restored_.clear();
+  calls_.clear();
   controller_.MoveDown();
-  EXPECT_EQ(restored_, QStringList{"c"});
+  EXPECT_EQ(Restored(), QStringList{"c"});
   EXPECT_EQ(Caption(2), "c");
   EXPECT_EQ(controller_.Slots().Input(2).FileName, "c");
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(2, 0)});
   // At the ends nothing moves and nothing is restored.
   view_.selectRow(0);
-  restored_.clear();
+  calls_.clear();
   controller_.MoveUp();
   view_.selectRow(3);
   controller_.MoveDown();
-  EXPECT_EQ(restored_, QStringList{"d"});
+  EXPECT_EQ(Restored(), QStringList{"d"});
   EXPECT_EQ(Caption(0), "a");
   EXPECT_EQ(Caption(3), "d");
+}
+
+TEST_F(JobListControllerTest, ASelectionShowsTheJobOnTheCatalogThenOpensItsFile) {
+  rows_.SetCell(2, colCategoryCode, "2702");
+  rows_.SetCell(2, colOptionIndexCode, "040410001004");
+  calls_.clear();
+  controller_.Select(2);
+  EXPECT_EQ(calls_, (QStringList{"ShowJob 26 2 040410001004", "ResetSlider", "SetFile c", "Open"}));
+  // A job whose codes do not read back shows nothing.
+  rows_.SetCell(1, colCategoryCode, "x");
+  calls_.clear();
+  controller_.Select(1);
+  EXPECT_EQ(calls_, QStringList{});
+}
+
+TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
+  catalog_.next.settings.Video_OutPutFileName = "/out/clip.mov";
+  catalog_.next.settings.Video_VideoCodec = "mpeg4";
+  catalog_.next.settings.Video_FileExt = ".mov";
+  catalog_.next.categoryCode = 109;
+  catalog_.next.positions[static_cast<size_t>(Selector::Resolution)] = 7;
+  engine_.probe.size = 3 * 1024 * 1024;
+  calls_.clear();
+  AddReport report;
+  ASSERT_EQ(controller_.AddJob("/in/clip.mkv", report), JobListController::AddOutcome::Added);
+  EXPECT_TRUE(report.Empty());
+  EXPECT_EQ(calls_, (QStringList{"SetFile /in/clip.mkv", "NewJob /in/clip.mkv", "ShowPlaceholder 0",
+                                 "SwitchJobGroups 1", "FocusStart"}));
+  ASSERT_EQ(rows_.Count(), 5);
+  EXPECT_EQ(rows_.Cell(4, colOutputName), "clip.mov");
+  EXPECT_EQ(rows_.Cell(4, colCategoryCode), "109");
+  EXPECT_EQ(rows_.Cell(4, colOptionIndexCode), "070000000000");
+  EXPECT_EQ(rows_.Cell(4, colVideoCodec), "mpeg4");
+  ASSERT_EQ(engine_.tasks.size(), 1u);
+  EXPECT_EQ(engine_.tasks[0].output, "/out/clip.mov");
+  EXPECT_EQ(controller_.Slots().Output(4).VideoCodec, "mpeg4");
+}
+
+TEST_F(JobListControllerTest, AClearSwitchesTheWindowAndStopsThePreview) {
+  controller_.Clear();
+  EXPECT_EQ(calls_, (QStringList{"SwitchAddOn", "SwitchJobGroups 0", "ShowPlaceholder 1", "Stop", "ResetSlider"}));
+  EXPECT_EQ(rows_.Count(), 0);
 }
 
 TEST_F(JobListControllerTest, ClearingTheSlotsFreesAll501) {

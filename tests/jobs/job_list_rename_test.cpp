@@ -178,6 +178,25 @@ TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   EXPECT_FALSE(Edit().isVisible());
 }
 
+TEST_F(JobListRename, ASelectionLeavesTheEditToItsOwnExit) {
+  // Showing the selected job on the catalog moves no focus, so nothing
+  // reaches the rename from there: the edit ends when it loses the focus.
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Settle();
+  Edit().setText("a/b");
+  Rows().SetSelectedRow(0);
+  Settle();
+  EXPECT_TRUE(desktop_.boxes.empty());
+  EXPECT_TRUE(Edit().isVisible());
+  EXPECT_EQ(Edit().text(), "a/b");
+  Form().lvFiles->setFocus();
+  Settle();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("不能用作文件名"));
+  EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
+}
+
 TEST_F(JobListRename, TheEditGoesWithItsRow) {
   const struct {
     const char* what;

@@ -54,7 +54,7 @@ TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
     Rows().SetSelectedRow(c.row);
     EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), c.menuIndex);
     EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), c.formatIndex);
-    EXPECT_EQ(Form().All_Trant_Number, c.key);
+    EXPECT_EQ(Form().Job.FormatKey(), c.key);
     EXPECT_EQ(Cell(c.row, colCategoryCode), c.categoryCode);
     // The row's code is the positions shown.
     EXPECT_EQ(Cell(c.row, colOptionIndexCode), ShownCode());

@@ -109,7 +109,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   void ChooseFormat(int key) {
     Rows().SetSelectedRow(-1);
     PickFormat(key);
-    ASSERT_EQ(Form().All_Trant_Number, key);
+    ASSERT_EQ(Form().Job.FormatKey(), key);
   }
   // The same for whatever row is selected: a format change of that row.
   void PickFormat(int key) {

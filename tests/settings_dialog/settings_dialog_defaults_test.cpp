@@ -87,16 +87,16 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
     rowNames = c.rowNames;
     TForm6& dialog = Make();
     Choose(c.key);
-    job = Scribbled();
-    job.Video_AddFileName = QString(c.input).replace("@", folder).toStdString();
-    const std::string input = job.Video_AddFileName;
-    allTrantNumber = 0;
+    job.Assign(Scribbled());
+    job.SetInputFile(QString(c.input).replace("@", folder).toStdString());
+    const std::string input = job.Settings().Video_AddFileName;
+    job.SetFormatKey(0);
 
     dialog.Button5Click();
-    EXPECT_EQ(allTrantNumber, c.key);
-    EXPECT_EQ(job.Video_OutPutFileName, Out(c.outputName));
-    EXPECT_EQ(job.Video_AddFileName, input);
-    std::map<std::string, std::string> fields = Fields(job);
+    EXPECT_EQ(job.FormatKey(), c.key);
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, Out(c.outputName));
+    EXPECT_EQ(job.Settings().Video_AddFileName, input);
+    std::map<std::string, std::string> fields = Fields(job.Settings());
     for (const auto& [name, value] : c.fields) EXPECT_EQ(fields[name], value) << name;
     for (const QString& name : c.existing) QFile::remove(folder + "/" + name);
   }
@@ -108,32 +108,33 @@ TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
   PutFile("old.avi");
   TForm6& dialog = Make();
   dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
-  job = Scribbled();
-  job.Video_OutPutFileName = "/elsewhere/old.avi";
-  job.Video_DisableVideo = true;
-  JobSettings expected = job;
+  JobSettings scribbled = Scribbled();
+  scribbled.Video_OutPutFileName = "/elsewhere/old.avi";
+  scribbled.Video_DisableVideo = true;
+  job.Assign(scribbled);
+  JobSettings expected = job.Settings();
   expected.Video_OutPutFileName = Out("old_1.avi");
   expected.Video_DisableVideo = false;
   dialog.Button5Click();
-  EXPECT_EQ(job, expected);
-  EXPECT_EQ(allTrantNumber, dialog.FormatKey());
+  EXPECT_EQ(job.Settings(), expected);
+  EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
 }
 
 // An entry after another: the fields the second leaves keep the first's.
 TEST_F(Defaults, RmAfterMp3KeepsTheAudioFields) {
   TForm6& dialog = Make();
-  job.Video_AddFileName = "/in/clip.wav";
+  job.SetInputFile("/in/clip.wav");
   Choose(200);
   dialog.Button5Click();
-  ASSERT_TRUE(job.Video_DisableVideo);
+  ASSERT_TRUE(job.Settings().Video_DisableVideo);
   Choose(114);
   dialog.Button5Click();
-  EXPECT_FALSE(job.Video_DisableVideo);
-  EXPECT_EQ(job.Video_VideoCodec, "rv20");
-  EXPECT_EQ(job.Video_AudioCodec, "libmp3lame");
-  EXPECT_EQ(job.Video_AudioSampleRate, "48000");
-  EXPECT_EQ(job.Video_FileExt, ".mp3");
-  EXPECT_EQ(job.Video_OutPutFileName, Out("clip.rm"));
+  EXPECT_FALSE(job.Settings().Video_DisableVideo);
+  EXPECT_EQ(job.Settings().Video_VideoCodec, "rv20");
+  EXPECT_EQ(job.Settings().Video_AudioCodec, "libmp3lame");
+  EXPECT_EQ(job.Settings().Video_AudioSampleRate, "48000");
+  EXPECT_EQ(job.Settings().Video_FileExt, ".mp3");
+  EXPECT_EQ(job.Settings().Video_OutPutFileName, Out("clip.rm"));
 }
 
 }  // namespace

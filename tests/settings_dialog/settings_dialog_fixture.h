@@ -30,7 +30,7 @@ class SettingsDialogFixture : public ::testing::Test {
 
   TForm6& Make() {
     dialog_ = std::make_unique<TForm6>(
-        SettingsDialogLinks{job, allTrantNumber, [this] { return folder; },
+        SettingsDialogLinks{job, [this] { return folder; },
                             [this] { return overwrite; }, [this] { return rowNames; }},
         desktop);
     return *dialog_;
@@ -52,8 +52,11 @@ class SettingsDialogFixture : public ::testing::Test {
 
   QString SelectorText(Selector s) const { return dialog_->SelectorText(s); }
 
-  JobSettings job;
-  int allTrantNumber = -5;
+  WorkingJob job = [] {
+    WorkingJob start;
+    start.SetFormatKey(-5);
+    return start;
+  }();
   QString folder;
   bool overwrite = false;
   std::vector<std::string> rowNames;

@@ -44,23 +44,23 @@ TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
     TForm6& dialog = Make();
     Choose(c.key);
     for (const auto& [selector, index] : c.picks) dialog.SelectorControl(selector).SetItemIndex(index);
-    job.Video_AddFileName = "/in/clip.mov";
+    job.SetInputFile("/in/clip.mov");
     dialog.show();
 
     dialog.bsSkinButton2->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(desktop.boxes.empty());
-    EXPECT_EQ(allTrantNumber, c.key);
-    EXPECT_EQ(job.Video_FrameSize, c.frameSize);
-    EXPECT_EQ(job.Video_FrameRate, c.frameRate);
-    EXPECT_EQ(job.Video_VideoBitrate, c.videoBitrate);
-    EXPECT_EQ(job.Video_AudioSampleRate, c.sampleRate);
-    EXPECT_EQ(job.Video_AudioBitrate, c.audioBitrate);
-    EXPECT_EQ(job.Video_FrameAspectRatio, c.aspect);
+    EXPECT_EQ(job.FormatKey(), c.key);
+    EXPECT_EQ(job.Settings().Video_FrameSize, c.frameSize);
+    EXPECT_EQ(job.Settings().Video_FrameRate, c.frameRate);
+    EXPECT_EQ(job.Settings().Video_VideoBitrate, c.videoBitrate);
+    EXPECT_EQ(job.Settings().Video_AudioSampleRate, c.sampleRate);
+    EXPECT_EQ(job.Settings().Video_AudioBitrate, c.audioBitrate);
+    EXPECT_EQ(job.Settings().Video_FrameAspectRatio, c.aspect);
     // The defaults came first.
-    EXPECT_EQ(job.Video_OutPutFileName, Out("clip" + QString::fromStdString(
-                                                         ExtensionOf(job.Video_OutPutFileName))));
-    EXPECT_EQ(job.Video_DisableVideo, c.key / 100 == 2);
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, Out("clip" + QString::fromStdString(
+                                                         ExtensionOf(job.Settings().Video_OutPutFileName))));
+    EXPECT_EQ(job.Settings().Video_DisableVideo, c.key / 100 == 2);
   }
 }
 
@@ -68,14 +68,14 @@ TEST_F(OkCancel, CancelChangesNothing) {
   TForm6& dialog = Make();
   Choose(302);
   dialog.SelectorControl(Selector::VideoBitrate).SetItemIndex(0);
-  job = Scribbled();
-  allTrantNumber = 7;
-  const JobSettings before = job;
+  job.Assign(Scribbled());
+  job.SetFormatKey(7);
+  const JobSettings before = job.Settings();
   dialog.show();
   dialog.bsSkinButton3->click();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(job, before);
-  EXPECT_EQ(allTrantNumber, 7);
+  EXPECT_EQ(job.Settings(), before);
+  EXPECT_EQ(job.FormatKey(), 7);
 }
 
 // A text that does not convert: one message naming it, the dialog stays
@@ -104,16 +104,16 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
     } else {
       dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
     }
-    job = Scribbled();
-    job.Video_AddFileName = "/in/clip.mov";
-    allTrantNumber = 7;
-    const JobSettings before = job;
+    job.Assign(Scribbled());
+    job.SetInputFile("/in/clip.mov");
+    job.SetFormatKey(7);
+    const JobSettings before = job.Settings();
     dialog.show();
 
     dialog.bsSkinButton2->click();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(job, before);
-    EXPECT_EQ(allTrantNumber, 7);
+    EXPECT_EQ(job.Settings(), before);
+    EXPECT_EQ(job.FormatKey(), 7);
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].kind, "warning");
     const QString label = c.selector == Selector::VideoBitrate ? "视频比特率：" : "音频比特率：";
@@ -122,7 +122,7 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
 
     // The selector-text procedure alone refuses the same way.
     dialog.Button13Click();
-    EXPECT_EQ(job, before);
+    EXPECT_EQ(job.Settings(), before);
     EXPECT_EQ(desktop.boxes.size(), 2u);
     dialog.hide();
   }

@@ -60,9 +60,9 @@ TEST_F(Profiles, EachKindOfFormat) {
     SCOPED_TRACE(c.what);
     TForm6& dialog = Make();
     for (const int key : c.keys) Choose(key);
-    EXPECT_EQ(allTrantNumber, c.keys.back());
+    EXPECT_EQ(job.FormatKey(), c.keys.back());
     // The fill writes False even for a format without video.
-    EXPECT_FALSE(job.Video_DisableVideo);
+    EXPECT_FALSE(job.Settings().Video_DisableVideo);
     for (size_t i = 0; i < 6; ++i) {
       const ShownSelector& want = c.shown[i];
       const TbsSkinComboBox& box = dialog.SelectorControl(kTableOrder[i]);
@@ -78,11 +78,15 @@ TEST_F(Profiles, EachKindOfFormat) {
 TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
   TForm6& dialog = Make();
   Choose(200);
-  job.Video_DisableVideo = true;
+  {
+    JobSettings edited = job.Settings();
+    edited.Video_DisableVideo = true;
+    job.Assign(edited);
+  }
   dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
   EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Count(), 0);
-  EXPECT_EQ(allTrantNumber, dialog.FormatKey());
-  EXPECT_FALSE(job.Video_DisableVideo);
+  EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
+  EXPECT_FALSE(job.Settings().Video_DisableVideo);
   for (const Selector s : kAllSelectors) {
     EXPECT_EQ(dialog.SelectorControl(s).Count(), 0);
     EXPECT_TRUE(dialog.SelectorControl(s).isEnabled());
@@ -98,7 +102,7 @@ TEST_F(Profiles, SameCategoryAgainRefillsFromFormatZero) {
   dialog.bsSkinOfficeComboBox2->SetItemIndex(9);
   EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Count(), 8);
   EXPECT_EQ(dialog.bsSkinOfficeComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(allTrantNumber, 1000);
+  EXPECT_EQ(job.FormatKey(), 1000);
   EXPECT_EQ(SelectorText(Selector::Resolution), "480*272");
 }
 

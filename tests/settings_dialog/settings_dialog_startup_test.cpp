@@ -15,15 +15,19 @@ namespace {
 using StartUp = SettingsDialogFixture;
 
 TEST_F(StartUp, FillsItsFirstFormatAndWritesTheTwoFields) {
-  job = Scribbled();
-  job.Video_DisableVideo = true;
-  JobSettings expected = job;
+  job.Assign(Scribbled());
+  {
+    JobSettings edited = job.Settings();
+    edited.Video_DisableVideo = true;
+    job.Assign(edited);
+  }
+  JobSettings expected = job.Settings();
   expected.Video_DisableVideo = false;
   TForm6& dialog = Make();
 
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(allTrantNumber, 100);
-  EXPECT_EQ(job, expected) << "nothing but Video_DisableVideo is written";
+  EXPECT_EQ(job.FormatKey(), 100);
+  EXPECT_EQ(job.Settings(), expected) << "nothing but Video_DisableVideo is written";
 
   EXPECT_EQ(dialog.bsSkinOfficeComboBox2->Count(), 12);
   EXPECT_EQ(dialog.bsSkinOfficeComboBox2->ItemIndex(), 0);

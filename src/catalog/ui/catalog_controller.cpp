@@ -21,14 +21,9 @@ constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitra
 
 }  // namespace
 
-CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs,
-                                     JobSettings& settings, int& allTrantNumber,
+CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
                                      const CatalogGeneration& catalog)
-    : c_(controls),
-      jobs_(jobs),
-      settings_(settings),
-      allTrantNumber_(allTrantNumber),
-      catalog_(catalog) {}
+    : c_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
 
 TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
   return orbanu::SelectorControl(c_, selector);
@@ -42,72 +37,76 @@ void CatalogController::SetUpControls() {
   for (const FormatCategory& category : catalog_.categories) {
     menu.AddItem({QtText(category.caption), category.imageIndex});
   }
-  menu.OnChange = [this] { bsSkinImagesMenu1Change(); };
+  menu.OnChange = [this] { CategoryChosen(); };
   c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
 
   TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
   chooser.SetImages(FormatItemPictures());
   chooser.SetListBoxItemHeight(60);
-  chooser.OnChange = [this] { bsSkinOfficeComboBox1Change(); };
+  chooser.OnChange = [this] { FormatChosen(); };
 
   for (const Selector s : kAllSelectors) {
     SelectorControl(s).OnChange = [this, s] { SelectorChange(s); };
   }
 }
 
-void CatalogController::Button6Click() { ResetJobSettings(settings_); }
+void CatalogController::ResetWorkingJob() { job_.Reset(); }
 
-void CatalogController::Button13Click() {
+void CatalogController::TakeSelectorTexts() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
     texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
   }
-  ApplySelectorTexts(settings_, texts);
+  JobSettings settings = job_.Settings();
+  ApplySelectorTexts(settings, texts);
+  job_.Assign(std::move(settings));
 }
 
-void CatalogController::Button30Click() {
+void CatalogController::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
-                    [this] { bsSkinOfficeComboBox1Change(); });
+                    [this] { FormatChosen(); });
 }
 
-void CatalogController::Button32Click() {
+void CatalogController::PrepareForRow(int row) {
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
+  claims.inputPath = job_.Settings().Video_AddFileName;
+  JobSettings settings = job_.Settings();
+  const int key = PrepareJobSettings(settings, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                     c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  job_.Assign(std::move(settings));
+  job_.SetFormatKey(key);
+}
+
+void CatalogController::PrepareNewJob() {
   // A new job: every row's name is taken, and so is the file being added.
-  NameClaims claims = ClaimsBesideRow(jobs_, -1);
-  claims.inputPath = settings_.Video_AddFileName;
-  allTrantNumber_ =
-      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  PrepareForRow(-1);
 }
 
 void CatalogController::ApplyFormatDefaultsToSelectedRow() {
   const int row = jobs_.SelectedRow();
-  NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = settings_.Video_AddFileName;
-  allTrantNumber_ =
-      PrepareJobSettings(settings_, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                         c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
-  WriteFormatColumns(jobs_, row, settings_);
+  PrepareForRow(row);
+  WriteFormatColumns(jobs_, row, job_.Settings());
 }
 
-void CatalogController::Button33Click() {
+void CatalogController::FillSelectors() {
   FillSelectorsForKey(catalog_,
                       FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                   c_.bsSkinOfficeComboBox1.ItemIndex()),
-                      SelectorsOf(c_), allTrantNumber_, settings_);
+                      SelectorsOf(c_), job_);
 }
 
-void CatalogController::bsSkinImagesMenu1Change() { Button30Click(); }
+void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
 
-void CatalogController::bsSkinOfficeComboBox1Change() {
-  Button33Click();
+void CatalogController::FormatChosen() {
+  FillSelectors();
   const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
   ApplyFormatDefaultsToSelectedRow();
-  Button13Click();
+  TakeSelectorTexts();
 
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
@@ -122,7 +121,7 @@ void CatalogController::bsSkinOfficeComboBox1Change() {
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   WriteShownPositions();
-  if (c_.focusJobList) c_.focusJobList();
+  FocusJobList();
 }
 
 void CatalogController::WriteShownPositions() {
@@ -140,16 +139,34 @@ void CatalogController::SelectorChange(Selector selector) {
   const QString code = jobs_.Cell(row, colOptionIndexCode);
   jobs_.SetCell(row, colOptionIndexCode,
                 QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
-  ApplySelectorText(settings_, selector, Utf8(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(settings_, selector)));
-  if (c_.focusJobList) c_.focusJobList();
+  job_.ApplySelectorText(selector, Utf8(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(job_.Settings(), selector)));
+  FocusJobList();
+}
+
+void CatalogController::FocusJobList() {
+  if (c_.focusJobList && !showingJob_) c_.focusJobList();
+}
+
+JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
+  job_.SetInputFile(inputPath);
+  PrepareNewJob();
+  TakeSelectorTexts();
+  return job_.Settings();
+}
+
+void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes) {
+  showingJob_ = true;
+  RestoreFormat(categoryMenuIndex, formatIndex);
+  RestoreSelectorIndexes(indexes);
+  showingJob_ = false;
 }
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
   if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
-  Button30Click();
+  ShowCategoryFormats();
   c_.bsSkinMenuSpeedButton2.update();
   c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
   nameBeforeRestore_.reset();

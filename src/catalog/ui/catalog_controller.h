@@ -2,7 +2,7 @@
 // The main window's output format catalog at work: the category menu and
 // its drop-down button, the format chooser, the six parameter selectors and
 // their change handlers, which move the selected job row along with them.
-// The main window owns the controls, the job list and the JobSettings; it
+// The main window owns the controls, the job list and the working job; it
 // builds one controller over them and forwards its procedure buttons.
 
 #include <QString>
@@ -13,6 +13,7 @@
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/rules/format_codes.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"
@@ -43,8 +44,8 @@ struct CatalogControls {
 
 class CatalogController {
  public:
-  CatalogController(const CatalogControls& controls, JobListModel& jobs, JobSettings& settings,
-                    int& allTrantNumber, const CatalogGeneration& catalog = CurrentCatalog());
+  CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
+                    const CatalogGeneration& catalog = CurrentCatalog());
   CatalogController(const CatalogController&) = delete;
   CatalogController& operator=(const CatalogController&) = delete;
 
@@ -52,19 +53,35 @@ class CatalogController {
   // button, and the change handlers on the controls. Fires nothing.
   void SetUpControls();
 
-  // Procedure buttons.
-  void Button6Click();   // "初始化数据": reset the JobSettings
-  void Button13Click();  // "确认预置选项数据": selector texts into JobSettings
-  void Button30Click();  // "新添加combox": fill the chooser, select format 0
-  // "new根据combox添加数据" as the add paths run it: the chosen format's
-  // defaults and the output path for Video_AddFileName; writes no row.
-  void Button32Click();
-  void Button33Click();  // "new根据combox添加预设选项": fill the six selectors
+  // Every working field but the input file back to its initial value.
+  void ResetWorkingJob();
+  // The six selectors' texts into the working job.
+  void TakeSelectorTexts();
+  // The chosen category's formats into the chooser, format 0 selected
+  // (`Button30Click`).
+  void ShowCategoryFormats();
+  // The chosen format's defaults and the output path for the input file
+  // into the working job, as the add runs it; writes no row.
+  void PrepareNewJob();
+  // The six selectors filled for the chosen format (`Button33Click`).
+  void FillSelectors();
 
-  // Change handlers.
-  void bsSkinImagesMenu1Change();
-  void bsSkinOfficeComboBox1Change();
+  // The controls' changes: a category picked in the menu, a format in the
+  // chooser (both also moving the selected row along), a selector's item.
+  void CategoryChosen();
+  void FormatChosen();
   void SelectorChange(Selector selector);
+
+  // The settings of a new job for `inputPath` under the format and the
+  // selector texts shown, with its output path (every row's name and the
+  // file itself are taken); they also become the working job. Writes
+  // no row.
+  JobSettings NewJobSettings(const std::string& inputPath);
+
+  // A selected job back on the controls: RestoreFormat, then
+  // RestoreSelectorIndexes. The focus stays where it is, so nothing that a
+  // focus change would end (an open rename) ends here.
+  void ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes);
 
   // Row selection: the row's category and format back on the controls
   // (menu index written without an event, chooser refilled, button repainted,
@@ -86,16 +103,20 @@ class CatalogController {
   QString OutputExtensionOf(const QString& categoryCode) const;
 
  private:
+  // Reset, the chosen format's defaults and the output path for the input
+  // file, the names beside `row` taken (-1: every row's), into the working job.
+  void PrepareForRow(int row);
   void ApplyFormatDefaultsToSelectedRow();
   // The selected row's option index code from the positions shown.
   void WriteShownPositions();
+  void FocusJobList();
 
   CatalogControls c_;
   JobListModel& jobs_;
-  JobSettings& settings_;
-  int& allTrantNumber_;
+  WorkingJob& job_;
   const CatalogGeneration& catalog_;
   std::optional<QString> nameBeforeRestore_;
+  bool showingJob_ = false;  // ShowJob runs: the handlers move no focus
 };
 
 }  // namespace orbanu

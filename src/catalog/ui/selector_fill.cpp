@@ -30,12 +30,11 @@ TbsSkinComboBox& Box(const SelectorControls& selectors, Selector s) {
 
 const ChoiceProfile* FillSelectorsForKey(const CatalogGeneration& catalog, int key,
                                          const SelectorControls& selectors,
-                                         int& allTrantNumber, JobSettings& settings) {
+                                         WorkingJob& job) {
   for (const Selector s : kFormOrder) Box(selectors, s).ClearItems();
   for (const Selector s : kFormOrder) Box(selectors, s).setEnabled(true);
 
-  allTrantNumber = key;
-  settings.Video_DisableVideo = false;
+  job.ChooseFormat(key);
   const ChoiceProfile* profile = FindChoiceProfile(catalog, key);
   if (!profile) return nullptr;
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 
 namespace orbanu {
 
@@ -14,13 +14,13 @@ class TbsSkinComboBox;
 // The six selectors, indexed by Selector.
 using SelectorControls = std::array<TbsSkinComboBox*, kSelectorCount>;
 
-// Clears and enables the six selectors, stores `key` and
-// Video_DisableVideo = false, then fills each selector with its list and
+// Clears and enables the six selectors, chooses format `key` in the
+// working job, then fills each selector with its list and
 // default item (aspect mode last) and locks the four video selectors of an
 // audio-only format. A key without a profile leaves them empty and enabled.
 // Returns the profile, or nullptr.
 const ChoiceProfile* FillSelectorsForKey(const CatalogGeneration& catalog, int key,
                                          const SelectorControls& selectors,
-                                         int& allTrantNumber, JobSettings& settings);
+                                         WorkingJob& job);
 
 }  // namespace orbanu

@@ -27,15 +27,9 @@ QString NoFreeNameMessage(const std::string& name) {
 
 FirstGenerationCatalog::FirstGenerationCatalog(const CatalogControls& controls,
                                                TbsSkinOfficeComboBox& categoryChooser,
-                                               JobListModel& jobs, JobSettings& settings,
-                                               int& allTrantNumber,
+                                               JobListModel& jobs, WorkingJob& job,
                                                std::function<void(const QString&)> report)
-    : c_(controls),
-      categoryChooser_(categoryChooser),
-      jobs_(jobs),
-      settings_(settings),
-      allTrantNumber_(allTrantNumber),
-      report_(std::move(report)) {}
+    : c_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job), report_(std::move(report)) {}
 
 void FirstGenerationCatalog::SetUpCategoryChooser() {
   categoryChooser_.SetImages(CategoryPictures(Tables()));
@@ -55,25 +49,27 @@ int FirstGenerationCatalog::CurrentKey() const {
   return FormatKey(categoryChooser_.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
 }
 
-void FirstGenerationCatalog::Button2Click() {
+void FirstGenerationCatalog::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
                     [this] { FormatChosen(); }, EmptyFill::SelectNothing);
 }
 
-void FirstGenerationCatalog::Button5Click() {
+void FirstGenerationCatalog::ApplyChosenFormat() {
   const int row = jobs_.SelectedRow();
   const int key = CurrentKey();
   NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = settings_.Video_AddFileName;
+  claims.inputPath = job_.Settings().Video_AddFileName;
   const OutputTarget target = TargetOf(c_, std::move(claims));
 
-  allTrantNumber_ = key;
-  const bool named = PrepareJobSettingsForKey(settings_, Tables(), key, target);
+  job_.SetFormatKey(key);
+  JobSettings settings = job_.Settings();
+  const bool named = PrepareJobSettingsForKey(settings, Tables(), key, target);
+  job_.Assign(std::move(settings));
   const FormatDefaults* defaults = FindFormatDefaults(Tables(), key);
   if (!named) {
-    report_(NoFreeNameMessage(ReplaceExtension(FileNamePart(settings_.Video_AddFileName),
+    report_(NoFreeNameMessage(ReplaceExtension(FileNamePart(job_.Settings().Video_AddFileName),
                                                defaults ? defaults->outputExt : "")));
     return;
   }
@@ -91,18 +87,18 @@ void FirstGenerationCatalog::Button5Click() {
     report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
     return;
   }
-  WriteFormatColumns(jobs_, row, settings_);
+  WriteFormatColumns(jobs_, row, job_.Settings());
   jobs_.SetCell(row, colOutputName, QtText(*renamed));
 }
 
-void FirstGenerationCatalog::Button18Click() {
-  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), allTrantNumber_, settings_);
+void FirstGenerationCatalog::FillSelectors() {
+  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), job_);
 }
 
 void FirstGenerationCatalog::FormatChosen() {
-  Button18Click();
+  FillSelectors();
   if (!jobs_.HasSelection()) return;
-  Button5Click();
+  ApplyChosenFormat();
   if (c_.focusJobList) c_.focusJobList();
 }
 

@@ -2,7 +2,7 @@
 // The main window's first-generation catalog at work: its hidden category
 // chooser and the three procedures that fill the format chooser, apply a
 // format's job defaults and fill the six selectors from its profile. It acts
-// on the same controls, job list and JobSettings as the current catalog; the
+// on the same controls, job list and working job as the current catalog; the
 // main window forwards its hidden procedure buttons here.
 
 #include <QString>
@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/ui/catalog_controller.h"
 
 namespace orbanu {
@@ -23,8 +23,7 @@ class FirstGenerationCatalog {
   // `categoryChooser` is bsSkinOfficeComboBox2; `report` shows a problem to
   // the user.
   FirstGenerationCatalog(const CatalogControls& controls, TbsSkinOfficeComboBox& categoryChooser,
-                         JobListModel& jobs, JobSettings& settings, int& allTrantNumber,
-                         std::function<void(const QString&)> report);
+                         JobListModel& jobs, WorkingJob& job, std::function<void(const QString&)> report);
   FirstGenerationCatalog(const FirstGenerationCatalog&) = delete;
   FirstGenerationCatalog& operator=(const FirstGenerationCatalog&) = delete;
 
@@ -32,14 +31,14 @@ class FirstGenerationCatalog {
   // and unlock switch the chooser with the other option controls.
   void SetUpCategoryChooser();
 
-  // "添加combox": the chosen category's formats into the format chooser,
-  // whose selections then go to this catalog.
-  void Button2Click();
-  // "根据combox添加数据": reset, the format's job defaults with the output
-  // name and, with a row selected, the row's format columns and name.
-  void Button5Click();
-  // "根据combox添加预设选项": the six selectors from the format's profile.
-  void Button18Click();
+  // The chosen category's formats into the format chooser, whose
+  // selections then go to this catalog (`Button2Click`).
+  void ShowCategoryFormats();
+  // Reset, the format's job defaults with the output name and, with a row
+  // selected, the row's format columns and name (`Button5Click`).
+  void ApplyChosenFormat();
+  // The six selectors from the format's profile (`Button18Click`).
+  void FillSelectors();
 
   // A format chosen in a chooser this catalog filled.
   void FormatChosen();
@@ -51,8 +50,7 @@ class FirstGenerationCatalog {
   CatalogControls c_;
   TbsSkinOfficeComboBox& categoryChooser_;
   JobListModel& jobs_;
-  JobSettings& settings_;
-  int& allTrantNumber_;
+  WorkingJob& job_;
   std::function<void(const QString&)> report_;
 };
 

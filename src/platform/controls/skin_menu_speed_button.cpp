@@ -1,5 +1,7 @@
 #include "platform/controls/skin_menu_speed_button.h"
 
+#include <QCursor>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -18,6 +20,18 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu* menu) {
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setIconSize(QSize(48, 48));
   connect(menu, &TbsSkinImagesMenu::Chosen, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+  menu->installEventFilter(this);
+}
+
+bool TbsSkinMenuSpeedButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == imagesMenu_ && event->type() == QEvent::Hide) LeaveUnlessUnderMouse();
+  return QToolButton::eventFilter(watched, event);
+}
+
+void TbsSkinMenuSpeedButton::LeaveUnlessUnderMouse() {
+  if (rect().contains(mapFromGlobal(QCursor::pos()))) return;
+  setAttribute(Qt::WA_UnderMouse, false);
+  update();
 }
 
 void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
@@ -25,7 +39,8 @@ void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
     imagesMenu_->Popup(QRect(mapToGlobal(QPoint(0, 0)), size()));
     return;
   }
-  QToolButton::mousePressEvent(event);
+  QToolButton::mousePressEvent(event);  // a plain menu returns once it closed
+  if (menu()) LeaveUnlessUnderMouse();
 }
 
 void TbsSkinMenuSpeedButton::paintEvent(QPaintEvent* event) {

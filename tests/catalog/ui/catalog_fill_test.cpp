@@ -27,7 +27,7 @@ TEST_F(CatalogFill, StartUpShowsIPhoneWithItsFirstFormatAndDefaultItems) {
   EXPECT_EQ(chooser.Count(), 15);
   EXPECT_EQ(chooser.ItemIndex(), 0);
   EXPECT_EQ(chooser.Text(), "iPhone - 标准iPhone MPEG-4视频(*.mp4)");
-  EXPECT_EQ(allTrantNumber, 700);
+  EXPECT_EQ(job.FormatKey(), 700);
 
   const SelectorState expected[] = {
       {&box1, 25, 7, "480*320"},        {&box2, 9, 3, "768 kbps"},
@@ -64,7 +64,7 @@ TEST_F(CatalogFill, ChooserItemsTakeTheirCaptionsAndTwoPictures) {
   UserChoosesCategory(26);
   EXPECT_EQ(chooser.Count(), 13);
   EXPECT_EQ(chooser.Text(), "MP3 - MPEG Layer-3音频格式(*.mp3)");
-  EXPECT_EQ(allTrantNumber, 3000);
+  EXPECT_EQ(job.FormatKey(), 3000);
   EXPECT_EQ(catalog->CurrentCategoryCode(), 2700);
 }
 
@@ -83,7 +83,7 @@ TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {
   EXPECT_TRUE(box10.isEnabled());
   EXPECT_GT(box3.Count(), 1);
   // The fill itself never marks the job settings as audio only.
-  EXPECT_FALSE(settings.Video_DisableVideo);
+  EXPECT_FALSE(job.Settings().Video_DisableVideo);
 
   chooser.SetItemIndex(0);
   UserChoosesCategory(0);
@@ -93,15 +93,19 @@ TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {
 }
 
 TEST_F(CatalogFill, SelectorTextsIntoJobSettings) {
-  settings.Video_VideoCodec = "kept";
-  catalog->Button13Click();
-  EXPECT_EQ(settings.Video_FrameSize, "480*320");
-  EXPECT_EQ(settings.Video_VideoBitrate, 768000);
-  EXPECT_EQ(settings.Video_FrameRate, "25.00");
-  EXPECT_EQ(settings.Video_FrameAspectRatio, "");
-  EXPECT_EQ(settings.Video_AudioBitrate, 128000);
-  EXPECT_EQ(settings.Video_AudioSampleRate, "48000");
-  EXPECT_EQ(settings.Video_VideoCodec, "kept");
+  {
+    JobSettings edited = job.Settings();
+    edited.Video_VideoCodec = "kept";
+    job.Assign(edited);
+  }
+  catalog->TakeSelectorTexts();
+  EXPECT_EQ(job.Settings().Video_FrameSize, "480*320");
+  EXPECT_EQ(job.Settings().Video_VideoBitrate, 768000);
+  EXPECT_EQ(job.Settings().Video_FrameRate, "25.00");
+  EXPECT_EQ(job.Settings().Video_FrameAspectRatio, "");
+  EXPECT_EQ(job.Settings().Video_AudioBitrate, 128000);
+  EXPECT_EQ(job.Settings().Video_AudioSampleRate, "48000");
+  EXPECT_EQ(job.Settings().Video_VideoCodec, "kept");
 }
 
 TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
@@ -109,11 +113,11 @@ TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
   AddRow("/clips/other.avi", "holiday_1.mp4");
   const JobRow before = jobs.Row(0);
   SelectRow(0);
-  settings.Video_AddFileName = "/clips/holiday.avi";
-  catalog->Button32Click();
-  EXPECT_EQ(allTrantNumber, 700);
-  EXPECT_EQ(settings.Video_VideoCodec, "mpeg4");
-  EXPECT_EQ(settings.Video_OutPutFileName, outputFolder.string() + "/holiday_2.mp4");
+  job.SetInputFile("/clips/holiday.avi");
+  catalog->PrepareNewJob();
+  EXPECT_EQ(job.FormatKey(), 700);
+  EXPECT_EQ(job.Settings().Video_VideoCodec, "mpeg4");
+  EXPECT_EQ(job.Settings().Video_OutPutFileName, outputFolder.string() + "/holiday_2.mp4");
   EXPECT_EQ(jobs.Row(0), before);  // an add writes no row
 }
 

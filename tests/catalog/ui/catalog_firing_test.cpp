@@ -15,7 +15,7 @@ TEST_F(CatalogFiring, WritingTheMenuIndexFromCodeFiresNothing) {
   const JobRow before = jobs.Row(0);
   menu.SetItemIndex(6);
   EXPECT_EQ(chooser.Count(), 15);
-  EXPECT_EQ(allTrantNumber, 700);
+  EXPECT_EQ(job.FormatKey(), 700);
   EXPECT_EQ(jobs.Row(0), before);
   EXPECT_EQ(menu.SelectedCaption(), "AVI视频");  // what the button shows when repainted
 }
@@ -68,7 +68,7 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
   TbsSkinComboBox r, vb, ab, asp, fps, sr;
   const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr,
                                  {}, {}, {}};
-  CatalogController fresh(controls, jobs, settings, allTrantNumber);
+  CatalogController fresh(controls, jobs, job);
   fresh.SetUpControls();
 
   // At each firing: which selector, and the item counts of all six in the
@@ -87,7 +87,7 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
     };
   }
   freshMenu.SetItemIndex(0);  // as at start-up: key 700
-  fresh.Button30Click();
+  fresh.ShowCategoryFormats();
 
   const std::vector<std::pair<std::string, QList<int>>> expected = {
       {"resolution", {25, 0, 0, 0, 0, 0}},    {"video bitrate", {25, 9, 0, 0, 0, 0}},

@@ -19,12 +19,12 @@ void CatalogFixture::SetUp() {
       [this] { return QString::fromStdString(outputFolder.string()); },
       [this] { return existing; },
       [this] { ++focusCount; }};
-  catalog = std::make_unique<CatalogController>(controls, jobs, settings, allTrantNumber);
+  catalog = std::make_unique<CatalogController>(controls, jobs, job);
   catalog->SetUpControls();
   // What the main window's creation does: category 0 without an event,
   // then its formats.
   menu.SetItemIndex(0);
-  catalog->Button30Click();
+  catalog->ShowCategoryFormats();
   focusCount = 0;
 }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "catalog/job_settings.h"
+#include "catalog/rules/working_job.h"
 #include "catalog/ui/catalog_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
@@ -40,8 +40,7 @@ class CatalogFixture : public ::testing::Test {
   TbsSkinOfficeComboBox chooser;
   TbsSkinComboBox box1, box2, box3, box4, box9, box10;
   JobListModel jobs;
-  JobSettings settings;
-  int allTrantNumber = 0;
+  WorkingJob job;  // the working job
   ExistingOutput existing = ExistingOutput::Rename;
   int focusCount = 0;
   std::filesystem::path outputFolder;

@@ -14,7 +14,7 @@ TEST_F(CatalogRow, ChoosingACategoryWithoutASelectedRowChangesNoRow) {
   const JobRow before = jobs.Row(0);
   UserChoosesCategory(6);
   EXPECT_EQ(chooser.Count(), 9);
-  EXPECT_EQ(allTrantNumber, 100);
+  EXPECT_EQ(job.FormatKey(), 100);
   EXPECT_EQ(jobs.Row(0), before);
   EXPECT_EQ(focusCount, 0);
 }
@@ -41,7 +41,7 @@ TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
   EXPECT_EQ(Cell(0, colOptionIndexCode), "000610000904");
   EXPECT_GT(focusCount, 0);
   // Button13 ran after the defaults: the JobSettings hold the selectors' values.
-  EXPECT_EQ(settings.Video_VideoBitrate, 900000);
+  EXPECT_EQ(job.Settings().Video_VideoBitrate, 900000);
 }
 
 TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
@@ -60,10 +60,10 @@ TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
 TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   AddRow("/clips/clip.avi", "clip.avi");
   const JobRow unselected = jobs.Row(0);
-  const JobSettings settingsBefore = settings;
+  const JobSettings settingsBefore = job.Settings();
   box3.SetItemIndex(0);  // "64 kbps"
   EXPECT_EQ(jobs.Row(0), unselected);
-  EXPECT_EQ(settings, settingsBefore);
+  EXPECT_EQ(job.Settings(), settingsBefore);
 
   SelectRow(0);
   jobs.SetCell(0, colOptionIndexCode, "030401020506");
@@ -89,8 +89,8 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   }
   EXPECT_EQ(focusCount, 6);
   // The user's picks count for the next add.
-  catalog->Button13Click();
-  EXPECT_EQ(settings.Video_AudioBitrate, 192000);
+  catalog->TakeSelectorTexts();
+  EXPECT_EQ(job.Settings().Video_AudioBitrate, 192000);
 }
 
 TEST_F(CatalogRow, FormatChangeNamesFollowTheOverwriteOrRenameRule) {
@@ -137,12 +137,29 @@ TEST_F(CatalogRow, RestoringARowsFormatLeavesItsNameAndKeys) {
   EXPECT_EQ(chooser.ItemIndex(), 2);
   EXPECT_EQ(Cell(0, colOutputName), "song.wav");
   EXPECT_EQ(Cell(0, colCategoryCode), "2702");
-  EXPECT_EQ(allTrantNumber, 3002);
+  EXPECT_EQ(job.FormatKey(), 3002);
 
   // A format whose output name differs from its caption takes the caption's.
   jobs.SetCell(0, colOutputName, "game.mpeg");
   catalog->RestoreFormat(4, 1);
   EXPECT_EQ(Cell(0, colOutputName), "game.mpg");
+}
+
+TEST_F(CatalogRow, ShowingAJobMovesNoFocus) {
+  // The job list shows a selected job here; a focus change would end a
+  // rename it has open, a call back into the job list.
+  SelectRow(AddRow("/clips/song.flac", "song.wav"));
+  SelectorIndexes positions{};
+  positions[static_cast<size_t>(Selector::AudioBitrate)] = 2;
+  catalog->ShowJob(26, 2, positions);
+  EXPECT_EQ(menu.ItemIndex(), 26);
+  EXPECT_EQ(chooser.ItemIndex(), 2);
+  EXPECT_EQ(catalog->CurrentSelectorIndexes(), positions);
+  EXPECT_EQ(Cell(0, colOutputName), "song.wav");
+  EXPECT_EQ(focusCount, 0);
+  // The user's own changes afterwards end in the list, as always.
+  box3.SetItemIndex(1);
+  EXPECT_EQ(focusCount, 1);
 }
 
 TEST_F(CatalogRow, RestoringSelectorPositions) {

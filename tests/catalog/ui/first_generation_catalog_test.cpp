@@ -21,7 +21,7 @@ class FirstGeneration : public CatalogFixture {
         CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4, box9, box10,
                         [this] { return QString::fromStdString(outputFolder.string()); },
                         [this] { return existing; }, [this] { ++focusCount; }},
-        categories, jobs, settings, allTrantNumber,
+        categories, jobs, job,
         [this](const QString& text) { reports << text; });
     firstGen->SetUpCategoryChooser();
   }
@@ -32,7 +32,7 @@ class FirstGeneration : public CatalogFixture {
     const int selected = jobs.SelectedRow();
     jobs.SetSelectedRow(-1);
     categories.SetItemIndex(category);
-    firstGen->Button2Click();
+    firstGen->ShowCategoryFormats();
     chooser.OnChange = nullptr;
     chooser.SetItemIndex(format);
     jobs.SetSelectedRow(selected);
@@ -77,14 +77,14 @@ TEST_F(FirstGeneration, FillReplacesTheChooserAndChoosesTheFirstFormat) {
       {16, 7, "MKV标准视频(*.mkv)", 1700},
   };
   for (const Case& c : cases) {
-    allTrantNumber = 0;
+    job.SetFormatKey(0);
     categories.SetItemIndex(c.category);
-    firstGen->Button2Click();
+    firstGen->ShowCategoryFormats();
     ASSERT_EQ(chooser.Count(), c.count) << c.category;
     EXPECT_EQ(chooser.ItemIndex(), 0);
     EXPECT_EQ(chooser.Item(0).Title, c.firstTitle);
     for (int i = 0; i < c.count; ++i) EXPECT_EQ(chooser.Item(i).ImageIndex, i % 2);
-    EXPECT_EQ(allTrantNumber, c.firstKey) << "the first format went to this catalog";
+    EXPECT_EQ(job.FormatKey(), c.firstKey) << "the first format went to this catalog";
   }
   EXPECT_EQ(chooser.Item(0).Caption, "最常用的标准MKV视频格式");
 }
@@ -93,12 +93,12 @@ TEST_F(FirstGeneration, FillReplacesTheChooserAndChoosesTheFirstFormat) {
 // no handler, instead of selecting an item that does not exist.
 TEST_F(FirstGeneration, FillWithNoCategorySelectsNothing) {
   categories.SetItemIndex(-1);
-  allTrantNumber = 42;
+  job.SetFormatKey(42);
   const QString resolution = box1.Text();
-  firstGen->Button2Click();
+  firstGen->ShowCategoryFormats();
   EXPECT_EQ(chooser.Count(), 0);
   EXPECT_EQ(chooser.ItemIndex(), -1);
-  EXPECT_EQ(allTrantNumber, 42);
+  EXPECT_EQ(job.FormatKey(), 42);
   EXPECT_EQ(box1.Text(), resolution);
 }
 
@@ -129,8 +129,8 @@ TEST_F(FirstGeneration, ProfilesFillTheSixSelectors) {
   for (const ProfileCase& c : kProfiles) {
     SCOPED_TRACE(c.key);
     Choose(c.category, c.format);
-    firstGen->Button18Click();
-    EXPECT_EQ(allTrantNumber, c.key);
+    firstGen->FillSelectors();
+    EXPECT_EQ(job.FormatKey(), c.key);
     EXPECT_EQ(box1.Count(), c.resolutionItems);
     EXPECT_EQ(box1.Text(), c.resolution);
     EXPECT_EQ(box2.Text(), c.videoBitrate);
@@ -142,7 +142,7 @@ TEST_F(FirstGeneration, ProfilesFillTheSixSelectors) {
       EXPECT_EQ(box->isEnabled(), !c.videoLocked);
     EXPECT_TRUE(box3.isEnabled());
     EXPECT_TRUE(box10.isEnabled());
-    EXPECT_FALSE(settings.Video_DisableVideo);
+    EXPECT_FALSE(job.Settings().Video_DisableVideo);
   }
 }
 
@@ -157,12 +157,12 @@ TEST_F(FirstGeneration, KeysWithoutAProfileLeaveTheSelectorsEmptyAndEnabled) {
   const Case cases[] = {{0, -1, 99}, {-1, 3, 3}, {16, 7, 1707}, {10, 12, 1112}};
   for (const Case& c : cases) {
     Choose(1, 0);
-    firstGen->Button18Click();  // audio-only first: the video selectors locked
+    firstGen->FillSelectors();  // audio-only first: the video selectors locked
     ShowCurrentList();
     categories.SetItemIndex(c.category);
     chooser.SetItemIndex(c.format);
-    firstGen->Button18Click();
-    EXPECT_EQ(allTrantNumber, c.key);
+    firstGen->FillSelectors();
+    EXPECT_EQ(job.FormatKey(), c.key);
     for (const TbsSkinComboBox* box : {&box1, &box2, &box3, &box4, &box9, &box10}) {
       EXPECT_EQ(box->Count(), 0) << c.key;
       EXPECT_TRUE(box->isEnabled()) << c.key;
@@ -174,19 +174,19 @@ TEST_F(FirstGeneration, KeysWithoutAProfileLeaveTheSelectorsEmptyAndEnabled) {
 // category 0's list shown, category 3 and format 0 give key 400.
 TEST_F(FirstGeneration, ProfileRewritesTheSelectedRowOnlyWhereATextChanges) {
   Choose(0, 0);
-  firstGen->Button18Click();  // key 100: audio bitrate "128 kbps" at index 10
+  firstGen->FillSelectors();  // key 100: audio bitrate "128 kbps" at index 10
   const int row = AddRow("/clips/movie.mkv", "movie.avi");
   const JobRow untouched = jobs.Row(row);
   categories.SetItemIndex(3);
-  firstGen->Button18Click();  // key 400, no row selected
-  EXPECT_EQ(allTrantNumber, 400);
+  firstGen->FillSelectors();  // key 400, no row selected
+  EXPECT_EQ(job.FormatKey(), 400);
   EXPECT_EQ(jobs.Row(row), untouched);
 
   categories.SetItemIndex(0);
-  firstGen->Button18Click();
+  firstGen->FillSelectors();
   SelectRow(row);
   categories.SetItemIndex(3);
-  firstGen->Button18Click();
+  firstGen->FillSelectors();
   // "128 kbps" again, now index 2 of its list: no handler, the digits stay.
   EXPECT_EQ(Cell(row, colOptionIndexCode).mid(4, 2), "00");
   EXPECT_EQ(Cell(row, colAudioBitrate), "old");
@@ -226,14 +226,18 @@ TEST_F(FirstGeneration, JobDefaultsIntoTheSettingsWithoutASelectedRow) {
   const JobRow untouched = jobs.Row(row);
   for (const DefaultsCase& c : kDefaults) {
     SCOPED_TRACE(c.outputName);
-    settings.Video_AddFileName = "/in/movie.mkv";
-    settings.Video_TimeStart = 5;
+    job.SetInputFile("/in/movie.mkv");
+    {
+      JobSettings edited = job.Settings();
+      edited.Video_TimeStart = 5;
+      job.Assign(edited);
+    }
     Choose(c.category, c.format);
-    firstGen->Button5Click();
-    EXPECT_EQ(allTrantNumber, (c.category + 1) * 100 + c.format);
-    EXPECT_EQ(settings.Video_OutPutFileName, (outputFolder / c.outputName).string());
-    EXPECT_EQ(settings.Video_TimeStart, -1) << "reset first";
-    EXPECT_EQ(settings.Video_AddFileName, "/in/movie.mkv");
+    firstGen->ApplyChosenFormat();
+    EXPECT_EQ(job.FormatKey(), (c.category + 1) * 100 + c.format);
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / c.outputName).string());
+    EXPECT_EQ(job.Settings().Video_TimeStart, -1) << "reset first";
+    EXPECT_EQ(job.Settings().Video_AddFileName, "/in/movie.mkv");
     EXPECT_EQ(jobs.Row(row), untouched);
   }
 }
@@ -245,9 +249,9 @@ TEST_F(FirstGeneration, JobDefaultsIntoTheSelectedRowWithItsName) {
     SCOPED_TRACE(c.outputName);
     jobs.Clear();
     SelectRow(AddRow("/clips/movie.mkv", "movie.mov"));
-    settings.Video_AddFileName = "/clips/movie.mkv";
+    job.SetInputFile("/clips/movie.mkv");
     Choose(c.category, c.format);
-    firstGen->Button5Click();
+    firstGen->ApplyChosenFormat();
     for (const auto& [column, text] : c.row) EXPECT_EQ(Cell(0, column), text) << column;
     EXPECT_EQ(Cell(0, colOutputName), c.outputName);
     EXPECT_EQ(Cell(0, colCategoryCode), "100") << "codes of the current catalog stay";
@@ -265,10 +269,10 @@ TEST_F(FirstGeneration, ExistingOutputsAreNumberedOnlyWhenRenaming) {
   for (const Case& c : {Case{ExistingOutput::Rename, "movie_2.avi"},
                         Case{ExistingOutput::Overwrite, "movie.avi"}}) {
     existing = c.mode;
-    settings.Video_AddFileName = "/in/movie.mkv";
+    job.SetInputFile("/in/movie.mkv");
     Choose(0, 0);
-    firstGen->Button5Click();
-    EXPECT_EQ(settings.Video_OutPutFileName, (outputFolder / c.expected).string());
+    firstGen->ApplyChosenFormat();
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / c.expected).string());
   }
 }
 
@@ -281,15 +285,19 @@ TEST_F(FirstGeneration, KeyWithoutDefaultsBuildsNoNameAndLeavesTheRow) {
   // no category.
   for (const auto& [category, format] :
        {std::pair{4, 7}, std::pair{16, 7}, std::pair{0, -1}, std::pair{-1, 3}}) {
-    settings.Video_AddFileName = "/clips/movie.mkv";
-    settings.Video_VideoCodec = "x";
+    job.SetInputFile("/clips/movie.mkv");
+    {
+      JobSettings edited = job.Settings();
+      edited.Video_VideoCodec = "x";
+      job.Assign(edited);
+    }
     ShowCurrentList();
     categories.SetItemIndex(category);
     chooser.SetItemIndex(format);
-    firstGen->Button5Click();
-    EXPECT_EQ(allTrantNumber, (category + 1) * 100 + format);
-    EXPECT_EQ(settings.Video_OutPutFileName, "");
-    EXPECT_EQ(settings.Video_VideoCodec, "") << "the reset still ran";
+    firstGen->ApplyChosenFormat();
+    EXPECT_EQ(job.FormatKey(), (category + 1) * 100 + format);
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, "");
+    EXPECT_EQ(job.Settings().Video_VideoCodec, "") << "the reset still ran";
     EXPECT_EQ(jobs.Row(0), before);
   }
   EXPECT_TRUE(reports.isEmpty());
@@ -302,19 +310,19 @@ TEST_F(FirstGeneration, NoFreeNameIsReportedAndTheRowKeepsItsFormat) {
   }
   SelectRow(AddRow("/clips/movie.mkv", "movie.mov"));
   const JobRow before = jobs.Row(0);
-  settings.Video_AddFileName = "/clips/movie.mkv";
+  job.SetInputFile("/clips/movie.mkv");
   Choose(0, 0);
-  firstGen->Button5Click();
-  EXPECT_EQ(settings.Video_OutPutFileName, "");
+  firstGen->ApplyChosenFormat();
+  EXPECT_EQ(job.Settings().Video_OutPutFileName, "");
   EXPECT_EQ(jobs.Row(0), before);
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains("movie.avi")) << reports[0].toStdString();
 
   // The job being prepared finds its name, the selected row none for its
   // new extension: the row keeps its format and name.
-  settings.Video_AddFileName = "/clips/other.mkv";
-  firstGen->Button5Click();
-  EXPECT_EQ(settings.Video_OutPutFileName, (outputFolder / "other.avi").string());
+  job.SetInputFile("/clips/other.mkv");
+  firstGen->ApplyChosenFormat();
+  EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / "other.avi").string());
   EXPECT_EQ(jobs.Row(0), before);
   ASSERT_EQ(reports.size(), 2);
   EXPECT_TRUE(reports[1].contains("movie.avi")) << reports[1].toStdString();
@@ -324,10 +332,10 @@ TEST_F(FirstGeneration, NoFreeNameIsReportedAndTheRowKeepsItsFormat) {
 // catalog's procedures, not to the current catalog's chooser handler.
 TEST_F(FirstGeneration, ChosenFormatGoesToThisCatalogsRules) {
   SelectRow(AddRow("/clips/movie.mkv", "movie.mov"));
-  settings.Video_AddFileName = "/clips/movie.mkv";
+  job.SetInputFile("/clips/movie.mkv");
   focusCount = 0;
   categories.SetItemIndex(0);
-  firstGen->Button2Click();  // format 0, key 100
+  firstGen->ShowCategoryFormats();  // format 0, key 100
   EXPECT_EQ(Cell(0, colOutputName), "movie.avi");
   EXPECT_EQ(Cell(0, colVideoTag), "XVID");
   EXPECT_EQ(Cell(0, colCategoryCode), "100");
@@ -335,13 +343,13 @@ TEST_F(FirstGeneration, ChosenFormatGoesToThisCatalogsRules) {
   EXPECT_GT(focusCount, 0);
 
   chooser.SetItemIndex(13);  // the user picks "VCD - 视频格式(*.mpg)", key 113
-  EXPECT_EQ(allTrantNumber, 113);
+  EXPECT_EQ(job.FormatKey(), 113);
   EXPECT_EQ(Cell(0, colOutputName), "movie.mpg");
   EXPECT_EQ(Cell(0, colTargetType), "vcd");
 
   // The current catalog takes the chooser back when it fills it again.
   UserChoosesCategory(6);
-  EXPECT_EQ(allTrantNumber, 100);
+  EXPECT_EQ(job.FormatKey(), 100);
   EXPECT_EQ(Cell(0, colCategoryCode), "700");
 }
 

@@ -24,7 +24,7 @@ TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
   EXPECT_EQ(form.bsSkinImagesMenu1->Count(), 27);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Text(), "iPhone - 标准iPhone MPEG-4视频(*.mp4)");
-  EXPECT_EQ(form.All_Trant_Number, 700);
+  EXPECT_EQ(form.Job.FormatKey(), 700);
   const std::pair<TbsSkinComboBox*, const char*> shown[] = {
       {form.bsSkinComboBox1, "480*320"}, {form.bsSkinComboBox2, "768 kbps"},
       {form.bsSkinComboBox9, "25.00"},   {form.bsSkinComboBox4, "保持原视频模式"},

@@ -25,7 +25,7 @@ TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
   EXPECT_EQ(chooser.geometry(), QRect(521, 126, 119, 51));
   EXPECT_FALSE(form.bsSkinPanel2->rect().intersects(chooser.geometry()));
   // Start-up left the current catalog in place.
-  EXPECT_EQ(form.All_Trant_Number, 700);
+  EXPECT_EQ(form.Job.FormatKey(), 700);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
 }
 
@@ -41,7 +41,7 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   form.Button2Click();
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 13);
   EXPECT_EQ(form.bsSkinOfficeComboBox1->Item(0).Title, "MP3 - MPEG Layer-3音频格式(*.mp3)");
-  EXPECT_EQ(form.All_Trant_Number, 200);
+  EXPECT_EQ(form.Job.FormatKey(), 200);
   EXPECT_FALSE(form.bsSkinComboBox1->isEnabled()) << "audio-only profile";
 
   form.bsSkinOfficeComboBox2->SetItemIndex(0);
@@ -50,9 +50,9 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   EXPECT_TRUE(form.bsSkinComboBox1->isEnabled());
 
   form.jobList->SetSelectedRow(0);
-  form.Job.Video_AddFileName = "/clips/clip.mkv";
+  form.Job.SetInputFile("/clips/clip.mkv");
   form.Button5Click();
-  EXPECT_EQ(QString::fromStdString(form.Job.Video_OutPutFileName),
+  EXPECT_EQ(QString::fromStdString(form.Job.Settings().Video_OutPutFileName),
             form.Video_OutPut_Folder_Edit->text() + "/clip.avi");
   EXPECT_EQ(form.jobList->Cell(0, colOutputName), "clip.avi");
   EXPECT_EQ(form.jobList->Cell(0, colVideoTag), "XVID");
@@ -68,12 +68,12 @@ TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
   form.bsSkinComboBox6->SetItemIndex(1);  // 自动重命名
   form.bsSkinOfficeComboBox2->SetItemIndex(0);
   form.Button2Click();
-  form.Job.Video_AddFileName = "/clips/clip.mkv";
+  form.Job.SetInputFile("/clips/clip.mkv");
   form.Button5Click();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));
-  EXPECT_EQ(form.Job.Video_OutPutFileName, "");
+  EXPECT_EQ(form.Job.Settings().Video_OutPutFileName, "");
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// What the job list reaches besides its rows, as three narrow ports that the
+// main window implements (tests pass small fakes): the catalog, which gives
+// the settings of a new job as a value and shows a job's choice on its
+// controls; the preview; and the window's controls and dialogs. None of them
+// calls back into the job list.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+#include "catalog/job_settings.h"
+#include "catalog/rules/format_codes.h"
+#include "catalog/rules/output_name.h"
+
+class QTableView;
+class QWidget;
+
+namespace orbanu {
+
+class RenameEdit;
+
+// A new job as the catalog's controls stand: its settings with the output
+// path, and the codes of the format and selector positions shown.
+struct NewJobChoice {
+  JobSettings settings;
+  int categoryCode = 0;
+  SelectorIndexes positions{};
+};
+
+class JobCatalog {
+ public:
+  virtual ~JobCatalog() = default;
+  // The settings of a new job for the file at `inputPath` (UTF-8 bytes) under
+  // the format and selector values shown; every row's output name and the
+  // file itself are taken.
+  virtual NewJobChoice NewJob(const std::string& inputPath) = 0;
+  // A job's format and selector positions back on the controls; writes no row.
+  virtual void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) = 0;
+  // The output extension of the format a category code names; empty for none.
+  virtual QString OutputExtensionOf(const QString& categoryCode) const = 0;
+};
+
+class JobPreview {
+ public:
+  virtual ~JobPreview() = default;
+  // The file the preview opens next; opens nothing.
+  virtual void SetFile(const QString& path) = 0;
+  // Opens that file, paused on its first picture (`Button31Click`).
+  virtual void Open() = 0;
+  // Stops the player, waiting for it.
+  virtual void Stop() = 0;
+  // The position slider back to the start.
+  virtual void ResetSlider() = 0;
+};
+
+class JobListView {
+ public:
+  virtual ~JobListView() = default;
+  virtual QWidget& Window() = 0;     // parent of boxes
+  virtual QTableView& List() = 0;    // `lvFiles`
+  virtual RenameEdit& Edit() = 0;    // `edt`
+  // The add dialogs: one file, several files, a folder (`OpenDialog1`,
+  // `OpenDialog2`, `bsSkinSelectDirectoryDialog1`).
+  virtual std::optional<QString> ChooseFile() = 0;
+  virtual QStringList ChooseFiles() = 0;
+  virtual std::optional<QString> ChooseFolder() = 0;
+  // The chosen folder's files as the add takes them (`ListBox1`).
+  virtual void ShowFolderFiles(const QStringList& files) = 0;
+  virtual QString OutputFolder() const = 0;
+  virtual ExistingOutput ExistingOutputMode() const = 0;  // "输出文件存在时："
+  // Delete, Rename, Clear and Start together; Add on.
+  virtual void SwitchJobGroups(bool on) = 0;
+  virtual void SwitchAddOn() = 0;
+  virtual void ShowPlaceholder(bool shown) = 0;  // `bsSkinPanel5`
+  virtual void FocusStart() = 0;                 // `btnStart`
+};
+
+// The three ports together; all outlive the job list.
+struct JobListPorts {
+  JobCatalog& catalog;
+  JobPreview& preview;
+  JobListView& view;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,75 @@
+#pragma once
+// Small fakes of the job list's ports: each call is recorded as a line in
+// one shared list, in the order the job list made them.
+
+#include <QStringList>
+#include <QTableView>
+#include <QWidget>
+
+#include "jobs/job_list_ports.h"
+#include "jobs/rename_edit.h"
+
+namespace orbanu::testing {
+
+class FakeJobCatalog : public JobCatalog {
+ public:
+  explicit FakeJobCatalog(QStringList& calls) : calls_(calls) {}
+  NewJobChoice NewJob(const std::string& inputPath) override {
+    calls_ << "NewJob " + QString::fromStdString(inputPath);
+    NewJobChoice job = next;
+    job.settings.Video_AddFileName = inputPath;
+    return job;
+  }
+  void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override {
+    calls_ << QStringLiteral("ShowJob %1 %2 %3")
+                  .arg(format.categoryMenuIndex)
+                  .arg(format.formatIndex)
+                  .arg(QString::fromStdString(OptionIndexCode(positions)));
+  }
+  QString OutputExtensionOf(const QString&) const override { return extension; }
+
+  NewJobChoice next;  // what NewJob answers
+  QString extension = QStringLiteral(".mp4");
+
+ private:
+  QStringList& calls_;
+};
+
+class FakeJobPreview : public JobPreview {
+ public:
+  explicit FakeJobPreview(QStringList& calls) : calls_(calls) {}
+  void SetFile(const QString& path) override { calls_ << "SetFile " + path; }
+  void Open() override { calls_ << "Open"; }
+  void Stop() override { calls_ << "Stop"; }
+  void ResetSlider() override { calls_ << "ResetSlider"; }
+
+ private:
+  QStringList& calls_;
+};
+
+class FakeJobListView : public JobListView {
+ public:
+  FakeJobListView(QStringList& calls, QTableView& list) : calls_(calls), list_(list) {}
+  QWidget& Window() override { return window_; }
+  QTableView& List() override { return list_; }
+  RenameEdit& Edit() override { return *edit_; }
+  std::optional<QString> ChooseFile() override { return std::nullopt; }
+  QStringList ChooseFiles() override { return {}; }
+  std::optional<QString> ChooseFolder() override { return std::nullopt; }
+  void ShowFolderFiles(const QStringList&) override {}
+  QString OutputFolder() const override { return QStringLiteral("/out"); }
+  ExistingOutput ExistingOutputMode() const override { return ExistingOutput::Rename; }
+  void SwitchJobGroups(bool on) override { calls_ << QStringLiteral("SwitchJobGroups %1").arg(on); }
+  void SwitchAddOn() override { calls_ << "SwitchAddOn"; }
+  void ShowPlaceholder(bool shown) override { calls_ << QStringLiteral("ShowPlaceholder %1").arg(shown); }
+  void FocusStart() override { calls_ << "FocusStart"; }
+
+ private:
+  QStringList& calls_;
+  QTableView& list_;
+  QWidget window_;
+  // The window's until a rename puts it on the list, which then owns it.
+  RenameEdit* edit_ = new RenameEdit(&window_);
+};
+
+}  // namespace orbanu::testing
