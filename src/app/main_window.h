@@ -42,6 +42,7 @@ class FirstGenerationCatalog;
 class JobListController;
 class JobListModel;
 class PreviewController;
+struct StreamList;
 class RenameEdit;
 class RunController;
 class NoticeQueue;
@@ -324,6 +325,16 @@ class TForm1 : public QWidget {
   void bsSkinButton23Click();  // read the snapshot type
   void TrackBar1Change() {}
   void TrackBar2Change(int position);  // volume
+  // The preview's state under the form's names.
+  QString Label2() const;                 // the open file's duration in seconds
+  QString Label3() const;                 // the position in seconds
+  int64_t FDuration() const;              // the duration in microseconds
+  QString bsSkinSlider1_down_UP() const;  // "Down" while the slider is held, else "UP"
+  bool bsSkinButton16Visible() const;     // the mute button shows
+  bool bsSkinButton20Visible() const;     // the unmute button shows
+  const StreamList& cboVideo() const;
+  const StreamList& cboAudio() const;
+  const StreamList& cboSubtitle() const;
   // The form's direct child that is a widget named `name`, or null.
   QWidget* FindChildWinControl(const QString& name) const;
 

@@ -84,6 +84,17 @@ void TForm1::bsSkinButton20Click() { Preview->Unmute(); }
 void TForm1::bsSkinButton22Click() { Preview->Snapshot(); }
 void TForm1::bsSkinButton23Click() { Preview->ReadSnapshotType(); }
 void TForm1::TrackBar2Change(int position) { Preview->SetVolume(position); }
+QString TForm1::Label2() const { return Preview->DurationText(); }
+QString TForm1::Label3() const { return Preview->PositionText(); }
+int64_t TForm1::FDuration() const { return Preview->Duration(); }
+QString TForm1::bsSkinSlider1_down_UP() const {
+  return Preview->Slider() == PreviewController::SliderGrip::Held ? QStringLiteral("Down") : QStringLiteral("UP");
+}
+bool TForm1::bsSkinButton16Visible() const { return !Preview->Muted(); }
+bool TForm1::bsSkinButton20Visible() const { return Preview->Muted(); }
+const StreamList& TForm1::cboVideo() const { return Preview->VideoStreams(); }
+const StreamList& TForm1::cboAudio() const { return Preview->AudioStreams(); }
+const StreamList& TForm1::cboSubtitle() const { return Preview->SubtitleStreams(); }
 
 QWidget* TForm1::FindChildWinControl(const QString& name) const {
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

@@ -45,11 +45,11 @@ PreviewController::PreviewController(const PreviewControls& controls, MmoLog& lo
     : c_(controls), log_(log), services_(std::move(services)) {
   c_.bsSkinSlider1.OnMouseDown = [this] { SliderPressed(); };
   c_.bsSkinSlider1.OnMouseUp = [this] { SliderReleased(); };
-  FFPlayer.OnFileOpen = [this](int64_t d, int w, int h, int& sw, int& sh) { FileOpened(d, w, h, sw, sh); };
-  FFPlayer.OnPosition = [this](int64_t pts) { PositionChanged(pts); };
-  FFPlayer.OnState = [this](TPlayState state) { StateChanged(state); };
-  FFPlayer.OnLog = [this](const std::string& line) { log_.Add(QString::fromStdString(line)); };
-  pump_ = std::make_unique<NoticePump>(FFPlayer.Reports());
+  player_.OnFileOpen = [this](int64_t d, int w, int h, int& sw, int& sh) { FileOpened(d, w, h, sw, sh); };
+  player_.OnPosition = [this](int64_t pts) { PositionChanged(pts); };
+  player_.OnState = [this](TPlayState state) { StateChanged(state); };
+  player_.OnLog = [this](const std::string& line) { log_.Add(QString::fromStdString(line)); };
+  pump_ = std::make_unique<NoticePump>(player_.Reports());
   if (services_.desktop && services_.settings && services_.folderDialog)
     snapshots_ = std::make_unique<SnapshotMenu>(c_.window, *services_.desktop, *services_.settings,
                                                 *services_.folderDialog);
@@ -86,8 +86,8 @@ PreviewController::PreviewController(const PreviewControls& controls, MmoLog& lo
 
 PreviewController::~PreviewController() {
   DetachPlayerEvents();
-  FFPlayer.OnFileOpen = nullptr;
-  FFPlayer.OnLog = nullptr;
+  player_.OnFileOpen = nullptr;
+  player_.OnLog = nullptr;
 }
 
 void PreviewController::FocusList() {
@@ -100,37 +100,37 @@ void PreviewController::ResetSlider() { c_.bsSkinSlider1.SetValue(0); }
 
 void PreviewController::OpenInPanel() {
   const bool paused = services_.openPaused ? services_.openPaused() : true;
-  if (!FFPlayer.Open(PathBytes(fileName_), c_.Panel6, paused)) log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
+  if (!player_.Open(PathBytes(fileName_), c_.Panel6, paused)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {
-  if (!FFPlayer.AVLibLoaded() && !FFPlayer.LoadAVLib((ProgramFolder() + "/LibAV").toStdString())) {
-    log_.Add(QString::fromStdString(FFPlayer.LastErrMsg()));
+  if (!player_.AVLibLoaded() && !player_.LoadAVLib((ProgramFolder() + "/LibAV").toStdString())) {
+    log_.Add(QString::fromStdString(player_.LastErrMsg()));
     return;
   }
-  FScreenControl = services_.screenControl ? services_.screenControl() : c_.Panel6;
+  screenControl_ = services_.screenControl ? services_.screenControl() : c_.Panel6;
   const int video = services_.videoDriverIndex ? services_.videoDriverIndex() : 0;
   const int audio = services_.audioDriverIndex ? services_.audioDriverIndex() : 0;
-  FFPlayer.VideoDriver = video == 1 ? TVideoDriver::vdDirectDraw : video == 2 ? TVideoDriver::vdGDI : TVideoDriver::vdDefault;
-  FFPlayer.AudioDriver = audio == 1 ? TAudioDriver::adDirectSound : audio == 2 ? TAudioDriver::adWaveOut : TAudioDriver::adDefault;
+  player_.VideoDriver = video == 1 ? TVideoDriver::vdDirectDraw : video == 2 ? TVideoDriver::vdGDI : TVideoDriver::vdDefault;
+  player_.AudioDriver = audio == 1 ? TAudioDriver::adDirectSound : audio == 2 ? TAudioDriver::adWaveOut : TAudioDriver::adDefault;
   OpenInPanel();
 }
 
-void PreviewController::StopPlayer() { FFPlayer.Stop(true); }
+void PreviewController::StopPlayer() { player_.Stop(true); }
 
 void PreviewController::Play() {
-  FFPlayer.Resume();
+  player_.Resume();
   FocusList();
 }
 
 void PreviewController::Pause() {
-  FFPlayer.Pause();
+  player_.Pause();
   FocusList();
 }
 
 void PreviewController::Rewind() {
   if (!services_.hasSelectedRow || !services_.hasSelectedRow()) return;
-  FFPlayer.Stop(true);
+  player_.Stop(true);
   OpenInPanel();
   FocusList();
 }
@@ -140,20 +140,19 @@ void PreviewController::Mute() { ShowMuted(true); }
 void PreviewController::Unmute() { ShowMuted(false); }
 
 void PreviewController::ShowMuted(bool muted) {
-  FFPlayer.SetMute(muted);
+  player_.SetMute(muted);
   // The unmute button lies under the mute button; one of them shows.
   if (TbsSkinButton* hidden = c_.bsSkinLinkImage[muted ? 4 : 7]) hidden->hide();
   if (TbsSkinButton* shown = c_.bsSkinLinkImage[muted ? 7 : 4]) shown->show();
-  bsSkinButton20Visible = muted;
-  bsSkinButton16Visible = !muted;
+  muted_ = muted;
 }
 
-void PreviewController::SetVolume(int position) { FFPlayer.SetAudioVolume(position); }
+void PreviewController::SetVolume(int position) { player_.SetAudioVolume(position); }
 
 // ---- snapshots
 
 void PreviewController::Snapshot() {
-  if (snapshots_) snapshots_->Take(FFPlayer.CurrentFrame(), fileName_);
+  if (snapshots_) snapshots_->Take(player_.CurrentFrame(), fileName_);
 }
 
 void PreviewController::ReadSnapshotType() {
@@ -167,14 +166,14 @@ void PreviewController::ShowSnapshotMenu(const QPoint& globalPos) {
 // ---- the slider
 
 void PreviewController::SliderPressed() {
-  sliderState_ = QStringLiteral("Down");
-  FFPlayer.Pause();
+  slider_ = SliderGrip::Held;
+  player_.Pause();
 }
 
 void PreviewController::SliderReleased() {
-  FFPlayer.Pause();
-  FFPlayer.Seek(SeekTargetFor(FDuration, c_.bsSkinSlider1.Value(), c_.bsSkinSlider1.MaxValue()), 0);
-  FFPlayer.Resume();
+  player_.Pause();
+  player_.Seek(SeekTargetFor(duration_, c_.bsSkinSlider1.Value(), c_.bsSkinSlider1.MaxValue()), 0);
+  player_.Resume();
   ReleaseSlider();
 }
 
@@ -182,18 +181,18 @@ void PreviewController::SliderReleased() {
 
 void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHeight, int& screenWidth,
                                    int& screenHeight) {
-  log_.Add(QString::fromStdString(FFPlayer.AVProbe().FileInfoText()));
+  log_.Add(QString::fromStdString(player_.AVProbe().FileInfoText()));
   log_.Add(FileOpenLine(duration, frameWidth, frameHeight));
-  if (FScreenControl) {
-    screenWidth = FScreenControl->width();
-    screenHeight = FScreenControl->height();
+  if (screenControl_) {
+    screenWidth = screenControl_->width();
+    screenHeight = screenControl_->height();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     screenWidth = screen->virtualGeometry().width();
     screenHeight = screen->virtualGeometry().height();
   }
-  FDuration = duration;
-  Label2 = SecondsText(duration);
-  Label3 = QStringLiteral("0.0");
+  duration_ = duration;
+  durationText_ = SecondsText(duration);
+  positionText_ = QStringLiteral("0.0");
   c_.bsSkinSlider1.SetIncrement(5);
   c_.bsSkinSlider1.SetMaxValue(c_.bsSkinSlider1.width());
   c_.bsSkinSlider1.SetValue(0);
@@ -201,33 +200,33 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
 }
 
 void PreviewController::FillStreamLists() {
-  const TAVProbe& probe = FFPlayer.AVProbe();
-  cboVideo = cboAudio = cboSubtitle = StreamList{};
+  const TAVProbe& probe = player_.AVProbe();
+  videoStreams_ = audioStreams_ = subtitleStreams_ = StreamList{};
   for (int i = 0; i < probe.StreamCount(); ++i) {
     if (probe.IsVideoStream(i))
-      cboVideo.Items << QStringLiteral("Video#%1").arg(i);
+      videoStreams_.Items << QStringLiteral("Video#%1").arg(i);
     else if (probe.IsAudioStream(i))
-      cboAudio.Items << QStringLiteral("Audio#%1").arg(i);
+      audioStreams_.Items << QStringLiteral("Audio#%1").arg(i);
     else if (probe.Stream(i).Kind == StreamKind::skSubtitle)
-      cboSubtitle.Items << QStringLiteral("Subtitle#%1").arg(i);
+      subtitleStreams_.Items << QStringLiteral("Subtitle#%1").arg(i);
   }
-  const int video = FFPlayer.VideoStreamIndex(), audio = FFPlayer.AudioStreamIndex();
-  cboVideo.Enabled = cboVideo.Items.size() >= 2 && video >= 0;
-  cboVideo.ItemIndex = static_cast<int>(cboVideo.Items.indexOf(QStringLiteral("Video#%1").arg(video)));
-  cboAudio.Enabled = cboAudio.Items.size() >= 2 && audio >= 0;
-  cboAudio.ItemIndex = static_cast<int>(cboAudio.Items.indexOf(QStringLiteral("Audio#%1").arg(audio)));
-  cboSubtitle.Enabled = !cboSubtitle.Items.isEmpty() && video >= 0;
-  if (cboSubtitle.Enabled) {
-    cboSubtitle.Items.prepend(QStringLiteral("Subtitle#-1"));
-    cboSubtitle.ItemIndex = static_cast<int>(
-        cboSubtitle.Items.indexOf(QStringLiteral("Subtitle#%1").arg(FFPlayer.SubtitleStreamIndex())));
+  const int video = player_.VideoStreamIndex(), audio = player_.AudioStreamIndex();
+  videoStreams_.Enabled = videoStreams_.Items.size() >= 2 && video >= 0;
+  videoStreams_.ItemIndex = static_cast<int>(videoStreams_.Items.indexOf(QStringLiteral("Video#%1").arg(video)));
+  audioStreams_.Enabled = audioStreams_.Items.size() >= 2 && audio >= 0;
+  audioStreams_.ItemIndex = static_cast<int>(audioStreams_.Items.indexOf(QStringLiteral("Audio#%1").arg(audio)));
+  subtitleStreams_.Enabled = !subtitleStreams_.Items.isEmpty() && video >= 0;
+  if (subtitleStreams_.Enabled) {
+    subtitleStreams_.Items.prepend(QStringLiteral("Subtitle#-1"));
+    subtitleStreams_.ItemIndex = static_cast<int>(
+        subtitleStreams_.Items.indexOf(QStringLiteral("Subtitle#%1").arg(player_.SubtitleStreamIndex())));
   }
 }
 
 void PreviewController::PositionChanged(int64_t pts) {
-  if (sliderState_ != QLatin1String("UP")) return;
-  Label3 = SecondsText(pts);
-  const int value = SliderValueFor(pts, FDuration, c_.bsSkinSlider1.MaxValue());
+  if (slider_ != SliderGrip::Released) return;
+  positionText_ = SecondsText(pts);
+  const int value = SliderValueFor(pts, duration_, c_.bsSkinSlider1.MaxValue());
   if (value >= 0) c_.bsSkinSlider1.SetValue(value);
 }
 
@@ -255,15 +254,15 @@ void PreviewController::StateChanged(TPlayState state) {
       if (c_.Panel6) c_.Panel6->Clear();  // the video area goes black
       break;
     case TPlayState::psEnd:
-      FFPlayer.Seek(0, sfAny);
-      FFPlayer.Pause();
+      player_.Seek(0, sfAny);
+      player_.Pause();
       break;
   }
 }
 
 void PreviewController::DetachPlayerEvents() {
-  FFPlayer.OnPosition = nullptr;
-  FFPlayer.OnState = nullptr;
+  player_.OnPosition = nullptr;
+  player_.OnState = nullptr;
 }
 
 }  // namespace orbanu

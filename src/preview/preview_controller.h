@@ -71,16 +71,17 @@ class PreviewController {
   const QString& FileName() const { return fileName_; }
   void SetFileName(const QString& path) { fileName_ = path; }
 
-  // `bsSkinSlider1_down_UP`: "Down" while the slider is held, "UP"
-  // otherwise. The player moves the slider only while it is "UP".
-  const QString& SliderState() const { return sliderState_; }
-  void ReleaseSlider() { sliderState_ = QStringLiteral("UP"); }
+  // Whether the user holds the slider. The player moves the slider only
+  // while it is released.
+  enum class SliderGrip { Released, Held };
+  SliderGrip Slider() const { return slider_; }
+  void ReleaseSlider() { slider_ = SliderGrip::Released; }
   // The slider to the start (a clear, the last row removed, a selection).
   void ResetSlider();
 
   // `Button31Click`: opens FileName() in the pane, paused on its first picture.
   void OpenFile();
-  // Stops the player, waiting for it (`FFPlayer.Stop(True)`).
+  // Stops the player and waits for its threads.
   void StopPlayer();
 
   // Handlers of the picture buttons.
@@ -106,17 +107,22 @@ class PreviewController {
   // The close query: from now on the player's reports change nothing.
   void DetachPlayerEvents();
 
-  TFFPlayer& Player() { return FFPlayer; }
+  TFFPlayer& Player() { return player_; }
   SnapshotMenu* Snapshots() { return snapshots_.get(); }
 
-  // Off-screen state the handlers keep.
-  QString Label2 = QStringLiteral("N/A");  // duration
-  QString Label3 = QStringLiteral("N/A");  // position
-  StreamList cboVideo, cboAudio, cboSubtitle;
-  int64_t FDuration = 0;
-  QWidget* FScreenControl = nullptr;
-  bool bsSkinButton16Visible = true;  // the mute button's hidden twin
-  bool bsSkinButton20Visible = false;
+  // What the player reported of the open file: its duration in
+  // microseconds, and the duration and the position in seconds with two
+  // decimals ("N/A" before a file opens).
+  int64_t Duration() const { return duration_; }
+  const QString& DurationText() const { return durationText_; }
+  const QString& PositionText() const { return positionText_; }
+  // The open file's streams, as off-screen lists.
+  const StreamList& VideoStreams() const { return videoStreams_; }
+  const StreamList& AudioStreams() const { return audioStreams_; }
+  const StreamList& SubtitleStreams() const { return subtitleStreams_; }
+  // Whether the sound is off: the unmute button shows instead of the mute
+  // button.
+  bool Muted() const { return muted_; }
 
  private:
   void FocusList();
@@ -129,9 +135,15 @@ class PreviewController {
   MmoLog& log_;
   PreviewServices services_;
   QString fileName_;
-  QString sliderState_;
+  SliderGrip slider_ = SliderGrip::Released;
+  int64_t duration_ = 0;
+  QString durationText_ = QStringLiteral("N/A");
+  QString positionText_ = QStringLiteral("N/A");
+  StreamList videoStreams_, audioStreams_, subtitleStreams_;
+  QWidget* screenControl_ = nullptr;  // the area whose size the player's pictures take
+  bool muted_ = false;
 
-  TFFPlayer FFPlayer;
+  TFFPlayer player_;
   std::unique_ptr<NoticePump> pump_;  // before the player goes
   std::unique_ptr<SnapshotMenu> snapshots_;
 };

@@ -12,17 +12,17 @@
 namespace orbanu {
 namespace {
 
-TEST(PreviewControllerTest, SliderIsDownOnlyWhileItsThumbIsHeld) {
+TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
   TestApp();
   TbsSkinSlider slider;
   MmoLog log;
   PreviewController preview(PreviewControls{slider, {}}, log);
-  preview.ReleaseSlider();
-  EXPECT_EQ(preview.SliderState(), "UP");
+  using Grip = PreviewController::SliderGrip;
+  EXPECT_EQ(preview.Slider(), Grip::Released);
   slider.OnMouseDown();
-  EXPECT_EQ(preview.SliderState(), "Down");
+  EXPECT_EQ(preview.Slider(), Grip::Held);
   slider.OnMouseUp();
-  EXPECT_EQ(preview.SliderState(), "UP");
+  EXPECT_EQ(preview.Slider(), Grip::Released);
 }
 
 TEST(PreviewControllerTest, WritingTheFileNameOpensNothing) {

@@ -74,8 +74,8 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
   EXPECT_EQ(form.bsSkinSlider1->Value(), 0);
   EXPECT_EQ(form.bsSkinSlider1->MaxValue(), form.bsSkinSlider1->width());
-  EXPECT_EQ(form.Preview->FDuration, 5000000);
-  EXPECT_EQ(form.Preview->Label2, "5.00");
+  EXPECT_EQ(form.FDuration(), 5000000);
+  EXPECT_EQ(form.Label2(), "5.00");
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
@@ -83,9 +83,9 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   const QStringList& lines = form.mmoLog.Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
-  EXPECT_EQ(form.Preview->cboVideo.Items, QStringList{"Video#0"});
-  EXPECT_EQ(form.Preview->cboAudio.Items, QStringList{"Audio#1"});
-  EXPECT_FALSE(form.Preview->cboAudio.Enabled);
+  EXPECT_EQ(form.cboVideo().Items, QStringList{"Video#0"});
+  EXPECT_EQ(form.cboAudio().Items, QStringList{"Audio#1"});
+  EXPECT_FALSE(form.cboAudio().Enabled);
   EXPECT_TRUE(form.Preview->Player().Paused());
 }
 
@@ -110,10 +110,10 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   TbsSkinSlider& slider = *form.bsSkinSlider1;
   slider.OnMouseDown();
-  EXPECT_EQ(form.Preview->SliderState(), "Down");
+  EXPECT_EQ(form.bsSkinSlider1_down_UP(), "Down");
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   slider.OnMouseUp();  // pause, seek, play
-  EXPECT_EQ(form.Preview->SliderState(), "UP");
+  EXPECT_EQ(form.bsSkinSlider1_down_UP(), "UP");
   EXPECT_FALSE(form.Preview->Player().Paused());
   form.bsSkinButton14Click();  // hold the first picture after the seek
   ASSERT_TRUE(test::ProcessUntil([&] { return form.Panel6->Shown()->pts >= 3000000; }, 60000));
@@ -165,7 +165,7 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   // The end rewinds to the start and pauses: the slider goes with it.
   EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000))
       << form.bsSkinSlider1->Value();
-  EXPECT_EQ(form.Preview->Label3.toStdString(), "0.00");
+  EXPECT_EQ(form.Label3().toStdString(), "0.00");
   EXPECT_TRUE(form.Preview->Player().Paused());
 }
 
@@ -213,10 +213,14 @@ TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
   Select(form, test::ColourBandsClip());
   EXPECT_TRUE(form.Preview->Player().Mute());
   EXPECT_TRUE(form.bsSkinLinkImage[7]->isVisible());
+  EXPECT_FALSE(form.bsSkinButton16Visible());
+  EXPECT_TRUE(form.bsSkinButton20Visible());
   form.bsSkinLinkImage[7]->click();
   EXPECT_TRUE(form.bsSkinLinkImage[4]->isVisible());
   EXPECT_FALSE(form.bsSkinLinkImage[7]->isVisible());
   EXPECT_FALSE(form.Preview->Player().Mute());
+  EXPECT_TRUE(form.bsSkinButton16Visible());
+  EXPECT_FALSE(form.bsSkinButton20Visible());
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {

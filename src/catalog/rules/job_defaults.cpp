@@ -1,5 +1,6 @@
 #include "catalog/rules/job_defaults.h"
 
+#include "catalog/job_options.h"
 #include "catalog/rules/format_codes.h"
 
 namespace orbanu {
@@ -78,22 +79,13 @@ int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
 }
 
 FormatColumns FormatDefaultsColumns(const JobSettings& s) {
-  return {{
-      {colVideoCodec, s.Video_VideoCodec},
-      {colAudioCodec, s.Video_AudioCodec},
-      {colAudioChannels, s.Video_AudioChannels},
-      {colVideoTag, s.Video_VideoTag},
-      {colFileExt, s.Video_FileExt},
-      {colFrameSize, s.Video_FrameSize},
-      {colVideoBitrate, std::to_string(s.Video_VideoBitrate)},
-      {colFrameRate, s.Video_FrameRate},
-      {colAudioBitrate, std::to_string(s.Video_AudioBitrate)},
-      {colSampleRate, s.Video_AudioSampleRate},
-      {colAspectRatio, s.Video_FrameAspectRatio},
-      {colVideoDisabled, s.Video_DisableVideo ? "True" : "False"},
-      {colTargetType, s.Video_TargetType},
-      {colNormType, s.Video_NormType},
-  }};
+  static_assert(std::tuple_size_v<FormatColumns> == kJobColumnCount - colVideoCodec);
+  FormatColumns columns;
+  auto next = columns.begin();
+  for (const JobOption& option : JobOptions()) {
+    if (option.column != kNoColumn) *next++ = {option.column, SettingsText(option, s)};
+  }
+  return columns;
 }
 
 }  // namespace orbanu

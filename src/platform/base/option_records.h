@@ -1,0 +1,61 @@
+#pragma once
+// The conversion engine's input and output option records: plain C++, so
+// that the table of a job's options (catalog) and the engine share them.
+// Field names follow the job list's columns so that the rows map onto them
+// one to one.
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace orbanu {
+
+// A time that is not set ($8000000000000000).
+inline constexpr int64_t kTimeNotSet = std::numeric_limits<int64_t>::min();
+
+enum class TTargetType { ttIgnore, ttVCD, ttSVCD, ttDVD };
+enum class TNormType { ntAuto, ntPAL, ntNTSC };
+
+struct TInputOptions {
+  std::string FileName;    // written by AddTask when empty
+  std::string FileFormat;  // forced demuxer name; empty: detect
+  int64_t TimeStart = kTimeNotSet;
+  int64_t TimeLength = kTimeNotSet;
+
+  bool operator==(const TInputOptions&) const = default;
+};
+
+// Numbers are applied only when greater than 0; texts only when not empty.
+struct TOutputOptions {
+  std::string FileName;          // written by SetOutputFile when empty
+  std::string FileExt;           // ".mp4"; informative, the path decides
+  std::string FileFormat;        // muxer name; empty: target, else extension
+  std::string VideoCodec;        // encoder name as the catalog gives it
+  std::string VideoPreset;       // "libx264-default" or empty
+  std::string AudioCodec;
+  std::string VideoTag;          // fourcc such as "XVID"
+  std::string FrameSize;         // "W*H"
+  std::string FrameRate;         // "29.97"
+  std::string FrameAspectRatio;  // "4:3", "16:9", "37:20", "47:20"
+  std::string VideoFilters;      // libavfilter graph text appended to ours
+  std::string AudioLanguage;
+  int VideoBitrate = -1;         // bit/s
+  int AudioBitrate = -1;         // bit/s
+  int AudioChannels = -1;
+  int AudioSampleRate = -1;      // Hz
+  int AudioVolume = -1;          // 256 (or <= 0) leaves the volume unchanged
+  bool DisableVideo = false;
+  bool DisableAudio = false;
+  bool CopyTimestamp = false;
+  TTargetType TargetType = TTargetType::ttIgnore;
+  TNormType NormType = TNormType::ntAuto;
+  int64_t TimeStart = kTimeNotSet;
+  int64_t TimeLength = kTimeNotSet;
+
+  bool operator==(const TOutputOptions&) const = default;
+};
+
+inline void InitInputOptions(TInputOptions& o) { o = TInputOptions{}; }
+inline void InitOutputOptions(TOutputOptions& o) { o = TOutputOptions{}; }
+
+}  // namespace orbanu
