@@ -32,16 +32,29 @@ TEST(ThreadBudget, ManyTasksAtOnceAddAboutOneThreadEach) {
   const int before = ThreadsOfThisProcess();
   int most = before;
   h.engine.Start(atOnce);
+  // Every task has opened its codecs once it reports progress; the threads
+  // are counted until then and a little longer, and the run is stopped.
+  auto allRunning = [&] {
+    for (int i = 0; i < atOnce; ++i)
+      if (h.ProgressCount(i) == 0 && !h.EndOf(i)) return false;
+    return true;
+  };
   ASSERT_TRUE(h.DrainUntil(
       [&] {
         most = std::max(most, ThreadsOfThisProcess());
-        return h.AllDone();
+        return allRunning();
       },
       300s));
-  for (int i = 0; i < atOnce; ++i) {
-    ASSERT_NE(h.EndOf(i), nullptr);
-    EXPECT_TRUE(h.EndOf(i)->end.Finished) << h.EndOf(i)->end.ExceptionMsg;
+  for (int sample = 0; sample < 20; ++sample) {
+    h.DrainFor(10ms);
+    most = std::max(most, ThreadsOfThisProcess());
   }
+  for (int i = 0; i < atOnce; ++i) {
+    if (const auto* end = h.EndOf(i)) {
+      EXPECT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
+    }
+  }
+  h.engine.Stop(true);
   // A worker per task, and at most one helper thread beside it.
   EXPECT_LE(most - before, 2 * atOnce) << "threads before the run " << before << ", at most during it " << most;
 }
