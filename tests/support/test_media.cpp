@@ -84,6 +84,27 @@ std::string MakeClipFromArgs(const std::string& fileName, const std::string& arg
   return path;
 }
 
+std::string MakeFromClip(const std::string& input, const std::string& args, const std::string& ext) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const bool cached = fs::path(input).parent_path() == fs::path(ClipCacheDir());
+  const auto size = fs::file_size(input, ec);
+  const auto time = fs::last_write_time(input, ec).time_since_epoch().count();
+  char name[120];
+  std::snprintf(name, sizeof name, "made-%zx-%zx%s",
+                std::hash<std::string>{}(input + "|" + std::to_string(size) + "|" + std::to_string(time)),
+                std::hash<std::string>{}(args), ext.c_str());
+  if (cached) return MakeClipFromArgs(name, "-i " + Quote(input) + " " + args);
+  const std::string path = MediaDir() + "/" + name;
+  const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + Quote(input) + " " + args + " " +
+                          Quote(path) + " 2>&1";
+  if (std::system(cmd.c_str()) != 0) {
+    ADD_FAILURE() << "ffmpeg could not convert the clip: " << cmd;
+    return {};
+  }
+  return path;
+}
+
 std::string MakeClip(const ClipSpec& clip) {
   const std::string seconds = std::to_string(clip.seconds);
   std::string args;

@@ -32,6 +32,10 @@ std::string MakeClip(const ClipSpec& clip);
 // A clip that the ffmpeg tool makes from `args` (inputs, maps, codecs), kept
 // under `fileName` (which names everything that makes it).
 std::string MakeClipFromArgs(const std::string& fileName, const std::string& args);
+// What the ffmpeg tool makes of `input` with `args` (codecs, filters) into a
+// file ending in `ext`. It depends on nothing else, so for a cached clip it
+// is cached too, under a name of the clip's size and time and the args.
+std::string MakeFromClip(const std::string& input, const std::string& args, const std::string& ext);
 // A new empty folder under MediaDir().
 std::string MakeFolder(const std::string& name);
 

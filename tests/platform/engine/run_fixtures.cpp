@@ -54,13 +54,8 @@ void DvdPal(TOutputOptions& o) {
 bool ConvertSideBySide(const std::string& in, const std::string& folder, const std::string& ext,
                        const std::string& ffmpegArgs, void (*set)(TOutputOptions&), SideBySide& out) {
   out.ours = folder + "/ours" + ext;
-  out.theirs = folder + "/ffmpeg" + ext;
-  const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + in + "' " + ffmpegArgs + " '" +
-                          out.theirs + "'";
-  if (std::system(cmd.c_str()) != 0) {
-    ADD_FAILURE() << cmd;
-    return false;
-  }
+  out.theirs = MakeFromClip(in, ffmpegArgs, ext);
+  if (out.theirs.empty()) return false;
   TOutputOptions o;
   InitOutputOptions(o);
   o.AudioVolume = 256;
