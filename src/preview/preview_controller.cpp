@@ -9,6 +9,7 @@
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
+#include "platform/controls/under_mouse.h"
 #include "platform/mmo_log.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
@@ -66,16 +67,11 @@ PreviewController::PreviewController(const PreviewControls& controls, MmoLog& lo
   }
   if (TbsSkinButton* settings = c_.bsSkinLinkImage[6]) {
     new LeftPress(settings, [this] { ShowSnapshotMenu(QCursor::pos()); });
-    // The menu took the release of the press: the button is not left down,
-    // nor drawn under the mouse when the mouse left it for the menu (no
-    // leave event reaches it while the menu holds the mouse).
+    // The menu took the release of the press: the button is not left down.
     if (snapshots_)
       QObject::connect(snapshots_->bsSkinPopupMenu2, &QMenu::aboutToHide, settings, [settings] {
         settings->setDown(false);
-        if (!settings->rect().contains(settings->mapFromGlobal(QCursor::pos()))) {
-          settings->setAttribute(Qt::WA_UnderMouse, false);
-          settings->update();
-        }
+        LeaveUnlessUnderMouse(settings);
       });
     // A right click shows the same menu, as the button's own popup menu.
     settings->setContextMenuPolicy(Qt::CustomContextMenu);

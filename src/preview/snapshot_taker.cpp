@@ -9,7 +9,6 @@
 #include "settings/snapshot_settings.h"
 #include "preview/snapshot_file.h"
 #include "preview/snapshot_image.h"
-#include "platform/reason_texts.h"
 
 namespace orbanu {
 

@@ -1,12 +1,12 @@
 #include "platform/controls/skin_menu_speed_button.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
 #include "platform/controls/skin_images_menu.h"
+#include "platform/controls/under_mouse.h"
 
 namespace orbanu {
 
@@ -24,14 +24,8 @@ void TbsSkinMenuSpeedButton::SetSkinImagesMenu(TbsSkinImagesMenu* menu) {
 }
 
 bool TbsSkinMenuSpeedButton::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == imagesMenu_ && event->type() == QEvent::Hide) LeaveUnlessUnderMouse();
+  if (watched == imagesMenu_ && event->type() == QEvent::Hide) LeaveUnlessUnderMouse(this);
   return QToolButton::eventFilter(watched, event);
-}
-
-void TbsSkinMenuSpeedButton::LeaveUnlessUnderMouse() {
-  if (rect().contains(mapFromGlobal(QCursor::pos()))) return;
-  setAttribute(Qt::WA_UnderMouse, false);
-  update();
 }
 
 void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
@@ -40,7 +34,7 @@ void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QToolButton::mousePressEvent(event);  // a plain menu returns once it closed
-  if (menu()) LeaveUnlessUnderMouse();
+  if (menu()) LeaveUnlessUnderMouse(this);
 }
 
 void TbsSkinMenuSpeedButton::paintEvent(QPaintEvent* event) {

@@ -24,11 +24,6 @@ class TbsSkinMenuSpeedButton : public QToolButton {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A menu holds the mouse while it is open, so the button gets no leave
-  // event when the mouse goes elsewhere: once the menu closes it is drawn
-  // under the mouse only if the mouse is on it.
-  void LeaveUnlessUnderMouse();
-
   TbsSkinImagesMenu* imagesMenu_ = nullptr;
 };
 
