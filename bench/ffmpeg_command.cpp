@@ -70,7 +70,9 @@ std::vector<std::string> FfmpegCommand(const std::string& input, const std::stri
                                        std::vector<std::string>* notes) {
   const CodecBudget budget = CodecBudgetFor(tasksAtOnce);
   std::vector<std::string> a = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
-  // The engine's own limits on codec threads, so both sides do the same work.
+  // The engine's limits on codec threads, since x264's threads change what
+  // it writes. The tool's decoder gets the task's whole share of the cores:
+  // it decodes in turn with encoding, where the engine decodes beside it.
   a.insert(a.end(), {"-threads", std::to_string(budget.decoderThreads), "-i", input});
   a.insert(a.end(), {"-threads", std::to_string(budget.encoderThreads)});
   if (o.TargetType != TTargetType::ttIgnore) a.insert(a.end(), {"-target", TargetText(o)});

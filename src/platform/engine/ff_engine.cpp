@@ -1,6 +1,7 @@
 #include "platform/engine/ff_engine.h"
 
 #include <malloc.h>
+#include <sys/prctl.h>
 
 #include <mutex>
 #include <stdexcept>
@@ -26,6 +27,12 @@ void SetUpAllocator() {
   static std::once_flag once;
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
 }
+
+// x264 asks for huge pages for its picture planes, and each is rounded up to
+// 2 MB: about 11 MB more per task at 720p. A task alone keeps them (fewer
+// address-translation misses); tasks side by side go without, as their
+// memory adds up while the speed is the same.
+void UseHugePages(bool use) { prctl(PR_SET_THP_DISABLE, use ? 0 : 1, 0, 0, 0); }
 
 // Why a task's pictures take more memory than it may have: `allowed` for all
 // tasks at once, shared by `atOnce` of them.
@@ -250,6 +257,7 @@ void TFFmpegEngine::Start(int threadCount) {
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
   tasksAtOnce_ = std::max(activeWorkers_, 1);
+  UseHugePages(tasksAtOnce_ == 1);
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();

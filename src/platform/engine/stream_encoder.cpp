@@ -90,7 +90,11 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const Vi
   AVDictionary* opts = nullptr;
   if (plan.scanOffset) av_dict_set(&opts, "scan_offset", "1", 0);
   if (!plan.x264Preset.empty()) av_dict_set(&opts, "preset", plan.x264Preset.c_str(), 0);
-  if (std::string_view(codec->name) == "libx264") av_dict_set_int(&opts, "rc-lookahead", budget.x264Lookahead, 0);
+  if (std::string_view(codec->name) == "libx264") {
+    av_dict_set_int(&opts, "rc-lookahead", budget.x264Lookahead, 0);
+    if (budget.x264SyncLookahead >= 0)
+      av_dict_set(&opts, "x264-params", ("sync-lookahead=" + std::to_string(budget.x264SyncLookahead)).c_str(), 0);
+  }
   return Open(std::move(ctx), codec, &opts);
 }
 

@@ -197,7 +197,8 @@ class Pipeline {
     lane.decoder.reset(avcodec_alloc_context3(codec));
     if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
-    lane.decoder->thread_count = budget_.decoderThreads;
+    lane.decoder->thread_count = lane.type == AVMEDIA_TYPE_VIDEO ? VideoDecoderThreads(budget_, VideoWorkOf(lane))
+                                                                  : budget_.decoderThreads;
     lane.decoder->pkt_timebase = lane.inStream->time_base;
     ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
@@ -206,6 +207,19 @@ class Pipeline {
     const int64_t first = start - lane.offset;
     if (trimStart_) lane.firstPts = first;
     if (lengthUs_ > 0) lane.endPts = first + av_rescale_q(lengthUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+  }
+
+  VideoWork VideoWorkOf(const StreamLane& lane) const {
+    const AVCodecParameters* in = lane.inStream->codecpar;
+    const VideoPlan& plan = job_.plan.video;
+    VideoWork work;
+    AVRational inRate = av_guess_frame_rate(in_.get(), lane.inStream, nullptr);
+    if (inRate.num <= 0 || inRate.den <= 0) inRate = plan.frameRate;
+    work.decodedPixels = static_cast<double>(in->width) * in->height * av_q2d(inRate);
+    work.scaled = in->width != plan.width || in->height != plan.height;
+    work.encodedPixels = static_cast<double>(plan.width) * plan.height * av_q2d(plan.frameRate);
+    work.x264 = plan.encoder.codec && std::string_view(plan.encoder.codec->name) == "libx264";
+    return work;
   }
 
   void AddOutputStream(StreamLane& lane) { lane.outStream = muxer_.AddStream(*lane.encoder); }
