@@ -155,11 +155,20 @@ int main(int argc, char** argv) {
   // The run ends in a drain of the engine's notices; this slot is queued
   // after the pump's own, so it looks at the status line right after each
   // drain, without polling.
+  // The run ends when the window says so: the times and the ticks stop
+  // there, before the window closes (closing stops the engine and waits for
+  // its workers to leave, which is no part of the run).
+  double seconds = 0;
+  double guiCpu = 0;
+  double guiCpuAtStart = 0;
   const auto quitWhenEnded = [&] {
-    if (!form.bsSkinStatusPanel1->Caption().isEmpty()) app.quit();
+    if (form.bsSkinStatusPanel1->Caption().isEmpty() || seconds > 0) return;
+    seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    guiCpu = GuiThreadCpuSeconds() - guiCpuAtStart;
+    ticker.stop();
+    app.quit();
   };
   QObject::connect(&pump, &NoticePump::Wakeup, &app, quitWhenEnded, Qt::QueuedConnection);
-  double guiCpuAtStart = 0;
   QTimer::singleShot(0, [&] {
     sinceTick.start();
     if (guiTicks) ticker.start();
@@ -169,9 +178,6 @@ int main(int argc, char** argv) {
     quitWhenEnded();
   });
   app.exec();
-  const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-  const double guiCpu = GuiThreadCpuSeconds() - guiCpuAtStart;
-  ticker.stop();
 
   int finished = 0;
   for (int row = 0; row < jobs; ++row) finished += form.jobList->Cell(row, colProgress) == "100%" ? 1 : 0;
