@@ -152,12 +152,11 @@ int main(int argc, char** argv) {
                    static_cast<double>(wall.nsecsElapsed()) / 1e9);
     longestGap = std::max(longestGap, gap);
   });
-  // The run ends in a drain of the engine's notices; this slot is queued
-  // after the pump's own, so it looks at the status line right after each
-  // drain, without polling.
-  // The run ends when the window says so: the times and the ticks stop
-  // there, before the window closes (closing stops the engine and waits for
-  // its workers to leave, which is no part of the run).
+  // The run ends when the window says so, in a drain of the engine's
+  // notices; this slot is queued after the pump's own, so it looks at the
+  // status line right after each drain, without polling. The times and the
+  // ticks stop there, before the window closes (closing stops the engine
+  // and waits for its workers to leave, which is no part of the run).
   double seconds = 0;
   double guiCpu = 0;
   double guiCpuAtStart = 0;

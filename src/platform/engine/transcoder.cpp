@@ -218,7 +218,7 @@ class Pipeline {
     work.decodedPixels = static_cast<double>(in->width) * in->height * av_q2d(inRate);
     work.scaled = in->width != plan.width || in->height != plan.height;
     work.encodedPixels = static_cast<double>(plan.width) * plan.height * av_q2d(plan.frameRate);
-    work.x264 = plan.encoder.codec && std::string_view(plan.encoder.codec->name) == "libx264";
+    work.x264 = plan.encoder.name == "libx264";
     return work;
   }
 
