@@ -16,12 +16,14 @@ class AddReport;
 class DesktopServices;
 class IConversionEngine;
 class MmoLog;
+class OutputPlace;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
   MmoLog& log;  // `mmoLog`
+  const OutputPlace& outputs;
 };
 
 class JobListController {

@@ -1,8 +1,8 @@
 #include "jobs/rename_rule.h"
 
-#include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_text.h"
 #include "job_rows/job_list_model.h"
+#include "job_rows/output_place.h"
 #include "platform/base/file_paths.h"
 
 namespace orbanu {

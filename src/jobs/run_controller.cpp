@@ -18,7 +18,17 @@ namespace orbanu {
 
 RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services,
                              RunView& view)
-    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {}
+    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {
+  services_.engine.OnProgress = [this](const TProgressInfo& info) { Progress(info); };
+  services_.engine.OnTerminate = [this](const TTerminateInfo& info) { Terminate(info); };
+}
+
+RunController::~RunController() { Detach(); }
+
+void RunController::Detach() {
+  services_.engine.OnProgress = nullptr;
+  services_.engine.OnTerminate = nullptr;
+}
 
 void RunController::Start() {
   std::vector<JobId> jobs;
@@ -61,8 +71,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     return false;
   };
   // Files may have appeared, or the folder changed, since the names were given.
-  const QString folder = view_.OutputFolder();
-  const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, folder, view_.ExistingOutputMode());
+  const OutputPlace& outputs = services_.outputs;
+  const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, outputs.Folder(), outputs.Mode());
   if (!unnamed.empty()) {
     const int row = unnamed.front();
     services_.desktop.Warning(view_.BoxParent(), product::kTitle,
@@ -79,7 +89,7 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     const int task = engine.AddTask(input.FileName, input);
     if (task < 0) return fail(row, QStringLiteral("***File open error: "));
     TOutputOptions handed = EngineOutputOf(output);
-    const QString path = OutputPathOf(folder, rows_.Row(row));
+    const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
     if (!engine.SetOutputFile(task, PathBytes(path), handed))
       return fail(row, QStringLiteral("***Cannot do convert, error: "));
     jobs.push_back(rows_.IdAt(row));
@@ -200,8 +210,7 @@ void RunController::ShutDown() { services_.desktop.PowerOff(); }
 void RunController::LivePreviewClicked(bool checked) { services_.engine.SetPreview(checked); }
 
 void RunController::DetachAndStop() {
-  services_.engine.OnProgress = nullptr;
-  services_.engine.OnTerminate = nullptr;
+  Detach();
   services_.engine.Stop(true);
 }
 

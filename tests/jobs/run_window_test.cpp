@@ -30,15 +30,15 @@ class RunWindowTest : public JobWindowFixture {
     return true;
   }
   bool RunToEnd() {
-    return PumpUntil([this] { return !Form().bsSkinStatusPanel1->Caption().isEmpty(); });
+    return PumpUntil([this] { return !Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty(); });
   }
   void Start() {
-    Form().bsSkinStatusPanel1->SetCaption({});
-    Form().bsSkinButton2->click();
+    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
+    Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
   }
-  QString OutPath(int row) { return Form().FileOutPutPath + u'/' + Cell(row, colOutputName); }
+  QString OutPath(int row) { return Form().Outputs().Folder() + u'/' + Cell(row, colOutputName); }
   QStringList OutFolderEntries() {
-    return QDir(Form().FileOutPutPath).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(Form().Outputs().Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QString Clip(const char* name, double seconds, bool video = true, int width = 320, int height = 240) {
     return QString::fromStdString(test::MakeClip(
@@ -74,11 +74,11 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   ChooseFormat(3000);  // MP3
   AddFile(sound);
   ASSERT_EQ(Rows().Count(), 3);
-  Form().bsSkinComboBox7->SetItemIndex(1);  // two at once
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);  // two at once
   Start();
   ASSERT_TRUE(RunToEnd());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
-  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().FileOutPutPath});
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().Outputs().Folder()});
   EXPECT_TRUE(desktop_.boxes.empty());
   const char* const formats[] = {"mp4", "flv", "mp3"};
   for (int row = 0; row < 3; ++row) {
@@ -123,7 +123,7 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   const QByteArray head = file.read(2000);
   file.close();
   Write(Folder("in"), "damaged.mkv", head);
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -134,7 +134,8 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_EQ(Cell(2, colProgress), "100%");
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
 }
@@ -154,11 +155,12 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   const QString cut = Write(Folder("in"), "cut.mp4", bytes.left(bytes.size() / 2));
   AddFiles({cut, whole});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
   const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
   const QString early = Cell(cutRow, colProgress);
   ASSERT_TRUE(early.startsWith("提前结束 ")) << early.toStdString();
@@ -170,7 +172,7 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {
-  Form().bsSkinComboBox6->SetItemIndex(0);  // overwrite existing outputs
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(0);  // overwrite existing outputs
   // Long enough to be caught in the middle.
   const QString longClip = Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv");
   AddFiles({longClip, Copy(Clip("run-av", 2), Folder("in"), "short.mkv")});
@@ -182,16 +184,16 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   ASSERT_EQ(Cell(L, colInputFile), longClip);
   const QString existing = OutPath(L);
-  Write(Form().FileOutPutPath, Cell(L, colOutputName), "kept as it was");
+  Write(Form().Outputs().Folder(), Cell(L, colOutputName), "kept as it was");
   const QStringList before = OutFolderEntries();
-  Form().bsSkinComboBox5->SetItemIndex(1);  // power off after the run
-  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(1);  // power off after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
 
   Start();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colConvertedSize) != "" && Cell(L, colConvertedSize) != "0MB"; }));
 
   // Pause holds the row's progress; resume goes on.
-  Form().bsSkinButton11->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();
   // Held once its worker waits; the notices it posted before that are
   // queued by then and still arrive, and no more come while it is held.
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
@@ -204,10 +206,10 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   EXPECT_EQ(engine_.TasksHeldByPause(), 1);
   EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
-  Form().bsSkinButton12->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton12")->click();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
 
-  Form().bsSkinButton10->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(OutFolderEntries(), before);
   QFile kept(existing);
@@ -215,13 +217,14 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   EXPECT_EQ(kept.readAll(), "kept as it was");
   kept.close();
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 2 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 2 个文件未能完成转换。");
 
-  Form().bsSkinComboBox5->SetItemIndex(2);
-  Form().bsSkinComboBox7->SetItemIndex(1);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);
   Start();
   ASSERT_TRUE(RunToEnd());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2);
@@ -234,7 +237,7 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   // whose notices it received, however fast the tasks run.
   AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av-5s", 5), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
   Start();
   // The first row's job moves down before any notice is handled.
   const QString first = Cell(0, colInputFile);

@@ -70,11 +70,10 @@ void CatalogController::ShowCategoryFormats() {
 }
 
 void CatalogController::PrepareForRow(int row) {
-  NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = job_.Settings().Video_AddFileName;
   JobSettings settings = job_.Settings();
   const int key = PrepareJobSettings(settings, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                     c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+                                     c_.bsSkinOfficeComboBox1.ItemIndex(),
+                                     c_.outputs.TargetBeside(row, settings.Video_AddFileName));
   job_.Assign(std::move(settings));
   job_.SetFormatKey(key);
 }
@@ -111,9 +110,7 @@ void CatalogController::FormatChosen() {
   if (!ext.empty()) {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, colOutputName);
-    NameClaims claims = ClaimsBesideRow(jobs_, row);
-    claims.inputPath = Utf8(jobs_.Cell(row, 0));
-    const OutputTarget target = TargetOf(c_, std::move(claims));
+    const OutputTarget target = c_.outputs.TargetBeside(row, Utf8(jobs_.Cell(row, 0)));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
         OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);

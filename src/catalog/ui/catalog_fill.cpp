@@ -45,20 +45,6 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
   return selectors;
 }
 
-NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
-  NameClaims claims;
-  for (int i = 0; i < jobs.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, colOutputName)));
-    claims.listInputs.push_back(Utf8(jobs.Cell(i, colInputFile)));
-  }
-  return claims;
-}
-
-OutputTarget TargetOf(const CatalogControls& c, NameClaims claims) {
-  return {c.outputFolder ? Utf8(c.outputFolder()) : std::string(),
-          c.existingOutput ? c.existingOutput() : ExistingOutput::Rename, std::move(claims)};
-}
-
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
   for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
     jobs.SetCell(row, column, QtText(text));

@@ -38,10 +38,6 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-// Names that a job at `row` must not take: every other row's output name
-// (a row of -1 claims them all) and every row's input file.
-NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
-OutputTarget TargetOf(const CatalogControls& controls, NameClaims claims);
 
 // Columns 11 to 24 of the row from the settings.
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
