@@ -69,7 +69,7 @@ void TForm1::Button17Click() { SetOutputFolder(ReadOutputFolder(Settings)); }
 
 void TForm1::Button16Click() { StoreOutputFolder(Settings, outputs_->Folder()); }
 
-void TForm1::Button20Click() { OpenOutputFolder(Desktop, Video_OutPut_Folder_Edit->text()); }
+void TForm1::Button20Click() { OpenOutputFolder(Desktop, outputs_->Folder()); }
 
 void TForm1::bsSkinButton5Click() {
   const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
