@@ -84,6 +84,7 @@ void WindowRunView::SetOptionsUnlocked(bool unlocked) {
                                form_.bsSkinComboBox5,       form_.bsSkinComboBox6,       form_.bsSkinComboBox7,
                                form_.bsSkinComboBox8};
   for (QWidget* control : controls) control->setEnabled(unlocked);
+  form_.Catalog->SetOptionsLocked(!unlocked);
 }
 
 void WindowRunView::ShowPauseButton(bool pauseInView) {
