@@ -49,6 +49,7 @@ void TForm1::PlugInControllers() {
                    {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
                     bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5,
                     bsSkinComboBox6, bsSkinComboBox7, bsSkinComboBox8},
+                   *Catalog,
                    *bsSkinButton11,
                    *bsSkinButton12,
                    *bsSkinStatusPanel1,

@@ -65,6 +65,7 @@ void WindowRunView::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {
 
 void WindowRunView::SetOptionsUnlocked(bool unlocked) {
   for (QWidget* control : p_.options) control->setEnabled(unlocked);
+  p_.catalog.SetOptionsLocked(!unlocked);
 }
 
 void WindowRunView::ShowPauseButton(bool pauseInView) {

@@ -88,6 +88,7 @@ struct RunViewParts {
   QWidget& window;
   ControlGroups& groups;
   std::vector<QWidget*> options;  // the controls a run locks, in their order
+  CatalogController& catalog;     // locks its category menu with them
   TbsSkinButton& pause;           // bsSkinButton11
   TbsSkinButton& resume;          // bsSkinButton12
   TbsSkinStatusPanel& status;

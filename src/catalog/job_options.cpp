@@ -15,6 +15,7 @@ constexpr std::string_view kEmptyOrAuto[] = {"", "AUTO"};
 // -1000 and -2000 mark a bitrate the engine chooses.
 constexpr std::string_view kVideoBitrateNotSet[] = {"-1000"};
 constexpr std::string_view kAudioBitrateNotSet[] = {"-1000", "-2000"};
+constexpr std::string_view kAudioBitrateNotSetInRow[] = {"", "-1000", "-2000"};
 constexpr std::span<const std::string_view> kNothing;
 
 constexpr std::array kTable = {
@@ -31,7 +32,8 @@ constexpr std::array kTable = {
     // From the row -1000 is a value like any other.
     JobOption{colVideoBitrate, &S::Video_VideoBitrate, &O::VideoBitrate, kVideoBitrateNotSet, kEmpty},
     JobOption{colFrameRate, &S::Video_FrameRate, &O::FrameRate, kEmpty, kEmpty},
-    JobOption{colAudioBitrate, &S::Video_AudioBitrate, &O::AudioBitrate, kAudioBitrateNotSet, kAudioBitrateNotSet},
+    JobOption{colAudioBitrate, &S::Video_AudioBitrate, &O::AudioBitrate, kAudioBitrateNotSet,
+              kAudioBitrateNotSetInRow},
     JobOption{colSampleRate, &S::Video_AudioSampleRate, &O::AudioSampleRate, kEmptyOrAuto, kEmptyOrAuto},
     JobOption{colAspectRatio, &S::Video_FrameAspectRatio, &O::FrameAspectRatio, kEmpty, kEmpty},
     JobOption{colVideoDisabled, &S::Video_DisableVideo, &O::DisableVideo, kNothing, kNothing},
@@ -122,7 +124,12 @@ void ApplyOptionTexts(OptionSource source, const std::function<std::string(const
     if (option.setsPreset) x264 = text == kX264;
     if (option.noneWithX264 && source == OptionSource::Row && x264) text.clear();
     const auto keep = source == OptionSource::Settings ? option.keepFromSettings : option.keepFromRow;
-    if (std::find(keep.begin(), keep.end(), text) != keep.end()) continue;
+    if (std::find(keep.begin(), keep.end(), text) != keep.end()) {
+      // No value: the engine's choice, whatever the record held before.
+      std::visit([&record](auto field) { record.*field = TOutputOptions{}.*field; }, option.record);
+      if (option.setsPreset) record.VideoPreset = TOutputOptions{}.VideoPreset;
+      continue;
+    }
     std::visit(Writer{text, record}, option.record);
     if (option.setsPreset) record.VideoPreset = x264 ? std::string(kX264DefaultPreset) : std::string();
   }

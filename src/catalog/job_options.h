@@ -3,7 +3,7 @@
 // fields the catalog and the selectors write, the engine's output record,
 // and the texts of a job row's columns 11 to 24. Each entry pairs a
 // settings field with a record field and, where it has one, a column, and
-// names the texts that leave the record's field as it is. The add (settings
+// names the texts that set no value. The add (settings
 // to record, record to row), the catalog (settings to row) and Start (row to
 // record) all convert through this table.
 
@@ -38,8 +38,9 @@ struct JobOption {
   int column = kNoColumn;  // a JobColumn
   SettingsField settings;
   RecordField record;
-  // Texts that leave the record's field as it is, from each source. Other
-  // texts are written: a number that does not read as one is also left.
+  // Texts that set no value, from each source: the field gets a new
+  // record's value (the engine's choice). Other texts are written: a number
+  // that does not read as one leaves the field as it is.
   std::span<const std::string_view> keepFromSettings;
   std::span<const std::string_view> keepFromRow;
   // Whether the add writes the field; the extension reaches the record from
@@ -65,7 +66,9 @@ std::string SettingsText(const JobOption& option, const JobSettings& settings);
 std::string NewRowText(const JobOption& option, const TOutputOptions& added, const JobSettings& settings);
 
 // Writes each entry's text from `source` into the record. `textOf` gives
-// the text of an entry.
+// the text of an entry. Every field an entry covers ends as its text says,
+// so a job started again, or after its format changed, keeps nothing of an
+// earlier value.
 void ApplyOptionTexts(OptionSource source, const std::function<std::string(const JobOption&)>& textOf,
                       TOutputOptions& record);
 

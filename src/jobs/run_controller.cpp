@@ -1,6 +1,7 @@
 #include "jobs/run_controller.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/product_info.h"
 #include "jobs/after_run.h"
@@ -32,8 +33,9 @@ void RunController::Detach() {
 
 void RunController::Start() {
   std::vector<JobId> jobs;
+  std::vector<TTerminateInfo> unbuilt;
   try {
-    if (!BuildTasks(jobs)) return;
+    if (!BuildTasks(jobs, unbuilt)) return;
   } catch (const std::runtime_error&) {
     // The engine still winds down a stopped run: nothing changes.
     services_.desktop.Warning(view_.BoxParent(), product::kTitle,
@@ -54,22 +56,14 @@ void RunController::Start() {
   runs_.push_back(std::move(jobs));
   unfinished_ = 0;
   stopped_ = false;
+  unbuilt_ = std::move(unbuilt);
   services_.engine.Start(ThreadCount());
+  ReportUnbuiltRows();
 }
 
-bool RunController::BuildTasks(std::vector<JobId>& jobs) {
+bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt) {
   IConversionEngine& engine = services_.engine;
   engine.ClearTasks();
-  const auto fail = [this](int row, const QString& logText) {
-    services_.log.Add(QString());
-    services_.log.Add(logText + QString::fromStdString(services_.engine.LastErrMsg()));
-    services_.log.Add(QString());
-    services_.desktop.Warning(view_.BoxParent(), product::kTitle,
-                              QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
-                                  .arg(row + 1)
-                                  .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind())));
-    return false;
-  };
   // Files may have appeared, or the folder changed, since the names were given.
   const OutputPlace& outputs = services_.outputs;
   const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, outputs.Folder(), outputs.Mode());
@@ -82,19 +76,59 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
                                   .arg(rows_.Cell(row, colInputFile), rows_.Cell(row, colOutputName)));
     return false;
   }
+  // A row whose task cannot be made (its file gone or damaged since the
+  // add) fails on its own; the others convert.
+  std::vector<JobId> failedJobs;
+  QString refusal;
+  const auto fail = [&](int row, const QString& logText) {
+    services_.log.Add(QString());
+    services_.log.Add(logText + QString::fromStdString(engine.LastErrMsg()));
+    services_.log.Add(QString());
+    TTerminateInfo info;
+    info.Exception = true;
+    info.ExceptionMsg = engine.LastErrMsg();
+    info.ExceptionKind = engine.LastErrKind();
+    unbuilt.push_back(info);
+    failedJobs.push_back(rows_.IdAt(row));
+    refusal += QStringLiteral("第 %1 个文件“%2”无法转换：%3\n")
+                   .arg(row + 1)
+                   .arg(rows_.Cell(row, colInputFile), ReasonText(info.ExceptionKind));
+  };
   for (int row = 0; row < rows_.Count(); ++row) {
     TInputOptions& input = slots_.Input(row);
     TOutputOptions& output = slots_.Output(row);
     WriteRowIntoSlot(rows_.Row(row), input, output);
     const int task = engine.AddTask(input.FileName, input);
-    if (task < 0) return fail(row, QStringLiteral("***File open error: "));
+    if (task < 0) {
+      fail(row, QStringLiteral("***File open error: "));
+      continue;
+    }
     TOutputOptions handed = EngineOutputOf(output);
     const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
-    if (!engine.SetOutputFile(task, PathBytes(path), handed))
-      return fail(row, QStringLiteral("***Cannot do convert, error: "));
+    if (!engine.SetOutputFile(task, PathBytes(path), handed)) {
+      fail(row, QStringLiteral("***Cannot do convert, error: "));
+      engine.RemoveTask(task);
+      continue;
+    }
     jobs.push_back(rows_.IdAt(row));
   }
+  if (jobs.empty() && !failedJobs.empty()) {
+    services_.desktop.Warning(view_.BoxParent(), product::kTitle, refusal + QStringLiteral("转换没有开始。"));
+    return false;
+  }
+  // The failed rows follow the engine's tasks, each with a task number of
+  // its own that no notice of the engine carries.
+  for (size_t i = 0; i < failedJobs.size(); ++i) {
+    unbuilt[i].TaskIndex = static_cast<int>(jobs.size());
+    jobs.push_back(failedJobs[i]);
+  }
   return true;
+}
+
+void RunController::ReportUnbuiltRows() {
+  // Notices of a run before this one reach no row; these wait for its end.
+  if (runs_.size() != 1) return;
+  for (const TTerminateInfo& info : std::exchange(unbuilt_, {})) Terminate(info);
 }
 
 int RunController::ThreadCount() const {
@@ -167,7 +201,10 @@ void RunController::Terminate(const TTerminateInfo& info) {
   if (info.TaskIndex < 0) {
     if (runs_.empty()) return;
     runs_.pop_front();
-    if (runs_.empty()) EndRun();
+    if (runs_.empty())
+      EndRun();
+    else
+      ReportUnbuiltRows();
     return;
   }
   if (runs_.size() != 1) return;

@@ -59,9 +59,13 @@ class RunController {
   void DetachAndStop();
 
  private:
-  // The engine's tasks from every row, in list order; false when a row's
-  // task cannot be made (reported, nothing started).
-  bool BuildTasks(std::vector<JobId>& jobs);
+  // The engine's tasks from the rows, in list order, then the jobs whose
+  // task could not be made, with their failures in `unbuilt`; false when
+  // no task could be made or the names clash (reported, nothing started).
+  bool BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt);
+  // The failures of rows Start could not make a task of, as end notices of
+  // the run, once the runs before it have ended.
+  void ReportUnbuiltRows();
   int ThreadCount() const;
   void SetPriority();
   // The row of the job that task `taskIndex` of the current run was built
@@ -78,6 +82,7 @@ class RunController {
   // handled, oldest first: a Start right after a Stop may come before the
   // stopped run's last notices.
   std::deque<std::vector<JobId>> runs_;
+  std::vector<TTerminateInfo> unbuilt_;
   int unfinished_ = 0;
   bool stopped_ = false;
 };

@@ -9,9 +9,10 @@
 
 namespace orbanu {
 
-// Writes the row into its slot's records as Start does. An empty column
-// (and a number column whose text is no number) keeps what the slot holds:
-// the value of the add or of an earlier Start.
+// Writes the row into its slot's records as Start does. Every option field
+// with a column is what its column says, an empty column the engine's
+// choice, as the selectors show it; the fields without a column keep what
+// the add stored in the slot.
 void WriteRowIntoSlot(const JobRow& row, TInputOptions& input, TOutputOptions& output);
 
 // The output record handed to the engine: the slot's without its in-use

@@ -34,19 +34,11 @@ class JobListAdd : public JobWindowFixture {
 };
 
 // Key 700 (iPhone, first format) with its default selector items, as the
-// add writes them from the output record, and as the row selection leaves
-// them (the format's defaults; the selectors' texts do not change).
+// add writes them from the output record; selecting the row leaves them.
 const std::vector<std::pair<int, QString>> kAdded700 = {
     {colCategoryCode, "100"}, {colOptionIndexCode, "070302000703"}, {colVideoCodec, "mpeg4"},
     {colAudioCodec, "libfaac"}, {colAudioChannels, "2"}, {colVideoTag, ""}, {colFileExt, ".mp4"},
     {colFrameSize, "480*320"}, {colVideoBitrate, "768000"}, {colFrameRate, "25.00"},
-    {colAudioBitrate, "128000"}, {colSampleRate, "48000"}, {colAspectRatio, ""},
-    {colVideoDisabled, "False"}, {colTargetType, ""}, {colNormType, ""},
-};
-const std::vector<std::pair<int, QString>> kSelected700 = {
-    {colCategoryCode, "100"}, {colOptionIndexCode, "070302000703"}, {colVideoCodec, "mpeg4"},
-    {colAudioCodec, "libfaac"}, {colAudioChannels, "2"}, {colVideoTag, ""}, {colFileExt, ".mp4"},
-    {colFrameSize, "480*320"}, {colVideoBitrate, "768000"}, {colFrameRate, "25"},
     {colAudioBitrate, "128000"}, {colSampleRate, "48000"}, {colAspectRatio, ""},
     {colVideoDisabled, "False"}, {colTargetType, ""}, {colNormType, ""},
 };
@@ -59,7 +51,7 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
                     {colSize, SizeToMB(QFileInfo(clip).size())}, {colOutputName, "clip.mp4"},
                     {colProgress, ""}, {colFps, ""}, {colCurrentTime, ""}, {colConvertedSize, ""},
                     {colTaskNumber, "1"}});
-  ExpectColumns(0, kSelected700);
+  ExpectColumns(0, kAdded700);
   EXPECT_EQ(Rows().SelectedRow(), 0);
   EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
   EXPECT_EQ(Slots().Input(0).FileName, clip.toStdString());
@@ -134,7 +126,7 @@ TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
   EXPECT_EQ(Cell(1, colTaskNumber), "2");
   // The first row keeps what the add wrote; the selected one was restored.
   ExpectColumns(0, kAdded700);
-  ExpectColumns(1, kSelected700);
+  ExpectColumns(1, kAdded700);
   EXPECT_EQ(Cell(0, colOutputName), "three.mp4");
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Slots().Input(i).FileName, Cell(i, colInputFile).toStdString());
   ASSERT_EQ(desktop_.boxes.size(), 1u);

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_controller.h"
 #include "job_window_fixture.h"
+#include "jobs/run_task.h"
+#include "output_record_text.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"
@@ -137,7 +140,44 @@ class JobFormatChange : public JobWindowFixture {
     for (const Selector s : kAllSelectors) texts << Catalog().SelectorControl(s).Text();
     return texts;
   }
+  // The record Start builds for `row`, over a copy of its slot.
+  TOutputOptions StartRecord(int row) {
+    TInputOptions input = Slots().Input(row);
+    TOutputOptions output = Slots().Output(row);
+    WriteRowIntoSlot(Rows().Row(row), input, output);
+    return EngineOutputOf(output);
+  }
 };
+
+// Three files added together under the start-up format make one record
+// whichever of them is selected, a selection writes nothing into a row, and
+// a job moved to MP3 is made at the audio bitrate its tab shows.
+TEST_F(JobFormatChange, TheTabShowsWhatTheJobMakes) {
+  const QString clip = VideoClip();
+  AddFiles({Copy(clip, Folder("in"), "a.mkv"), Copy(clip, Folder("in"), "b.mkv"), Copy(clip, Folder("in"), "c.mkv")});
+  ASSERT_EQ(Rows().Count(), 3);
+  int writes = 0;
+  QObject::connect(&Rows(), &QAbstractItemModel::dataChanged, [&writes] { ++writes; });
+  for (const int row : {0, 1, 2, 0}) {
+    SCOPED_TRACE(row);
+    writes = 0;
+    Rows().SetSelectedRow(row);
+    EXPECT_EQ(writes, 0);
+    for (const int other : {0, 1, 2})
+      EXPECT_EQ(testing::Describe(StartRecord(other)), testing::Describe(StartRecord(row))) << other;
+  }
+  TbsSkinImagesMenu& menu = *Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+  menu.Popup(QRect(0, 0, 10, 10));
+  menu.ChooseItem(23);  // "MP3音频"
+  ASSERT_TRUE(Cell(0, colOutputName).endsWith(".mp3"));
+  const QString shown = Catalog().SelectorControl(Selector::AudioBitrate).Text();
+  EXPECT_EQ(StartRecord(0).AudioBitrate, AudioBitrateFromText(shown.toStdString()).value_or(0)) << shown.toStdString();
+  writes = 0;
+  Rows().SetSelectedRow(1);
+  Rows().SetSelectedRow(0);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(Catalog().SelectorControl(Selector::AudioBitrate).Text(), shown);
+}
 
 TEST_F(JobFormatChange, ReselectingLeavesTheJobAsTheUserSawIt) {
   const struct {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,12 @@
 #include "catalog/rules/job_defaults.h"
 #include "jobs/new_job.h"
 #include "jobs/run_task.h"
+#include "output_record_text.h"
 
 namespace orbanu {
 namespace {
+
+using testing::Describe;
 
 std::vector<int> AllFormatKeys() {
   const CatalogGeneration& catalog = CurrentCatalog();
@@ -64,17 +66,6 @@ TOutputOptions AsApplied(TOutputOptions o) {
     if (*bitrate <= 0) *bitrate = -1;
   }
   return o;
-}
-
-std::string Describe(const TOutputOptions& o) {
-  std::ostringstream out;
-  out << "codec " << o.VideoCodec << " preset " << o.VideoPreset << " audio " << o.AudioCodec << " tag "
-      << o.VideoTag << " ext " << o.FileExt << " format " << o.FileFormat << " size " << o.FrameSize << " rate "
-      << o.FrameRate << " aspect " << o.FrameAspectRatio << " filters " << o.VideoFilters << " vbr "
-      << o.VideoBitrate << " abr " << o.AudioBitrate << " channels " << o.AudioChannels << " hz "
-      << o.AudioSampleRate << " volume " << o.AudioVolume << " novideo " << o.DisableVideo << " target "
-      << static_cast<int>(o.TargetType) << " norm " << static_cast<int>(o.NormType);
-  return out.str();
 }
 
 TEST(JobOptionsRoundTrip, EveryFormatsRowsHandTheEngineWhatTheAddMakes) {

@@ -97,38 +97,97 @@ TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
   EXPECT_EQ(engine_.tasks[1].out.VideoPreset, "libx264-default");
   EXPECT_EQ(engine_.tasks[1].out.FrameSize, "320*240");
   EXPECT_EQ(engine_.tasks[1].out.AudioCodec, "aac");
+  EXPECT_EQ(engine_.tasks[1].out.AudioVolume, 300);
   EXPECT_EQ(engine_.tasks[1].out.AudioLanguage, "");
   EXPECT_EQ(slots_.Output(1).AudioLanguage, "Full");
 }
 
-TEST_F(RunControllerTest, ARowThatCannotBeBuiltIsReportedAndNothingStarts) {
+// A row whose file went since the add fails as a failed task does: one
+// warning, counted at the end; the engine runs the others, and its notices
+// still reach their own rows.
+TEST_F(RunControllerTest, ARowThatCannotBeBuiltFailsAloneAndTheOthersRun) {
   AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/gone.mkv", "/in/d.mkv", "/in/e.mkv"});
   engine_.refusedInput = "/in/gone.mkv";
   engine_.lastError = "No such file";
   engine_.lastKind = ErrorKind::NotFound;
-  const QString before = view_.State();
   run_.Start();
-  EXPECT_EQ(view_.State(), before);
-  EXPECT_EQ(engine_.calls.filter("Start ").size(), 0);
-  EXPECT_EQ(engine_.tasks.size(), 2u);
+  EXPECT_EQ(engine_.calls, (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
+                                        "AddTask /in/b.mkv", "SetOutputFile 1 /out/b.mp4", "AddTask /in/gone.mkv",
+                                        "AddTask /in/d.mkv", "SetOutputFile 2 /out/d.mp4", "AddTask /in/e.mkv",
+                                        "SetOutputFile 3 /out/e.mp4", "SetThreadPriority 3", "Start 1"}));
+  EXPECT_EQ(view_.State().toStdString(), "00000110 | locked | pause");
   const QStringList& log = log_.Lines();
   ASSERT_GE(log.size(), 3);
   EXPECT_EQ(log.mid(log.size() - 3), (QStringList{"", "***File open error: No such file", ""}));
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].caption, product::kTitle);
-  EXPECT_TRUE(desktop_.boxes[0].text.contains("第 3 个文件“/in/gone.mkv”"));
   // The box says why in Chinese; the log keeps the engine's line.
-  EXPECT_TRUE(desktop_.boxes[0].text.contains("：文件或文件夹不存在\n")) << desktop_.boxes[0].text.toStdString();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+  EXPECT_EQ(desktop_.boxes[0].caption, product::kTitle);
+  EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/gone.mkv”没有转换完成：文件或文件夹不存在");
 
-  engine_.refusedInput.clear();
-  engine_.outputResult = false;
-  engine_.lastError = "no encoder fits";
-  engine_.lastKind = ErrorKind::CannotConvert;
+  for (int task = 0; task < 4; ++task) run_.Terminate(End(task, true));
+  run_.Terminate(AllDone());
+  EXPECT_NE(rows_.Cell(2, colProgress), "100%");
+  for (int row : {0, 1, 3, 4}) EXPECT_EQ(rows_.Cell(row, colProgress), "100%") << row;
+  EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+}
+
+TEST_F(RunControllerTest, WhenNoRowCanBeBuiltNothingStarts) {
+  struct Case {
+    const char* what;
+    std::string refused;
+    bool output;
+    ErrorKind kind;
+    const char* log;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the only file is gone", "/in/a.mkv", true, ErrorKind::NotFound, "***File open error: no file",
+       "：文件或文件夹不存在\n"},
+      {"no output can be made", "", false, ErrorKind::CannotConvert, "***Cannot do convert, error: no file",
+       "：无法转换为所选的输出格式\n"},
+  };
+  AddJobs({"/in/a.mkv"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine_.refusedInput = c.refused;
+    engine_.outputResult = c.output;
+    engine_.lastError = "no file";
+    engine_.lastKind = c.kind;
+    desktop_.boxes.clear();
+    const QString before = view_.State();
+    run_.Start();
+    EXPECT_EQ(view_.State(), before);
+    EXPECT_EQ(engine_.calls.filter("Start ").size(), 0);
+    EXPECT_TRUE(engine_.tasks.empty());
+    EXPECT_TRUE(log_.Contains(c.log));
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].kind, "warning");
+    EXPECT_TRUE(desktop_.boxes[0].text.startsWith("第 1 个文件“/in/a.mkv”无法转换")) << desktop_.boxes[0].text.toStdString();
+    EXPECT_TRUE(desktop_.boxes[0].text.contains(c.reason)) << desktop_.boxes[0].text.toStdString();
+    EXPECT_TRUE(desktop_.boxes[0].text.endsWith("转换没有开始。"));
+  }
+}
+
+// A Start right after a Stop: the failure of a row that cannot be built
+// waits for the stopped run's end, whose notices reach no row.
+TEST_F(RunControllerTest, ARowThatCannotBeBuiltRightAfterAStopCountsInTheNewRun) {
+  AddJobs({"/in/a.mkv", "/in/gone.mkv"});
   run_.Start();
-  EXPECT_EQ(view_.State(), before);
-  EXPECT_TRUE(log_.Contains("***Cannot do convert, error: no encoder fits"));
-  ASSERT_EQ(desktop_.boxes.size(), 2u);
-  EXPECT_TRUE(desktop_.boxes[1].text.contains("：无法转换为所选的输出格式\n")) << desktop_.boxes[1].text.toStdString();
+  run_.Stop();
+  engine_.refusedInput = "/in/gone.mkv";
+  engine_.lastKind = ErrorKind::NotFound;
+  run_.Start();  // before the stopped run's notices arrive
+  EXPECT_TRUE(desktop_.boxes.empty());
+  run_.Terminate(End(0, false));
+  run_.Terminate(End(1, false));
+  run_.Terminate(AllDone());
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/gone.mkv”没有转换完成：文件或文件夹不存在");
+  run_.Terminate(End(0, true));
+  run_.Terminate(AllDone());
+  EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
 }
 
 TEST_F(RunControllerTest, StartWhileTheEngineWindsDownShowsItsTextAndChangesNothing) {

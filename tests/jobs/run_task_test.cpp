@@ -33,26 +33,32 @@ TOutputOptions AddedSlot() {
   return o;
 }
 
+// What Start hands the engine when every option column is empty: the
+// engine's choice in each field a column carries; the fields without a
+// column (the volume) and the slot's marker stay as the add left them.
+TOutputOptions EnginesChoice() {
+  TOutputOptions o;
+  o.AudioVolume = 300;
+  o.AudioLanguage = "Full";
+  return o;
+}
+
 TEST(RunTaskTest, ColumnsOverTheSlot) {
   struct Case {
     const char* name;
     std::vector<std::pair<int, QString>> cells;
-    std::function<void(TOutputOptions&)> expect;  // changes from AddedSlot()
+    std::function<void(TOutputOptions&)> expect;  // changes from EnginesChoice()
   };
   const Case cases[] = {
-      {"empty columns keep the slot",
-       {},
-       [](TOutputOptions& o) {
-         o.VideoTag.clear();            // an empty tag column gives no tag
-         o.DisableVideo = false;        // only "True" disables video
-         o.NormType = TNormType::ntAuto;  // an empty norm column gives auto
-       }},
+      // An empty column is what the selectors show as "保持原分辨率" and the
+      // like: the add's value must not come back.
+      {"empty columns leave the engine's choice", {}, [](TOutputOptions&) {}},
       {"libx264 takes the default preset and no tag",
        {{colVideoCodec, "libx264"}, {colVideoTag, "avc1"}, {colVideoDisabled, "True"}, {colNormType, "NTSC"}},
        [](TOutputOptions& o) {
          o.VideoCodec = "libx264";
          o.VideoPreset = "libx264-default";
-         o.VideoTag.clear();
+         o.DisableVideo = true;
          o.NormType = TNormType::ntNTSC;
        }},
       {"another codec with its tag and every number",
@@ -62,7 +68,6 @@ TEST(RunTaskTest, ColumnsOverTheSlot) {
         {colVideoDisabled, "False"}, {colTargetType, "vcd"}, {colNormType, "PAL"}},
        [](TOutputOptions& o) {
          o.VideoCodec = "wmv2";
-         o.VideoPreset.clear();
          o.VideoTag = "WMV2";
          o.AudioCodec = "wmav2";
          o.AudioChannels = 1;
@@ -73,24 +78,18 @@ TEST(RunTaskTest, ColumnsOverTheSlot) {
          o.AudioBitrate = 128000;
          o.AudioSampleRate = 48000;
          o.FrameAspectRatio = "16:9";
-         o.DisableVideo = false;
          o.TargetType = TTargetType::ttVCD;
+         o.NormType = TNormType::ntPAL;
        }},
-      {"AUTO and the bitrate markers keep the slot; unknown targets are ignored",
+      {"AUTO and the bitrate markers leave the engine's choice; unknown targets are ignored",
        {{colAudioCodec, "AUTO"}, {colSampleRate, "AUTO"}, {colAudioBitrate, "-1000"}, {colTargetType, "xyz"},
         {colVideoDisabled, "True"}, {colNormType, "SECAM"}},
-       [](TOutputOptions& o) {
-         o.VideoTag.clear();
-         o.TargetType = TTargetType::ttIgnore;
-         o.NormType = TNormType::ntAuto;
-       }},
+       [](TOutputOptions& o) { o.DisableVideo = true; }},
       {"the other bitrate marker and -1 as a value",
        {{colAudioBitrate, "-2000"}, {colVideoBitrate, "-1"}, {colTargetType, "svcd"}, {colVideoDisabled, "True"}},
        [](TOutputOptions& o) {
-         o.VideoBitrate = -1;
-         o.VideoTag.clear();
          o.TargetType = TTargetType::ttSVCD;
-         o.NormType = TNormType::ntAuto;
+         o.DisableVideo = true;
        }},
   };
   for (const Case& c : cases) {
@@ -102,7 +101,7 @@ TEST(RunTaskTest, ColumnsOverTheSlot) {
     input.FileFormat = "matroska";
     TOutputOptions output = AddedSlot();
     WriteRowIntoSlot(row, input, output);
-    TOutputOptions expected = AddedSlot();
+    TOutputOptions expected = EnginesChoice();
     c.expect(expected);
     EXPECT_EQ(input.FileName, "/in/清晨.mkv");
     EXPECT_EQ(input.FileFormat, "matroska");

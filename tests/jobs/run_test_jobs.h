@@ -11,20 +11,22 @@
 
 namespace orbanu::testing {
 
-// An H.264 job of `input` into "<name>.mp4", 320*240.
+// An H.264 job of `input` into "<name>.mp4", 320*240, AAC sound.
 inline JobRow RunJobRow(const QString& input) {
   JobRow row;
   row.caption = input;
   row.Column(colOutputName) = input.section('/', -1).section('.', 0, 0) + ".mp4";
   row.Column(colVideoCodec) = "libx264";
+  row.Column(colAudioCodec) = "aac";
   row.Column(colFrameSize) = "320*240";
   return row;
 }
 
-// Its slot's output record, which only the add fills.
+// Its slot's output record, which only the add fills: a field no column
+// carries.
 inline TOutputOptions RunJobOutput() {
   TOutputOptions out;
-  out.AudioCodec = "aac";
+  out.AudioVolume = 300;
   return out;
 }
 

@@ -8,6 +8,9 @@
 #include "jobs/job_window_fixture.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
 
 namespace orbanu {
@@ -138,6 +141,83 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
             "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
+}
+
+// A file gone since the add fails on its own, as a task that fails: one
+// warning, counted at the end; the rows beside it convert.
+TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
+  const QString video = Clip("run-av", 2);
+  const QString gone = Copy(video, Folder("in"), "gone.mkv");
+  AddFiles({Copy(video, Folder("in"), "first.mkv"), gone, Copy(video, Folder("in"), "third.mkv")});
+  ASSERT_EQ(Rows().Count(), 3);
+  ASSERT_EQ(Cell(1, colInputFile), gone);
+  ASSERT_TRUE(QFile::remove(gone));
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Start();
+  EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());  // the run started
+  ASSERT_TRUE(RunToEnd());
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+  EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + gone + "”没有转换完成：文件或文件夹不存在").toStdString());
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_NE(Cell(1, colProgress), "100%");
+  EXPECT_FALSE(QFile::exists(OutPath(1)));
+  for (int row : {0, 2}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(row, colProgress), "100%");
+    const QStringList streams = ProbeStreams(OutPath(row));
+    ASSERT_EQ(streams.size(), 2) << streams.join(" / ").toStdString();
+    for (const QString& stream : streams) EXPECT_GT(Field(stream, "nb_read_frames").toInt(), 0);
+  }
+}
+
+// During a run its jobs stay as they were started: a category chosen then
+// changes no row and leaves the options locked, also after a row is
+// selected, while the category button stays live; the rows go on naming
+// the files written.
+TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptionsLocked) {
+  const QString video = Clip("run-av", 2);
+  AddFiles({Copy(video, Folder("in"), "one.mkv"), Copy(video, Folder("in"), "two.mkv")});
+  ASSERT_EQ(Rows().Count(), 2);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  // The rows without the progress columns, which the run writes.
+  const auto jobs = [this] {
+    std::vector<JobRow> rows;
+    for (int i = 0; i < Rows().Count(); ++i) {
+      JobRow row = Rows().Row(i);
+      for (int column = colProgress; column <= colConvertedSize; ++column) row.Column(column).clear();
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const std::vector<JobRow> started = jobs();
+  const int category = Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex();
+  TbsSkinComboBox* const selectors[] = {
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox1"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox2"),
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox3"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox4"),
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox9"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox10")};
+  Start();
+  for (const int selected : {1, 0, -1}) {
+    SCOPED_TRACE(selected);
+    Rows().SetSelectedRow(selected);
+    EXPECT_TRUE(Probe().Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->isEnabled());
+    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->Popup(QRect(0, 0, 10, 10));
+    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(6);  // "AVI视频"
+    EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), category);
+    EXPECT_TRUE(jobs() == started);
+    EXPECT_FALSE(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->isEnabled());
+    for (TbsSkinComboBox* selector : selectors) EXPECT_FALSE(selector->isEnabled());
+  }
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(jobs() == started);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(row, colProgress), "100%");
+    EXPECT_TRUE(Cell(row, colOutputName).endsWith(".mp4"));
+    EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2);
+  }
+  for (TbsSkinComboBox* selector : selectors) EXPECT_TRUE(selector->isEnabled());
 }
 
 // A download cut short converts what it holds; its row and the status bar

@@ -1,5 +1,7 @@
 #include "catalog/ui/catalog_controller.h"
 
+#include <optional>
+
 #include "catalog/rules/selector_text.h"
 #include "catalog/ui/catalog_fill.h"
 #include "catalog/ui/catalog_pictures.h"
@@ -63,6 +65,7 @@ void CatalogController::TakeSelectorTexts() {
 }
 
 void CatalogController::ShowCategoryFormats() {
+  shownCategory_ = c_.bsSkinImagesMenu1.ItemIndex();
   const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
   FillFormatChooser(c_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
@@ -83,37 +86,52 @@ void CatalogController::PrepareNewJob() {
   PrepareForRow(-1);
 }
 
-void CatalogController::ApplyFormatDefaultsToSelectedRow() {
-  const int row = jobs_.SelectedRow();
-  PrepareForRow(row);
-  WriteFormatColumns(jobs_, row, job_.Settings());
-}
-
 void CatalogController::FillSelectors() {
+  // The fill's own changes are no choice of the user's: the chosen format
+  // writes the selected row once they are all shown.
+  filling_ = true;
   FillSelectorsForKey(catalog_,
                       FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
                                   c_.bsSkinOfficeComboBox1.ItemIndex()),
                       SelectorsOf(c_), job_);
+  filling_ = false;
+  if (locked_) {
+    for (const Selector s : kAllSelectors) SelectorControl(s).setEnabled(false);
+  }
 }
 
-void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
+void CatalogController::SetOptionsLocked(bool locked) { locked_ = locked; }
+
+void CatalogController::CategoryChosen() {
+  // A run holds its jobs as they were started: the menu goes back to the
+  // category shown.
+  if (locked_) {
+    c_.bsSkinImagesMenu1.SetItemIndex(shownCategory_);
+    c_.bsSkinMenuSpeedButton2.update();
+    return;
+  }
+  ShowCategoryFormats();
+}
 
 void CatalogController::FormatChosen() {
   FillSelectors();
-  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
+  // A job being shown gets its own positions next; its row stays as it is.
+  if (showingJob_) return;
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
-  ApplyFormatDefaultsToSelectedRow();
+  // The job takes the format's defaults with the values its selectors now
+  // show, as an add under this format makes it.
+  PrepareForRow(row);
   TakeSelectorTexts();
+  WriteFormatColumns(jobs_, row, job_.Settings());
 
+  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
   if (!ext.empty()) {
-    const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
-                                            : jobs_.Cell(row, colOutputName);
     const OutputTarget target = c_.outputs.TargetBeside(row, Utf8(jobs_.Cell(row, 0)));
     // With no free name left the row keeps the name it had.
-    const std::optional<std::string> renamed =
-        OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
+    const std::optional<std::string> renamed = OutputNameForFormatChange(
+        target.folder, Utf8(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims);
     if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
@@ -130,6 +148,7 @@ void CatalogController::WriteShownPositions() {
 }
 
 void CatalogController::SelectorChange(Selector selector) {
+  if (filling_ || showingJob_) return;
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
   const TbsSkinComboBox& box = SelectorControl(selector);
@@ -160,20 +179,22 @@ void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const Se
 }
 
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
-  const int row = jobs_.SelectedRow();
-  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
+  const bool showing = showingJob_;
+  showingJob_ = true;
   c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
   ShowCategoryFormats();
   c_.bsSkinMenuSpeedButton2.update();
   c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
-  nameBeforeRestore_.reset();
+  showingJob_ = showing;
 }
 
 void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
+  const bool showing = showingJob_;
+  showingJob_ = true;
   for (const Selector s : kRestoreOrder) {
     SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
   }
-  WriteShownPositions();
+  showingJob_ = showing;
 }
 
 QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {

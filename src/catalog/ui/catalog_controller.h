@@ -2,6 +2,9 @@
 // The main window's output format catalog at work: the category menu and
 // its drop-down button, the format chooser, the six parameter selectors and
 // their change handlers, which move the selected job row along with them.
+// A job's settings come from its add, a format change (the format's
+// defaults with the values its selectors then show) and the user's picks
+// in the selectors; showing a job only puts them on the controls.
 // The main window owns the controls, the job list and the working job; it
 // builds one controller over them and forwards its procedure buttons.
 
@@ -9,7 +12,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "catalog/catalog_types.h"
 #include "catalog/job_settings.h"
@@ -68,6 +70,7 @@ class CatalogController {
 
   // The controls' changes: a category picked in the menu, a format in the
   // chooser (both also moving the selected row along), a selector's item.
+  // While a run locks the options a category choice changes nothing.
   void CategoryChosen();
   void FormatChosen();
   void SelectorChange(Selector selector);
@@ -79,20 +82,21 @@ class CatalogController {
   JobSettings NewJobSettings(const std::string& inputPath);
 
   // A selected job back on the controls: RestoreFormat, then
-  // RestoreSelectorIndexes. The focus stays where it is, so nothing that a
-  // focus change would end (an open rename) ends here.
+  // RestoreSelectorIndexes. Writes no row. The focus stays where it is, so
+  // nothing that a focus change would end (an open rename) ends here.
   void ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes);
 
   // Row selection: the row's category and format back on the controls
-  // (menu index written without an event, chooser refilled, button repainted,
-  // the row's format selected). The output name is worked out from the name
-  // the row had before, so the passing visit to format 0 leaves no trace.
+  // (menu index written without an event, chooser refilled, button
+  // repainted, the row's format selected), writing no row.
   void RestoreFormat(int categoryMenuIndex, int formatIndex);
   // Row selection: the six positions, in the order resolution, video
-  // bitrate, audio bitrate, aspect, frame rate, sample rate; then the
-  // selected row's option index code from the positions shown, as after
-  // every format change of the selected row.
+  // bitrate, audio bitrate, aspect, frame rate, sample rate; writes no row.
   void RestoreSelectorIndexes(const SelectorIndexes& indexes);
+
+  // A run locks the options (true) and unlocks them: while locked a fill
+  // leaves the six selectors disabled and a category choice is undone.
+  void SetOptionsLocked(bool locked);
 
   // What an add records of the controls.
   int CurrentCategoryCode() const;
@@ -106,7 +110,6 @@ class CatalogController {
   // Reset, the chosen format's defaults and the output path for the input
   // file, the names beside `row` taken (-1: every row's), into the working job.
   void PrepareForRow(int row);
-  void ApplyFormatDefaultsToSelectedRow();
   // The selected row's option index code from the positions shown.
   void WriteShownPositions();
   void FocusJobList();
@@ -115,8 +118,10 @@ class CatalogController {
   JobListModel& jobs_;
   WorkingJob& job_;
   const CatalogGeneration& catalog_;
-  std::optional<QString> nameBeforeRestore_;
-  bool showingJob_ = false;  // ShowJob runs: the handlers move no focus
+  int shownCategory_ = -1;    // the menu index whose formats the chooser holds
+  bool showingJob_ = false;   // a job goes on the controls: no writes, no focus
+  bool filling_ = false;      // the selectors are refilled: no handler writes
+  bool locked_ = false;       // a run locks the options
 };
 
 }  // namespace orbanu

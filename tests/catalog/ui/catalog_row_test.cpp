@@ -28,14 +28,14 @@ TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
       {colVideoCodec, "mpeg4"},    {colAudioCodec, "libmp3lame"},
       {colAudioChannels, "2"},     {colVideoTag, "XVID"},
       {colFileExt, ".avi"},        {colFrameSize, ""},
-      {colVideoBitrate, "816000"}, {colFrameRate, "25"},
+      {colVideoBitrate, "900000"}, {colFrameRate, "25.00"},
       {colAudioBitrate, "128000"}, {colSampleRate, "44100"},
       {colAspectRatio, ""},        {colVideoDisabled, "False"},
       {colTargetType, ""},         {colNormType, ""},
   };
   for (const auto& [column, text] : expected) EXPECT_EQ(Cell(0, column), text) << column;
-  // Frame rate "25.00", aspect and audio bitrate "128 kbps" read as before
-  // and fired nothing; the code still holds the positions shown.
+  // The value columns are what the selectors show ("900 kbps", "25.00"),
+  // not the format's table defaults; the code holds the positions shown.
   EXPECT_EQ(box9.ItemIndex(), 9);
   EXPECT_EQ(box3.ItemIndex(), 10);
   EXPECT_EQ(Cell(0, colOptionIndexCode), "000610000904");
@@ -48,7 +48,7 @@ TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
   SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
   UserChoosesCategory(23);  // "MP3音频"
   EXPECT_EQ(Cell(0, colVideoDisabled), "True");
-  EXPECT_EQ(Cell(0, colVideoBitrate), "-1");  // the defaults come after the selectors
+  EXPECT_EQ(Cell(0, colVideoBitrate), "-1000");  // "无视频", as the selector shows
   EXPECT_EQ(Cell(0, colFrameSize), "");
   EXPECT_EQ(Cell(0, colOutputName), "clip.mp3");
   EXPECT_EQ(Cell(0, colCategoryCode), "2400");
@@ -129,20 +129,27 @@ TEST_F(CatalogRow, TheInputFileIsNeverTheOutput) {
   }
 }
 
-TEST_F(CatalogRow, RestoringARowsFormatLeavesItsNameAndKeys) {
+TEST_F(CatalogRow, RestoringARowsFormatWritesNothing) {
   CreateFileInOutput("song.mp3");  // what the passing visit to format 0 would name
   SelectRow(AddRow("/clips/song.flac", "song.wav"));
+  jobs.SetCell(0, colCategoryCode, "2702");
+  int writes = 0;
+  QObject::connect(&jobs, &QAbstractItemModel::dataChanged, [&writes] { ++writes; });
+  const JobRow before = jobs.Row(0);
   catalog->RestoreFormat(26, 2);
   EXPECT_EQ(menu.ItemIndex(), 26);
   EXPECT_EQ(chooser.ItemIndex(), 2);
-  EXPECT_EQ(Cell(0, colOutputName), "song.wav");
-  EXPECT_EQ(Cell(0, colCategoryCode), "2702");
   EXPECT_EQ(job.FormatKey(), 3002);
+  EXPECT_EQ(jobs.Row(0), before);
+  EXPECT_EQ(writes, 0);
 
-  // A format whose output name differs from its caption takes the caption's.
+  // Also a name whose extension the format's caption spells otherwise: the
+  // row names the file its job makes.
   jobs.SetCell(0, colOutputName, "game.mpeg");
+  writes = 0;
   catalog->RestoreFormat(4, 1);
-  EXPECT_EQ(Cell(0, colOutputName), "game.mpg");
+  EXPECT_EQ(Cell(0, colOutputName), "game.mpeg");
+  EXPECT_EQ(writes, 0);
 }
 
 TEST_F(CatalogRow, ShowingAJobMovesNoFocus) {
@@ -151,7 +158,9 @@ TEST_F(CatalogRow, ShowingAJobMovesNoFocus) {
   SelectRow(AddRow("/clips/song.flac", "song.wav"));
   SelectorIndexes positions{};
   positions[static_cast<size_t>(Selector::AudioBitrate)] = 2;
+  const JobRow before = jobs.Row(0);
   catalog->ShowJob(26, 2, positions);
+  EXPECT_EQ(jobs.Row(0), before);
   EXPECT_EQ(menu.ItemIndex(), 26);
   EXPECT_EQ(chooser.ItemIndex(), 2);
   EXPECT_EQ(catalog->CurrentSelectorIndexes(), positions);
@@ -171,11 +180,33 @@ TEST_F(CatalogRow, RestoringSelectorPositions) {
   restored[static_cast<size_t>(Selector::SampleRate)] = 3;  // shown already: no handler
   restored[static_cast<size_t>(Selector::AudioBitrate)] = 2;
   restored[static_cast<size_t>(Selector::VideoBitrate)] = 3;
+  const JobRow before = jobs.Row(0);
   catalog->RestoreSelectorIndexes(restored);
   EXPECT_EQ(catalog->CurrentSelectorIndexes(), restored);
-  EXPECT_EQ(Cell(0, colFrameSize), "320*240");
-  EXPECT_EQ(Cell(0, colFrameRate), "29.97");
-  EXPECT_EQ(Cell(0, colSampleRate), "48000");  // FormatDefaults of key 700
+  EXPECT_EQ(jobs.Row(0), before);
+}
+
+// A run locks the options: a category choice goes back to the category
+// shown and changes no row, and a job shown meanwhile leaves the selectors
+// locked. Unlocked, a choice works again.
+TEST_F(CatalogRow, ARunLocksTheCategoryAndTheSelectors) {
+  SelectRow(AddRow("/clips/clip.mov", "clip.mp4"));
+  const JobRow before = jobs.Row(0);
+  TbsSkinComboBox* const selectors[] = {&box1, &box2, &box3, &box4, &box9, &box10};
+  catalog->SetOptionsLocked(true);
+  for (TbsSkinComboBox* box : selectors) box->setEnabled(false);
+  UserChoosesCategory(6);
+  EXPECT_EQ(menu.ItemIndex(), 0);
+  EXPECT_EQ(chooser.Count(), 15);
+  EXPECT_EQ(jobs.Row(0), before);
+  catalog->ShowJob(6, 1, {});
+  EXPECT_EQ(jobs.Row(0), before);
+  for (TbsSkinComboBox* box : selectors) EXPECT_FALSE(box->isEnabled());
+
+  catalog->SetOptionsLocked(false);
+  UserChoosesCategory(23);
+  EXPECT_EQ(menu.ItemIndex(), 23);
+  EXPECT_EQ(Cell(0, colOutputName), "clip.mp3");
 }
 
 TEST_F(CatalogRow, AfterARestoreTheOptionCodeIsThePositionsShown) {
