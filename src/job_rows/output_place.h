@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"
@@ -21,7 +22,7 @@ NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
 
 class OutputPlace {
  public:
-  explicit OutputPlace(const JobListModel& jobs) : jobs_(jobs) {}
+  explicit OutputPlace(const JobListModel& jobs, QString folder = {}) : jobs_(jobs), folder_(std::move(folder)) {}
 
   const QString& Folder() const { return folder_; }
   void SetFolder(const QString& folder) { folder_ = folder; }

@@ -63,11 +63,7 @@ class JobListControllerTest : public ::testing::Test {
   testing::FakeJobCatalog catalog_{calls_};
   testing::FakeJobPreview preview_{calls_};
   testing::FakeJobListView window_{calls_, view_};
-  OutputPlace outputs_ = [this] {
-    OutputPlace place(rows_);
-    place.SetFolder(QStringLiteral("/out"));
-    return place;
-  }();
+  OutputPlace outputs_{rows_, QStringLiteral("/out")};
   JobListController controller_{rows_, {engine_, desktop_, log_, outputs_}, {catalog_, preview_, window_}};
 };
 

@@ -156,11 +156,7 @@ class JobSettingsShown : public ::testing::Test {
   TbsSkinComboBox box1_, box2_, box3_, box4_, box9_, box10_;
   JobListModel rows_;
   WorkingJob job_;
-  OutputPlace outputs_ = [this] {
-    OutputPlace place(rows_);
-    place.SetFolder(QStringLiteral("/nonexistent-out"));
-    return place;
-  }();
+  OutputPlace outputs_{rows_, QStringLiteral("/nonexistent-out")};
   CatalogController catalog_{
       {menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_, outputs_, {}}, rows_, job_};
   CatalogPort port_{catalog_};

@@ -77,11 +77,7 @@ class RunControllerTest : public ::testing::Test {
   JobListModel rows_;
   JobSlots slots_;
   FakeRunView view_;
-  OutputPlace outputs_ = [this] {
-    OutputPlace place(rows_);
-    place.SetFolder(QStringLiteral("/out"));
-    return place;
-  }();
+  OutputPlace outputs_{rows_, QStringLiteral("/out")};
   RunController run_{rows_, slots_, {engine_, desktop_, log_, outputs_}, view_};
 };
 
