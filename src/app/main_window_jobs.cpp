@@ -25,6 +25,7 @@ namespace orbanu {
 void TForm1::PlugInControllers() {
   edt = new RenameEdit(lvFiles);
   edt->OnExit = [this] { edtExit(); };
+  edt->OnCancel = [this] { JobList->RenameCancel(); };
 
   jobCatalog_ = std::make_unique<WindowJobCatalog>(*this);
   jobPreview_ = std::make_unique<WindowJobPreview>(*this);
