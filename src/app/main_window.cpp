@@ -69,7 +69,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 TForm1::~TForm1() {
   // The edit is destroyed with the list, after the controllers: a focus it
   // loses then must reach none of them.
-  if (edt) edt->OnExit = nullptr;
+  if (edt) edt->OnExit = edt->OnCancel = nullptr;
 }
 
 void TForm1::BuildPictures() {

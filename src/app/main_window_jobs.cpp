@@ -26,6 +26,7 @@ namespace orbanu {
 void TForm1::PlugInControllers() {
   edt = new RenameEdit(lvFiles);
   edt->OnExit = [this] { edtExit(); };
+  edt->OnCancel = [this] { JobList->RenameCancel(); };
 
   previewOptions_ = std::make_unique<WindowPreviewOptions>(*this, *jobList);
   PreviewServices preview;

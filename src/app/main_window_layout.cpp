@@ -110,6 +110,10 @@ void TForm1::BuildJobList() {
   lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
   lvFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvFiles->setWordWrap(false);
+  // Long paths keep their file names in view.
+  lvFiles->setTextElideMode(Qt::ElideMiddle);
+  // Tab leaves the list: the rows are chosen with the arrows, not cell by cell.
+  lvFiles->setTabKeyNavigation(false);
   lvFiles->verticalHeader()->hide();
   lvFiles->verticalHeader()->setDefaultSectionSize(20);
   lvFiles->horizontalHeader()->setHighlightSections(false);
@@ -190,6 +194,9 @@ void TForm1::BuildPreview() {
   bsSkinLinkImage[5]->OnClick = [this] { bsSkinButton22Click(); };
   bsSkinLinkImage[6]->OnClick = [this] { bsSkinButton23Click(); };
   bsSkinLinkImage[7]->OnClick = [this] { bsSkinButton20Click(); };
+  // Covered by the mute button until muted; hidden meanwhile, so that Tab
+  // does not stop on a button nobody sees.
+  bsSkinLinkImage[7]->hide();
 }
 
 void TForm1::BuildTabs() {

@@ -69,6 +69,7 @@ class JobListController {
   // goes: it commits to that job, and goes with the job's row.
   void Rename(bool fromGroup = true);
   void RenameExit();    // `edtExit`
+  void RenameCancel();  // the name typed is dropped
   void ListClick();     // `lvFilesClick`
   // The list's item-selection event, raised when a row becomes selected and
   // when one stops being selected: restores the row selected now, if any.

@@ -35,7 +35,7 @@ void JobListController::Rename(bool fromGroup) {
   const int left = header.sectionSize(colInputFile) + 1 + header.sectionSize(colDuration) +
                    header.sectionSize(colSize) + 2;
   edit->setGeometry(left, RowTop(view, rows_.index(row, colInputFile)), header.sectionSize(colOutputName),
-                    edit->height());
+                    view.rowHeight(row));
   const QString name = rows_.Cell(row, colOutputName);
   const qsizetype dot = name.lastIndexOf(u'.');
   edit->setText(dot >= 0 ? name.left(dot) : name);
@@ -60,6 +60,11 @@ void JobListController::DropRename() {
   renameJob_ = 0;
   view_.Edit().hide();
   view_.Edit().clear();
+}
+
+void JobListController::RenameCancel() {
+  DropRename();
+  view_.List().setFocus();
 }
 
 void JobListController::RenameExit() {

@@ -1,14 +1,30 @@
 #include "jobs/rename_edit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace orbanu {
 
 RenameEdit::RenameEdit(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("edt"));
   setFrame(false);
-  setFixedHeight(14);
   hide();
+}
+
+void RenameEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (OnExit) OnExit();
+      // Taken: the list gets the focus back. Refused: the edit keeps it.
+      if (isHidden() && parentWidget()) parentWidget()->setFocus();
+      return;
+    case Qt::Key_Escape:
+      if (OnCancel) OnCancel();
+      return;
+    default:
+      QLineEdit::keyPressEvent(event);
+  }
 }
 
 void RenameEdit::focusOutEvent(QFocusEvent* event) {

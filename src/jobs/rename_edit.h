@@ -1,6 +1,7 @@
 #pragma once
 // `edt`: the borderless edit shown over a row's output-name cell while the
-// user renames it. Losing the focus is its only way to end.
+// user renames it. Losing the focus or Return ends it with the name typed;
+// Escape drops it.
 
 #include <QLineEdit>
 
@@ -14,9 +15,11 @@ class RenameEdit : public QLineEdit {
   explicit RenameEdit(QWidget* parent = nullptr);
 
   std::function<void()> OnExit;  // `edtExit`
+  std::function<void()> OnCancel;
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace orbanu

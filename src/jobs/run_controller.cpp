@@ -211,7 +211,9 @@ void RunController::Terminate(const TTerminateInfo& info) {
   // An input that ended early is kept converted but counts as unfinished.
   if (!info.Finished || info.EndedEarly) ++unfinished_;
   const int row = RowOfTask(info.TaskIndex);
-  if (info.Finished && row >= 0) rows_.SetCell(row, colProgress, FinishedProgressText(info));
+  // The end overwrites the last progress: a failed or stopped row shows no
+  // figure of success.
+  if (row >= 0) rows_.SetCell(row, colProgress, EndedProgressText(info));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {

@@ -1,13 +1,29 @@
 #include "jobs/run_texts.h"
 
+#include <algorithm>
+
 #include "job_rows/job_text.h"
 
 namespace orbanu {
 
+namespace {
+
+// Whole percent of `part` in `whole` (> 0), within 0 to `most`: an input
+// that grew while it converted, or a stated length far too short, passes
+// its length without being done.
+int64_t PercentOf(int64_t part, int64_t whole, int64_t most) {
+  if (part <= 0) return 0;
+  if (part >= whole) return most;
+  // 128 bits: 100 times a wild length does not fit in 64.
+  return std::min<int64_t>(most, static_cast<int64_t>(static_cast<__int128>(part) * 100 / whole));
+}
+
+}  // namespace
+
 ProgressTexts ProgressTextsOf(const TProgressInfo& info) {
   ProgressTexts texts;
   texts.percent = info.TotalDuration > 0
-                      ? QString::number(info.CurrentDuration * 100 / info.TotalDuration) + QLatin1Char('%')
+                      ? QString::number(PercentOf(info.CurrentDuration, info.TotalDuration, 99)) + QLatin1Char('%')
                       : QStringLiteral("N/A");
   if (info.FPS > 0) texts.fps = QString::number(info.FPS);
   texts.currentTime = SecToDate(info.CurrentDuration / 1000000);
@@ -15,9 +31,10 @@ ProgressTexts ProgressTextsOf(const TProgressInfo& info) {
   return texts;
 }
 
-QString FinishedProgressText(const TTerminateInfo& info) {
+QString EndedProgressText(const TTerminateInfo& info) {
+  if (!info.Finished) return info.Exception ? QStringLiteral("失败") : QStringLiteral("已停止");
   if (!info.EndedEarly) return QStringLiteral("100%");
-  const int64_t percent = info.StatedDuration > 0 ? info.ConvertedDuration * 100 / info.StatedDuration : 0;
+  const int64_t percent = info.StatedDuration > 0 ? PercentOf(info.ConvertedDuration, info.StatedDuration, 99) : 0;
   return QStringLiteral("提前结束 %1%").arg(percent);
 }
 

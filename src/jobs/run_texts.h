@@ -12,7 +12,7 @@ namespace orbanu {
 
 // The progress columns of a row for one progress notice.
 struct ProgressTexts {
-  QString percent;             // "37%", "102%" (not capped) or "N/A"
+  QString percent;             // "0%" to "99%" (a task says 100% only when it ends) or "N/A"
   std::optional<QString> fps;  // nothing when the notice has no rate: the column keeps its text
   QString currentTime;         // SecToDate of the whole seconds converted
   QString convertedSize;       // SizeToMB of the bytes written
@@ -20,10 +20,12 @@ struct ProgressTexts {
 
 ProgressTexts ProgressTextsOf(const TProgressInfo& info);
 
-// The progress column of a row whose task finished: "100%", or for an input
-// that ended well before its stated duration "提前结束 40%" (the part of
-// that duration converted).
-QString FinishedProgressText(const TTerminateInfo& info);
+// The progress column of a row when its task ends: "100%" when it finished,
+// for an input that ended before its stated duration "提前结束 40%" (the part
+// of that duration converted); "失败" when an error ended it and "已停止"
+// when it was stopped or never started after a stop, never a figure of
+// success.
+QString EndedProgressText(const TTerminateInfo& info);
 
 // The status text at the end of a run; `unfinished` tasks did not convert
 // to their end (stopped, never started, failed or ended early).

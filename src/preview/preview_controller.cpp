@@ -250,8 +250,11 @@ void PreviewController::StateChanged(TPlayState state) {
       if (c_.Panel6) c_.Panel6->Clear();  // the video area goes black
       break;
     case TPlayState::psEnd:
-      player_.Seek(0, sfAny);
+      // Paused before the rewind: sound or pictures played between the two
+      // would move the position past the start, and nothing would move it
+      // back while paused.
       player_.Pause();
+      player_.Seek(0, sfAny);
       break;
   }
 }

@@ -1,6 +1,7 @@
 // The shell's commands through the recording desktop, the output folder's
 // buttons, the skin dialog, and the close query with the recording engine.
 
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -130,6 +131,12 @@ bool InSight(const QWidget& widget) {
     shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
   }
   return !shown.isEmpty();
+}
+
+TEST_F(ShellTest, TheJobListElidesLongPathsInTheMiddle) {
+  TForm1& form = Create();
+  // The file name at the end of a long input path stays in view.
+  EXPECT_EQ(WindowProbe(form).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {

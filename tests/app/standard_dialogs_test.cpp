@@ -2,10 +2,15 @@
 // choosers have no tool bar.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
+
+#include <utime.h>
 
 #include "main_window_fixture.h"
 #include "platform/desktop/qt_desktop_services.h"
@@ -76,6 +81,77 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
   EXPECT_EQ(dialog.windowTitle(), "Select skin");  // the title the window gives it
 }
 
+TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
+  TForm1& form = Create();
+  const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).OpenDialog1(), false);
+  const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  QStringList shown;
+  for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+  EXPECT_EQ(shown, (QStringList{"所有文件格式 (*.*)", "支持的视频/音频文件格式", "支持的视频文件格式",
+                                "支持的音频文件格式"}));
+  EXPECT_EQ(types->currentIndex(), 0);
+}
+
+// The list of a folder: type names, sizes and dates in Chinese, as every
+// other text of the dialogs.
+TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
+  TForm1& form = Create();
+  const QString folder = Path("listed");
+  ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+  QFile file(folder + "/clip");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("12345");
+  file.close();
+  const QDateTime when(QDate(2023, 12, 5), QTime(9, 30));
+  for (const QString& name : {QStringLiteral("/sub"), QStringLiteral("/clip")}) {
+    const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
+    ASSERT_EQ(::utime((folder + name).toLocal8Bit().constData(), &times), 0);
+  }
+  struct Case {
+    const char* name;
+    std::unique_ptr<QFileDialog> dialog;
+    QStringList rows;  // the entries' names
+  };
+  OpenFileRequest request = WindowProbe(form).OpenDialog1();
+  request.folder = folder;
+  Case cases[] = {
+      {"open", MakeOpenFileDialog(&form, request, false), {"clip", "sub"}},
+      {"folder", MakeFolderDialog(&form, "选择目录", folder), {"sub"}},
+  };
+  const QString date = QLocale(QLocale::Chinese, QLocale::China).toString(when, QLocale::ShortFormat);
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.dialog->show();
+    auto* list = c.dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* model = list->model();
+    QStringList rows;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+      QCoreApplication::processEvents();
+      rows.clear();
+      for (int r = 0; r < model->rowCount(list->rootIndex()); ++r)
+        rows << model->index(r, 0, list->rootIndex()).data().toString();
+      rows.sort();
+      if (rows == c.rows) break;
+    }
+    ASSERT_EQ(rows, c.rows);
+    for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
+      const auto cell = [&](int column) { return model->index(r, column, list->rootIndex()).data().toString(); };
+      SCOPED_TRACE(cell(0).toStdString());
+      EXPECT_EQ(cell(3), date);
+      if (cell(0) == "sub") {
+        EXPECT_EQ(cell(2), "文件夹");
+        EXPECT_EQ(cell(1), "");
+      } else {
+        EXPECT_EQ(cell(1), "5 字节");
+      }
+    }
+    c.dialog->hide();
+  }
+}
 
 TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
   // Not in the folder the program was started from.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -52,11 +53,52 @@ TEST_F(JobListRename, TheEditOpensOverTheOutputNameWithoutItsExtension) {
   EXPECT_EQ(Edit().text(), "second");
   EXPECT_EQ(Edit().geometry().left(), 223);
   EXPECT_EQ(Edit().width(), 80);
-  EXPECT_EQ(Edit().height(), 14);
+  // The row's height, enough for its text.
   const QRect cell = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(1, 0));
+  EXPECT_EQ(Edit().height(), Probe().Find<QTableView>("lvFiles")->rowHeight(1));
+  EXPECT_GE(Edit().height(), Edit().minimumSizeHint().height());
   EXPECT_EQ(
       Edit().geometry().top(),
       Probe().Find<QTableView>("lvFiles")->viewport()->mapTo(Probe().Find<QTableView>("lvFiles"), cell.topLeft()).y());
+  EXPECT_TRUE(Edit().hasFocus());
+}
+
+TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
+  const struct {
+    Qt::Key key;
+    const char* typed;
+    const char* name;
+  } cases[] = {{Qt::Key_Return, "clip", "clip.mp4"},
+               {Qt::Key_Enter, "film", "film.mp4"},
+               {Qt::Key_Escape, "dropped", "film.mp4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Rows().SetSelectedRow(1);
+    Form().N26Click();
+    Settle();
+    Edit().setText(c.typed);
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(&Edit(), &press);
+    Settle();
+    EXPECT_EQ(Cell(1, colOutputName), c.name);
+    EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/" + c.name).toStdString());
+    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_TRUE(Probe().Find<QTableView>("lvFiles")->hasFocus());
+    EXPECT_TRUE(desktop_.boxes.empty());
+  }
+}
+
+TEST_F(JobListRename, ReturnOnARefusedNameKeepsTheEditOpen) {
+  Rows().SetSelectedRow(1);
+  Form().N26Click();
+  Settle();
+  Edit().setText("first");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&Edit(), &press);
+  Settle();
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
+  EXPECT_TRUE(Edit().isVisible());
   EXPECT_TRUE(Edit().hasFocus());
 }
 

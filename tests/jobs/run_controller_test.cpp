@@ -221,18 +221,45 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   p.FPS = 0;
   p.CurrentDuration = 10'200'000;
   run_.Progress(p);
-  EXPECT_EQ(rows_.Cell(2, colProgress), "102%");
+  EXPECT_EQ(rows_.Cell(2, colProgress), "99%");  // 100% only at its end
   EXPECT_EQ(rows_.Cell(2, colFps), "30");
   run_.Terminate(End(0, true));
   EXPECT_EQ(rows_.Cell(2, colProgress), "100%");
   run_.Terminate(End(2, false, true, "decoding failed", ErrorKind::Damaged));
-  EXPECT_EQ(rows_.Cell(0, colProgress), "");
+  EXPECT_EQ(rows_.Cell(0, colProgress), "失败");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/c.mkv”没有转换完成：文件已损坏或不完整");
   run_.Terminate(End(1, true));
   run_.Terminate(AllDone());
   EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
+}
+
+// Whatever a task's last progress said, its end decides the row: a task
+// that wrote all its media and then failed (a full disk at the last write)
+// or was stopped shows no success, and the status counts it.
+TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
+  AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv", "/in/d.mkv"});
+  run_.Start();
+  for (int task = 0; task < 3; ++task) {
+    TProgressInfo p;
+    p.TaskIndex = task;
+    p.CurrentDuration = 10'040'000;
+    p.TotalDuration = 10'000'000;
+    run_.Progress(p);
+    EXPECT_EQ(rows_.Cell(task, colProgress), "99%");
+  }
+  run_.Terminate(End(0, false, true, "No space left on device", ErrorKind::NoSpace));
+  run_.Terminate(End(1, true));
+  run_.Stop();
+  run_.Terminate(End(2, false));
+  run_.Terminate(End(3, false));  // never started
+  run_.Terminate(AllDone());
+  EXPECT_EQ(rows_.Cell(0, colProgress), "失败");
+  EXPECT_EQ(rows_.Cell(1, colProgress), "100%");
+  EXPECT_EQ(rows_.Cell(2, colProgress), "已停止");
+  EXPECT_EQ(rows_.Cell(3, colProgress), "已停止");
+  EXPECT_EQ(view_.status, "转换已结束，但有 3 个文件未能完成转换。");
 }
 
 TEST_F(RunControllerTest, AfterRunActions) {

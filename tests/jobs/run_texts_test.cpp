@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace orbanu {
 namespace {
 
@@ -21,11 +23,18 @@ struct ProgressCase {
 TEST(RunTextsTest, ProgressColumnsOfANotice) {
   const ProgressCase cases[] = {
       {3'700'000, 10'000'000, 25, 1572864, "37%", "25", "00:00:03", "1.5MB"},
-      {10'200'000, 10'000'000, 0, 131072, "102%", nullptr, "00:00:10", "0.12MB"},
+      {10'200'000, 10'000'000, 0, 131072, "99%", nullptr, "00:00:10", "0.12MB"},
       {5'000'000, -1, 12, 393216, "N/A", "12", "00:00:05", "0.38MB"},
       {0, 0, 0, 0, "N/A", nullptr, "00:00:00", "0MB"},
       {90061'000'000, 100000'000'000, 3, 0, "90%", "3", "25:01:01", "0MB"},
       {999'999, 3'000'000, 1, 1, "33%", "1", "00:00:00", "0MB"},
+      // Within 0 to 99 until the task ends: all of the stated length, an
+      // input that grew while it converted, a stated length of 0.0011 s, a
+      // time before the start.
+      {10'000'000, 10'000'000, 25, 0, "99%", "25", "00:00:10", "0MB"},
+      {29'800'000, 10'000'000, 25, 0, "99%", "25", "00:00:29", "0MB"},
+      {3'960'000, 1'100, 25, 0, "99%", "25", "00:00:03", "0MB"},
+      {-40'000, 10'000'000, 0, 0, "0%", nullptr, "00:00:00", "0MB"},
   };
   for (const ProgressCase& c : cases) {
     TProgressInfo info;
@@ -43,28 +52,41 @@ TEST(RunTextsTest, ProgressColumnsOfANotice) {
     EXPECT_EQ(texts.currentTime, c.time);
     EXPECT_EQ(texts.convertedSize, c.mb);
   }
+  // A wild stated length: 100 times the time converted does not fit 64 bits.
+  TProgressInfo wild;
+  wild.CurrentDuration = 500'000'000'000'000'000;
+  wild.TotalDuration = 1'000'000'000'000'000'000;
+  EXPECT_EQ(ProgressTextsOf(wild).percent, "50%");
 }
 
-TEST(RunTextsTest, AFinishedRowSaysWhenItsInputEndedEarly) {
+TEST(RunTextsTest, AnEndedRowSaysHowItEnded) {
   struct Case {
+    bool finished;
+    bool exception;
     bool early;
     int64_t converted;
     int64_t stated;
     const char* text;
   };
   const Case cases[] = {
-      {false, 0, -1, "100%"},
-      {true, 1'600'000, 4'000'000, "提前结束 40%"},
-      {true, 0, 4'000'000, "提前结束 0%"},
-      {true, 1'000'000, -1, "提前结束 0%"},
+      {true, false, false, 0, -1, "100%"},
+      {true, false, false, 10'000'000, 10'000'000, "100%"},
+      {true, false, true, 1'600'000, 4'000'000, "提前结束 40%"},
+      {true, false, true, 0, 4'000'000, "提前结束 0%"},
+      {true, false, true, 1'000'000, -1, "提前结束 0%"},
+      // Failed or stopped after a progress of the whole length.
+      {false, true, false, 10'000'000, 10'000'000, "失败"},
+      {false, false, false, 10'000'000, 10'000'000, "已停止"},
   };
   for (const Case& c : cases) {
     TTerminateInfo info;
-    info.Finished = true;
+    info.TaskIndex = 0;
+    info.Finished = c.finished;
+    info.Exception = c.exception;
     info.EndedEarly = c.early;
     info.ConvertedDuration = c.converted;
     info.StatedDuration = c.stated;
-    EXPECT_EQ(FinishedProgressText(info), c.text);
+    EXPECT_EQ(EndedProgressText(info), c.text);
   }
 }
 

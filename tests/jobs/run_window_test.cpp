@@ -1,8 +1,14 @@
 // The run as a user drives it: files added through the window, Start,
 // pause, stop and the end, on the real engine; outputs are probed.
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 
 #include "jobs/job_window_fixture.h"
@@ -249,6 +255,50 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   EXPECT_LT(percent, 60);
   EXPECT_EQ(Cell(1 - cutRow, colProgress), "100%");
   EXPECT_EQ(ProbeStreams(OutPath(cutRow)).size(), 2);
+}
+
+// Six DVD jobs, four at once, into a folder with room for three: the files
+// that do not fit fail with the full disk, and every row says what became of
+// its file; the status counts the failures. The folder is a small tmpfs of
+// its own (root only).
+TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
+  const QString full = Folder("full");
+  QDir().mkpath(full);
+  if (::mount("tmpfs", full.toLocal8Bit().constData(), "tmpfs", 0, "size=3m") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs: " << std::strerror(errno);
+  struct Unmount {
+    QByteArray path;
+    ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+  } unmount{full.toLocal8Bit()};
+  const QString clip = Clip("run-dvd-4s", 4);  // about 1 MB as DVD
+  QStringList inputs;
+  for (int i = 0; i < 6; ++i) inputs << Copy(clip, Folder("in"), QString("dvd%1.mkv").arg(i));
+  ChooseFormat(1500);  // DVD PAL
+  AddFiles(inputs);
+  ASSERT_EQ(Rows().Count(), 6);
+  Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(full);  // where outputs go follows
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(3);   // four at once
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);   // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToEnd());
+
+  int failed = 0;
+  for (int row = 0; row < Rows().Count(); ++row) {
+    SCOPED_TRACE(row);
+    if (QFile::exists(OutPath(row))) {
+      EXPECT_EQ(Cell(row, colProgress), "100%");
+      EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 3);  // navigation, video, sound
+    } else {
+      EXPECT_EQ(Cell(row, colProgress), "失败");
+      ++failed;
+    }
+  }
+  EXPECT_GE(failed, 3);
+  EXPECT_EQ(OutFolderEntries().size(), 6 - failed) << OutFolderEntries().join(' ').toStdString();
+  ASSERT_EQ(static_cast<int>(desktop_.boxes.size()), failed);
+  for (const auto& box : desktop_.boxes) EXPECT_TRUE(box.text.contains("磁盘已满")) << box.text.toStdString();
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {

@@ -6,8 +6,10 @@ class QCoreApplication;
 
 namespace orbanu {
 
-// Installs Qt's Chinese translations into `app` once; false when the
-// translation files are not installed (the dialogs then stay in English).
+// Installs Qt's Chinese translations into `app` once and makes Chinese the
+// default locale (numbers in texts the program parses keep the C rules);
+// false when the translation files are not installed (the dialogs then
+// stay in English).
 bool InstallChineseTranslations(QCoreApplication& app);
 
 }  // namespace orbanu

@@ -1,5 +1,7 @@
 #include "platform/desktop/qt_desktop_services.h"
 
+#include "platform/desktop/file_columns.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -170,6 +172,9 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileR
   auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.folder);
   // Qt's own dialog, so that the skin and the Chinese texts apply.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // The types read as the filter's text gives them; Qt would add the masks.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setProxyModel(new LocaleFileColumns(dialog.get()));
   dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   const QStringList filters = QtNameFilters(request.filter);
@@ -183,6 +188,7 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& ti
   auto dialog = std::make_unique<QFileDialog>(parent, title, start.isEmpty() ? QStringLiteral("/") : start);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setOption(QFileDialog::ShowDirsOnly);
+  dialog->setProxyModel(new LocaleFileColumns(dialog.get()));
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   // A folder chooser without a tool bar: the look-in list still goes up the

@@ -341,8 +341,8 @@ void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, 
   info.Exception = !error.empty();
   info.ExceptionMsg = error;
   info.ExceptionKind = kind;
-  if (result && result->endedEarly) {
-    info.EndedEarly = true;
+  if (result) {
+    info.EndedEarly = result->endedEarly;
     info.ConvertedDuration = result->convertedUs;
     info.StatedDuration = result->statedUs;
   }

@@ -9,12 +9,14 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/audio_frame_sizer.h"
 #include "platform/engine/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/frame_queue.h"
 #include "platform/engine/input_timestamps.h"
+#include "platform/engine/stated_length.h"
 #include "platform/media/media_input.h"
 #include "platform/media/time_text.h"
 #include "platform/engine/stream_encoder.h"
@@ -47,6 +49,7 @@ struct StreamLane {
   // End of the latest decoded frame (stream time base, less `offset`): the
   // filters are closed there, so the last picture keeps its display time.
   int64_t endOfFrames = AV_NOPTS_VALUE;
+  int64_t longestFrame = 0;  // stream time base
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
@@ -128,14 +131,18 @@ class Pipeline {
     fromUs_ = from;
     trimStart_ = from > 0;
     if (length != kTimeNotSet && length > 0) lengthUs_ = length;
-    if (length != kTimeNotSet && length > 0) totalUs_ = length;
-    else if (in_->duration > 0) totalUs_ = std::max<int64_t>(0, in_->duration - from);
 
     muxer_.Create();
     if (job_.plan.video.enabled) OpenVideo(muxer_.GlobalHeader());
     if (job_.plan.audio.enabled) OpenAudio(muxer_.GlobalHeader());
     if (!video_.encoder && !audio_.encoder)
       throw EngineError("The input has no stream to convert.", ErrorKind::NoMediaStream);
+    std::vector<const AVStream*> converted;
+    for (const StreamLane* lane : {&video_, &audio_})
+      if (lane->encoder) converted.push_back(lane->inStream);
+    statedLengthUs_ = StatedLengthUs(in_.get(), converted);
+    if (lengthUs_ > 0) totalUs_ = lengthUs_;
+    else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
     if (video_.encoder && budget_.encoderThread) {
       videoQueue_ = std::make_unique<FrameQueue>(kQueuedPictures);
@@ -347,7 +354,9 @@ class Pipeline {
       frame_->pts = pts;
       const FilterSource source = FilterSource::Of(frame_.get(), lane.inStream->time_base);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
-      if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + FrameDuration(lane, frame_.get());
+      const int64_t duration = FrameDuration(lane, frame_.get());
+      lane.longestFrame = std::max(lane.longestFrame, duration);
+      if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + duration;
       lane.filter.Push(frame_.get());
       av_frame_unref(frame_.get());
       Filtered(lane);
@@ -359,7 +368,7 @@ class Pipeline {
     const int64_t offset = timestamps_->Offset();
     timestamps_->Correct(packet, lane.inStream);
     if (timestamps_->Jumps() == jumps) return;
-    if (in_->duration > 0) totalUs_ = StatedUs();
+    if (statedLengthUs_ >= 0) totalUs_ = StatedUs();
     if (jumps < 5)
       observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " +
                                            std::to_string((offset - timestamps_->Offset()) / 1000) +
@@ -492,7 +501,7 @@ class Pipeline {
   // for; the jumps of its timestamps are not media (a transport stream's
   // length is that between its first and last timestamps).
   int64_t StatedUs() const {
-    int64_t stated = std::max<int64_t>(0, in_->duration + timestamps_->Offset() - fromUs_);
+    int64_t stated = std::max<int64_t>(0, statedLengthUs_ + timestamps_->Offset() - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
     return stated;
   }
@@ -501,18 +510,27 @@ class Pipeline {
   // it holds; the result and one line say how much of what it claims that
   // was.
   void CheckEndedEarly(TranscodeResult& result) {
+    const int64_t reached = muxer_.EndUs();
+    result.convertedUs = reached;
     // A length guessed from the bit rate (joined MP3s) states nothing.
-    if (in_->duration <= 0 || job_.output.CopyTimestamp ||
+    if (statedLengthUs_ < 0 || job_.output.CopyTimestamp ||
         in_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
       return;
     const int64_t stated = StatedUs();
-    const int64_t reached = muxer_.EndUs();
-    if (stated - reached <= std::max<int64_t>(AV_TIME_BASE, stated / 10)) return;
-    result.endedEarly = true;
-    result.convertedUs = reached;
     result.statedUs = stated;
+    if (stated - reached <= WholeMargin()) return;
+    result.endedEarly = true;
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
                                             ", well before its stated duration of " + DurationText(stated) + ".");
+  }
+
+  int64_t WholeMargin() const {
+    double inputFps = 0;
+    if (video_.encoder) inputFps = av_q2d(av_guess_frame_rate(in_.get(), video_.inStream, nullptr));
+    const double outputFps = video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0;
+    const int64_t soundFrame =
+        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.inStream->time_base, AV_TIME_BASE_Q) : 0;
+    return WholeMarginUs(inputFps, outputFps, soundFrame);
   }
 
   void Finish(TranscodeResult& result) {
@@ -566,6 +584,7 @@ class Pipeline {
   int64_t fromUs_ = 0;  // the start time asked for
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
+  int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

@@ -26,10 +26,10 @@ struct TranscodeResult {
   bool stopped = false;
   std::string error;  // set when an error ended the conversion
   ErrorKind errorKind = ErrorKind::Other;
-  // Finished, but the input ended well before its stated duration.
+  // Finished, but the input ended before its stated duration.
   bool endedEarly = false;
-  int64_t convertedUs = 0;
-  int64_t statedUs = -1;
+  int64_t convertedUs = 0;  // media converted
+  int64_t statedUs = -1;    // what the input states; -1: nothing that counts
 };
 
 struct TranscodeJob {

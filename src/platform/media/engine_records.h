@@ -32,11 +32,11 @@ struct TTerminateInfo {
   bool Exception = false;
   std::string ExceptionMsg;
   ErrorKind ExceptionKind = ErrorKind::Other;  // what ExceptionMsg says, for the user
-  // Finished, but the input ended well before the duration it states (a
-  // cut download): what was converted is kept, and is this much of that.
+  // Finished, but the input ended before the duration it states (a cut
+  // download): what was converted is kept, and is this much of that.
   bool EndedEarly = false;
-  int64_t ConvertedDuration = 0;  // microseconds
-  int64_t StatedDuration = -1;    // microseconds
+  int64_t ConvertedDuration = 0;  // microseconds of media converted
+  int64_t StatedDuration = -1;    // microseconds the input states; -1: none that counts
 };
 
 struct TFileStreamInfo {

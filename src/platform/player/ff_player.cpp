@@ -105,11 +105,11 @@ void TFFPlayer::Stop(bool /*waitForStop: our threads always end at once*/) {
   reports_.Drain();
 }
 
-void TFFPlayer::Seek(int64_t pts, TSeekFlags flags) {
+void TFFPlayer::Seek(int64_t pts, TSeekFlags /*flags: every seek lands on its target*/) {
   if (!playback_) return;
   pts = std::max<int64_t>(0, pts);
   if (duration_ > 0) pts = std::min(pts, duration_);
-  playback_->Seek(pts, (flags & sfAny) != 0);
+  playback_->Seek(pts);
 }
 
 RgbImage TFFPlayer::CurrentFrame() { return playback_ ? playback_->CurrentPicture() : RgbImage{}; }

@@ -45,8 +45,9 @@ class TFFPlayer {
   // Closes the file; the stop state is reported before it returns. Nothing
   // is reported when nothing is open.
   void Stop(bool waitForStop);
-  // Microseconds from the start, clamped into the file; sfAny: to that very
-  // picture, otherwise to the key picture at or before it.
+  // Microseconds from the start, clamped into the file. With or without
+  // sfAny it shows the picture at the target and plays on from there,
+  // decoding from the key picture before it.
   void Seek(int64_t pts, TSeekFlags flags);
 
   // The picture on screen at the video's own size; empty when nothing is

@@ -104,12 +104,11 @@ bool Playback::Paused() const {
   return paused_;
 }
 
-void Playback::Seek(int64_t target, bool anyPicture) {
+void Playback::Seek(int64_t target) {
   {
     std::lock_guard lock(mutex_);
     seekPending_ = true;
     seekTarget_ = target;
-    seekAny_ = anyPicture;
   }
   changed_.notify_all();
   room_.notify_all();
@@ -152,7 +151,6 @@ bool Playback::QueuesFull() const {
 void Playback::PerformSeek() {
   // Called with mutex_ held; the demuxer is the read thread's alone.
   const int64_t target = seekTarget_;
-  const bool any = seekAny_;
   seekPending_ = false;
   const int64_t ts = target + in_.startTime;
   AVFormatContext* in = in_.input.get();
@@ -165,7 +163,9 @@ void Playback::PerformSeek() {
   clock_.Reset(serial);
   // Without pictures nothing else says where the seek landed while paused.
   if (in_.videoIndex < 0) clock_.Set(target, serial);
-  skipBefore_ = any ? target : INT64_MIN;
+  // Decoding starts at that key picture; what comes before the target is
+  // decoded but neither shown nor heard.
+  skipBefore_ = target;
   serial_ = serial;
 }
 
@@ -267,7 +267,13 @@ void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
 void Playback::HandlePicture(AVFrame* frame, int serial) {
   if (Stale(serial)) return;
   const int64_t pts = in_.Micros(in_.videoIndex, FrameTimestamp(frame));
-  if (pts + in_.frameDuration <= SkipBefore(serial)) return;  // before an exact seek's target
+  if (pts + in_.frameDuration <= SkipBefore(serial)) {
+    // Before the seek's target; kept in case the target lies past the last picture.
+    av_frame_unref(skipped_.get());
+    av_frame_ref(skipped_.get(), frame);
+    skippedSerial_ = serial;
+    return;
+  }
   if (serial != shownSerial_) {
     Show(frame, pts, serial);  // the first picture after a seek shows at once, also while paused
     return;
@@ -314,6 +320,9 @@ void Playback::PictureLoop() {
     }
     if (err == AVERROR_EOF) {
       avcodec_flush_buffers(dec);
+      if (shownSerial_ != decoderSerial && skippedSerial_ == decoderSerial && !Stale(decoderSerial))
+        Show(skipped_.get(), in_.Micros(in_.videoIndex, FrameTimestamp(skipped_.get())), decoderSerial);
+      av_frame_unref(skipped_.get());
       const int64_t lastEnd = shownSerial_ == decoderSerial ? lastShownPts_ + in_.frameDuration : INT64_MIN;
       AwaitEnd(decoderSerial, lastEnd);
     }

@@ -43,8 +43,9 @@ class Playback {
   void Start(bool paused, bool muted, int volume);
   void SetPaused(bool paused);
   bool Paused() const;
-  // Clamped into the file by the caller.
-  void Seek(int64_t target, bool anyPicture);
+  // Clamped into the file by the caller. Shows the picture at the target:
+  // decoding starts at the key picture before it.
+  void Seek(int64_t target);
   void SetMuted(bool muted);
   void SetVolume(int volume);
   // The picture on screen at the video's own size; empty without video.
@@ -89,13 +90,14 @@ class Playback {
   bool paused_ = true;
   bool seekPending_ = false;
   int64_t seekTarget_ = 0;
-  bool seekAny_ = false;
   int64_t skipBefore_ = INT64_MIN;  // of the current serial: pictures and sound before it are dropped
   std::atomic<int> serial_{0};
   std::atomic<int> audioEndSerial_{-1};
 
   UprightPictures upright_;  // picture thread only (and Start, before it runs)
   int shownSerial_ = -1;  // picture thread only
+  ff::FramePtr skipped_ = ff::MakeFrame();  // picture thread only: the last picture before the target
+  int skippedSerial_ = -1;
   int64_t lastShownPts_ = 0;
   PictureScaler displayScaler_{false};
   std::mutex pictureMutex_;

@@ -12,7 +12,7 @@ namespace orbanu {
 enum class TPlayState { psPlay, psPause, psResume, psStep, psStop, psEnd };
 const char* PlayStateName(TPlayState state);
 
-// Seek flags: without sfAny a seek lands on a key picture.
+// Seek flags; every seek lands on its target, so sfAny changes nothing.
 enum TSeekFlag : unsigned { sfAny = 1u << 0 };
 using TSeekFlags = unsigned;
 

@@ -86,6 +86,8 @@ QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:ho
 QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox { background-color: @base; color: @baseText; border: 1px solid @border; border-radius: @radiuspx; padding: 2px 4px; selection-background-color: @accent; selection-color: @accentText; }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: @accent; }
 QLineEdit:read-only { background-color: @readOnlyBase; }
+/* The rename edit lies over a row's cell: the row's height is all its text has. */
+#edt { border: none; border-radius: 0; padding: 0 2px; }
 
 QListView, QTreeView, QTableView, QListWidget, QTreeWidget, QTableWidget { background-color: @base; alternate-background-color: @alternateBase; color: @baseText; border: 1px solid @border; gridline-color: @grid; selection-background-color: @accent; selection-color: @accentText; outline: 0; }
 QAbstractItemView::item:hover { background-color: @hoverBase; color: @baseText; }
@@ -140,6 +142,16 @@ QCheckBox[radio="true"]::indicator { border-radius: 7px; }
 QCheckBox[radio="true"]::indicator:checked { image: none; background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @accent, stop:0.55 @accentDark, stop:0.62 @base, stop:1 @base); }
 QCheckBox[radio="true"]::indicator:checked:disabled { image: none; background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 @disabledBaseText, stop:0.55 @disabledBaseText, stop:0.62 @disabledFill, stop:1 @disabledFill); }
 QToolTip { background-color: @base; color: @baseText; border: 1px solid @border; padding: 2px; }
+
+/* The control that has the keyboard's focus, last so that it wins. */
+QToolButton:focus { border: 1px solid @focus; }
+QPushButton:focus { border: 2px solid @focus; padding: 3px 11px; }
+QComboBox:focus { border: 2px solid @focus; padding: 1px 5px; }
+QAbstractItemView:focus { border-color: @focus; }
+QTabBar::tab:focus { color: @focus; text-decoration: underline; }
+QSlider::handle:horizontal:focus, QSlider::handle:vertical:focus { background: @focus; border-color: @focus; }
+QCheckBox:focus, QRadioButton:focus { text-decoration: underline; }
+QCheckBox::indicator:focus, QRadioButton::indicator:focus { border-color: @focus; }
 )";
 
 QMap<QString, QString> values(const SkinTheme& t) {
@@ -182,6 +194,7 @@ QMap<QString, QString> values(const SkinTheme& t) {
   v[QStringLiteral("checkImage")] = SkinImages::CheckMark(t.dark ? t.accent.lighter(120) : t.accent.darker(130));
   v[QStringLiteral("checkDisabledImage")] = SkinImages::CheckMark(mix(t.baseText, t.base, 0.55));
   v[QStringLiteral("link")] = hex(LinkColour(t));
+  v[QStringLiteral("focus")] = hex(t.dark ? t.accent.lighter(140) : t.accent.darker(150));
   // Flat skins mark the open tab with a bar of their accent colour.
   v[QStringLiteral("selectedTabTop")] = t.radius == 0 ? QStringLiteral("3px solid ") + hex(t.accent)
                                                       : QStringLiteral("1px solid ") + hex(t.border);

@@ -43,8 +43,8 @@ PlayerHarness::PlayerHarness(bool rewindAtEnd) {
     states.push_back(state);
     events.push_back(PlayStateName(state));
     if (state == TPlayState::psEnd && rewindAtEnd) {
-      player.Seek(0, sfAny);
       player.Pause();
+      player.Seek(0, sfAny);
     }
   };
   player.OnLog = [this](const std::string& line) { logs.push_back(line); };

@@ -28,7 +28,7 @@ class RecordingSink : public IVideoSink {
 
 class PlayerHarness {
  public:
-  // `rewindAtEnd`: the pane's answer to the end, a seek to 0 and a pause.
+  // `rewindAtEnd`: the pane's answer to the end, a pause and a seek to 0.
   explicit PlayerHarness(bool rewindAtEnd = true);
 
   bool Open(const std::string& file, bool paused = true);

@@ -88,8 +88,8 @@ TEST_P(PlayerPlay, PlaysToTheEndAndRewindsPaused) {
   ASSERT_GE(h.positions.size(), 2u);
   EXPECT_GE(*std::max_element(h.positions.begin(), h.positions.end()), 4 * kShortBandMicros);
   // The rewind is reported, also without pictures, so a slider follows it;
-  // the sound may run a moment between the rewind and the pause.
-  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() < 100000; })) << h.positions.back();
+  // paused before the seek, it lands on the start exactly.
+  EXPECT_TRUE(h.RunUntil([&] { return h.positions.back() == 0; })) << h.positions.back();
   if (c.video) {
     // Every picture was shown, in order, then the first one again.
     ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts == 0 && h.sink.Count() > 1; }));
@@ -155,6 +155,67 @@ TEST(PlayerSeekUnknownDuration, NegativeTargetLandsOnTheFirstPicture) {
   ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() >= 2; }));
   EXPECT_EQ(h.sink.Last()->pts, 0);
 }
+
+// x264 clips of 8 s with sound: one key picture (x264's default interval is
+// longer than the clip), or one each second.
+std::string X264Clip(int keyInterval) {
+  return MakeClipFromArgs("x264-key" + std::to_string(keyInterval) + ".mp4",
+                          "-f lavfi -i testsrc2=s=160x120:r=25:d=8 -f lavfi -i sine=f=440:d=8 -c:v libx264 -g " +
+                              std::to_string(keyInterval) + " -sc_threshold 0 -pix_fmt yuv420p -c:a aac");
+}
+
+constexpr int64_t kPicture = 40000;
+
+struct LandCase {
+  const char* name;
+  int keyInterval;
+  std::vector<int64_t> targets;  // one after the other without waiting
+  bool playing;  // as the slider's release does: pause, seek, resume
+};
+
+class PlayerSeekLands : public testing::TestWithParam<LandCase> {};
+
+TEST_P(PlayerSeekLands, ShowsFromTheTargetNotFromTheKeyPictureBefore) {
+  const LandCase& c = GetParam();
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(X264Clip(c.keyInterval))) << h.player.LastErrMsg();
+  ASSERT_TRUE(h.RunUntilState(S::psPause));
+  const size_t before = h.sink.Count();
+  for (int64_t target : c.targets) {
+    h.player.Pause();
+    h.player.Seek(target, 0);
+    if (c.playing) h.player.Resume();
+  }
+  const int64_t last = c.targets.back();
+  const auto landed = [&] { return !h.positions.empty() && std::llabs(h.positions.back() - last) <= kPicture; };
+  if (c.playing)
+    ASSERT_TRUE(h.RunUntil([&] { return h.sink.Last()->pts >= last + 300000; }));
+  else
+    ASSERT_TRUE(h.RunUntil(landed)) << h.positions.back();
+  const std::vector<int64_t> all = h.sink.Positions();
+  const std::vector<int64_t> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+  ASSERT_FALSE(shown.empty());
+  // The last seek's pictures: the run at the end that plays forward from it.
+  auto at = shown.end();
+  while (at != shown.begin() && *(at - 1) >= last - kPicture && (at == shown.end() || *(at - 1) <= *at)) --at;
+  ASSERT_NE(at, shown.end());
+  EXPECT_LE(*at, last + kPicture) << "the first picture at the last target";
+  // Nothing decoded on the way from a key picture to a target is shown.
+  const int64_t first = *std::min_element(c.targets.begin(), c.targets.end());
+  for (auto it = shown.begin(); it != at; ++it) EXPECT_GE(*it, first - kPicture) << *it;
+  EXPECT_GE(h.positions.back(), last - kPicture);
+  EXPECT_EQ(h.player.Paused(), !c.playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, PlayerSeekLands,
+    testing::Values(LandCase{"OneKeyPaused", 250, {4000000}, false},
+                    LandCase{"OneKeyReleasedAtHalf", 250, {4000000}, true},
+                    LandCase{"OneKeyReleasedAtThreeQuarters", 250, {6000000}, true},
+                    LandCase{"KeyEachSecondReleased", 25, {4100000}, true},
+                    LandCase{"TwoSeeksPaused", 250, {2000000, 6000000}, false},
+                    LandCase{"TwoSeeksReleased", 250, {6000000, 2000000}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A picture stored on its side shows, and snaps, the right way up.
 class PlayerUpright : public testing::TestWithParam<int> {};

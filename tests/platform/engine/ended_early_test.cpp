@@ -1,0 +1,122 @@
+// Whether a finished task's input ended before the length it states: files
+// cut at a point of their media, whole ones, and whole ones whose timestamps
+// start an hour in. The whole files of every type the add dialogs offer are
+// checked in add_dialog_types_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine_harness.h"
+#include "output_probe.h"
+#include "run_fixtures.h"
+#include "support/test_media.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace orbanu::test {
+namespace {
+
+constexpr double kSeconds = 40;
+constexpr double kRate = 25;
+
+struct CutCase {
+  const char* name;
+  const char* ext;
+  int offsetSeconds;  // the input's first timestamp
+  int percent;        // of the media kept; 100: the whole file
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+std::string MakeInput(const CutCase& c) {
+  const std::string seconds = std::to_string(static_cast<int>(kSeconds));
+  std::string args = "-f lavfi -i testsrc2=size=160x120:rate=25:duration=" + seconds +
+                     " -f lavfi -i sine=sample_rate=44100:duration=" + seconds +
+                     " -c:v libx264 -preset ultrafast -g 25 -c:a aac";
+  if (c.offsetSeconds > 0) args += " -output_ts_offset " + std::to_string(c.offsetSeconds);
+  if (std::string(c.ext) == ".mp4") args += " -movflags +faststart";
+  return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + c.ext, args);
+}
+
+// Byte position of the first packet at or after `share` of the media: the
+// file cut there holds its whole header and that much of its media.
+int64_t PositionAt(const std::string& path, double share) {
+  AVFormatContext* in = nullptr;
+  if (avformat_open_input(&in, path.c_str(), nullptr, nullptr) < 0) return -1;
+  avformat_find_stream_info(in, nullptr);
+  const double start = in->start_time != AV_NOPTS_VALUE ? in->start_time / 1e6 : 0;
+  AVPacket* packet = av_packet_alloc();
+  int64_t pos = -1;
+  while (pos < 0 && av_read_frame(in, packet) >= 0) {
+    const AVRational tb = in->streams[packet->stream_index]->time_base;
+    if (packet->pts != AV_NOPTS_VALUE && packet->pts * av_q2d(tb) - start >= share * kSeconds && packet->pos > 0)
+      pos = packet->pos;
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  avformat_close_input(&in);
+  return pos;
+}
+
+class EndedEarly : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimestamp) {
+  const CutCase& c = GetParam();
+  const std::string whole = MakeInput(c);
+  ASSERT_FALSE(whole.empty());
+  const std::string folder = MakeFolder(std::string("early-") + c.name);
+  std::string input = whole;
+  if (c.percent < 100) {
+    const int64_t pos = PositionAt(whole, c.percent / 100.0);
+    ASSERT_GT(pos, 0);
+    std::string bytes = ReadFile(whole);
+    bytes.resize(static_cast<size_t>(pos));
+    input = folder + "/cut" + c.ext;
+    WriteFile(input, bytes);
+  }
+
+  EngineHarness h;
+  const std::string output = folder + "/out.avi";
+  ASSERT_EQ(h.Add(input, output, QuickOptions()), 0) << h.engine.LastErrMsg();
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  const Notice* end = h.EndOf(0);
+  ASSERT_NE(end, nullptr);
+  ASSERT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
+
+  const double converted = end->end.ConvertedDuration / 1e6;
+  const double stated = end->end.StatedDuration / 1e6;
+  EXPECT_NEAR(stated, kSeconds, 0.1);
+  EXPECT_NEAR(converted, kSeconds * c.percent / 100, 0.2);
+  EXPECT_EQ(end->end.EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
+  // The output holds what was converted.
+  const DecodedFile out = DecodeOutput(output);
+  const DecodedStream* video = out.Find("video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_NEAR(video->frames, converted * kRate, 3);
+}
+
+const CutCase kCases[] = {
+    {"mkv_half", ".mkv", 0, 50},
+    {"mkv_91", ".mkv", 0, 91},
+    {"mkv_99", ".mkv", 0, 99},
+    {"mkv_whole", ".mkv", 0, 100},
+    {"mp4_half", ".mp4", 0, 50},
+    {"mp4_91", ".mp4", 0, 91},
+    {"mp4_99", ".mp4", 0, 99},
+    {"mp4_whole", ".mp4", 0, 100},
+    {"mkv_from_3600_whole", ".mkv", 3600, 100},
+    {"mkv_from_3600_half", ".mkv", 3600, 50},
+    {"mp4_from_3600_whole", ".mp4", 3600, 100},
+    {"mp4_from_3600_91", ".mp4", 3600, 91},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu::test
