@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "catalog/job_columns.h"
 
@@ -22,6 +24,9 @@ struct JobRow {
   JobId id = 0;  // given by the list when the row is appended
   QString caption;
   std::array<QString, kSubItemCount> subItems;
+  // The files its input names (a playlist's lists and segments), as the
+  // file system's bytes: the job reads them too, so they are its inputs.
+  std::vector<std::string> namedFiles;
 
   // The text of list column `column` (0 to 24).
   const QString& Column(int column) const {

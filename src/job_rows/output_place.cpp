@@ -15,6 +15,7 @@ NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
   for (int i = 0; i < jobs.Count(); ++i) {
     if (i != row) claims.otherRowNames.push_back(Bytes(jobs.Cell(i, colOutputName)));
     claims.listInputs.push_back(Bytes(jobs.Cell(i, colInputFile)));
+    for (const std::string& named : jobs.Row(i).namedFiles) claims.listInputs.push_back(named);
   }
   return claims;
 }

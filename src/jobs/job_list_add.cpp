@@ -100,6 +100,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   facts.inputPath = path;
   facts.durationMicroseconds = probe.FileStreamInfo().Duration;
   facts.sizeBytes = probe.FileSize();
+  facts.namedFiles = probe.NamedFiles();
 
   TInputOptions input;
   InitInputOptions(input);

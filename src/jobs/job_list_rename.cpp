@@ -82,7 +82,10 @@ void JobListController::RenameExit() {
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
     if (i != row) request.otherNames << rows_.Cell(i, colOutputName);
-  for (int i = 0; i < rows_.Count(); ++i) request.listInputs << rows_.Cell(i, colInputFile);
+  for (int i = 0; i < rows_.Count(); ++i) {
+    request.listInputs << rows_.Cell(i, colInputFile);
+    for (const std::string& named : rows_.Row(i).namedFiles) request.listInputs << PathText(named);
+  }
   if (const std::optional<QString> refusal = RenameRefusal(request)) {
     // The edit stays over the row, so the user can type another name.
     services_.desktop.Information(&view_.Window(), *refusal);

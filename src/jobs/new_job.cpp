@@ -17,6 +17,7 @@ TOutputOptions OutputRecordFrom(const JobSettings& s) {
 JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o, const JobSettings& s) {
   JobRow row;
   row.caption = facts.inputPath;
+  row.namedFiles = facts.namedFiles;
   const auto set = [&row](int column, const QString& text) { row.Column(column) = text; };
   set(colDuration, facts.durationMicroseconds > 0 ? SecToDate(facts.durationMicroseconds / 1000000)
                                                   : QStringLiteral("N/A"));

@@ -24,6 +24,7 @@ struct NewJobFacts {
   int taskIndex = 0;  // the validation task's index
   int categoryCode = 0;
   QString optionIndexCode;
+  std::vector<std::string> namedFiles;  // by its input (a playlist)
 };
 
 // The row of a new job: the facts, the output record as the engine took it

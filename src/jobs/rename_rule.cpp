@@ -31,7 +31,10 @@ std::optional<QString> RenameRefusal(const RenameRequest& r) {
 std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
                                       const std::function<void(int row)>& renamed) {
   FileSet inputs;
-  for (int i = 0; i < rows.Count(); ++i) inputs.Add(Utf8(rows.Cell(i, colInputFile)));
+  for (int i = 0; i < rows.Count(); ++i) {
+    inputs.Add(Utf8(rows.Cell(i, colInputFile)));
+    for (const std::string& named : rows.Row(i).namedFiles) inputs.Add(named);
+  }
   const std::string place = Utf8(folder);
   std::vector<int> unnamed;
   for (int row = 0; row < rows.Count(); ++row) {

@@ -20,6 +20,7 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::Busy: return QStringLiteral("转换正在进行");
     case ErrorKind::NamedFileRefused: return QStringLiteral("文件中列出的文件无法打开（只能打开本机的普通文件）");
     case ErrorKind::JoinList: return QStringLiteral("不支持合并多个文件的列表");
+    case ErrorKind::ListLoop: return QStringLiteral("播放列表引用了自身或互相引用，形成循环，无法读取");
     case ErrorKind::RawPictures: return QStringLiteral("原始图像数据没有说明图像大小，无法读取");
     case ErrorKind::Other: break;
   }

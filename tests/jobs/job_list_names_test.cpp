@@ -1,6 +1,7 @@
 // No output name is ever another job's input: the inputs of every job in
-// the list count as taken at an add, a format change, a rename and again at
-// Start, in both overwrite modes, under any spelling of the path or a link.
+// the list (a playlist's segments too) count as taken at an add, a format
+// change, a rename and again at Start, in both overwrite modes, under any
+// spelling of the path or a link.
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -33,7 +34,8 @@ class JobListNames : public JobWindowFixture {
   // The tab "输出目录" shows it; where outputs go follows.
   void SetOutputFolder(const QString& folder) { Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(folder); }
 
-  // Every row's output in `folder` against every row's inpu
+  // Every row's output in `folder` against every row's input and the files
+  // that input names.
   void ExpectNoOutputIsAnInput(const QString& folder, const char* step) {
     SCOPED_TRACE(step);
     for (int out = 0; out < Rows().Count(); ++out) {
@@ -41,8 +43,18 @@ class JobListNames : public JobWindowFixture {
       for (int in = 0; in < Rows().Count(); ++in) {
         EXPECT_FALSE(SameFile(PathBytes(output), PathBytes(Cell(in, colInputFile))))
             << "row " << out << " writes " << output.toStdString() << ", the input of row " << in;
+        for (const std::string& named : Rows().Row(in).namedFiles)
+          EXPECT_FALSE(SameFile(PathBytes(output), named))
+              << "row " << out << " writes " << output.toStdString() << ", which row " << in << " names";
       }
     }
+  }
+
+  // A playlist in the input folder whose one segment is "c.mkv".
+  void WritePlaylist() {
+    QFile list(In("list.m3u8"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nc.mkv\n#EXT-X-ENDLIST\n");
   }
 
   void RenameTo(int row, const QString& typed) {
@@ -111,6 +123,29 @@ TEST_F(JobListNames, NoOutputNameIsEverAJobsInput) {
          ChooseFormat(700);
          AddFile(Folder("link") + "/c.mp4");
          AddFile(In("c.mkv"));
+       }},
+      {"an add whose output would be a segment of a playlist in the list",
+       [this] {
+         WritePlaylist();
+         ChooseFormat(1000);
+         AddFile(In("list.m3u8"));
+         AddFile(In("c.mp4"));
+       }},
+      {"a playlist added after the row whose output is its segment",
+       [this] {
+         WritePlaylist();
+         ChooseFormat(1000);
+         AddFile(In("c.mp4"));
+         AddFile(In("list.m3u8"));
+       }},
+      {"a rename onto a segment of a playlist in the list is refused",
+       [this] {
+         WritePlaylist();
+         ChooseFormat(1000);
+         AddFiles({In("list.m3u8"), In("a.mkv")});
+         RenameTo(Captions().indexOf("a.mkv"), "c");
+         ASSERT_EQ(desktop_.boxes.size(), 1u);
+         EXPECT_TRUE(desktop_.boxes[0].text.contains("输入文件")) << desktop_.boxes[0].text.toStdString();
        }},
       {"a format change onto another row's input",
        [this] {

@@ -38,7 +38,6 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-
 // Columns 11 to 24 of the row from the settings.
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
 

@@ -13,6 +13,9 @@ int64_t Us(int64_t ts, AVRational timeBase) {
 
 bool Beyond(int64_t delta, int64_t limit) { return delta < -limit || delta > limit; }
 
+// A picture whose stream states no believable rate lasts this long.
+constexpr int64_t kDefaultPicture = AV_TIME_BASE / 25;
+
 }  // namespace
 
 void InputTimestamps::Move(AVPacket* packet, AVRational timeBase, int64_t delta) {
@@ -21,20 +24,46 @@ void InputTimestamps::Move(AVPacket* packet, AVRational timeBase, int64_t delta)
   if (packet->pts != AV_NOPTS_VALUE) packet->pts += by;
 }
 
-int64_t InputTimestamps::Duration(const AVPacket* packet, const AVStream* stream) {
-  if (packet->duration > 0) return Us(packet->duration, stream->time_base);
-  const AVCodecParameters* par = stream->codecpar;
-  if (par->codec_type == AVMEDIA_TYPE_AUDIO)
-    return par->frame_size > 0 && par->sample_rate > 0 ? av_rescale(par->frame_size, AV_TIME_BASE, par->sample_rate)
-                                                       : 0;
-  const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-  return rate.num > 0 && rate.den > 0 ? av_rescale(AV_TIME_BASE, rate.den, rate.num) : 0;
+// The packet and the rest of the input are moved back by `delta`.
+void InputTimestamps::Jump(AVPacket* packet, AVRational timeBase, int64_t delta) {
+  offset_ -= delta;
+  ++jumps_;
+  Move(packet, timeBase, -delta);
 }
 
-void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream) {
-  const AVRational tb = stream->time_base;
+// How long the packet lasts. A duration beyond kJumpLimit (a time base of
+// years per picture) is no media: the stream's rate says it instead.
+int64_t InputTimestamps::Duration(const AVPacket* packet, const AVStream* stream, AVRational timeBase) {
+  if (packet->duration > 0) {
+    const int64_t own = Us(packet->duration, timeBase);
+    if (own <= kJumpLimit) return own;
+  }
+  const AVCodecParameters* par = stream->codecpar;
+  if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+    const int64_t frame =
+        par->frame_size > 0 && par->sample_rate > 0 ? av_rescale(par->frame_size, AV_TIME_BASE, par->sample_rate) : 0;
+    return frame <= kJumpLimit ? frame : 0;
+  }
+  const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+  const int64_t picture = rate.num > 0 && rate.den > 0 ? av_rescale(AV_TIME_BASE, rate.den, rate.num) : 0;
+  return picture > 0 && picture <= kJumpLimit ? picture : kDefaultPicture;
+}
+
+int64_t InputTimestamps::Excess() const {
+  int64_t most = 0;
+  for (const auto& [index, s] : streams_) most = std::max(most, s.excess);
+  return most;
+}
+
+void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream, AVRational tb) {
   Stream& s = streams_[stream->index];
   if (offset_ != 0) Move(packet, tb, offset_);
+  const int64_t step = Duration(packet, stream, tb);
+  s.excess = 0;
+  if (packet->duration > 0 && Us(packet->duration, tb) > kJumpLimit) {
+    s.excess = Us(packet->duration, tb) - step;
+    packet->duration = av_rescale_q(step, AV_TIME_BASE_Q, tb);
+  }
   int64_t dts = Us(packet->dts, tb);
   if (!keepTimes_ && dts != AV_NOPTS_VALUE) {
     // The first packet of a stream is held against the others, later ones
@@ -46,13 +75,16 @@ void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream) {
         const bool back = s.nextDts != AV_NOPTS_VALUE && s.lastDts != AV_NOPTS_VALUE &&
                           dts + AV_TIME_BASE / 10 < s.lastDts;
         if (Beyond(delta, kJumpLimit) || back) {
-          offset_ -= delta;
-          ++jumps_;
-          Move(packet, tb, -delta);
+          Jump(packet, tb, delta);
           dts -= delta;
         }
       } else if (s.nextDts != AV_NOPTS_VALUE) {
-        if (Beyond(delta, kWildLimit)) {
+        // A jump of the whole input; one stream pausing while another goes
+        // on (a picture shown for a while) is media.
+        if (delta < -kJumpLimit || (delta > kJumpLimit && dts - latestTs_ > kJumpLimit)) {
+          Jump(packet, tb, delta);
+          dts -= delta;
+        } else if (Beyond(delta, kWildLimit)) {
           packet->dts = AV_NOPTS_VALUE;
           dts = AV_NOPTS_VALUE;
         }
@@ -61,7 +93,10 @@ void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream) {
       }
     }
   }
-  if (dts != AV_NOPTS_VALUE) lastTs_ = dts;
+  if (dts != AV_NOPTS_VALUE) {
+    lastTs_ = dts;
+    latestTs_ = latestTs_ == AV_NOPTS_VALUE ? dts : std::max(latestTs_, dts);
+  }
   if (dts == AV_NOPTS_VALUE && !s.seen) {
     // The first picture starts early by the pictures the decoder holds
     // back, so that the first one shown starts at 0.
@@ -76,7 +111,7 @@ void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream) {
   if (at == AV_NOPTS_VALUE) return;
   if (packet->dts == AV_NOPTS_VALUE && packet->pts == AV_NOPTS_VALUE) packet->dts = av_rescale_q(at, AV_TIME_BASE_Q, tb);
   if (dts != AV_NOPTS_VALUE) s.lastDts = dts;
-  s.nextDts = at + Duration(packet, stream);
+  s.nextDts = at + step;
 }
 
 }  // namespace orbanu

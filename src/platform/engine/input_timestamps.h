@@ -5,10 +5,13 @@
 // recordings, a clock reset, a damaged timestamp) are read as one media: a
 // jump of more than kJumpLimit forward or back between the time a stream's
 // packet was due and the time it says, or any step back, moves the rest of
-// the input by that much, so the output's length follows the media. Other
-// formats keep their timestamps unless one is wildly off (kWildLimit), which
-// is dropped. Packets without timestamps (raw elementary streams) get the
-// time at which they follow the packet before.
+// the input by that much, so the output's length follows the media. In
+// other formats only a jump of the whole input beyond kJumpLimit does so (a
+// pause of one stream while another goes on is media), and a timestamp
+// wildly off (kWildLimit) is dropped. No packet lasts longer than
+// kJumpLimit, so no picture is repeated over a gap for longer. Packets
+// without timestamps (raw elementary streams) get the time at which they
+// follow the packet before.
 
 #include <cstdint>
 #include <map>
@@ -33,26 +36,34 @@ class InputTimestamps {
     return in->iformat && (in->iformat->flags & AVFMT_TS_DISCONT);
   }
 
-  // A packet of a converted stream, in the order read.
-  void Correct(AVPacket* packet, const AVStream* stream);
+  // A packet of a converted stream, in the order read; its times are in
+  // `timeBase` (the stream's own unless the reader changed it).
+  void Correct(AVPacket* packet, const AVStream* stream, AVRational timeBase);
+  void Correct(AVPacket* packet, const AVStream* stream) { Correct(packet, stream, stream->time_base); }
   // Microseconds by which the input's jumps have moved its later part.
   int64_t Offset() const { return offset_; }
   // How many jumps were taken out.
   int Jumps() const { return jumps_; }
+  // Microseconds by which the latest packet of a stream claimed to last
+  // longer than kJumpLimit allows: past the media, like the jumps.
+  int64_t Excess() const;
 
  private:
   struct Stream {
     int64_t nextDts = AV_NOPTS_VALUE;  // when its next packet is due
     int64_t lastDts = AV_NOPTS_VALUE;
+    int64_t excess = 0;  // of its latest packet's duration
     bool seen = false;
   };
   void Move(AVPacket* packet, AVRational timeBase, int64_t delta);
-  static int64_t Duration(const AVPacket* packet, const AVStream* stream);
+  void Jump(AVPacket* packet, AVRational timeBase, int64_t delta);
+  static int64_t Duration(const AVPacket* packet, const AVStream* stream, AVRational timeBase);
 
   const bool discontinuous_;
   const bool keepTimes_;
   std::map<int, Stream> streams_;
   int64_t lastTs_ = AV_NOPTS_VALUE;  // of any converted stream
+  int64_t latestTs_ = AV_NOPTS_VALUE;  // the latest time of any converted stream
   int64_t offset_ = 0;
   int jumps_ = 0;
 };

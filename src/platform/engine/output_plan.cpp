@@ -89,7 +89,8 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
 
   AVRational rate = in.video.frameRate;
   if (!ParseFrameRate(o.FrameRate, rate) && preset) rate = preset->frameRate;
-  if (rate.num <= 0 || rate.den <= 0) rate = {25, 1};
+  // Less than a picture every 10 s is no rate but a damaged time scale.
+  if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) < 0.1) rate = {25, 1};
   const AVRational nearest = NearestFrameRate(v.encoder, rate);
   if (av_cmp_q(nearest, rate) != 0)
     notes.push_back(v.encoder.name + " does not accept the frame rate " + RateText(rate) + "; using " +

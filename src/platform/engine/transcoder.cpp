@@ -37,16 +37,20 @@ struct StreamLane {
   int inIndex = -1;
   AVStream* inStream = nullptr;
   AVStream* outStream = nullptr;
+  // Of its packets, frames and the fields below: the stream's own, or
+  // microseconds when a tick of the stream's lasts longer than a second
+  // (then no sane picture time could be said in it).
+  AVRational timeBase{1, AV_TIME_BASE};
   ff::CodecPtr decoder;
   FilterGraph filter;
   std::unique_ptr<IStreamEncoder> encoder;
   std::unique_ptr<AudioFrameSizer> sizer;  // audio: whole frames for the encoder
-  // Decoded timestamps (stream time base) less `offset` are kept from
+  // Decoded timestamps less `offset` are kept from
   // `firstPts` (when trimming the start) up to before `endPts`.
   int64_t offset = 0;
   int64_t firstPts = AV_NOPTS_VALUE;
   int64_t endPts = AV_NOPTS_VALUE;
-  // End of the latest decoded frame (stream time base, less `offset`): the
+  // End of the latest decoded frame (less `offset`): the
   // filters are closed there, so the last picture keeps its display time.
   int64_t endOfFrames = AV_NOPTS_VALUE;
   int64_t longestFrame = 0;  // stream time base
@@ -199,6 +203,8 @@ class Pipeline {
   void OpenDecoder(StreamLane& lane, int index) {
     lane.inIndex = index;
     lane.inStream = in_->streams[index];
+    const AVRational own = lane.inStream->time_base;
+    lane.timeBase = own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
     lane.decoder.reset(avcodec_alloc_context3(codec));
@@ -206,14 +212,14 @@ class Pipeline {
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
     lane.decoder->thread_count = lane.type == AVMEDIA_TYPE_VIDEO ? VideoDecoderThreads(budget_, VideoWorkOf(lane))
                                                                   : budget_.decoderThreads;
-    lane.decoder->pkt_timebase = lane.inStream->time_base;
+    lane.decoder->pkt_timebase = lane.timeBase;
     ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
     // The output starts at 0, or keeps the input's times when asked to.
-    const int64_t start = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+    const int64_t start = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.timeBase);
     lane.offset = job_.output.CopyTimestamp ? 0 : start;
     const int64_t first = start - lane.offset;
     if (trimStart_) lane.firstPts = first;
-    if (lengthUs_ > 0) lane.endPts = first + av_rescale_q(lengthUs_, AV_TIME_BASE_Q, lane.inStream->time_base);
+    if (lengthUs_ > 0) lane.endPts = first + av_rescale_q(lengthUs_, AV_TIME_BASE_Q, lane.timeBase);
   }
 
   VideoWork VideoWorkOf(const StreamLane& lane) const {
@@ -240,7 +246,7 @@ class Pipeline {
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
-    FilterSource source = FilterSource::Of(video_.decoder.get(), video_.inStream->time_base);
+    FilterSource source = FilterSource::Of(video_.decoder.get(), video_.timeBase);
     source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
     video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
@@ -260,7 +266,7 @@ class Pipeline {
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, budget_);
     audio_.encoderFormat = sampleFmt;
-    audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.inStream->time_base), plan, sampleFmt);
+    audio_.filter.BuildAudio(FilterSource::Of(audio_.decoder.get(), audio_.timeBase), plan, sampleFmt);
     AVChannelLayout layout{};
     av_channel_layout_default(&layout, plan.channels);
     audio_.sizer = std::make_unique<AudioFrameSizer>(audio_.encoder->FrameSize(), sampleFmt, layout, plan.sampleRate,
@@ -352,7 +358,7 @@ class Pipeline {
         }
       }
       frame_->pts = pts;
-      const FilterSource source = FilterSource::Of(frame_.get(), lane.inStream->time_base);
+      const FilterSource source = FilterSource::Of(frame_.get(), lane.timeBase);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
       const int64_t duration = FrameDuration(lane, frame_.get());
       lane.longestFrame = std::max(lane.longestFrame, duration);
@@ -366,7 +372,9 @@ class Pipeline {
   void CorrectTimestamps(const StreamLane& lane, AVPacket* packet) {
     const int jumps = timestamps_->Jumps();
     const int64_t offset = timestamps_->Offset();
-    timestamps_->Correct(packet, lane.inStream);
+    if (av_cmp_q(lane.timeBase, lane.inStream->time_base) != 0)
+      av_packet_rescale_ts(packet, lane.inStream->time_base, lane.timeBase);
+    timestamps_->Correct(packet, lane.inStream, lane.timeBase);
     if (timestamps_->Jumps() == jumps) return;
     if (statedLengthUs_ >= 0) totalUs_ = StatedUs();
     if (jumps < 5)
@@ -375,16 +383,20 @@ class Pipeline {
                                            " ms; the media after the jump follows on.");
   }
 
-  // Display time of a decoded frame in the stream's time base: its own
-  // duration, else one picture at the stream's rate (or the output's).
+  // Display time of a decoded frame in the lane's time base: its own
+  // duration, else one picture at the stream's rate (or the output's); a
+  // picture is never repeated for longer than a jump of the input.
   int64_t FrameDuration(const StreamLane& lane, AVFrame* frame) {
-    const AVRational tb = lane.inStream->time_base;
+    const AVRational tb = lane.timeBase;
     if (lane.type == AVMEDIA_TYPE_AUDIO)
       return frame->sample_rate > 0 ? av_rescale_q(frame->nb_samples, {1, frame->sample_rate}, tb) : 0;
-    if (frame->pkt_duration > 0) return frame->pkt_duration;
-    AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
-    if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
-    return std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
+    int64_t duration = frame->pkt_duration;
+    if (duration <= 0) {
+      AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
+      if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
+      duration = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
+    }
+    return std::min(duration, std::max<int64_t>(1, av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb)));
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -427,6 +439,7 @@ class Pipeline {
         MaybePreview(filtered_.get());
         EncodeVideo(filtered_.get());
         ++lane.encodedFrames;
+        MaybeProgress();  // one input picture can give many output pictures
       } else {
         lane.sizer->Push(filtered_.get());
         EncodeSized(lane);
@@ -487,6 +500,8 @@ class Pipeline {
       p.CurrentDuration = muxer_.EndUs();
     }
     p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
+    // The output's time, within what the input states.
+    if (totalUs_ > 0) p.CurrentDuration = std::min(p.CurrentDuration, totalUs_);
     p.TotalDuration = totalUs_;
     return p;
   }
@@ -499,9 +514,11 @@ class Pipeline {
 
   // What the input states it holds from the start time, to the length asked
   // for; the jumps of its timestamps are not media (a transport stream's
-  // length is that between its first and last timestamps).
+  // length is that between its first and last timestamps), nor is a last
+  // picture's claim to last years.
   int64_t StatedUs() const {
-    int64_t stated = std::max<int64_t>(0, statedLengthUs_ + timestamps_->Offset() - fromUs_);
+    int64_t stated = std::max<int64_t>(
+        0, statedLengthUs_ + timestamps_->Offset() - timestamps_->Excess() - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
     return stated;
   }

@@ -29,6 +29,7 @@ enum class ErrorKind {
   Busy,            // refused while a run goes on
   NamedFileRefused,  // a playlist names a file that may not be opened
   JoinList,        // a list of files to join
+  ListLoop,        // playlists that name themselves or each other
   RawPictures,     // raw pictures that state no size
 };
 

@@ -1,5 +1,7 @@
 #include "platform/media/media_input.h"
 
+#include "platform/media/playlist_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string_view>
+#include <utility>
 
 extern "C" {
 #include <libavutil/avutil.h>
@@ -25,6 +29,12 @@ constexpr const char* kNoProtocol = "none";
 
 std::atomic<uint64_t> gOpenCount{0};
 
+std::pair<dev_t, ino_t> IdentityOf(int fd) {
+  struct stat st {};
+  ::fstat(fd, &st);
+  return {st.st_dev, st.st_ino};
+}
+
 // The open file under a reading context, and what breaks off its reads. A
 // file that the input names reads under the input's own deadline and stop.
 struct FileSource {
@@ -34,6 +44,23 @@ struct FileSource {
   const FileSource* input = nullptr;  // of a named file: the input's source
   // Why the last file that the input names was refused, when one was.
   mutable std::string namedRefusal;
+  // The input's own file when it is a list of lists, and the lists of
+  // lists it has named so far, by device and inode: one named again closes
+  // a loop.
+  mutable std::set<std::pair<dev_t, ino_t>> lists;
+  mutable int namedOpens = 0;  // files the input has named and that opened
+  mutable bool loop = false;  // a list of lists was named again
+  // The files the input names, as far as its lists say or it opened them.
+  mutable std::set<std::string> named;
+
+  // Takes note of the files that the list at `path`, open as `fd`, names;
+  // false when it is a list of lists named before.
+  bool NoteList(const std::string& path, int fd) const {
+    const std::string text = HlsListText(fd);
+    if (text.empty()) return true;
+    for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
+    return !NamesLists(text) || lists.insert(IdentityOf(fd)).second;
+  }
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
@@ -117,7 +144,9 @@ std::string RecognisedFormat(const std::string& fileName, const FileSource& open
 
 // libavformat opens the files that an input names (playlist entries,
 // segments, variant lists) through this: the same local reader, regular
-// files only, never waiting in the kernel.
+// files only, never waiting in the kernel. A list of lists that the input
+// or a list it names names again is refused: it would be read again and
+// again, each time naming more.
 int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
   const FileSource* input = s->interrupt_callback.callback == &Interrupt
                                 ? static_cast<const FileSource*>(s->interrupt_callback.opaque)
@@ -129,8 +158,16 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
   if (name.starts_with("file:")) name.remove_prefix(5);
   try {
     std::unique_ptr<FileSource> source = OpenRegularFile(std::string(name));
+    if (input && !input->NoteList(std::string(name), source->fd)) {
+      input->loop = true;
+      throw EngineError("Lists that name each other in a loop: " + std::string(name), ErrorKind::ListLoop);
+    }
     source->input = input;
     *pb = MakeReader(std::move(source)).release();
+    if (input) {
+      ++input->namedOpens;
+      input->named.insert(std::string(name));
+    }
     return 0;
   } catch (const EngineError& e) {
     if (input) input->namedRefusal = e.what();
@@ -142,6 +179,37 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
 int CloseNamedFile(AVFormatContext*, AVIOContext* pb) {
   FreeFileReader(pb);
   return 0;
+}
+
+// Reads on until the stream a conversion would take first gives a frame.
+void DecodeFirstFrame(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
+  int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (index < 0) index = PickStream(in, AVMEDIA_TYPE_AUDIO);
+  if (index < 0) return;
+  const AVCodecParameters* par = in->streams[index]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+  if (!codec) throw EngineError("No decoder for the media of " + fileName, ErrorKind::Damaged);
+  ff::CodecPtr decoder(avcodec_alloc_context3(codec));
+  ff::PacketPtr packet = ff::MakePacket();
+  ff::FramePtr frame = ff::MakeFrame();
+  if (!decoder || !packet || !frame) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  decoder->thread_count = 1;
+  if (avcodec_parameters_to_context(decoder.get(), par) < 0 || avcodec_open2(decoder.get(), codec, nullptr) < 0)
+    throw EngineError("Cannot open a decoder for " + fileName, ErrorKind::Damaged);
+  while (!source.Interrupted()) {
+    const int err = av_read_frame(in, packet.get());
+    if (err == AVERROR(EAGAIN)) continue;
+    if (err < 0) break;
+    const bool taken = packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0;
+    av_packet_unref(packet.get());
+    if (taken && avcodec_receive_frame(decoder.get(), frame.get()) == 0) return;
+  }
+  // What the decoder holds back comes out at the end.
+  if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && avcodec_receive_frame(decoder.get(), frame.get()) == 0)
+    return;
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  throw EngineError("Nothing of " + fileName + " could be decoded.", ErrorKind::Damaged);
 }
 
 }  // namespace
@@ -161,6 +229,7 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   }
   std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
   FileSource& source = *opened;
+  source.NoteList(fileName, source.fd);
   source.deadline = Clock::now() + options.timeout;
   source.stopped = options.stopped;
   ReaderPtr pb = MakeReader(std::move(opened));
@@ -183,6 +252,12 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
   av_dict_free(&opts);
+  ff::InputPtr in(err >= 0 ? raw : nullptr);  // owns the reading context from here on
+  if (in) pb.release();
+  // The lists that did open may give streams, but the list itself is wrong.
+  if (source.loop)
+    throw EngineError("Cannot open " + fileName + ": playlists name themselves or each other in a loop",
+                      ErrorKind::ListLoop);
   if (err < 0) {
     if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
     if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
@@ -201,8 +276,6 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
     }
     throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err), ff::ErrorKindOf(err));
   }
-  ff::InputPtr in(raw);  // owns the reading context from here on
-  pb.release();
   // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
   if (!forced && std::string_view(in->iformat->name) == "tty")
     throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
@@ -218,6 +291,7 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
     hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
+  if (options.decodeListMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
   source.deadline = Clock::time_point::max();
   ++gOpenCount;
   return in;
@@ -237,6 +311,12 @@ bool IndexPastEnd(AVFormatContext* in) {
 }
 
 uint64_t MediaInputOpenCount() { return gOpenCount; }
+
+std::vector<std::string> NamedFiles(const AVFormatContext* in) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return {};
+  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
+  return {source->named.begin(), source->named.end()};
+}
 
 int PickStream(AVFormatContext* in, AVMediaType type) {
   // av_find_best_stream prefers attached pictures less, but can still

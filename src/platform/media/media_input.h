@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/media/engine_error.h"
 #include "platform/media/ff_handles.h"
@@ -23,6 +24,12 @@ struct InputOpenOptions {
   // Asked during the open and before every read afterwards: true breaks
   // off whatever read is waiting (a stopped run). May be empty.
   std::function<bool()> stopped;
+  // An input that names other files (a playlist) states its streams from
+  // the first segment's header alone: with this, its first picture (or
+  // sound, without video) is decoded within the deadline, and a list whose
+  // media does not decode is refused as damaged. The input is read on by
+  // then, so only an add that closes it again asks for this.
+  bool decodeListMedia = false;
 };
 
 // Opens `fileName` and analyses its streams. The name is always a local
@@ -41,6 +48,11 @@ bool IndexPastEnd(AVFormatContext* in);
 // Frees a reading context that OpenMediaInput made, with its file; the
 // input's handle calls it.
 void FreeFileReader(AVIOContext* pb);
+
+// The files that an input OpenMediaInput opened names (a playlist's lists
+// and segments), as far as its lists say or the reader opened them so far;
+// empty for a file that names none.
+std::vector<std::string> NamedFiles(const AVFormatContext* in);
 
 // How many inputs OpenMediaInput has opened in this process (successful
 // opens), so that tests can see that a file is not analysed twice.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/media/engine_records.h"
 
@@ -20,6 +21,9 @@ class IAVProbe {
   virtual const TFileStreamInfo& FileStreamInfo() const = 0;
   virtual int64_t FileSize() const = 0;  // bytes
   virtual std::string FileInfoText() const = 0;
+  // The files that the last file loaded names (a playlist's lists and
+  // segments): a conversion of it reads them too.
+  virtual std::vector<std::string> NamedFiles() const { return {}; }
 };
 
 }  // namespace orbanu

@@ -56,6 +56,7 @@ void TAVProbe::Clear() {
   bitRate_ = 0;
   infoText_.clear();
   streams_.clear();
+  namedFiles_.clear();
 }
 
 bool TAVProbe::Fail(std::string msg, ErrorKind kind) {
@@ -72,8 +73,10 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     InputOpenOptions options;
     options.formatName = formatName;
     options.timeout = std::chrono::milliseconds(TimeoutMs);
+    options.decodeListMedia = true;
     ff::InputPtr in = OpenMediaInput(fileName, options);
     ReadStreams(in.get());
+    namedFiles_ = orbanu::NamedFiles(in.get());
     DescribeFile(in.get(), fileName, IndexPastEnd(in.get()));
     if (summaries_ && stamp)
       if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName)) {

@@ -43,6 +43,7 @@ class TAVProbe : public IAVProbe {
   const TFileStreamInfo& FileStreamInfo() const override { return info_; }
   int64_t FileSize() const override { return fileSize_; }
   std::string FileInfoText() const override { return infoText_; }
+  std::vector<std::string> NamedFiles() const override { return namedFiles_; }
 
   // Of the last file loaded successfully.
   int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
@@ -70,6 +71,7 @@ class TAVProbe : public IAVProbe {
   InputSummaryCache* summaries_;
   std::string infoText_;
   std::vector<ProbeStream> streams_;
+  std::vector<std::string> namedFiles_;
 };
 
 }  // namespace orbanu

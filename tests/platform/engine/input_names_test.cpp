@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 
@@ -86,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Files that an input names (playlists, lists of files to join) are opened
 // the same way as the input: a FIFO behind a list is refused, not waited
-// for; regular segments still convert.
+// for, and so are lists naming each other in a loop, and segments of which
+// nothing decodes; regular segments still convert. A refusal comes well
+// within the deadline of the add.
 struct NestedCase {
   const char* label;
   const char* name;      // the list, in the case's folder
@@ -94,6 +97,7 @@ struct NestedCase {
   bool accepted;         // by the probe and AddTask, then converted
   const char* reason;    // in the refusal
   int pictures = 0;      // in the conversion
+  ErrorKind kind = ErrorKind::Other;  // of the refusal, when not Other
 };
 
 // Cases print as their label.
@@ -104,8 +108,26 @@ constexpr const char* kHlsFifo =
 constexpr const char* kHlsSegments =
     "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nseg1.ts\n#EXT-X-ENDLIST\n";
 
-// Two TS segments of a second each, one after the other, a Matroska clip,
-// and FIFOs that no one writes to.
+// An MP4 of H.264 pictures whose index comes first and whose media data is
+// overwritten: its header states the pictures, none of them decodes.
+std::string Undecodable() {
+  const std::string made = MakeClipFromArgs(
+      "index-first.mp4", "-f lavfi -i testsrc=size=160x120:rate=25 -t 1 -c:v libx264 -movflags +faststart");
+  std::string data = ReadFile(made);
+  unsigned noise = 12345;
+  for (size_t i = data.find("mdat") + 4; i < data.size(); ++i) {
+    noise = noise * 1103515245 + 12345;
+    data[i] = static_cast<char>(noise >> 16);
+  }
+  return data;
+}
+
+constexpr const char* kLoopB = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\nloop-a.m3u8\n"
+                               "#EXT-X-STREAM-INF:BANDWIDTH=2000\nloop-a.m3u8\n";
+
+// Two TS segments of a second each, one after the other, a segment of
+// which nothing decodes, a Matroska clip, a list naming "loop-a.m3u8" and
+// FIFOs that no one writes to.
 std::string NestedFolder() {
   const std::string folder = MakeFolder("nested-names");
   for (int i = 0; i < 2; ++i) {
@@ -119,7 +141,9 @@ std::string NestedFolder() {
     if (i == 1) ts.muxerArgs = "-output_ts_offset 1.04";
     if (!fs::exists(name)) fs::copy_file(MakeClip(ts), name);
   }
+  if (!fs::exists(folder + "/noise.mp4")) WriteFile(folder + "/noise.mp4", Undecodable());
   if (!fs::exists(folder + "/clip.mkv")) fs::copy_file(ShortClip(), folder + "/clip.mkv");
+  WriteFile(folder + "/loop-b.m3u8", kLoopB);
   for (const char* name : {"fifo.ts", "fifo.mkv", "fifo.m3u8"})
     if (!fs::exists(folder + "/" + name)) ::mkfifo((folder + "/" + name).c_str(), 0600);
   return folder;
@@ -139,15 +163,29 @@ TEST_P(NestedNames, AreRegularLocalFilesOrRefused) {
         EngineHarness h;
         TInputOptions options;
         InitInputOptions(options);
+        const auto begun = std::chrono::steady_clock::now();
         const bool probed = h.engine.AVProbe().LoadFile(c.name);
         const bool added = h.engine.AddTask(c.name, options) == 0;
+        const auto took = std::chrono::steady_clock::now() - begun;
         const std::string reason = h.engine.LastErrMsg() + "|" + h.engine.AVProbe().LastErrMsg();
         if (probed != c.accepted || added != c.accepted ||
             (!c.accepted && reason.find(c.reason) == std::string::npos)) {
           std::fprintf(stderr, "%s: %s\n", c.label, reason.c_str());
           std::_Exit(1);
         }
-        if (!c.accepted) std::_Exit(0);
+        if (!c.accepted) {
+          if (c.kind != ErrorKind::Other &&
+              (h.engine.AVProbe().LastErrKind() != c.kind || h.engine.LastErrKind() != c.kind)) {
+            std::fprintf(stderr, "%s: refused as another kind\n", c.label);
+            std::_Exit(7);
+          }
+          if (took > std::chrono::seconds(5)) {
+            std::fprintf(stderr, "%s: refused after %lld ms\n", c.label,
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            std::_Exit(2);
+          }
+          std::_Exit(0);
+        }
         TOutputOptions out = QuickOptions();
         const std::string output = std::string("out-") + c.label + ".avi";
         if (!h.engine.SetOutputFile(0, output, out)) std::_Exit(4);
@@ -175,6 +213,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "concat"},
         NestedCase{"concat_clips", "join.ffconcat", "ffconcat version 1.0\nfile clip.mkv\nfile clip.mkv\n", false,
                    "concat"},
+        NestedCase{"hls_names_itself", "self.m3u8",
+                   "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\nself.m3u8\n"
+                   "#EXT-X-STREAM-INF:BANDWIDTH=2000\nself.m3u8\n",
+                   false, "in a loop", 0, ErrorKind::ListLoop},
+        NestedCase{"hls_lists_name_each_other", "loop-a.m3u8",
+                   "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1000\nloop-b.m3u8\n"
+                   "#EXT-X-STREAM-INF:BANDWIDTH=2000\nloop-b.m3u8\n",
+                   false, "in a loop", 0, ErrorKind::ListLoop},
+        NestedCase{"hls_undecodable_segments", "noise.m3u8",
+                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nnoise.mp4\n#EXTINF:1.0,\nnoise.mp4\n"
+                   "#EXT-X-ENDLIST\n",
+                   false, "could be decoded", 0, ErrorKind::Damaged},
         NestedCase{"hls_segments", "local.m3u8", kHlsSegments, true, "", 50},
         NestedCase{"hls_segments_named_mp4", "local-list.mp4", kHlsSegments, true, "", 50},
         NestedCase{"hls_segment_then_fifo", "then-fifo.m3u8",

@@ -1,0 +1,131 @@
+// Inputs whose timestamps leap absurdly far convert to as much as they
+// hold: an MKV whose 41st picture claims to come 100,000 s later, and an AVI
+// whose time scale makes every picture last 5 years. No gap is filled with
+// more than a few seconds of repeated pictures, and progress comes while
+// the task writes, within the length the input states. A regression cannot
+// fill the disk: the run is stopped once its temporary file passes a bound.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "engine_harness.h"
+#include "output_probe.h"
+#include "run_fixtures.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+enum class Input { kMkvJump, kAviScale };
+
+// 3 s of pictures and sound; from the 41st picture (and the sound at the
+// same time) on, 100,000 s later. The muxer's time base is milliseconds.
+std::string MkvJump() {
+  return MakeClipFromArgs(
+      "jump-100000.mkv",
+      "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=sample_rate=44100 -t 3 -c:v mpeg4 -c:a mp2 "
+      "-bsf:v 'setts=ts=if(gte(N\\,40)\\,TS+100000000\\,TS)' "
+      "-bsf:a 'setts=ts=if(gte(N\\,62)\\,TS+100000000\\,TS)'");
+}
+
+// 4 s of pictures whose stream header's time scale is 0xFFFFFFFF ticks.
+std::string AviScale() {
+  const std::string made = MakeClipFromArgs("scale-plain.avi", "-f lavfi -i testsrc=size=160x120:rate=25 -t 4 -c:v mpeg4");
+  if (made.empty()) return {};
+  std::string data = ReadFile(made);
+  const size_t header = data.find("strh");
+  if (header == std::string::npos) {
+    ADD_FAILURE() << "no stream header in " << made;
+    return {};
+  }
+  // After the chunk's size, type, handler, flags, priority, language and
+  // initial frames.
+  const size_t scale = header + 8 + 20;
+  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
+  const std::string path = MediaDir() + "/scale-ffffffff.avi";
+  std::ofstream(path, std::ios::binary) << data;
+  return path;
+}
+
+struct Case {
+  const char* name;
+  Input input;
+  int pictures;        // in the input
+  double mediaSeconds;  // of its media, gaps left out
+  const char* frameRate;  // of the output; "": the input's
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"mkv_jump_100000_s", Input::kMkvJump, 75, 3, ""},
+    {"avi_scale_ffffffff", Input::kAviScale, 100, 4, ""},
+    {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, "25"},
+};
+
+uintmax_t BytesIn(const std::string& folder) {
+  uintmax_t bytes = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) bytes += e.file_size(ec);
+  return bytes;
+}
+
+// Far more than the media's few seconds take at this size.
+constexpr uintmax_t kBoundBytes = 20u << 20;
+
+class AbsurdTimestamps : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AbsurdTimestamps, TheOutputFollowsTheMediaAndProgressComes) {
+  const Case& c = GetParam();
+  const std::string in = c.input == Input::kMkvJump ? MkvJump() : AviScale();
+  ASSERT_FALSE(in.empty());
+  ASSERT_GT(ProbeOutput(in).seconds, 90000.0) << "the input does not leap";
+  const std::string folder = MakeFolder(std::string("absurd-") + c.name);
+  const std::string out = folder + "/out.avi";
+  EngineHarness h;
+  TOutputOptions options = QuickOptions();
+  options.FrameRate = c.frameRate;
+  ASSERT_EQ(h.Add(in, out, options), 0);
+  h.engine.Start(1);
+  const bool ended =
+      h.DrainUntil([&] { return h.AllDone() || BytesIn(folder) > kBoundBytes; }, std::chrono::seconds(60));
+  const uintmax_t written = BytesIn(folder);
+  if (!h.AllDone()) {
+    h.engine.Stop(true);
+    h.WaitAllDone(std::chrono::seconds(20));
+  }
+  ASSERT_TRUE(ended && h.AllDone()) << "the run went on; " << written << " bytes written";
+  ASSERT_NE(h.EndOf(0), nullptr);
+  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
+  // What the input states, its leaps left out, is what it holds.
+  EXPECT_FALSE(h.EndOf(0)->end.EndedEarly)
+      << h.EndOf(0)->end.ConvertedDuration << " of " << h.EndOf(0)->end.StatedDuration;
+
+  const DecodedFile decoded = DecodeOutput(out);
+  const DecodedStream* video = decoded.Find("video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_NEAR(video->frames, c.pictures, 2);
+  EXPECT_LT(ProbeOutput(out).seconds, c.mediaSeconds + 1);
+
+  int progress = 0;
+  for (const Notice& n : h.notices) {
+    if (n.kind != Notice::kProgress) continue;
+    ++progress;
+    EXPECT_GE(n.progress.CurrentDuration, 0);
+    if (n.progress.TotalDuration > 0) {
+      EXPECT_LE(n.progress.CurrentDuration, n.progress.TotalDuration);
+    }
+  }
+  EXPECT_GT(progress, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, AbsurdTimestamps, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu::test
