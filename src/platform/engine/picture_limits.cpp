@@ -1,11 +1,8 @@
 #include "platform/engine/picture_limits.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
+#include "platform/engine/memory_limit.h"
 #include "platform/media/engine_error.h"
 
 namespace orbanu {
@@ -32,13 +29,6 @@ constexpr uint64_t kDecoderBytesPerPixel = 32;
 constexpr uint64_t kX264BytesPerPixel = 160;
 constexpr uint64_t kEncoderBytesPerPixel = 32;
 
-// A limit file of the control group; 0 when there is none ("max").
-uint64_t GroupLimit(const char* path) {
-  std::ifstream in(path);
-  uint64_t bytes = 0;
-  return in >> bytes ? bytes : 0;
-}
-
 }  // namespace
 
 void CheckPictureSize(const EncoderChoice& encoder, int width, int height) {
@@ -60,16 +50,7 @@ uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoic
   return in * kDecoderBytesPerPixel + out * perOut;
 }
 
-uint64_t MemoryForTasks() {
-  const long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long pageSize = ::sysconf(_SC_PAGESIZE);
-  uint64_t machine = pages > 0 && pageSize > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) : 0;
-  for (const char* limit : {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory/memory.limit_in_bytes"}) {
-    const uint64_t bytes = GroupLimit(limit);
-    if (bytes > 0 && (machine == 0 || bytes < machine)) machine = bytes;
-  }
-  return machine / 4 * 3;
-}
+uint64_t MemoryForTasks() { return MemoryForProcess() / 4 * 3; }
 
 std::string MemoryText(uint64_t bytes) {
   char buf[32];

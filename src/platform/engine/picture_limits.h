@@ -20,7 +20,7 @@ void CheckPictureSize(const EncoderChoice& encoder, int width, int height);
 uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height);
 
 // The memory that all tasks at once may take together: three quarters of
-// the machine's (or of the control group's limit, when lower).
+// what the process may take (MemoryForProcess).
 uint64_t MemoryForTasks();
 
 // "1.5 GB", "320 MB".
