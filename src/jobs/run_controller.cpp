@@ -57,7 +57,7 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs) {
     services_.desktop.Warning(view_.BoxParent(), product::kTitle,
                               QStringLiteral("第 %1 个文件“%2”无法转换：%3\n转换没有开始。")
                                   .arg(row + 1)
-                                  .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind())));
+                                  .arg(rows_.Cell(row, colInputFile), ReasonText(services_.engine.LastErrKind(), services_.engine.LastErrMsg())));
     return false;
   };
   // Files may have appeared, or the folder changed, since the names were given.
@@ -168,7 +168,7 @@ void RunController::Terminate(const TTerminateInfo& info) {
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {
-    const QString reason = ReasonText(info.ExceptionKind);
+    const QString reason = ReasonText(info.ExceptionKind, info.ExceptionMsg);
     services_.desktop.ShowWarning(
         view_.BoxParent(), product::kTitle,
         row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)

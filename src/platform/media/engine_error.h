@@ -30,6 +30,9 @@ enum class ErrorKind {
   NamedFileRefused,  // a playlist names a file that may not be opened
   JoinList,        // a list of files to join
   RawPictures,     // raw pictures that state no size
+  PictureTooLarge,  // larger than the output's encoder can encode
+  NoDecoder,       // a stream in a coding nothing here can decode
+  StartPastEnd,    // the chosen start time is past the end of the file
 };
 
 // The kind of a system error number.
