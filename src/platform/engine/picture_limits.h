@@ -14,8 +14,9 @@ namespace orbanu {
 // Throws EngineError when `encoder` cannot encode pictures of width x height.
 void CheckPictureSize(const EncoderChoice& encoder, int width, int height);
 
-// Memory that a task's pictures take while converting, about: the decoder's
-// pictures at the input's size and the encoder's at the output's. 0 when
+// Memory that a task's pictures take while converting, a little above what
+// it was measured to take: the decoder's pictures at the input's size, the
+// encoder's at the output's, and what any task with video holds. 0 when
 // the task converts no video.
 uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height);
 
