@@ -92,7 +92,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
     LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + Q(probe.LastErrMsg()));
-    report.NotTaken(path, ReasonText(probe.LastErrKind()));
+    report.NotTaken(path, ReasonText(probe.LastErrKind(), probe.LastErrMsg()));
     return AddOutcome::NotMedia;
   }
   NewJobFacts facts;
@@ -106,7 +106,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   const int task = engine.AddTask(p, input);
   if (task < 0) {
     LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
     return AddOutcome::Refused;
   }
   log.Add(QString());
@@ -117,7 +117,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
     return AddOutcome::Refused;
   }
   if (output.FileName.empty()) output.FileName = job.settings.Video_OutPutFileName;

@@ -189,8 +189,9 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
   try {
     plan = PlanOutput(task->summary, fileName, options);
   } catch (const EngineError& e) {
-    // Whatever the detail, the chosen format cannot be made of this input.
-    Fail(e.what(), ErrorKind::CannotConvert);
+    // Whatever the detail, the chosen format cannot be made of this input,
+    // unless the error says more.
+    Fail(e.what(), e.Kind() == ErrorKind::Other ? ErrorKind::CannotConvert : e.Kind());
     return false;
   }
   if (plan.pictureMemory > memoryForTasks_) {

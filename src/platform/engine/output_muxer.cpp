@@ -22,7 +22,7 @@ bool OutputMuxer::GlobalHeader() const { return plan_.format->flags & AVFMT_GLOB
 
 AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
   AVStream* st = avformat_new_stream(out_.get(), nullptr);
-  if (!st) throw EngineError("Out of memory");
+  if (!st) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   encoder.CopyParameters(st->codecpar);
   st->time_base = encoder.TimeBase();
   lastDts_.push_back(AV_NOPTS_VALUE);
