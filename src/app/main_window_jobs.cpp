@@ -6,7 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "app/dialogs/about_box.h"
-#include "catalog/job_columns.h"
+#include "catalog/tables/job_columns.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/paths.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "catalog/job_columns.h"
+#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 

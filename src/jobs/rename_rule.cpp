@@ -1,7 +1,7 @@
 #include "jobs/rename_rule.h"
 
-#include "catalog/ui/catalog_fill.h"
-#include "catalog/ui/catalog_text.h"
+#include "catalog/catalog_fill.h"
+#include "catalog/catalog_text.h"
 #include "job_rows/job_list_model.h"
 #include "platform/base/file_paths.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "catalog/ui/catalog_pictures.h"
-#include "catalog/ui/catalog_text.h"
+#include "catalog/catalog_pictures.h"
+#include "catalog/catalog_text.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "catalog/rules/output_name.h"
-#include "catalog/ui/catalog_fill.h"
-#include "catalog/ui/catalog_text.h"
-#include "catalog/ui/selector_fill.h"
+#include "catalog/catalog_fill.h"
+#include "catalog/catalog_text.h"
+#include "catalog/selector_fill.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/desktop/desktop_services.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "job_window_fixture.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_slider.h"

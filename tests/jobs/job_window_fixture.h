@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "catalog/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_images_menu.h"

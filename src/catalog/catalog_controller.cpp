@@ -1,0 +1,203 @@
+#include "catalog/catalog_controller.h"
+
+#include "catalog/rules/selector_text.h"
+#include "catalog/catalog_fill.h"
+#include "catalog/catalog_pictures.h"
+#include "catalog/catalog_text.h"
+#include "catalog/selector_fill.h"
+#include "job_rows/job_list_model.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+// The order in which row selection sets the positions back.
+constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
+                                      Selector::AudioBitrate, Selector::Aspect,
+                                      Selector::FrameRate, Selector::SampleRate};
+
+}  // namespace
+
+CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
+                                     const CatalogGeneration& catalog)
+    : c_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
+
+TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
+  return orbanu::SelectorControl(c_, selector);
+}
+
+void CatalogController::SetUpControls() {
+  TbsSkinImagesMenu& menu = c_.bsSkinImagesMenu1;
+  menu.SetImages(CategoryPictures(catalog_));
+  menu.SetColumnsCount(3);
+  menu.ClearItems();
+  for (const FormatCategory& category : catalog_.categories) {
+    menu.AddItem({QtText(category.caption), category.imageIndex});
+  }
+  menu.OnChange = [this] { CategoryChosen(); };
+  c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
+
+  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
+  chooser.SetImages(FormatItemPictures());
+  chooser.SetListBoxItemHeight(60);
+  chooser.OnChange = [this] { FormatChosen(); };
+
+  for (const Selector s : kAllSelectors) {
+    SelectorControl(s).OnChange = [this, s] { SelectorChange(s); };
+  }
+}
+
+void CatalogController::ResetWorkingJob() { job_.Reset(); }
+
+void CatalogController::TakeSelectorTexts() {
+  SelectorTexts texts;
+  for (const Selector s : kAllSelectors) {
+    texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
+  }
+  JobSettings settings = job_.Settings();
+  ApplySelectorTexts(settings, texts);
+  job_.Assign(std::move(settings));
+}
+
+void CatalogController::ShowCategoryFormats() {
+  const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
+  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
+                    [this] { FormatChosen(); });
+}
+
+void CatalogController::PrepareForRow(int row) {
+  NameClaims claims = ClaimsBesideRow(jobs_, row);
+  claims.inputPath = job_.Settings().Video_AddFileName;
+  JobSettings settings = job_.Settings();
+  const int key = PrepareJobSettings(settings, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                     c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  job_.Assign(std::move(settings));
+  job_.SetFormatKey(key);
+}
+
+void CatalogController::PrepareNewJob() {
+  // A new job: every row's name is taken, and so is the file being added.
+  PrepareForRow(-1);
+}
+
+void CatalogController::ApplyFormatDefaultsToSelectedRow() {
+  const int row = jobs_.SelectedRow();
+  PrepareForRow(row);
+  WriteFormatColumns(jobs_, row, job_.Settings());
+}
+
+void CatalogController::FillSelectors() {
+  FillSelectorsForKey(catalog_,
+                      FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
+                                  c_.bsSkinOfficeComboBox1.ItemIndex()),
+                      SelectorsOf(c_), job_);
+}
+
+void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
+
+void CatalogController::FormatChosen() {
+  FillSelectors();
+  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+
+  ApplyFormatDefaultsToSelectedRow();
+  TakeSelectorTexts();
+
+  if (!ext.empty()) {
+    const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
+                                            : jobs_.Cell(row, colOutputName);
+    NameClaims claims = ClaimsBesideRow(jobs_, row);
+    claims.inputPath = Utf8(jobs_.Cell(row, 0));
+    const OutputTarget target = TargetOf(c_, std::move(claims));
+    // With no free name left the row keeps the name it had.
+    const std::optional<std::string> renamed =
+        OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
+    if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
+  }
+  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
+  WriteShownPositions();
+  FocusJobList();
+}
+
+void CatalogController::WriteShownPositions() {
+  // A selector whose text the refill left as it was fired no handler, so
+  // the row's code may still hold its position in the list before; the
+  // next selection would restore the item at that position.
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, QtText(OptionIndexCode(CurrentSelectorIndexes())));
+}
+
+void CatalogController::SelectorChange(Selector selector) {
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+  const TbsSkinComboBox& box = SelectorControl(selector);
+  const QString code = jobs_.Cell(row, colOptionIndexCode);
+  jobs_.SetCell(row, colOptionIndexCode,
+                QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
+  job_.ApplySelectorText(selector, Utf8(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(job_.Settings(), selector)));
+  FocusJobList();
+}
+
+void CatalogController::FocusJobList() {
+  if (c_.focusJobList && !showingJob_) c_.focusJobList();
+}
+
+JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
+  job_.SetInputFile(inputPath);
+  PrepareNewJob();
+  TakeSelectorTexts();
+  return job_.Settings();
+}
+
+void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes) {
+  showingJob_ = true;
+  RestoreFormat(categoryMenuIndex, formatIndex);
+  RestoreSelectorIndexes(indexes);
+  showingJob_ = false;
+}
+
+void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
+  c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
+  ShowCategoryFormats();
+  c_.bsSkinMenuSpeedButton2.update();
+  c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
+  nameBeforeRestore_.reset();
+}
+
+void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
+  for (const Selector s : kRestoreOrder) {
+    SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
+  }
+  WriteShownPositions();
+}
+
+QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {
+  const std::optional<CategoryChoice> choice = ParseCategoryCode(Utf8(categoryCode));
+  const FormatCategory* category = choice ? FindCategory(catalog_, choice->categoryMenuIndex) : nullptr;
+  const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey) : nullptr;
+  if (!list || choice->formatIndex < 0 || static_cast<size_t>(choice->formatIndex) >= list->formats.size())
+    return {};
+  return QtText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
+}
+
+int CatalogController::CurrentCategoryCode() const {
+  return CategoryCode(c_.bsSkinImagesMenu1.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
+}
+
+SelectorIndexes CatalogController::CurrentSelectorIndexes() const {
+  SelectorIndexes indexes{};
+  for (const Selector s : kAllSelectors) {
+    indexes[static_cast<size_t>(s)] = SelectorControl(s).ItemIndex();
+  }
+  return indexes;
+}
+
+}  // namespace orbanu
