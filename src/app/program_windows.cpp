@@ -7,7 +7,7 @@
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/paths.h"
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {

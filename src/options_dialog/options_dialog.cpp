@@ -1,4 +1,4 @@
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The Options dialog: what it shows after reading the section, what it
 // writes, and the firing of its boxes.
 
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include "platform/controls/skin_combo_box.h"
 #include "platform/ini/ini_file.h"
 #include "platform/skins/skin_store.h"
-#include "settings_fixture.h"
+#include "settings/settings_fixture.h"
 #include "support/fake_engine.h"
 
 namespace orbanu {
