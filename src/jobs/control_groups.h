@@ -8,15 +8,14 @@
 #include <QPixmap>
 #include <array>
 
+#include "jobs/control_group.h"
+
 class QAction;
 class QWidget;
 
 namespace orbanu {
 
 class TbsSkinButton;
-
-enum class ControlGroup { Add, Delete, Rename, Clear, Start, Stop, Pause, Resume };
-inline constexpr int kControlGroupCount = 8;
 
 class ControlGroups {
  public:
