@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 #include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"

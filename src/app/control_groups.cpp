@@ -1,4 +1,4 @@
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 
 #include <QAction>
 #include <QWidget>
