@@ -3,13 +3,14 @@
 #include "catalog/rules/selector_text.h"
 #include "catalog/catalog_fill.h"
 #include "catalog/catalog_pictures.h"
-#include "catalog/catalog_text.h"
 #include "catalog/selector_fill.h"
 #include "job_rows/job_list_model.h"
+#include "job_rows/name_claims.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 namespace {
@@ -35,7 +36,7 @@ void CatalogController::SetUpControls() {
   menu.SetColumnsCount(3);
   menu.ClearItems();
   for (const FormatCategory& category : catalog_.categories) {
-    menu.AddItem({QtText(category.caption), category.imageIndex});
+    menu.AddItem({PathText(category.caption), category.imageIndex});
   }
   menu.OnChange = [this] { CategoryChosen(); };
   c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
@@ -55,7 +56,7 @@ void CatalogController::ResetWorkingJob() { job_.Reset(); }
 void CatalogController::TakeSelectorTexts() {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) {
-    texts[static_cast<size_t>(s)] = Utf8(SelectorControl(s).Text());
+    texts[static_cast<size_t>(s)] = PathBytes(SelectorControl(s).Text());
   }
   JobSettings settings = job_.Settings();
   ApplySelectorTexts(settings, texts);
@@ -101,7 +102,7 @@ void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
 
 void CatalogController::FormatChosen() {
   FillSelectors();
-  const std::string ext = OutputExtensionFromCaption(Utf8(c_.bsSkinOfficeComboBox1.Text()));
+  const std::string ext = OutputExtensionFromCaption(PathBytes(c_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
@@ -112,12 +113,12 @@ void CatalogController::FormatChosen() {
     const QString name = nameBeforeRestore_ ? *nameBeforeRestore_
                                             : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(jobs_, row);
-    claims.inputPath = Utf8(jobs_.Cell(row, 0));
+    claims.inputPath = PathBytes(jobs_.Cell(row, 0));
     const OutputTarget target = TargetOf(c_, std::move(claims));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
-        OutputNameForFormatChange(target.folder, Utf8(name), ext, target.mode, target.claims);
-    if (renamed) jobs_.SetCell(row, colOutputName, QtText(*renamed));
+        OutputNameForFormatChange(target.folder, PathBytes(name), ext, target.mode, target.claims);
+    if (renamed) jobs_.SetCell(row, colOutputName, PathText(*renamed));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   WriteShownPositions();
@@ -129,7 +130,7 @@ void CatalogController::WriteShownPositions() {
   // the row's code may still hold its position in the list before; the
   // next selection would restore the item at that position.
   const int row = jobs_.SelectedRow();
-  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, QtText(OptionIndexCode(CurrentSelectorIndexes())));
+  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, PathText(OptionIndexCode(CurrentSelectorIndexes())));
 }
 
 void CatalogController::SelectorChange(Selector selector) {
@@ -138,9 +139,9 @@ void CatalogController::SelectorChange(Selector selector) {
   const TbsSkinComboBox& box = SelectorControl(selector);
   const QString code = jobs_.Cell(row, colOptionIndexCode);
   jobs_.SetCell(row, colOptionIndexCode,
-                QtText(WithOptionIndex(Utf8(code), selector, box.ItemIndex())));
-  job_.ApplySelectorText(selector, Utf8(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), QtText(SelectorFieldText(job_.Settings(), selector)));
+                PathText(WithOptionIndex(PathBytes(code), selector, box.ItemIndex())));
+  job_.ApplySelectorText(selector, PathBytes(box.Text()));
+  jobs_.SetCell(row, SelectorValueColumn(selector), PathText(SelectorFieldText(job_.Settings(), selector)));
   FocusJobList();
 }
 
@@ -180,12 +181,12 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
 }
 
 QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {
-  const std::optional<CategoryChoice> choice = ParseCategoryCode(Utf8(categoryCode));
+  const std::optional<CategoryChoice> choice = ParseCategoryCode(PathBytes(categoryCode));
   const FormatCategory* category = choice ? FindCategory(catalog_, choice->categoryMenuIndex) : nullptr;
   const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey) : nullptr;
   if (!list || choice->formatIndex < 0 || static_cast<size_t>(choice->formatIndex) >= list->formats.size())
     return {};
-  return QtText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
+  return PathText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
 }
 
 int CatalogController::CurrentCategoryCode() const {

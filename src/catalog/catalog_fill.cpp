@@ -4,6 +4,7 @@
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 
@@ -26,8 +27,8 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
   if (list) {
     for (const OutputFormat& format : list->formats) {
       TbsSkinOfficeItem item;
-      item.Title = QtText(format.title);
-      item.Caption = QtText(format.caption);
+      item.Title = PathText(format.title);
+      item.Caption = PathText(format.caption);
       item.ImageIndex = format.imageIndex;
       chooser.AddItem(item);
     }
@@ -45,23 +46,14 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
   return selectors;
 }
 
-NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
-  NameClaims claims;
-  for (int i = 0; i < jobs.Count(); ++i) {
-    if (i != row) claims.otherRowNames.push_back(Utf8(jobs.Cell(i, colOutputName)));
-    claims.listInputs.push_back(Utf8(jobs.Cell(i, colInputFile)));
-  }
-  return claims;
-}
-
 OutputTarget TargetOf(const CatalogControls& c, NameClaims claims) {
-  return {c.outputFolder ? Utf8(c.outputFolder()) : std::string(),
+  return {c.outputFolder ? PathBytes(c.outputFolder()) : std::string(),
           c.existingOutput ? c.existingOutput() : ExistingOutput::Rename, std::move(claims)};
 }
 
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
   for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
-    jobs.SetCell(row, column, QtText(text));
+    jobs.SetCell(row, column, PathText(text));
   }
 }
 

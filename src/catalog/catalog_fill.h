@@ -11,7 +11,6 @@
 #include "catalog/tables/job_settings.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/catalog_controller.h"
-#include "catalog/catalog_text.h"
 #include "catalog/selector_fill.h"
 
 namespace orbanu {
@@ -38,9 +37,6 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-// Names that a job at `row` must not take: every other row's output name
-// (a row of -1 claims them all) and every row's input file.
-NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
 OutputTarget TargetOf(const CatalogControls& controls, NameClaims claims);
 
 // Columns 11 to 24 of the row from the settings.

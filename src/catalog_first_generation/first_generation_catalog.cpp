@@ -10,7 +10,9 @@
 #include "catalog/catalog_pictures.h"
 #include "catalog_first_generation/tables/first_generation_tables.h"
 #include "job_rows/job_list_model.h"
+#include "job_rows/name_claims.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 namespace {
@@ -19,7 +21,7 @@ const CatalogGeneration& Tables() { return FirstGenerationTables(); }
 
 QString NoFreeNameMessage(const std::string& name) {
   return QString("无法为“%1”找到可用的输出文件名：编号 _1 到 _%2 都已被占用。")
-      .arg(QtText(name))
+      .arg(PathText(name))
       .arg(kMaxNameNumber);
 }
 
@@ -38,7 +40,7 @@ void FirstGenerationCatalog::SetUpCategoryChooser() {
   categoryChooser_.ClearItems();
   for (const FormatCategory& category : Tables().categories) {
     TbsSkinOfficeItem item;
-    item.Caption = QtText(category.caption);
+    item.Caption = PathText(category.caption);
     item.ImageIndex = category.imageIndex;
     categoryChooser_.AddItem(item);
   }
@@ -79,8 +81,8 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
   // The row's name follows its new container; with no free name the row
   // keeps everything it had.
   NameClaims rowClaims = ClaimsBesideRow(jobs_, row);
-  rowClaims.inputPath = Utf8(jobs_.Cell(row, 0));
-  const std::string rowName = Utf8(jobs_.Cell(row, colOutputName));
+  rowClaims.inputPath = PathBytes(jobs_.Cell(row, 0));
+  const std::string rowName = PathBytes(jobs_.Cell(row, colOutputName));
   const std::optional<std::string> renamed = OutputNameForFormatChange(
       target.folder, rowName, defaults->outputExt, target.mode, rowClaims);
   if (!renamed) {
@@ -88,7 +90,7 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
     return;
   }
   WriteFormatColumns(jobs_, row, job_.Settings());
-  jobs_.SetCell(row, colOutputName, QtText(*renamed));
+  jobs_.SetCell(row, colOutputName, PathText(*renamed));
 }
 
 void FirstGenerationCatalog::FillSelectors() {
