@@ -329,7 +329,7 @@ class TForm1 : public QWidget {
   QString Label2() const;                 // the open file's duration in seconds
   QString Label3() const;                 // the position in seconds
   int64_t FDuration() const;              // the duration in microseconds
-  QString bsSkinSlider1_down_UP() const;  // "Down" while the slider is held, else "UP"
+  bool bsSkinSlider1_down_UP() const;  // whether the user holds the position slider
   bool bsSkinButton16Visible() const;     // the mute button shows
   bool bsSkinButton20Visible() const;     // the unmute button shows
   const StreamList& cboVideo() const;

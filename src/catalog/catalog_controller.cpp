@@ -24,14 +24,14 @@ constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitra
 
 CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
                                      const CatalogGeneration& catalog)
-    : c_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
+    : controls_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
 
 TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
-  return orbanu::SelectorControl(c_, selector);
+  return orbanu::SelectorControl(controls_, selector);
 }
 
 void CatalogController::SetUpControls() {
-  TbsSkinImagesMenu& menu = c_.bsSkinImagesMenu1;
+  TbsSkinImagesMenu& menu = controls_.bsSkinImagesMenu1;
   menu.SetImages(CategoryPictures(catalog_));
   menu.SetColumnsCount(3);
   menu.ClearItems();
@@ -39,9 +39,9 @@ void CatalogController::SetUpControls() {
     menu.AddItem({PathText(category.caption), category.imageIndex});
   }
   menu.OnChange = [this] { CategoryChosen(); };
-  c_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
+  controls_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
 
-  TbsSkinOfficeComboBox& chooser = c_.bsSkinOfficeComboBox1;
+  TbsSkinOfficeComboBox& chooser = controls_.bsSkinOfficeComboBox1;
   chooser.SetImages(FormatItemPictures());
   chooser.SetListBoxItemHeight(60);
   chooser.OnChange = [this] { FormatChosen(); };
@@ -64,8 +64,8 @@ void CatalogController::TakeSelectorTexts() {
 }
 
 void CatalogController::ShowCategoryFormats() {
-  const FormatCategory* category = FindCategory(catalog_, c_.bsSkinImagesMenu1.ItemIndex());
-  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+  const FormatCategory* category = FindCategory(catalog_, controls_.bsSkinImagesMenu1.ItemIndex());
+  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
                     [this] { FormatChosen(); });
 }
@@ -74,8 +74,8 @@ void CatalogController::PrepareForRow(int row) {
   NameClaims claims = ClaimsBesideRow(jobs_, row);
   claims.inputPath = job_.Settings().Video_AddFileName;
   JobSettings settings = job_.Settings();
-  const int key = PrepareJobSettings(settings, catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                     c_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(c_, std::move(claims)));
+  const int key = PrepareJobSettings(settings, catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
+                                     controls_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(controls_, std::move(claims)));
   job_.Assign(std::move(settings));
   job_.SetFormatKey(key);
 }
@@ -93,16 +93,16 @@ void CatalogController::ApplyFormatDefaultsToSelectedRow() {
 
 void CatalogController::FillSelectors() {
   FillSelectorsForKey(catalog_,
-                      FormatKeyOf(catalog_, c_.bsSkinImagesMenu1.ItemIndex(),
-                                  c_.bsSkinOfficeComboBox1.ItemIndex()),
-                      SelectorsOf(c_), job_);
+                      FormatKeyOf(catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
+                                  controls_.bsSkinOfficeComboBox1.ItemIndex()),
+                      SelectorsOf(controls_), job_);
 }
 
 void CatalogController::CategoryChosen() { ShowCategoryFormats(); }
 
 void CatalogController::FormatChosen() {
   FillSelectors();
-  const std::string ext = OutputExtensionFromCaption(PathBytes(c_.bsSkinOfficeComboBox1.Text()));
+  const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.bsSkinOfficeComboBox1.Text()));
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
@@ -114,7 +114,7 @@ void CatalogController::FormatChosen() {
                                             : jobs_.Cell(row, colOutputName);
     NameClaims claims = ClaimsBesideRow(jobs_, row);
     claims.inputPath = PathBytes(jobs_.Cell(row, 0));
-    const OutputTarget target = TargetOf(c_, std::move(claims));
+    const OutputTarget target = TargetOf(controls_, std::move(claims));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed =
         OutputNameForFormatChange(target.folder, PathBytes(name), ext, target.mode, target.claims);
@@ -146,7 +146,7 @@ void CatalogController::SelectorChange(Selector selector) {
 }
 
 void CatalogController::FocusJobList() {
-  if (c_.focusJobList && !showingJob_) c_.focusJobList();
+  if (controls_.focusJobList && !showingJob_) controls_.focusJobList();
 }
 
 JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
@@ -166,10 +166,10 @@ void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const Se
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const int row = jobs_.SelectedRow();
   if (row >= 0) nameBeforeRestore_ = jobs_.Cell(row, colOutputName);
-  c_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
+  controls_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
   ShowCategoryFormats();
-  c_.bsSkinMenuSpeedButton2.update();
-  c_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
+  controls_.bsSkinMenuSpeedButton2.update();
+  controls_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
   nameBeforeRestore_.reset();
 }
 
@@ -190,7 +190,7 @@ QString CatalogController::OutputExtensionOf(const QString& categoryCode) const 
 }
 
 int CatalogController::CurrentCategoryCode() const {
-  return CategoryCode(c_.bsSkinImagesMenu1.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
+  return CategoryCode(controls_.bsSkinImagesMenu1.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
 }
 
 SelectorIndexes CatalogController::CurrentSelectorIndexes() const {

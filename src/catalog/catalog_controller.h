@@ -111,7 +111,7 @@ class CatalogController {
   void WriteShownPositions();
   void FocusJobList();
 
-  CatalogControls c_;
+  CatalogControls controls_;
   JobListModel& jobs_;
   WorkingJob& job_;
   const CatalogGeneration& catalog_;

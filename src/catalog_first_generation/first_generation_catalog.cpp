@@ -31,7 +31,7 @@ FirstGenerationCatalog::FirstGenerationCatalog(const CatalogControls& controls,
                                                TbsSkinOfficeComboBox& categoryChooser,
                                                JobListModel& jobs, WorkingJob& job,
                                                std::function<void(const QString&)> report)
-    : c_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job), report_(std::move(report)) {}
+    : controls_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job), report_(std::move(report)) {}
 
 void FirstGenerationCatalog::SetUpCategoryChooser() {
   categoryChooser_.SetImages(CategoryPictures(Tables()));
@@ -48,12 +48,12 @@ void FirstGenerationCatalog::SetUpCategoryChooser() {
 }
 
 int FirstGenerationCatalog::CurrentKey() const {
-  return FormatKey(categoryChooser_.ItemIndex(), c_.bsSkinOfficeComboBox1.ItemIndex());
+  return FormatKey(categoryChooser_.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
 }
 
 void FirstGenerationCatalog::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
-  FillFormatChooser(c_.bsSkinOfficeComboBox1,
+  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
                     category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
                     [this] { FormatChosen(); }, EmptyFill::SelectNothing);
 }
@@ -63,7 +63,7 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
   const int key = CurrentKey();
   NameClaims claims = ClaimsBesideRow(jobs_, row);
   claims.inputPath = job_.Settings().Video_AddFileName;
-  const OutputTarget target = TargetOf(c_, std::move(claims));
+  const OutputTarget target = TargetOf(controls_, std::move(claims));
 
   job_.SetFormatKey(key);
   JobSettings settings = job_.Settings();
@@ -94,14 +94,14 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
 }
 
 void FirstGenerationCatalog::FillSelectors() {
-  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(c_), job_);
+  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(controls_), job_);
 }
 
 void FirstGenerationCatalog::FormatChosen() {
   FillSelectors();
   if (!jobs_.HasSelection()) return;
   ApplyChosenFormat();
-  if (c_.focusJobList) c_.focusJobList();
+  if (controls_.focusJobList) controls_.focusJobList();
 }
 
 }  // namespace orbanu

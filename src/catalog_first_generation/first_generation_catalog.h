@@ -47,7 +47,7 @@ class FirstGenerationCatalog {
   int CurrentKey() const;
 
  private:
-  CatalogControls c_;
+  CatalogControls controls_;
   TbsSkinOfficeComboBox& categoryChooser_;
   JobListModel& jobs_;
   WorkingJob& job_;

@@ -131,7 +131,7 @@ class PreviewController {
   void FillStreamLists();
   void SetStayOnTop(bool onTop);
 
-  PreviewControls c_;
+  PreviewControls controls_;
   MmoLog& log_;
   PreviewServices services_;
   QString fileName_;

@@ -36,7 +36,7 @@ void TForm6::Button18Click() {
 }
 
 int TForm6::PrepareDefaults(JobSettings& settings) const {
-  // D11: the names the job rows hold and the input file itself are taken.
+  // The names the job rows hold and the input file itself are taken.
   NameClaims claims;
   if (links_.jobOutputNames) claims.otherRowNames = links_.jobOutputNames();
   claims.inputPath = settings.Video_AddFileName;

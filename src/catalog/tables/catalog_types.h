@@ -1,7 +1,7 @@
 #pragma once
 // Table types of the output format catalog. The main window's catalog, the
-// Settings dialog's copy and the main window's first-generation catalog are
-// all data sets of these types; the rules that read them live elsewhere.
+// Settings dialog's catalog and the main window's first-generation catalog
+// are all data sets of these types; the rules that read them live elsewhere.
 
 #include <optional>
 #include <span>
@@ -33,7 +33,8 @@ struct FormatList {
 };
 
 // A cell of a defaults row: a value that the field receives, or nothing,
-// which leaves the field as it was (the older generations have such cells).
+// which leaves the field as it was (the Settings dialog's and the
+// first-generation catalogs have such cells).
 using TextCell = std::optional<std::string_view>;
 using IntCell = std::optional<int>;
 using BoolCell = std::optional<bool>;

@@ -7,9 +7,6 @@
 namespace orbanu {
 namespace {
 
-using S = JobSettings;
-using O = TOutputOptions;
-
 constexpr std::string_view kEmpty[] = {""};
 constexpr std::string_view kEmptyOrAuto[] = {"", "AUTO"};
 // -1000 and -2000 mark a bitrate the engine chooses.
@@ -18,28 +15,28 @@ constexpr std::string_view kAudioBitrateNotSet[] = {"-1000", "-2000"};
 constexpr std::span<const std::string_view> kNothing;
 
 constexpr std::array kTable = {
-    JobOption{.column = colVideoCodec, .settings = &S::Video_VideoCodec, .record = &O::VideoCodec,
+    JobOption{.column = colVideoCodec, .settings = &JobSettings::Video_VideoCodec, .record = &TOutputOptions::VideoCodec,
               .keepFromSettings = kEmpty, .keepFromRow = kEmpty, .setsPreset = true},
-    JobOption{colAudioCodec, &S::Video_AudioCodec, &O::AudioCodec, kEmptyOrAuto, kEmptyOrAuto},
-    JobOption{colAudioChannels, &S::Video_AudioChannels, &O::AudioChannels, kEmpty, kEmpty},
+    JobOption{colAudioCodec, &JobSettings::Video_AudioCodec, &TOutputOptions::AudioCodec, kEmptyOrAuto, kEmptyOrAuto},
+    JobOption{colAudioChannels, &JobSettings::Video_AudioChannels, &TOutputOptions::AudioChannels, kEmpty, kEmpty},
     // From the row an empty tag column clears the tag.
-    JobOption{.column = colVideoTag, .settings = &S::Video_VideoTag, .record = &O::VideoTag,
+    JobOption{.column = colVideoTag, .settings = &JobSettings::Video_VideoTag, .record = &TOutputOptions::VideoTag,
               .keepFromSettings = kEmpty, .keepFromRow = kNothing, .noneWithX264 = true},
-    JobOption{.column = colFileExt, .settings = &S::Video_FileExt, .record = &O::FileExt,
+    JobOption{.column = colFileExt, .settings = &JobSettings::Video_FileExt, .record = &TOutputOptions::FileExt,
               .keepFromSettings = kEmpty, .keepFromRow = kEmpty, .fromSettings = false},
-    JobOption{colFrameSize, &S::Video_FrameSize, &O::FrameSize, kEmpty, kEmpty},
+    JobOption{colFrameSize, &JobSettings::Video_FrameSize, &TOutputOptions::FrameSize, kEmpty, kEmpty},
     // From the row -1000 is a value like any other.
-    JobOption{colVideoBitrate, &S::Video_VideoBitrate, &O::VideoBitrate, kVideoBitrateNotSet, kEmpty},
-    JobOption{colFrameRate, &S::Video_FrameRate, &O::FrameRate, kEmpty, kEmpty},
-    JobOption{colAudioBitrate, &S::Video_AudioBitrate, &O::AudioBitrate, kAudioBitrateNotSet, kAudioBitrateNotSet},
-    JobOption{colSampleRate, &S::Video_AudioSampleRate, &O::AudioSampleRate, kEmptyOrAuto, kEmptyOrAuto},
-    JobOption{colAspectRatio, &S::Video_FrameAspectRatio, &O::FrameAspectRatio, kEmpty, kEmpty},
-    JobOption{colVideoDisabled, &S::Video_DisableVideo, &O::DisableVideo, kNothing, kNothing},
-    JobOption{colTargetType, &S::Video_TargetType, &O::TargetType, kEmpty, kEmpty},
-    JobOption{colNormType, &S::Video_NormType, &O::NormType, kNothing, kNothing},
-    JobOption{kNoColumn, &S::Video_AudioVolume, &O::AudioVolume, kNothing, kNothing},
-    JobOption{kNoColumn, &S::Video_FileFormat, &O::FileFormat, kEmpty, kNothing},
-    JobOption{kNoColumn, &S::Video_VideoFilters, &O::VideoFilters, kEmpty, kNothing},
+    JobOption{colVideoBitrate, &JobSettings::Video_VideoBitrate, &TOutputOptions::VideoBitrate, kVideoBitrateNotSet, kEmpty},
+    JobOption{colFrameRate, &JobSettings::Video_FrameRate, &TOutputOptions::FrameRate, kEmpty, kEmpty},
+    JobOption{colAudioBitrate, &JobSettings::Video_AudioBitrate, &TOutputOptions::AudioBitrate, kAudioBitrateNotSet, kAudioBitrateNotSet},
+    JobOption{colSampleRate, &JobSettings::Video_AudioSampleRate, &TOutputOptions::AudioSampleRate, kEmptyOrAuto, kEmptyOrAuto},
+    JobOption{colAspectRatio, &JobSettings::Video_FrameAspectRatio, &TOutputOptions::FrameAspectRatio, kEmpty, kEmpty},
+    JobOption{colVideoDisabled, &JobSettings::Video_DisableVideo, &TOutputOptions::DisableVideo, kNothing, kNothing},
+    JobOption{colTargetType, &JobSettings::Video_TargetType, &TOutputOptions::TargetType, kEmpty, kEmpty},
+    JobOption{colNormType, &JobSettings::Video_NormType, &TOutputOptions::NormType, kNothing, kNothing},
+    JobOption{kNoColumn, &JobSettings::Video_AudioVolume, &TOutputOptions::AudioVolume, kNothing, kNothing},
+    JobOption{kNoColumn, &JobSettings::Video_FileFormat, &TOutputOptions::FileFormat, kEmpty, kNothing},
+    JobOption{kNoColumn, &JobSettings::Video_VideoFilters, &TOutputOptions::VideoFilters, kEmpty, kNothing},
 };
 
 // Every option column once, in column order.
@@ -74,14 +71,14 @@ bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // Writes one text into the record's field.
 struct Writer {
   const std::string& text;
-  O& record;
-  void operator()(std::string O::*field) const { record.*field = text; }
-  void operator()(int O::*field) const {
+  TOutputOptions& record;
+  void operator()(std::string TOutputOptions::*field) const { record.*field = text; }
+  void operator()(int TOutputOptions::*field) const {
     if (const auto number = WholeNumber(text)) record.*field = *number;
   }
-  void operator()(bool O::*field) const { record.*field = text == "True"; }
-  void operator()(TTargetType O::*field) const { record.*field = TargetTypeOf(text); }
-  void operator()(TNormType O::*field) const { record.*field = NormTypeOf(text); }
+  void operator()(bool TOutputOptions::*field) const { record.*field = text == "True"; }
+  void operator()(TTargetType TOutputOptions::*field) const { record.*field = TargetTypeOf(text); }
+  void operator()(TNormType TOutputOptions::*field) const { record.*field = NormTypeOf(text); }
 };
 
 }  // namespace
@@ -106,9 +103,9 @@ std::string SettingsText(const JobOption& option, const JobSettings& settings) {
 
 std::string NewRowText(const JobOption& option, const TOutputOptions& added, const JobSettings& settings) {
   if (option.fromSettings) {
-    if (const auto* text = std::get_if<std::string O::*>(&option.record)) return added.**text;
-    if (const auto* number = std::get_if<int O::*>(&option.record)) return std::to_string(added.**number);
-    if (const auto* flag = std::get_if<bool O::*>(&option.record)) return added.**flag ? "True" : "False";
+    if (const auto* text = std::get_if<std::string TOutputOptions::*>(&option.record)) return added.**text;
+    if (const auto* number = std::get_if<int TOutputOptions::*>(&option.record)) return std::to_string(added.**number);
+    if (const auto* flag = std::get_if<bool TOutputOptions::*>(&option.record)) return added.**flag ? "True" : "False";
   }
   return SettingsText(option, settings);
 }

@@ -1,5 +1,4 @@
-// Sample rows of every catalog table, rendered the way the format documents
-// write them, so each expected line can be compared with its source by eye.
+// Sample rows of every catalog table, each written as one line of its cells.
 
 #include <gtest/gtest.h>
 
