@@ -21,7 +21,7 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 
 class QAction;
 class QDialog;

@@ -10,7 +10,7 @@
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/under_mouse.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
 #include "preview/link_image_pictures.h"

@@ -12,7 +12,7 @@
 
 #include "job_list_fakes.h"
 #include "jobs/add_report.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
 #include "support/qt_app.h"

@@ -14,7 +14,7 @@
 
 #include "jobs/job_slots.h"
 #include "run_test_jobs.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/product_info.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/desktop/qt_desktop_services.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/qt_app.h"
 
 namespace orbanu {

@@ -6,7 +6,7 @@
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/qt_app.h"
 
 namespace orbanu {

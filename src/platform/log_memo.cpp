@@ -1,4 +1,4 @@
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 
 namespace orbanu {
 
