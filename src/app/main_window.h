@@ -121,7 +121,7 @@ class TForm1 : public QWidget {
   WorkingJob Job;
 
   // --- Off-screen state ------------------------------------------------------
-  MmoLog mmoLog;
+  LogMemo mmoLog;
   OffScreenList cboScreens;
   OffScreenList cboVideoDriver;
   OffScreenList cboAudioDriver;

@@ -36,7 +36,7 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void LogBetweenEmptyLines(MmoLog& log, const QString& line) {
+void LogBetweenEmptyLines(LogMemo& log, const QString& line) {
   log.Add(QString());
   log.Add(line);
   log.Add(QString());
@@ -82,7 +82,7 @@ bool JobListController::LoadLibraries() {
 
 JobListController::AddOutcome JobListController::AddJob(const QString& path, AddReport& report) {
   IConversionEngine& engine = services_.engine;
-  MmoLog& log = services_.log;
+  LogMemo& log = services_.log;
   const std::string p = PathBytes(path);
   // A full list takes no file: no task is made for it.
   if (!slots_.FirstFree()) {

@@ -15,13 +15,13 @@ namespace orbanu {
 class AddReport;
 class DesktopServices;
 class IConversionEngine;
-class MmoLog;
+class LogMemo;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  MmoLog& log;  // `mmoLog`
+  LogMemo& log;  // `mmoLog`
 };
 
 class JobListController {

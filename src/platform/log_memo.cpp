@@ -2,7 +2,7 @@
 
 namespace orbanu {
 
-void MmoLog::Add(const QString& text) {
+void LogMemo::Add(const QString& text) {
   QString normalized = text;
   normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   lines_ << normalized.split(u'\n');

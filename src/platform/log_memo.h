@@ -7,7 +7,7 @@
 
 namespace orbanu {
 
-class MmoLog {
+class LogMemo {
  public:
   // Adds `text` as one line, or as several when it holds line breaks, as a
   // memo would show it.

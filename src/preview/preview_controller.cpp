@@ -42,7 +42,7 @@ class LeftPress : public QObject {
 
 }  // namespace
 
-PreviewController::PreviewController(const PreviewControls& controls, MmoLog& log, PreviewServices services)
+PreviewController::PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services)
     : controls_(controls), log_(log), services_(std::move(services)) {
   controls_.bsSkinSlider1.OnMouseDown = [this] { SliderPressed(); };
   controls_.bsSkinSlider1.OnMouseUp = [this] { SliderReleased(); };

@@ -55,7 +55,7 @@ class JobListControllerTest : public ::testing::Test {
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
-  MmoLog log_;
+  LogMemo log_;
   JobListModel rows_;
   QTableView view_;
   QStringList calls_;  // every port call, in order

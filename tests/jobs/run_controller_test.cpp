@@ -75,7 +75,7 @@ class RunControllerTest : public ::testing::Test {
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
-  MmoLog log_;
+  LogMemo log_;
   JobListModel rows_;
   JobSlots slots_;
   FakeRunView view_;

@@ -15,7 +15,7 @@ namespace {
 TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
   TestApp();
   TbsSkinSlider slider;
-  MmoLog log;
+  LogMemo log;
   PreviewController preview(PreviewControls{slider, {}}, log);
   using Grip = PreviewController::SliderGrip;
   EXPECT_EQ(preview.Slider(), Grip::Released);
@@ -28,7 +28,7 @@ TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
 TEST(PreviewControllerTest, WritingTheFileNameOpensNothing) {
   TestApp();
   TbsSkinSlider slider;
-  MmoLog log;
+  LogMemo log;
   PreviewController preview(PreviewControls{slider, {}}, log);
   preview.SetFileName("/in/a.avi");
   EXPECT_EQ(preview.FileName(), "/in/a.avi");
