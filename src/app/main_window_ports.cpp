@@ -6,7 +6,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_menu_speed_button.h"

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 
 #include "app/dialogs/about_box.h"
-#include "catalog/job_columns.h"
+#include "catalog/tables/job_columns.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/paths.h"
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {

@@ -11,7 +11,7 @@
 #include "jobs/run_texts.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/paths.h"
 #include "platform/reason_texts.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "catalog/rules/output_name.h"
-#include "jobs/control_groups.h"
+#include "jobs/control_group.h"
 
 class QWidget;
 

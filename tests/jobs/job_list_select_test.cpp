@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "catalog/rules/selector_text.h"
 #include "job_window_fixture.h"
 #include "jobs/run_task.h"

@@ -27,20 +27,6 @@ const QString kAllDone =
 
 class RunWindowTest : public JobWindowFixture {
  protected:
-  // Handles notices and window events until `done` or two minutes.
-  bool PumpUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > 120000) return false;
-      notices_.WaitAndDrain(std::chrono::milliseconds(20));
-      QApplication::processEvents();
-    }
-    return true;
-  }
-  bool RunToEnd() {
-    return PumpUntil([this] { return !Form().bsSkinStatusPanel1->Caption().isEmpty(); });
-  }
   void Start() {
     Form().bsSkinStatusPanel1->SetCaption({});
     Form().bsSkinButton2->click();
@@ -85,7 +71,7 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   ASSERT_EQ(Rows().Count(), 3);
   Form().bsSkinComboBox7->SetItemIndex(1);  // two at once
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
   EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().FileOutPutPath});
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -134,7 +120,7 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   Write(Folder("in"), "damaged.mkv", head);
   Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   // Which file and why, in Chinese; the engine's line went to the log.
@@ -160,7 +146,7 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
   Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
   Start();
   EXPECT_FALSE(Form().bsSkinButton2->isEnabled());  // the run started
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   EXPECT_EQ(desktop_.boxes[0].text.toStdString(),
@@ -212,7 +198,7 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
     EXPECT_FALSE(Form().bsSkinOfficeComboBox1->isEnabled());
     for (TbsSkinComboBox* selector : selectors) EXPECT_FALSE(selector->isEnabled());
   }
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(jobs() == started);
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);
@@ -240,7 +226,7 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   ASSERT_EQ(Rows().Count(), 2);
   Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
   const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
@@ -277,7 +263,7 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   Form().bsSkinComboBox7->SetItemIndex(3);  // four at once
   Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
 
   int failed = 0;
   for (int row = 0; row < Rows().Count(); ++row) {
@@ -336,7 +322,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
 
   Form().bsSkinButton10->click();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(OutFolderEntries(), before);
   QFile kept(existing);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -348,7 +334,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   Form().bsSkinComboBox5->SetItemIndex(2);
   Form().bsSkinComboBox7->SetItemIndex(1);
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
@@ -369,7 +355,7 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   Rows().SetSelectedRow(0);
   Form().bsSkinButton4Click();
   ASSERT_EQ(Cell(1, colInputFile), first);
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_EQ(Cell(1, colProgress), "100%");
   const int rowOfA = Cell(0, colInputFile).endsWith("a.mkv") ? 0 : 1;

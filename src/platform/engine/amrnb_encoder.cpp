@@ -90,8 +90,6 @@ class AmrNbEncoder final : public IStreamEncoder {
 
 }  // namespace
 
-int AmrNbModeBitrate(int64_t bitRate) { return kModeRates[NearestMode(bitRate)]; }
-
 std::unique_ptr<IStreamEncoder> OpenAmrNbEncoder(int64_t bitRate) {
   void* state = Encoder_Interface_init(0);
   if (!state) throw EngineError("Cannot start the AMR-NB encoder", ErrorKind::OutOfMemory);

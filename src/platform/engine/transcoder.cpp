@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/audio_frame_sizer.h"
-#include "platform/engine/codec_threads.h"
+#include "platform/media/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/frame_queue.h"
 #include "platform/engine/input_timestamps.h"
