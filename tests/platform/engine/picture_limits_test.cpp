@@ -79,7 +79,8 @@ TEST_P(PictureSizeLimits, RefusedWhenSetOrConvertedWhole) {
   ASSERT_NE(probed.Find("video"), nullptr);
   EXPECT_EQ(probed.Find("video")->width, c.width);
   EXPECT_EQ(probed.Find("video")->height, c.height);
-  const DecodedStream* video = DecodeOutput(output).Find("video");
+  const DecodedFile decoded = DecodeOutput(output);
+  const DecodedStream* video = decoded.Find("video");
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->frames, 2);
   EXPECT_EQ(video->decodeErrors, 0);
@@ -151,7 +152,9 @@ TEST(PictureMemory, TasksAtOnceShareTheMemory) {
   ASSERT_TRUE(h.WaitAllDone());
   EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
   EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
-  EXPECT_EQ(ProbeOutput(folder + "/large.avi").Find("video")->width, 1000);
+  const ProbedFile probed = ProbeOutput(folder + "/large.avi");
+  ASSERT_NE(probed.Find("video"), nullptr);
+  EXPECT_EQ(probed.Find("video")->width, 1000);
 }
 
 struct PeakCase {
