@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "catalog/catalog_types.h"
-#include "catalog_first_generation/first_generation_tables.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog_first_generation/tables/first_generation_tables.h"
 #include "settings_dialog/tables/dialog_catalog.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/product_info.h"
 #include "app/dialogs/splash_window.h"
 #include "app/dialogs/window_placement.h"
+#include "app/end_on_signals.h"
 #include "app/program_windows.h"
 #include "platform/desktop/chinese_translations.h"
 #include "settings/settings_file.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
 
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
   TForm1& form1 = windows.Form1();
+  EndOnSignals endOnSignals(form1);
 
   // The splash stays a second after the last window is made; the loop runs
   // meanwhile, so it repaints when uncovered. The main window shows after.

@@ -16,12 +16,12 @@
 #include <memory>
 #include <optional>
 
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 #include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "platform/engine/conversion_engine.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 
 class QAction;
 class QDialog;
@@ -208,7 +208,7 @@ class TForm1 : public QWidget {
   QString Label2() const;                 // the open file's duration in seconds
   QString Label3() const;                 // the position in seconds
   int64_t FDuration() const;              // the duration in microseconds
-  QString bsSkinSlider1_down_UP() const;  // "Down" while the slider is held, else "UP"
+  bool bsSkinSlider1_down_UP() const;  // whether the user holds the position slider
   bool bsSkinButton16Visible() const;     // the mute button shows
   bool bsSkinButton20Visible() const;     // the unmute button shows
   const StreamList& cboVideo() const;
@@ -245,7 +245,7 @@ class TForm1 : public QWidget {
   WorkingJob Job;
 
   // --- Off-screen state ------------------------------------------------------
-  MmoLog mmoLog;
+  LogMemo mmoLog;
   bool chkThreadMode = true;
   QStringList ListBox1;
   OpenFileRequest OpenDialog1;

@@ -5,8 +5,8 @@
 
 #include "app/main_window.h"
 #include "platform/product_info.h"
-#include "catalog/ui/catalog_controller.h"
-#include "catalog_first_generation/ui/first_generation_catalog.h"
+#include "catalog/catalog_controller.h"
+#include "catalog_first_generation/first_generation_catalog.h"
 #include "platform/controls/skin_combo_box.h"
 
 namespace orbanu {

@@ -6,7 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
@@ -103,9 +103,7 @@ void TForm1::TrackBar2Change(int position) { Preview->SetVolume(position); }
 QString TForm1::Label2() const { return Preview->DurationText(); }
 QString TForm1::Label3() const { return Preview->PositionText(); }
 int64_t TForm1::FDuration() const { return Preview->Duration(); }
-QString TForm1::bsSkinSlider1_down_UP() const {
-  return Preview->Slider() == PreviewController::SliderGrip::Held ? QStringLiteral("Down") : QStringLiteral("UP");
-}
+bool TForm1::bsSkinSlider1_down_UP() const { return Preview->Slider() == PreviewController::SliderGrip::Held; }
 bool TForm1::bsSkinButton16Visible() const { return !Preview->Muted(); }
 bool TForm1::bsSkinButton20Visible() const { return Preview->Muted(); }
 const StreamList& TForm1::cboVideo() const { return Preview->VideoStreams(); }

@@ -3,7 +3,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"

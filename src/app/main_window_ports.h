@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 #include "jobs/job_list_ports.h"
 #include "jobs/run_view.h"
 #include "preview/preview_controller.h"

@@ -1,7 +1,7 @@
 #include "app/program_windows.h"
 
 #include "app/dialogs/about_box.h"
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {

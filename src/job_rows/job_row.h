@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/job_columns.h"
+#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 

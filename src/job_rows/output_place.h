@@ -11,15 +11,11 @@
 
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"
+#include "job_rows/name_claims.h"
 
 namespace orbanu {
 
 class JobListModel;
-
-// Names that a job at `row` must not take: every other row's output name
-// (a row of -1 claims them all) and every row's input file, with the files
-// a playlist input names.
-NameClaims ClaimsBesideRow(const JobListModel& jobs, int row);
 
 class OutputPlace {
  public:

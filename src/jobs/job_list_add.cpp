@@ -19,14 +19,14 @@
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/paths.h"
 #include "platform/reason_texts.h"
 
 namespace orbanu {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // The pointer shows the wait while a many-file add runs.
 class WaitCursor {
@@ -37,7 +37,7 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-void LogBetweenEmptyLines(MmoLog& log, const QString& line) {
+void LogBetweenEmptyLines(LogMemo& log, const QString& line) {
   log.Add(QString());
   log.Add(line);
   log.Add(QString());
@@ -77,13 +77,13 @@ bool JobListController::LoadLibraries() {
   IConversionEngine& engine = services_.engine;
   if (engine.AVLibLoaded()) return true;
   if (engine.LoadAVLib((ProgramFile(QStringLiteral("LibAV"))).toStdString())) return true;
-  services_.log.Add(Q(engine.LastErrMsg()));
+  services_.log.Add(ToQString(engine.LastErrMsg()));
   return false;
 }
 
 JobListController::AddOutcome JobListController::AddJob(const QString& path, AddReport& report) {
   IConversionEngine& engine = services_.engine;
-  MmoLog& log = services_.log;
+  LogMemo& log = services_.log;
   const std::string p = PathBytes(path);
   // A full list takes no file: no task is made for it.
   if (!slots_.FirstFree()) {
@@ -92,8 +92,8 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   }
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
-    LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + Q(probe.LastErrMsg()));
-    report.NotTaken(path, ReasonText(probe.LastErrKind()));
+    LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + ToQString(probe.LastErrMsg()));
+    report.NotTaken(path, ReasonText(probe.LastErrKind(), probe.LastErrMsg()));
     return AddOutcome::NotMedia;
   }
   NewJobFacts facts;
@@ -106,25 +106,25 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   InitInputOptions(input);
   const int task = engine.AddTask(p, input);
   if (task < 0) {
-    LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind()));
+    LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + ToQString(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
     return AddOutcome::Refused;
   }
   log.Add(QString());
-  log.Add(Q(engine.TaskInputFileInfoText(task, 0)));
+  log.Add(ToQString(engine.TaskInputFileInfoText(task, 0)));
   preview_.SetFile(path);
   const NewJobChoice job = catalog_.NewJob(p);
   TOutputOptions output = OutputRecordFrom(job.settings);
   if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
-    LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + Q(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind()));
+    LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + ToQString(engine.LastErrMsg()));
+    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
     return AddOutcome::Refused;
   }
   if (output.FileName.empty()) output.FileName = job.settings.Video_OutPutFileName;
   facts.taskIndex = task;
   facts.categoryCode = job.categoryCode;
-  facts.optionIndexCode = Q(OptionIndexCode(job.positions));
+  facts.optionIndexCode = ToQString(OptionIndexCode(job.positions));
 
   view_.ShowPlaceholder(false);
   AppendJob(NewJobRow(facts, output, job.settings), input, output);

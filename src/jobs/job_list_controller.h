@@ -15,14 +15,14 @@ namespace orbanu {
 class AddReport;
 class DesktopServices;
 class IConversionEngine;
-class MmoLog;
+class LogMemo;
 class OutputPlace;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  MmoLog& log;  // `mmoLog`
+  LogMemo& log;  // `mmoLog`
   const OutputPlace& outputs;
 };
 
@@ -40,7 +40,6 @@ class JobListController {
   JobSlots& Slots() { return slots_; }
   const JobSlots& Slots() const { return slots_; }
   // The row that holds job `id` now, -1 when it is gone.
-  int RowOfJob(JobId id) const { return rows_.RowOf(id); }
 
   // Row and slot together: an add appends the row over the first free slot,
   // which is the slot with the row's index (nullopt when all 501 are in

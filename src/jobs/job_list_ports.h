@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "catalog/job_settings.h"
+#include "catalog/tables/job_settings.h"
 #include "catalog/rules/format_codes.h"
 
 class QTableView;

@@ -1,6 +1,6 @@
 #include "jobs/new_job.h"
 
-#include "catalog/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
 #include "platform/paths.h"

@@ -1,9 +1,10 @@
 #include "jobs/rename_rule.h"
 
-#include "catalog/ui/catalog_text.h"
+#include "job_rows/name_claims.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/output_place.h"
 #include "platform/base/file_paths.h"
+#include "platform/paths.h"
 
 namespace orbanu {
 
@@ -16,12 +17,12 @@ std::optional<QString> RenameRefusal(const RenameRequest& r) {
   if (r.otherNames.contains(name)) {
     return QStringLiteral("文件名“%1”已被转换列表中的其他文件使用，请换一个名称。").arg(name);
   }
-  const std::string path = JoinPath(Utf8(r.outputFolder), Utf8(name));
-  if (SameFile(path, Utf8(r.inputPath))) {
+  const std::string path = JoinPath(PathBytes(r.outputFolder), PathBytes(name));
+  if (SameFile(path, PathBytes(r.inputPath))) {
     return QStringLiteral("文件名“%1”是输入文件本身，请换一个名称。").arg(name);
   }
   FileSet inputs;
-  for (const QString& input : r.listInputs) inputs.Add(Utf8(input));
+  for (const QString& input : r.listInputs) inputs.Add(PathBytes(input));
   if (inputs.Holds(path)) {
     return QStringLiteral("文件名“%1”是转换列表中另一个文件的输入文件，请换一个名称。").arg(name);
   }
@@ -32,22 +33,22 @@ std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder,
                                       const std::function<void(int row)>& renamed) {
   FileSet inputs;
   for (int i = 0; i < rows.Count(); ++i) {
-    inputs.Add(Utf8(rows.Cell(i, colInputFile)));
+    inputs.Add(PathBytes(rows.Cell(i, colInputFile)));
     for (const std::string& named : rows.Row(i).namedFiles) inputs.Add(named);
   }
-  const std::string place = Utf8(folder);
+  const std::string place = PathBytes(folder);
   std::vector<int> unnamed;
   for (int row = 0; row < rows.Count(); ++row) {
-    const std::string name = Utf8(rows.Cell(row, colOutputName));
+    const std::string name = PathBytes(rows.Cell(row, colOutputName));
     if (!inputs.Holds(JoinPath(place, name))) continue;
     NameClaims claims = ClaimsBesideRow(rows, row);
-    claims.inputPath = Utf8(rows.Cell(row, colInputFile));
+    claims.inputPath = PathBytes(rows.Cell(row, colInputFile));
     const std::optional<std::string> free = ApplyNamingRule(place, name, mode, claims, true);
     if (!free) {
       unnamed.push_back(row);
       continue;
     }
-    rows.SetCell(row, colOutputName, QtText(*free));
+    rows.SetCell(row, colOutputName, PathText(*free));
     if (renamed) renamed(row);
   }
   return unnamed;

@@ -11,7 +11,7 @@
 #include "jobs/run_texts.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/paths.h"
 #include "platform/reason_texts.h"
 
@@ -92,7 +92,7 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
     failedJobs.push_back(rows_.IdAt(row));
     refusal += QStringLiteral("第 %1 个文件“%2”无法转换：%3\n")
                    .arg(row + 1)
-                   .arg(rows_.Cell(row, colInputFile), ReasonText(info.ExceptionKind));
+                   .arg(rows_.Cell(row, colInputFile), ReasonText(info.ExceptionKind, info.ExceptionMsg));
   };
   for (int row = 0; row < rows_.Count(); ++row) {
     TInputOptions& input = slots_.Input(row);
@@ -217,7 +217,7 @@ void RunController::Terminate(const TTerminateInfo& info) {
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {
-    const QString reason = ReasonText(info.ExceptionKind);
+    const QString reason = ReasonText(info.ExceptionKind, info.ExceptionMsg);
     services_.desktop.ShowWarning(
         view_.BoxParent(), product::kTitle,
         row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)

@@ -19,12 +19,12 @@ namespace orbanu {
 class DesktopServices;
 class IConversionEngine;
 class JobSlots;
-class MmoLog;
+class LogMemo;
 
 struct RunServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  MmoLog& log;  // `mmoLog`
+  LogMemo& log;  // `mmoLog`
   const OutputPlace& outputs;
 };
 

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-#include "jobs/control_groups.h"
+#include "catalog/rules/output_name.h"
+#include "jobs/control_group.h"
 
 class QWidget;
 

@@ -22,9 +22,19 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::JoinList: return QStringLiteral("不支持合并多个文件的列表");
     case ErrorKind::ListLoop: return QStringLiteral("播放列表引用了自身或互相引用，形成循环，无法读取");
     case ErrorKind::RawPictures: return QStringLiteral("原始图像数据没有说明图像大小，无法读取");
+    case ErrorKind::PictureTooLarge: return QStringLiteral("图像太大，所选格式的编码器无法编码");
+    case ErrorKind::NoDecoder: return QStringLiteral("文件中的视频或音频编码格式不受支持，无法解码");
+    case ErrorKind::StartPastEnd: return QStringLiteral("开始时间超出了文件的长度");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");
+}
+
+QString ReasonText(ErrorKind kind, const std::string& engineLine) {
+  // Nobody named the cause: the engine's own line is all the user can go by.
+  if (kind == ErrorKind::Other && !engineLine.empty())
+    return QStringLiteral("未知错误（%1）").arg(QString::fromStdString(engineLine));
+  return ReasonText(kind);
 }
 
 }  // namespace orbanu

@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <string>
+
 #include "platform/media/engine_error.h"
 
 namespace orbanu {
 
 QString ReasonText(ErrorKind kind);
+// The same, with the engine's line added when the kind names no cause.
+QString ReasonText(ErrorKind kind, const std::string& engineLine);
 
 }  // namespace orbanu

@@ -10,7 +10,7 @@
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/under_mouse.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
 #include "preview/link_image_pictures.h"
@@ -42,30 +42,30 @@ class LeftPress : public QObject {
 
 }  // namespace
 
-PreviewController::PreviewController(const PreviewControls& controls, MmoLog& log, PreviewServices services)
-    : c_(controls), log_(log), services_(std::move(services)) {
-  c_.bsSkinSlider1.OnMouseDown = [this] { SliderPressed(); };
-  c_.bsSkinSlider1.OnMouseUp = [this] { SliderReleased(); };
+PreviewController::PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services)
+    : controls_(controls), log_(log), services_(std::move(services)) {
+  controls_.bsSkinSlider1.OnMouseDown = [this] { SliderPressed(); };
+  controls_.bsSkinSlider1.OnMouseUp = [this] { SliderReleased(); };
   player_.OnFileOpen = [this](int64_t d, int w, int h, int& sw, int& sh) { FileOpened(d, w, h, sw, sh); };
   player_.OnPosition = [this](int64_t pts) { PositionChanged(pts); };
   player_.OnState = [this](TPlayState state) { StateChanged(state); };
   player_.OnLog = [this](const std::string& line) { log_.Add(QString::fromStdString(line)); };
   pump_ = std::make_unique<NoticePump>(player_.Reports());
   if (services_.desktop && services_.settings && services_.folderDialog)
-    snapshots_ = std::make_unique<SnapshotMenu>(c_.window, *services_.desktop, *services_.settings,
+    snapshots_ = std::make_unique<SnapshotMenu>(controls_.window, *services_.desktop, *services_.settings,
                                                 *services_.folderDialog);
 
   const PreviewGlyph glyphs[] = {PreviewGlyph::Play,     PreviewGlyph::Play,     PreviewGlyph::Pause,
                                  PreviewGlyph::Stop,     PreviewGlyph::Mute,     PreviewGlyph::Snapshot,
                                  PreviewGlyph::Settings, PreviewGlyph::Unmute};
-  for (size_t k = 1; k < c_.bsSkinLinkImage.size(); ++k) {
-    TbsSkinButton* button = c_.bsSkinLinkImage[k];
+  for (size_t k = 1; k < controls_.bsSkinLinkImage.size(); ++k) {
+    TbsSkinButton* button = controls_.bsSkinLinkImage[k];
     if (!button) continue;
     const LinkImageSet pictures = PreviewPictures(glyphs[k]);
     button->SetGlyph(k == 4 ? MuteStartPicture() : pictures.normal);
     new LinkImagePictures(button, pictures);
   }
-  if (TbsSkinButton* settings = c_.bsSkinLinkImage[6]) {
+  if (TbsSkinButton* settings = controls_.bsSkinLinkImage[6]) {
     new LeftPress(settings, [this] { ShowSnapshotMenu(QCursor::pos()); });
     // The menu took the release of the press: the button is not left down.
     if (snapshots_)
@@ -87,16 +87,16 @@ PreviewController::~PreviewController() {
 }
 
 void PreviewController::FocusList() {
-  if (c_.lvFiles) c_.lvFiles->setFocus();
+  if (controls_.lvFiles) controls_.lvFiles->setFocus();
 }
 
-void PreviewController::ResetSlider() { c_.bsSkinSlider1.SetValue(0); }
+void PreviewController::ResetSlider() { controls_.bsSkinSlider1.SetValue(0); }
 
 // ---- opening and the transport buttons
 
 void PreviewController::OpenInPanel() {
   const bool paused = !services_.window || services_.window->OpenPaused();
-  if (!player_.Open(PathBytes(fileName_), c_.Panel6, paused)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
+  if (!player_.Open(PathBytes(fileName_), controls_.Panel6, paused)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {
@@ -104,7 +104,7 @@ void PreviewController::OpenFile() {
     log_.Add(QString::fromStdString(player_.LastErrMsg()));
     return;
   }
-  screenControl_ = services_.window ? services_.window->ScreenControl() : c_.Panel6;
+  screenControl_ = services_.window ? services_.window->ScreenControl() : controls_.Panel6;
   const int video = services_.window ? services_.window->VideoDriverIndex() : 0;
   const int audio = services_.window ? services_.window->AudioDriverIndex() : 0;
   player_.VideoDriver = video == 1 ? TVideoDriver::vdDirectDraw : video == 2 ? TVideoDriver::vdGDI : TVideoDriver::vdDefault;
@@ -138,8 +138,8 @@ void PreviewController::Unmute() { ShowMuted(false); }
 void PreviewController::ShowMuted(bool muted) {
   player_.SetMute(muted);
   // The unmute button lies under the mute button; one of them shows.
-  if (TbsSkinButton* hidden = c_.bsSkinLinkImage[muted ? 4 : 7]) hidden->hide();
-  if (TbsSkinButton* shown = c_.bsSkinLinkImage[muted ? 7 : 4]) shown->show();
+  if (TbsSkinButton* hidden = controls_.bsSkinLinkImage[muted ? 4 : 7]) hidden->hide();
+  if (TbsSkinButton* shown = controls_.bsSkinLinkImage[muted ? 7 : 4]) shown->show();
   muted_ = muted;
 }
 
@@ -168,7 +168,7 @@ void PreviewController::SliderPressed() {
 
 void PreviewController::SliderReleased() {
   player_.Pause();
-  player_.Seek(SeekTargetFor(duration_, c_.bsSkinSlider1.Value(), c_.bsSkinSlider1.MaxValue()), 0);
+  player_.Seek(SeekTargetFor(duration_, controls_.bsSkinSlider1.Value(), controls_.bsSkinSlider1.MaxValue()), 0);
   player_.Resume();
   ReleaseSlider();
 }
@@ -189,9 +189,9 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
   duration_ = duration;
   durationText_ = SecondsText(duration);
   positionText_ = QStringLiteral("0.0");
-  c_.bsSkinSlider1.SetIncrement(5);
-  c_.bsSkinSlider1.SetMaxValue(c_.bsSkinSlider1.width());
-  c_.bsSkinSlider1.SetValue(0);
+  controls_.bsSkinSlider1.SetIncrement(5);
+  controls_.bsSkinSlider1.SetMaxValue(controls_.bsSkinSlider1.width());
+  controls_.bsSkinSlider1.SetValue(0);
   FillStreamLists();
 }
 
@@ -222,12 +222,12 @@ void PreviewController::FillStreamLists() {
 void PreviewController::PositionChanged(int64_t pts) {
   if (slider_ != SliderGrip::Released) return;
   positionText_ = SecondsText(pts);
-  const int value = SliderValueFor(pts, duration_, c_.bsSkinSlider1.MaxValue());
-  if (value >= 0) c_.bsSkinSlider1.SetValue(value);
+  const int value = SliderValueFor(pts, duration_, controls_.bsSkinSlider1.MaxValue());
+  if (value >= 0) controls_.bsSkinSlider1.SetValue(value);
 }
 
 void PreviewController::SetStayOnTop(bool onTop) {
-  QWidget* w = c_.window;
+  QWidget* w = controls_.window;
   if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;  // already so
   const bool visible = w->isVisible();
   w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -247,7 +247,7 @@ void PreviewController::StateChanged(TPlayState state) {
       break;
     case TPlayState::psStop:
       SetStayOnTop(false);
-      if (c_.Panel6) c_.Panel6->Clear();  // the video area goes black
+      if (controls_.Panel6) controls_.Panel6->Clear();  // the video area goes black
       break;
     case TPlayState::psEnd:
       // Paused before the rewind: sound or pictures played between the two

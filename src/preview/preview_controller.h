@@ -20,7 +20,7 @@ namespace orbanu {
 class DesktopServices;
 class FolderDialog;
 class LinkImagePictures;
-class MmoLog;
+class LogMemo;
 class NoticePump;
 class SettingsFile;
 class SnapshotMenu;
@@ -69,7 +69,7 @@ struct StreamList {
 
 class PreviewController {
  public:
-  PreviewController(const PreviewControls& controls, MmoLog& log, PreviewServices services = {});
+  PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services = {});
   ~PreviewController();  // stops the player without reports
   PreviewController(const PreviewController&) = delete;
   PreviewController& operator=(const PreviewController&) = delete;
@@ -139,8 +139,8 @@ class PreviewController {
   void FillStreamLists();
   void SetStayOnTop(bool onTop);
 
-  PreviewControls c_;
-  MmoLog& log_;
+  PreviewControls controls_;
+  LogMemo& log_;
   PreviewServices services_;
   QString fileName_;
   SliderGrip slider_ = SliderGrip::Released;

@@ -16,19 +16,19 @@ QString SettingsWriteFailedText(const QString& path) {
   return QStringLiteral("无法写入设置文件“%1”。本次运行使用默认设置，设置的更改不会被保存。").arg(path);
 }
 
-SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)), ini_(std::make_unique<IniFile>(path_)) {}
+SettingsFile::~SettingsFile() = default;
 
 bool SettingsFile::Exists() const { return QFileInfo(path_).isFile(); }
 
 std::optional<QString> SettingsFile::Read(const QString& section, const QString& key) const {
-  // Each pass has an ini object of its own, so nothing is cached.
-  const QString value = IniFile(path_).ReadString(section, key, kMissing);
+  const QString value = ini_->ReadString(section, key, kMissing);
   if (value.isEmpty() || value == kMissing) return std::nullopt;
   return value;
 }
 
 bool SettingsFile::Write(const QString& section, const QString& key, const QString& value) {
-  if (IniFile(path_).WriteString(section, key, value)) return true;
+  if (ini_->WriteString(section, key, value)) return true;
   if (!writeFailed_) {
     writeFailed_ = true;
     if (OnFirstWriteFailure) OnFirstWriteFailure(path_);

@@ -11,13 +11,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace orbanu {
 
+class IniFile;
+
 class SettingsFile {
  public:
   explicit SettingsFile(QString path);
+  ~SettingsFile();
 
   const QString& Path() const { return path_; }
   bool Exists() const;
@@ -41,6 +45,7 @@ class SettingsFile {
 
  private:
   QString path_;
+  std::unique_ptr<IniFile> ini_;  // read once per change of the file
   bool writeFailed_ = false;
 };
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "catalog/ui/catalog_pictures.h"
-#include "catalog/ui/catalog_text.h"
+#include "catalog/catalog_pictures.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
 #include "settings_dialog/tables/dialog_catalog.h"
 
 namespace orbanu {
@@ -143,7 +143,7 @@ void TForm6::BuildPanel1() {
 void TForm6::LoadForm() {
   for (const FormatCategory& category : catalog_.categories) {
     TbsSkinOfficeItem item;
-    item.Caption = QtText(category.caption);
+    item.Caption = PathText(category.caption);
     item.ImageIndex = category.imageIndex;
     bsSkinOfficeComboBox2->AddItem(item);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The Settings dialog `TForm6` ("设置选项") with its own, older catalog of
-// 12 categories and 109 formats. Created at start-up after the Options
+// The Settings dialog `TForm6` ("设置选项") with its own catalog of 12
+// categories and 109 formats. Created at start-up after the Options
 // dialog and never shown: its creation fills it for its first format and
 // writes that format's key and video flag into the main window's fields.
 // OK writes the chosen format's defaults and then the six selectors' values.
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
 #include "catalog/rules/working_job.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"

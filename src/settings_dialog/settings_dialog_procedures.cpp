@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "catalog/rules/output_name.h"
-#include "catalog/ui/catalog_fill.h"
-#include "catalog/ui/catalog_text.h"
-#include "catalog/ui/selector_fill.h"
+#include "catalog/catalog_fill.h"
+#include "catalog/selector_fill.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/paths.h"
 #include "settings_dialog/settings_dialog.h"
 
 namespace orbanu {
@@ -36,12 +36,12 @@ void TForm6::Button18Click() {
 }
 
 int TForm6::PrepareDefaults(JobSettings& settings) const {
-  // D11: the names the job rows hold and the input file itself are taken.
+  // The names the job rows hold and the input file itself are taken.
   NameClaims claims;
   claims.otherRowNames = links_.outputs.ClaimsBeside(-1).otherRowNames;
   claims.inputPath = settings.Video_AddFileName;
   const bool overwrite = links_.overwriteExisting && links_.overwriteExisting();
-  const OutputTarget target{Utf8(links_.outputs.Folder()),
+  const OutputTarget target{PathBytes(links_.outputs.Folder()),
                             overwrite ? ExistingOutput::Overwrite : ExistingOutput::Rename,
                             std::move(claims)};
   // No reset first: what an entry leaves keeps its earlier value; and every
@@ -69,7 +69,7 @@ QString TForm6::SelectorText(Selector selector) const {
 
 bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
   SelectorTexts texts;
-  for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = Utf8(SelectorText(s));
+  for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = PathBytes(SelectorText(s));
   const std::optional<Selector> failed =
       ApplySelectorTexts(settings, texts, UnconvertibleText::Refuse);
   if (!failed) return true;

@@ -8,7 +8,7 @@
 
 #include "app/dialogs/about_box.h"
 #include "app/program_windows.h"
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"

@@ -48,7 +48,7 @@ class WindowProbe {
   FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
 
   // State that no control shows.
-  MmoLog& mmoLog() const { return form_.mmoLog; }
+  LogMemo& mmoLog() const { return form_.mmoLog; }
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
   const std::array<QPixmap, 18>& Image() const { return form_.Image; }

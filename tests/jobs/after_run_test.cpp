@@ -5,23 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "run_test_jobs.h"
+
 namespace orbanu {
 namespace {
 
 TEST(AfterRunTest, ChoiceAndStop) {
-  struct Case {
-    int index;
-    bool stopped;
-    AfterRunAction action;
-  };
-  const Case cases[] = {
-      {0, false, AfterRunAction::OpenOutputFolder}, {0, true, AfterRunAction::OpenOutputFolder},
-      {1, false, AfterRunAction::PowerOff},         {1, true, AfterRunAction::Nothing},
-      {2, false, AfterRunAction::Nothing},          {2, true, AfterRunAction::Nothing},
-      {-1, false, AfterRunAction::Nothing},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(AfterRunActionOf(c.index, c.stopped), c.action) << c.index << " stopped=" << c.stopped;
+  for (const testing::AfterRunCase& c : testing::kAfterRunCases)
+    EXPECT_EQ(AfterRunActionOf(c.choice, c.stopped), c.action) << c.choice << " stopped=" << c.stopped;
+  // No choice at all does nothing.
+  EXPECT_EQ(AfterRunActionOf(-1, false), AfterRunAction::Nothing);
 }
 
 }  // namespace

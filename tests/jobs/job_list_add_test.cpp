@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "jobs/add_report.h"
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 #include "job_window_fixture.h"
 #include "job_rows/job_text.h"
 #include "platform/media/media_input.h"

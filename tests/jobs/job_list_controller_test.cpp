@@ -13,7 +13,7 @@
 #include "job_list_fakes.h"
 #include "job_rows/output_place.h"
 #include "jobs/add_report.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
 #include "support/qt_app.h"
@@ -56,7 +56,7 @@ class JobListControllerTest : public ::testing::Test {
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
-  MmoLog log_;
+  LogMemo log_;
   JobListModel rows_;
   QTableView view_;
   QStringList calls_;  // every port call, in order
@@ -185,14 +185,26 @@ TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   EXPECT_EQ(controller_.Slots().Output(4).VideoCodec, "mpeg4");
 }
 
-TEST_F(JobListControllerTest, AClearSwitchesTheWindowAndStopsThePreview) {
+TEST_F(JobListControllerTest, AClearEmptiesTheListAndTheSlotsAndStopsThePreview) {
   controller_.Clear();
-  EXPECT_EQ(calls_, (QStringList{"SwitchAddOn", "SwitchJobGroups 0", "ShowPlaceholder 1", "Stop", "ResetSlider"}));
   EXPECT_EQ(rows_.Count(), 0);
+  EXPECT_TRUE(engine_.calls.contains("ClearTasks"));
+  for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(controller_.Slots().IsFree(slot)) << slot;
+  // What the window and the preview are left with, in whatever order.
+  QStringList ports = calls_;
+  ports.sort();
+  EXPECT_EQ(ports, (QStringList{"ResetSlider", "ShowPlaceholder 1", "Stop", "SwitchAddOn", "SwitchJobGroups 0"}));
 }
 
 TEST_F(JobListControllerTest, ClearingTheSlotsFreesAll501) {
+  JobRow row;
+  row.caption = "more";
+  while (controller_.AppendJob(row, TInputOptions{}, TOutputOptions{})) {
+  }
+  ASSERT_EQ(rows_.Count(), JobSlots::kCount);
+  ASSERT_EQ(controller_.Slots().FirstFree(), std::nullopt);
   controller_.FreeAllSlots();
+  for (int slot = 0; slot < JobSlots::kCount; ++slot) EXPECT_TRUE(controller_.Slots().IsFree(slot)) << slot;
   EXPECT_EQ(controller_.Slots().FirstFree(), 0);
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "jobs/control_groups.h"
+#include "app/control_groups.h"
 #include "job_window_fixture.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/preview_controller.h"

@@ -69,14 +69,7 @@ class JobListNames : public JobWindowFixture {
     Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
     Form().btnStartClick();
     if (!desktop_.boxes.empty()) return false;  // refused
-    QElapsedTimer timer;
-    timer.start();
-    while (Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty()) {
-      if (timer.elapsed() > 120000) return false;
-      notices_.WaitAndDrain(std::chrono::milliseconds(20));
-      QApplication::processEvents();
-    }
-    return true;
+    return RunToTheEnd();
   }
 
   std::map<QString, QByteArray> InputHashes() {
@@ -255,12 +248,7 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
 
   Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
   Form().btnStartClick();
-  QElapsedTimer timer;
-  timer.start();
-  while (Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty() && timer.elapsed() < 120000) {
-    notices_.WaitAndDrain(std::chrono::milliseconds(20));
-    QApplication::processEvents();
-  }
+  EXPECT_TRUE(RunToTheEnd());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
   EXPECT_EQ(Entries(out), (std::set<std::string>{"a.mp4", "b\xff\xfe.mp4", "c.mp4"}));
   const std::string probe = Folder("probe.mp4").toStdString();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
 #include "jobs/new_job.h"
 #include "jobs/run_task.h"

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"
-#include "catalog/ui/catalog_controller.h"
+#include "catalog/catalog_controller.h"
 #include "job_list_fakes.h"
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"
@@ -27,7 +27,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
 #include "support/qt_app.h"
@@ -162,7 +162,7 @@ class JobSettingsShown : public ::testing::Test {
   CatalogPort port_{catalog_};
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
-  MmoLog log_;
+  LogMemo log_;
   QTableView list_;
   QStringList calls_;
   testing::FakeJobPreview preview_{calls_};

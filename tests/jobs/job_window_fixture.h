@@ -11,20 +11,25 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/window_probe.h"
-#include "catalog/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
+#include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_controller.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/controls/skin_status_panel.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/media/notice_queue.h"
 #include "platform/skins/skin_store.h"
 #include "settings/settings_file.h"
+#include "support/event_wait.h"
 #include "support/program_folder_fixture.h"
 #include "support/test_media.h"
 
@@ -133,6 +138,21 @@ class JobWindowFixture : public ProgramFolderFixture {
     timer.start();
     while (QApplication::activeWindow() != &Form() && timer.elapsed() < 5000) QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &Form());
+  }
+
+  // Handles the engine's notices and the window's events until `done` holds
+  // or two minutes pass; gives `done()`.
+  bool PumpUntil(const std::function<bool()>& done) {
+    return test::ProcessUntil(
+        [&] {
+          notices_.WaitAndDrain(std::chrono::milliseconds(20));
+          return done();
+        },
+        120000);
+  }
+  // Until the end of the run writes the status line, which starts empty.
+  bool RunToTheEnd() {
+    return PumpUntil([this] { return !Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty(); });
   }
 
   NoticeQueue notices_;

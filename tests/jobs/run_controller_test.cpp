@@ -14,7 +14,7 @@
 
 #include "jobs/job_slots.h"
 #include "run_test_jobs.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "platform/product_info.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
@@ -73,7 +73,7 @@ class RunControllerTest : public ::testing::Test {
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
-  MmoLog log_;
+  LogMemo log_;
   JobListModel rows_;
   JobSlots slots_;
   FakeRunView view_;
@@ -263,30 +263,19 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
 }
 
 TEST_F(RunControllerTest, AfterRunActions) {
-  struct Case {
-    int choice;
-    bool stop;
-    int opened;
-    QStringList calls;
-  };
-  const Case cases[] = {
-      {0, false, 1, {}}, {0, true, 1, {}}, {1, false, 0, {"PowerOff"}},
-      {1, true, 0, {}},  {2, false, 0, {}}, {2, true, 0, {}},
-  };
   AddJobs({"/in/a.mkv"});
-  for (const Case& c : cases) {
+  for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
     view_.afterRun = c.choice;
     view_.opened = 0;
     run_.Start();
-    if (c.stop) run_.Stop();
+    if (c.stopped) run_.Stop();
     desktop_.calls.clear();
-    run_.Terminate(End(0, !c.stop));
+    run_.Terminate(End(0, !c.stopped));
     run_.Terminate(AllDone());
-    EXPECT_EQ(view_.opened, c.opened) << c.choice << " stop=" << c.stop;
-    EXPECT_EQ(desktop_.calls, c.calls) << c.choice << " stop=" << c.stop;
-    EXPECT_EQ(view_.status, c.stop ? QString("转换已结束，但有 1 个文件未能完成转换。")
-                                   : QString("所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，"
-                                             "然后进行添加文件。"));
+    QStringList calls = desktop_.calls;
+    for (int i = 0; i < view_.opened; ++i) calls.prepend("OpenOutputFolder");
+    EXPECT_EQ(calls, testing::AfterRunCalls(c.action, "OpenOutputFolder")) << c.choice << " stopped=" << c.stopped;
+    EXPECT_EQ(view_.status, testing::RunEndStatus(c.stopped));
   }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// The jobs the run tests start and the engine's end notices they hand over.
+// The jobs the run tests start, the engine's end notices they hand over and
+// the after-run cases that every level checks.
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <utility>
 
 #include "job_rows/job_row.h"
+#include "jobs/after_run.h"
 #include "platform/media/engine_records.h"
 
 namespace orbanu::testing {
@@ -43,5 +46,33 @@ inline TTerminateInfo End(int task, bool finished, bool exception = false, std::
 
 // The notice that every task of the run has ended.
 inline TTerminateInfo AllDone() { return End(-1, true); }
+
+// "转换完成后：" at the end of a run, whether the user stopped it, and what
+// follows.
+struct AfterRunCase {
+  int choice;
+  bool stopped;
+  AfterRunAction action;
+};
+inline constexpr AfterRunCase kAfterRunCases[] = {
+    {0, false, AfterRunAction::OpenOutputFolder}, {0, true, AfterRunAction::OpenOutputFolder},
+    {1, false, AfterRunAction::PowerOff},         {1, true, AfterRunAction::Nothing},
+    {2, false, AfterRunAction::Nothing},          {2, true, AfterRunAction::Nothing},
+};
+
+// What an action leaves on the desktop; `openFolder` is how the level under
+// test records the opening of the output folder.
+inline QStringList AfterRunCalls(AfterRunAction action, const QString& openFolder) {
+  if (action == AfterRunAction::OpenOutputFolder) return {openFolder};
+  if (action == AfterRunAction::PowerOff) return {QStringLiteral("PowerOff")};
+  return {};
+}
+
+// The status line after a run of one job that finished or was stopped.
+inline QString RunEndStatus(bool stopped) {
+  return stopped ? QStringLiteral("转换已结束，但有 1 个文件未能完成转换。")
+                 : QStringLiteral("所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，"
+                                  "然后进行添加文件。");
+}
 
 }  // namespace orbanu::testing

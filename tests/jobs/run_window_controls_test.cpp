@@ -121,29 +121,18 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
 }
 
 TEST_F(RunWindowControls, AfterRunActions) {
-  struct Case {
-    int choice;
-    bool stop;
-    QStringList calls;
-  };
-  const QString open = "OpenFolder " + DefaultOut();
-  const Case cases[] = {
-      {0, false, {open}}, {0, true, {open}}, {1, false, {"PowerOff"}}, {1, true, {}}, {2, false, {}}, {2, true, {}},
-  };
   TForm1& form = CreateWithJobs({"/in/a.mkv"});
   const WindowProbe probe(form);
-  for (const Case& c : cases) {
+  for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
     probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
     form.btnStartClick();
-    if (c.stop) form.btnStopClick();
+    if (c.stopped) form.btnStopClick();
     desktop_.calls.clear();
-    form.FFEngineTerminate(End(0, !c.stop));
+    form.FFEngineTerminate(End(0, !c.stopped));
     form.FFEngineTerminate(AllDone());
-    EXPECT_EQ(desktop_.calls, c.calls) << c.choice << " stop=" << c.stop;
-    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-              c.stop ? QString("转换已结束，但有 1 个文件未能完成转换。")
-                     : QString("所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，"
-                               "然后进行添加文件。"));
+    EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
+        << c.choice << " stopped=" << c.stopped;
+    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
   }
 }
 

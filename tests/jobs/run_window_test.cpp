@@ -27,20 +27,6 @@ const QString kAllDone =
 
 class RunWindowTest : public JobWindowFixture {
  protected:
-  // Handles notices and window events until `done` or two minutes.
-  bool PumpUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > 120000) return false;
-      notices_.WaitAndDrain(std::chrono::milliseconds(20));
-      QApplication::processEvents();
-    }
-    return true;
-  }
-  bool RunToEnd() {
-    return PumpUntil([this] { return !Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty(); });
-  }
   void Start() {
     Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
     Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
@@ -85,7 +71,7 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   ASSERT_EQ(Rows().Count(), 3);
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);  // two at once
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
   EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().Outputs().Folder()});
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -134,7 +120,7 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   Write(Folder("in"), "damaged.mkv", head);
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   // Which file and why, in Chinese; the engine's line went to the log.
@@ -161,7 +147,7 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());  // the run started
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + gone + "”没有转换完成：文件或文件夹不存在").toStdString());
@@ -215,7 +201,7 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
     EXPECT_FALSE(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->isEnabled());
     for (TbsSkinComboBox* selector : selectors) EXPECT_FALSE(selector->isEnabled());
   }
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(jobs() == started);
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);
@@ -243,7 +229,7 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   ASSERT_EQ(Rows().Count(), 2);
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
             "转换已结束，但有 1 个文件未能完成转换。");
@@ -280,7 +266,7 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(3);   // four at once
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);   // nothing after the run
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
 
   int failed = 0;
   for (int row = 0; row < Rows().Count(); ++row) {
@@ -340,7 +326,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
 
   Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(OutFolderEntries(), before);
   QFile kept(existing);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -353,7 +339,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);
   Start();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
@@ -374,7 +360,7 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   Rows().SetSelectedRow(0);
   Form().bsSkinButton4Click();
   ASSERT_EQ(Cell(1, colInputFile), first);
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_EQ(Cell(1, colProgress), "100%");
   const int rowOfA = Cell(0, colInputFile).endsWith("a.mkv") ? 0 : 1;

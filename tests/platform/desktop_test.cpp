@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/desktop/qt_desktop_services.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -26,8 +26,8 @@ TEST(QtNameFiltersTest, EntriesBecomeQtFiltersMatchingAnyCase) {
                      }));
 }
 
-TEST(MmoLogTest, LineBreaksMakeSeveralLines) {
-  MmoLog log;
+TEST(LogMemoTest, LineBreaksMakeSeveralLines) {
+  LogMemo log;
   log.Add("");
   log.Add("***Can do convert.");
   log.Add("Input #0\r\n  Stream #0:0\n  Stream #0:1");
@@ -36,12 +36,12 @@ TEST(MmoLogTest, LineBreaksMakeSeveralLines) {
   EXPECT_TRUE(log.Contains("***Can do convert."));
 }
 
-TEST(MmoLogTest, KeepsTheNewestLinesOnly) {
-  MmoLog log;
-  for (qsizetype i = 0; i < MmoLog::kMaxLines + 2; ++i) log.Add(QString::number(i));
-  EXPECT_EQ(log.Lines().size(), MmoLog::kMaxLines);
+TEST(LogMemoTest, KeepsTheNewestLinesOnly) {
+  LogMemo log;
+  for (qsizetype i = 0; i < LogMemo::kMaxLines + 2; ++i) log.Add(QString::number(i));
+  EXPECT_EQ(log.Lines().size(), LogMemo::kMaxLines);
   EXPECT_EQ(log.Lines().front(), "2");
-  EXPECT_EQ(log.Lines().back(), QString::number(MmoLog::kMaxLines + 1));
+  EXPECT_EQ(log.Lines().back(), QString::number(LogMemo::kMaxLines + 1));
 }
 
 // What a modal box shows, looked at while it is open, then closed.

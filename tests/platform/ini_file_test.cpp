@@ -1,12 +1,19 @@
 #include "platform/ini/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "support/file_opens.h"
 
 namespace orbanu {
 namespace {
@@ -113,6 +120,93 @@ TEST_F(IniFileTest, EveryReadSeesTheFileAsItIsNow) {
   EXPECT_EQ(ini.ReadString("A", "k", "Error"), "changed elsewhere");
   ASSERT_TRUE(IniFile(PathOf("option.ini")).WriteString("A", "k", "2"));
   EXPECT_EQ(ini.ReadString("A", "k", "Error"), "2");
+}
+
+// A file as a program finds it at start-up: written a while ago. A file
+// changed within the clock's last tick is read again, as it may change
+// again with the same times.
+void LetTheClockMoveOn() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+TEST_F(IniFileTest, ALargeFileIsReadOnceForManyValues) {
+  QByteArray content;
+  for (int s = 0; s < 200; ++s) {
+    content += "[S" + QByteArray::number(s) + "]\n";
+    for (int k = 0; k < 20; ++k)
+      content += "k" + QByteArray::number(k) + "=" + QByteArray::number(s * 100 + k) + "\n";
+  }
+  Put(content);
+  LetTheClockMoveOn();
+  FileOpens opens(PathOf("option.ini").toStdString());
+  ASSERT_TRUE(opens.Watching());
+  IniFile ini(PathOf("option.ini"));
+  for (int s = 0; s < 200; s += 7)
+    for (int k = 0; k < 20; k += 3)
+      ASSERT_EQ(ini.ReadString(QString("s%1").arg(s), QString("K%1").arg(k), "Error"), QString::number(s * 100 + k));
+  EXPECT_EQ(ini.ReadString("S5", "none", "Error"), "Error");
+  EXPECT_EQ(ini.ReadString("none", "k1", "Error"), "Error");
+  EXPECT_EQ(opens.Count(), 1);
+}
+
+struct ChangeCase {
+  const char* name;
+  // Changes the file behind the reader's back; the file held "[A]\nk=1\n".
+  std::function<void(const std::string& path)> change;
+  QString expected;
+};
+
+// Sets the file's modification time back to `before`, as a writer that
+// keeps the times would.
+void KeepTimes(const std::string& path, const struct stat& before) {
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+void Overwrite(const std::string& path, const QByteArray& content) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(content);
+}
+
+TEST_F(IniFileTest, EveryChangeByAnotherWriterIsSeen) {
+  const ChangeCase cases[] = {
+      {"same size in place, same times",
+       [](const std::string& path) {
+         struct stat before{};
+         ASSERT_EQ(stat(path.c_str(), &before), 0);
+         Overwrite(path, "[A]\nk=2\n");
+         KeepTimes(path, before);
+       },
+       "2"},
+      {"same size replaced, same times",
+       [](const std::string& path) {
+         struct stat before{};
+         ASSERT_EQ(stat(path.c_str(), &before), 0);
+         Overwrite(path + ".new", "[A]\nk=3\n");
+         KeepTimes(path + ".new", before);
+         ASSERT_EQ(rename((path + ".new").c_str(), path.c_str()), 0);
+       },
+       "3"},
+      {"grown", [](const std::string& path) { Overwrite(path, "[A]\nk=longer\n"); }, "longer"},
+      {"emptied", [](const std::string& path) { Overwrite(path, ""); }, "Error"},
+      {"removed", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }, "Error"},
+      {"a folder in its place",
+       [](const std::string& path) {
+         ASSERT_EQ(unlink(path.c_str()), 0);
+         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+       },
+       "Error"},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(PathOf("option.ini")).removeRecursively();
+    QFile::remove(PathOf("option.ini"));
+    Put("[A]\nk=1\n");
+    LetTheClockMoveOn();
+    IniFile ini(PathOf("option.ini"));
+    ASSERT_EQ(ini.ReadString("A", "k", "Error"), "1");
+    c.change(PathOf("option.ini").toStdString());
+    EXPECT_EQ(ini.ReadString("A", "k", "Error"), c.expected);
+  }
 }
 
 TEST_F(IniFileTest, FailedWritesAreReportedAndChangeNothing) {

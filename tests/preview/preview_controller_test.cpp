@@ -6,7 +6,7 @@
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
-#include "platform/mmo_log.h"
+#include "platform/log_memo.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -15,7 +15,7 @@ namespace {
 TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
   TestApp();
   TbsSkinSlider slider;
-  MmoLog log;
+  LogMemo log;
   PreviewController preview(PreviewControls{slider, {}}, log);
   using Grip = PreviewController::SliderGrip;
   EXPECT_EQ(preview.Slider(), Grip::Released);
@@ -28,7 +28,7 @@ TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
 TEST(PreviewControllerTest, WritingTheFileNameOpensNothing) {
   TestApp();
   TbsSkinSlider slider;
-  MmoLog log;
+  LogMemo log;
   PreviewController preview(PreviewControls{slider, {}}, log);
   preview.SetFileName("/in/a.avi");
   EXPECT_EQ(preview.FileName(), "/in/a.avi");

@@ -113,10 +113,10 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
   slider.OnMouseDown();
-  EXPECT_EQ(form.bsSkinSlider1_down_UP(), "Down");
+  EXPECT_TRUE(form.bsSkinSlider1_down_UP());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   slider.OnMouseUp();  // pause, seek, play
-  EXPECT_EQ(form.bsSkinSlider1_down_UP(), "UP");
+  EXPECT_FALSE(form.bsSkinSlider1_down_UP());
   EXPECT_FALSE(probe.Preview().Player().Paused());
   form.bsSkinButton14Click();  // hold the first picture after the seek
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "settings/options_dialog.h"
+#include "options_dialog/options_dialog.h"
 #include "settings/output_folder.h"
 #include "settings/skin_setting.h"
 #include "settings/snapshot_settings.h"

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "settings/options_section.h"
 #include "settings/output_folder.h"
@@ -13,6 +15,7 @@
 #include "settings/snapshot_settings.h"
 #include "platform/ini/ini_file.h"
 #include "settings_fixture.h"
+#include "support/file_opens.h"
 
 namespace orbanu {
 namespace {
@@ -106,6 +109,29 @@ TEST_F(SettingsRepairTest, APresentValueIsNeverRewritten) {
   EXPECT_EQ(values, (OptionsValues{4, 1, 2, 0, true}));
   EXPECT_EQ(ReadSkinIndex(*settings_), 5);
   EXPECT_EQ(IniContent(), content);
+}
+
+// A large settings file is read once for all the values a start-up reads,
+// and again when another writer changes it.
+TEST_F(SettingsRepairTest, TheFileIsReadOncePerChange) {
+  const QByteArray values =
+      "[options]\nthread_count=4\nAfter_Done=1\nThread_Priority=2\nOverwrite_File=0\nShow_Preview=1\n"
+      "[skin]\nSetSkin=5\n";
+  PutIni(values + "[padding]\n" + QByteArray(1 << 20, 'x') + "\n");
+  // Written a while ago, as a file found at start-up is.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  FileOpens opens(IniPath().toStdString());
+  ASSERT_TRUE(opens.Watching());
+  for (int pass = 0; pass < 5; ++pass) {
+    EXPECT_EQ(OptionsSection(*settings_).Read(), (OptionsValues{4, 1, 2, 0, true}));
+    EXPECT_EQ(ReadSkinIndex(*settings_), 5);
+  }
+  EXPECT_EQ(opens.Count(), 1);
+
+  QByteArray changed = IniContent();
+  changed.replace("SetSkin=5", "SetSkin=7");
+  PutIni(changed);
+  EXPECT_EQ(ReadSkinIndex(*settings_), 7);
 }
 
 struct FolderCase {

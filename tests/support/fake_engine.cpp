@@ -5,22 +5,22 @@
 namespace orbanu::testing {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 bool FakeProbe::LoadFile(const std::string& fileName, const std::string&) {
-  calls << "LoadFile " + Q(fileName);
+  calls << "LoadFile " + ToQString(fileName);
   return loadResult;
 }
 
 bool FakeEngine::LoadAVLib(const std::string& folder) {
-  calls << "LoadAVLib " + Q(folder);
+  calls << "LoadAVLib " + ToQString(folder);
   loaded = true;
   return true;
 }
 
 int FakeEngine::AddTask(const std::string& fileName, TInputOptions& options) {
-  calls << "AddTask " + Q(fileName);
+  calls << "AddTask " + ToQString(fileName);
   if (!addResult || fileName == refusedInput) return -1;
   if (options.FileName.empty()) options.FileName = fileName;
   tasks.push_back({fileName, options, {}, {}});
@@ -33,7 +33,7 @@ std::string FakeEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
 }
 
 bool FakeEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
-  calls << QString("SetOutputFile %1 %2").arg(taskIndex).arg(Q(fileName));
+  calls << QString("SetOutputFile %1 %2").arg(taskIndex).arg(ToQString(fileName));
   if (!outputResult || taskIndex < 0 || taskIndex >= TaskCount()) return false;
   if (options.FileName.empty()) options.FileName = fileName;
   tasks[static_cast<size_t>(taskIndex)].output = fileName;

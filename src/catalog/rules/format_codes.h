@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/catalog_types.h"
-#include "catalog/job_columns.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 

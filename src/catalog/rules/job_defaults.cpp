@@ -1,6 +1,6 @@
 #include "catalog/rules/job_defaults.h"
 
-#include "catalog/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "catalog/rules/format_codes.h"
 
 namespace orbanu {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
 #include "catalog/rules/output_name.h"
 
 namespace orbanu {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
 
 namespace orbanu {
 

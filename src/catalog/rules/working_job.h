@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "catalog/catalog_types.h"
-#include "catalog/job_settings.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"
 

@@ -25,7 +25,6 @@ class TbsSkinImagesMenu : public QFrame {
   explicit TbsSkinImagesMenu(QWidget* parent = nullptr);
 
   void SetImages(const QList<QPixmap>& images);
-  const QList<QPixmap>& Images() const { return images_; }
   void SetColumnsCount(int columns);
   void AddItem(const TbsImagesMenuItem& item);
   void ClearItems();

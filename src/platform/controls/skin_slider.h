@@ -16,7 +16,6 @@ class TbsSkinSlider : public QSlider {
   void SetValue(int v) { setValue(v); }
   int MinValue() const { return minimum(); }
   int MaxValue() const { return maximum(); }
-  void SetMinValue(int v) { setMinimum(v); }
   void SetMaxValue(int v) { setMaximum(v); }
   void SetIncrement(int step);
 

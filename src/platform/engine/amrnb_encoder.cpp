@@ -38,9 +38,9 @@ class AmrNbEncoder final : public IStreamEncoder {
       return;
     }
     // The caller takes each packet before it sends the next frame.
-    if (!pending_.empty()) throw EngineError("Cannot encode: an AMR-NB packet was not taken");
+    if (!pending_.empty()) throw EngineError("Cannot encode: an AMR-NB packet was not taken", ErrorKind::CannotConvert);
     if (frame->format != AV_SAMPLE_FMT_S16 || frame->ch_layout.nb_channels != 1)
-      throw EngineError("Cannot encode: AMR-NB takes 16-bit mono sound only");
+      throw EngineError("Cannot encode: AMR-NB takes 16-bit mono sound only", ErrorKind::CannotConvert);
     // The filter delivers 160 samples a frame; the last one may be shorter
     // and is padded with silence.
     short speech[kAmrNbFrameSamples] = {};
@@ -48,7 +48,7 @@ class AmrNbEncoder final : public IStreamEncoder {
     std::memcpy(speech, frame->data[0], static_cast<size_t>(n) * sizeof(short));
     unsigned char out[64];
     const int bytes = Encoder_Interface_Encode(state_.get(), mode_, speech, out, 0);
-    if (bytes <= 0) throw EngineError("Cannot encode: the AMR-NB encoder failed");
+    if (bytes <= 0) throw EngineError("Cannot encode: the AMR-NB encoder failed", ErrorKind::CannotConvert);
     pending_.assign(out, out + bytes);
     pendingPts_ = frame->pts != AV_NOPTS_VALUE ? frame->pts : nextPts_;
     nextPts_ = pendingPts_ + kAmrNbFrameSamples;
@@ -90,11 +90,9 @@ class AmrNbEncoder final : public IStreamEncoder {
 
 }  // namespace
 
-int AmrNbModeBitrate(int64_t bitRate) { return kModeRates[NearestMode(bitRate)]; }
-
 std::unique_ptr<IStreamEncoder> OpenAmrNbEncoder(int64_t bitRate) {
   void* state = Encoder_Interface_init(0);
-  if (!state) throw EngineError("Cannot start the AMR-NB encoder");
+  if (!state) throw EngineError("Cannot start the AMR-NB encoder", ErrorKind::OutOfMemory);
   return std::make_unique<AmrNbEncoder>(state, NearestMode(bitRate));
 }
 

@@ -14,9 +14,6 @@ namespace orbanu {
 
 inline constexpr int kAmrNbFrameSamples = 160;
 
-// The mode nearest to `bitRate` (12.2 kbit/s when 0 or less), in bit/s.
-int AmrNbModeBitrate(int64_t bitRate);
-
 std::unique_ptr<IStreamEncoder> OpenAmrNbEncoder(int64_t bitRate);
 
 }  // namespace orbanu

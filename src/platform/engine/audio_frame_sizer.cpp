@@ -13,7 +13,7 @@ AudioFrameSizer::AudioFrameSizer(int frameSize, AVSampleFormat format, const AVC
   ff::Check(av_channel_layout_copy(&layout_, &layout), "Cannot set up the sound's frames");
   if (frameSize_ > 0) {
     fifo_.reset(av_audio_fifo_alloc(format_, layout_.nb_channels, frameSize_ * 2));
-    if (!fifo_) throw EngineError("Out of memory");
+    if (!fifo_) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   }
 }
 
@@ -34,7 +34,7 @@ void AudioFrameSizer::Push(const AVFrame* frame) {
   }
   const int written = av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(frame->extended_data),
                                           frame->nb_samples);
-  if (written < frame->nb_samples) throw EngineError("Out of memory");
+  if (written < frame->nb_samples) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
 }
 
 bool AudioFrameSizer::Pull(AVFrame* frame) {

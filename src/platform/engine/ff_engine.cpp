@@ -8,6 +8,7 @@
 
 #include "platform/base/file_paths.h"
 #include "platform/media/notice_queue.h"
+#include "platform/engine/freed_memory.h"
 #include "platform/engine/picture_limits.h"
 #include "platform/engine/temp_output.h"
 #include "platform/media/engine_error.h"
@@ -189,8 +190,9 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
   try {
     plan = PlanOutput(task->summary, fileName, options);
   } catch (const EngineError& e) {
-    // Whatever the detail, the chosen format cannot be made of this input.
-    Fail(e.what(), ErrorKind::CannotConvert);
+    // Whatever the detail, the chosen format cannot be made of this input,
+    // unless the error says more.
+    Fail(e.what(), e.Kind() == ErrorKind::Other ? ErrorKind::CannotConvert : e.Kind());
     return false;
   }
   if (plan.pictureMemory > memoryForTasks_) {
@@ -323,7 +325,7 @@ void TFFmpegEngine::RunTask(int index) {
   Observer observer(*this, index);
   const TranscodeResult result = Transcode(job, control_, observer);
   // What the task freed goes back to the system before the next one.
-  malloc_trim(0);
+  ReturnFreedMemory();
   if (!result.error.empty())
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
   else if (result.stopped)

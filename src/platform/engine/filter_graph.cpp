@@ -16,6 +16,12 @@ extern "C" {
 namespace orbanu {
 namespace {
 
+// Filters that cannot be set up leave the chosen output unmade, unless
+// memory ran out.
+ErrorKind FilterErrorKind(int err) {
+  return err == AVERROR(ENOMEM) ? ErrorKind::OutOfMemory : ErrorKind::CannotConvert;
+}
+
 struct InOutFree {
   void operator()(AVFilterInOut* io) const { avfilter_inout_free(&io); }
 };
@@ -91,7 +97,7 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
     err = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
                                        graph_.get());
   if (err < 0) {
-    throw EngineError("Cannot create the video filters: " + ff::ErrorText(err));
+    throw EngineError("Cannot create the video filters: " + ff::ErrorText(err), FilterErrorKind(err));
   }
   std::string desc = plan.uprightFilters.empty() ? "" : plan.uprightFilters + ",";
   // The scaler works on every picture it gets: before a frame rate filter
@@ -124,7 +130,7 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
     err = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
                                        graph_.get());
   if (err < 0) {
-    throw EngineError("Cannot create the audio filters: " + ff::ErrorText(err));
+    throw EngineError("Cannot create the audio filters: " + ff::ErrorText(err), FilterErrorKind(err));
   }
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, plan.channels);
@@ -142,7 +148,7 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
 
 void FilterGraph::NewGraph() {
   graph_.reset(avfilter_graph_alloc());
-  if (!graph_) throw EngineError("Out of memory");
+  if (!graph_) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   // The cores are shared out among the codecs; slice threads of the filters
   // would only make the worker wait for them.
   graph_->nb_threads = 1;
@@ -152,7 +158,7 @@ void FilterGraph::Link(const std::string& description) {
   InOutPtr outputs(avfilter_inout_alloc());
   InOutPtr inputs(avfilter_inout_alloc());
   if (!outputs || !inputs) {
-    throw EngineError("Out of memory");
+    throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   }
   outputs->name = av_strdup("in");
   outputs->filter_ctx = source_;
@@ -169,7 +175,7 @@ void FilterGraph::Link(const std::string& description) {
   avfilter_inout_free(&out);
   if (err >= 0) err = avfilter_graph_config(graph_.get(), nullptr);
   if (err < 0) {
-    throw EngineError("Cannot set up the filters \"" + description + "\": " + ff::ErrorText(err));
+    throw EngineError("Cannot set up the filters \"" + description + "\": " + ff::ErrorText(err), FilterErrorKind(err));
   }
 }
 

@@ -22,7 +22,7 @@ bool OutputMuxer::GlobalHeader() const { return plan_.format->flags & AVFMT_GLOB
 
 AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
   AVStream* st = avformat_new_stream(out_.get(), nullptr);
-  if (!st) throw EngineError("Out of memory");
+  if (!st) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   encoder.CopyParameters(st->codecpar);
   st->time_base = encoder.TimeBase();
   lastDts_.push_back(AV_NOPTS_VALUE);
@@ -30,8 +30,10 @@ AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
 }
 
 void OutputMuxer::Begin() {
-  if (!(plan_.format->flags & AVFMT_NOFILE))
+  if (!(plan_.format->flags & AVFMT_NOFILE)) {
+    temp_.Create();
     ff::Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
+  }
   if (plan_.packetSize > 0) out_->packet_size = static_cast<unsigned>(plan_.packetSize);
   // As the ffmpeg tool does for every output.
   out_->max_delay = static_cast<int>(0.7 * AV_TIME_BASE);

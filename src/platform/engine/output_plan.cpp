@@ -177,7 +177,7 @@ bool ParseFrameSize(const std::string& text, int& width, int& height) {
   if (w <= 0 || h <= 0) return false;
   if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max() ||
       av_image_check_size(static_cast<unsigned>(w), static_cast<unsigned>(h), 0, nullptr) < 0)
-    throw EngineError("The frame size \"" + text + "\" is too large for a picture.");
+    throw EngineError("The frame size \"" + text + "\" is too large for a picture.", ErrorKind::PictureTooLarge);
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;

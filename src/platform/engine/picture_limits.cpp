@@ -1,11 +1,8 @@
 #include "platform/engine/picture_limits.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
+#include "platform/engine/memory_limit.h"
 #include "platform/media/engine_error.h"
 
 namespace orbanu {
@@ -24,19 +21,48 @@ int LargestSide(const EncoderChoice& encoder) {
   }
 }
 
-// Bytes per pixel that a conversion holds, measured with the libraries
-// (peak memory over pixels, H.264 input on 8 cores): the decoder keeps
-// about 20 pictures (reference and threads), x264 about 100 (look-ahead,
-// threads), the other encoders about 20.
-constexpr uint64_t kDecoderBytesPerPixel = 32;
-constexpr uint64_t kX264BytesPerPixel = 160;
-constexpr uint64_t kEncoderBytesPerPixel = 32;
+// Bytes per pixel that a task alone holds (the most threads), measured as
+// the peak resident memory of the conversion driver on 8 cores, less the
+// same run with a 320x240 output for the decoder's part, over 40-75
+// pictures (x264 fills its look-ahead):
+//
+//   decoder, per input pixel      1920x1080  3840x2160  4000x4000  7680x4320
+//     H.264 (3 references)             20         13          -          -
+//     MJPEG (each picture alone)        -          -        2.2        2.6
+//   encoder, per output pixel
+//     x264                            176        157        170        164
+//     VP8                              42         46         46         46
+//     MPEG-4 / MPEG-2                  29 / 26    32 / 29    33 / 30    33 / 30
+//     MPEG-1                           26          -         15          -
+//     XviD                             37          -         41          -
+//     WMV 8, FLV, MS MPEG-4 (1 thread) 10         14         16         13
+//
+// The estimate below is 1.1 to 1.9 times these peaks at every size.
+// A 16000x16000 MJPEG input made 320x240 by x264 peaked at 0.83 GB. An
+// H.264 decoder may keep up to 16 reference pictures, so it counts 16, as
+// does a decoder with a picture per thread.
+constexpr uint64_t kDecoderBytesPerPixel = 24;
+constexpr uint64_t kOneByOneDecoderBytesPerPixel = 4;
+// What a task with video holds whatever its size: codec state, thread
+// stacks, queues, and the codec libraries' pages a first task brings in
+// (15-20 MB measured at 1280x720).
+constexpr uint64_t kTaskBytes = 32ull * 1024 * 1024;
 
-// A limit file of the control group; 0 when there is none ("max").
-uint64_t GroupLimit(const char* path) {
-  std::ifstream in(path);
-  uint64_t bytes = 0;
-  return in >> bytes ? bytes : 0;
+uint64_t EncoderBytesPerPixel(const EncoderChoice& encoder) {
+  if (encoder.name == "libx264") return 192;
+  if (encoder.name == "libxvid") return 48;
+  switch (encoder.id) {
+    case AV_CODEC_ID_MPEG2VIDEO:
+    case AV_CODEC_ID_MPEG4:
+    case AV_CODEC_ID_H263: return 36;
+    case AV_CODEC_ID_MPEG1VIDEO: return 28;
+    case AV_CODEC_ID_FLV1:
+    case AV_CODEC_ID_WMV1:
+    case AV_CODEC_ID_WMV2:
+    case AV_CODEC_ID_MSMPEG4V2:
+    case AV_CODEC_ID_MSMPEG4V3: return 20;
+    default: return 48;  // VP8 46 measured; the rest as the largest
+  }
 }
 
 }  // namespace
@@ -46,30 +72,23 @@ void CheckPictureSize(const EncoderChoice& encoder, int width, int height) {
   const int most = LargestSide(encoder);
   if (width > most || height > most)
     throw EngineError("The picture size " + size + " is larger than " + encoder.name + " can encode (at most " +
-                      std::to_string(most) + "x" + std::to_string(most) + ").");
+                      std::to_string(most) + "x" + std::to_string(most) + ").",
+                      ErrorKind::PictureTooLarge);
   if (encoder.id == AV_CODEC_ID_MPEG2VIDEO && (width % 4096 == 0 || height % 4096 == 0))
     throw EngineError("The picture size " + size + " cannot be encoded by " + encoder.name +
-                      ": a side may not be a multiple of 4096.");
+                      ": a side may not be a multiple of 4096.",
+                      ErrorKind::PictureTooLarge);
 }
 
 uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height) {
   if (!video) return 0;
   const uint64_t in = static_cast<uint64_t>(input.width) * static_cast<uint64_t>(input.height);
   const uint64_t out = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-  const uint64_t perOut = encoder.name == "libx264" ? kX264BytesPerPixel : kEncoderBytesPerPixel;
-  return in * kDecoderBytesPerPixel + out * perOut;
+  const uint64_t perIn = input.decodedOneByOne ? kOneByOneDecoderBytesPerPixel : kDecoderBytesPerPixel;
+  return kTaskBytes + in * perIn + out * EncoderBytesPerPixel(encoder);
 }
 
-uint64_t MemoryForTasks() {
-  const long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long pageSize = ::sysconf(_SC_PAGESIZE);
-  uint64_t machine = pages > 0 && pageSize > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) : 0;
-  for (const char* limit : {"/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory/memory.limit_in_bytes"}) {
-    const uint64_t bytes = GroupLimit(limit);
-    if (bytes > 0 && (machine == 0 || bytes < machine)) machine = bytes;
-  }
-  return machine / 4 * 3;
-}
+uint64_t MemoryForTasks() { return MemoryForProcess() / 4 * 3; }
 
 std::string MemoryText(uint64_t bytes) {
   char buf[32];

@@ -14,13 +14,14 @@ namespace orbanu {
 // Throws EngineError when `encoder` cannot encode pictures of width x height.
 void CheckPictureSize(const EncoderChoice& encoder, int width, int height);
 
-// Memory that a task's pictures take while converting, about: the decoder's
-// pictures at the input's size and the encoder's at the output's. 0 when
+// Memory that a task's pictures take while converting, a little above what
+// it was measured to take: the decoder's pictures at the input's size, the
+// encoder's at the output's, and what any task with video holds. 0 when
 // the task converts no video.
 uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height);
 
 // The memory that all tasks at once may take together: three quarters of
-// the machine's (or of the control group's limit, when lower).
+// what the process may take (MemoryForProcess).
 uint64_t MemoryForTasks();
 
 // "1.5 GB", "320 MB".

@@ -98,7 +98,7 @@ void PsTimestampMender::Apply(const std::string& path) {
         const ssize_t n = pread(file.fd, buf.data() + have, buf.size() - have, base + static_cast<int64_t>(have));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0)
-          throw EngineError("Cannot read back " + path + ": " + std::strerror(errno));
+          throw EngineError("Cannot read back " + path + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
         if (n == 0) {
           eof = true;
           break;
@@ -155,7 +155,7 @@ void PsTimestampMender::Apply(const std::string& path) {
         if (c.dropNext && DropTimestamps(h, headerEnd)) {
           const size_t n = static_cast<size_t>(headerEnd - h);
           if (pwrite(file.fd, h, n, base + (h - data)) != static_cast<ssize_t>(n))
-            throw EngineError("Cannot write " + path + ": " + std::strerror(errno));
+            throw EngineError("Cannot write " + path + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
         }
         const int64_t from = c.offset;
         const int64_t to = from + (data + packetEnd - payload);

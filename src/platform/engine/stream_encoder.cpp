@@ -72,7 +72,7 @@ std::unique_ptr<IStreamEncoder> OpenVideoEncoder(const VideoPlan& plan, const Vi
                                                  bool globalHeader, const CodecBudget& budget) {
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx) throw EngineError("Out of memory");
+  if (!ctx) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   ctx->width = input.width;
   ctx->height = input.height;
   ctx->pix_fmt = input.pixelFormat;
@@ -103,7 +103,7 @@ std::unique_ptr<IStreamEncoder> OpenAudioEncoder(const AudioPlan& plan, AVSample
   if (plan.encoder.ownAmrNb) return OpenAmrNbEncoder(plan.bitRate);
   const AVCodec* codec = plan.encoder.codec;
   ff::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx) throw EngineError("Out of memory");
+  if (!ctx) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   ctx->sample_rate = plan.sampleRate;
   ctx->sample_fmt = sampleFormat;
   av_channel_layout_default(&ctx->ch_layout, plan.channels);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/codec_threads.h"
+#include "platform/media/codec_threads.h"
 #include "platform/media/ff_handles.h"
 #include "platform/engine/output_plan.h"
 

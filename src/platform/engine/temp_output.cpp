@@ -1,6 +1,7 @@
 #include "platform/engine/temp_output.h"
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -39,12 +40,56 @@ std::string HiddenStem(const std::string& name) {
   return name.substr(0, keep) + tail;
 }
 
+// An open-file-description lock: it belongs to this open of the file, so a
+// second open (the muxer's, or a cleanup in this same process) conflicts with
+// it, and closing another descriptor of the file does not release it.
+bool LockWhole(int fd, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 }  // namespace
 
 TempOutput::TempOutput(std::string finalPath)
     : finalPath_(std::move(finalPath)), tempPath_(TempNameFor(finalPath_)) {}
 
-TempOutput::~TempOutput() { Discard(); }
+TempOutput::~TempOutput() {
+  Discard();
+  Unlock();
+}
+
+void TempOutput::Create() {
+  constexpr int kAttempts = 8;
+  for (int attempt = 1;; ++attempt) {
+    const int fd = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int err = errno;
+    if (fd >= 0) {
+      // A file system without locks still gets written; a cleanup cannot
+      // lock it either, so it stays.
+      const bool locked = LockWhole(fd, F_WRLCK);
+      const bool heldByAnother = !locked && (errno == EAGAIN || errno == EACCES);
+      struct stat st {};
+      // A cleanup may have taken the new file before the lock: it then holds
+      // the lock itself, or has already removed the name.
+      if (!heldByAnother && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+        lockFd_ = fd;
+        return;
+      }
+      close(fd);
+    } else if (err != EEXIST || attempt == kAttempts) {
+      throw EngineError("Cannot create " + tempPath_ + ": " + std::strerror(err), ErrorKindOfErrno(err));
+    }
+    if (attempt == kAttempts) throw EngineError("Cannot create " + tempPath_ + ": another process removes it");
+    tempPath_ = TempNameFor(finalPath_);
+  }
+}
+
+void TempOutput::Unlock() {
+  if (lockFd_ >= 0) close(lockFd_);
+  lockFd_ = -1;
+}
 
 std::string TempOutput::TempNameFor(const std::string& finalPath) {
   static std::atomic<unsigned> counter{0};
@@ -66,16 +111,20 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
     if (name.size() <= prefix.size() + kSuffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         !name.ends_with(kSuffix))
       continue;
-    // PID-N between the prefix and the suffix.
+    // PID-N between the prefix and the suffix; the PID may be of another
+    // PID namespace or machine, so only the lock tells whether it is written.
     const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
     const size_t dash = middle.find('-');
     if (dash == 0 || dash == std::string::npos ||
         middle.find_first_not_of("0123456789-") != std::string::npos)
       continue;
-    const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
-    if (pid <= 0 || pid == getpid() || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-    std::error_code removeError;
-    if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) removed.push_back(it->path().string());
+    const int fd = open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st {};
+    // Removed while locked, so a writer that opened it meanwhile sees it gone.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockWhole(fd, F_RDLCK) && unlink(it->path().c_str()) == 0)
+      removed.push_back(it->path().string());
+    close(fd);
   }
   return removed;
 }
@@ -85,13 +134,17 @@ void TempOutput::Commit() {
     throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno),
                       ErrorKindOfErrno(errno));
   done_ = true;
+  Unlock();
 }
 
 std::string TempOutput::Discard() {
   if (done_) return {};
   done_ = true;
-  if (std::remove(tempPath_.c_str()) == 0 || errno == ENOENT) return {};
-  const std::string why = std::strerror(errno);
+  const bool removed = std::remove(tempPath_.c_str()) == 0 || errno == ENOENT;
+  const int err = errno;
+  Unlock();
+  if (removed) return {};
+  const std::string why = std::strerror(err);
   return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + why + ".";
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The temporary file a task writes beside its output, renamed to the output
-// name only when the task has finished (nothing lost when it fails).
+// name only when the task has finished (nothing lost when it fails). It is
+// locked from its creation until it is renamed or removed, so that a cleanup
+// of any process, on any machine sharing the folder, leaves it alone.
 
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ class TempOutput {
   TempOutput& operator=(const TempOutput&) = delete;
 
   const std::string& Path() const { return tempPath_; }
+  // Creates the temporary file and locks it; throws EngineError.
+  void Create();
   // Renames the temporary file to the output name; throws EngineError.
   void Commit();
   // Removes the temporary file; when it cannot, says so with its path.
@@ -23,13 +27,16 @@ class TempOutput {
   // A hidden name in the output's folder, unique to this process and call,
   // that fits in 255 bytes whatever the output's name.
   static std::string TempNameFor(const std::string& finalPath);
-  // Removes the temporary files of `finalPath` that a process left behind
-  // when it was killed (it no longer exists). Returns their paths.
+  // Removes the temporary files of `finalPath` that nobody writes (no lock
+  // on them), whatever process made them. Returns their paths.
   static std::vector<std::string> RemoveStale(const std::string& finalPath);
 
  private:
+  void Unlock();
+
   std::string finalPath_;
   std::string tempPath_;
+  int lockFd_ = -1;  // holds the lock while open
   bool done_ = false;
 };
 

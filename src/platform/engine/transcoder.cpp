@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/audio_frame_sizer.h"
-#include "platform/engine/codec_threads.h"
+#include "platform/media/codec_threads.h"
 #include "platform/engine/filter_graph.h"
 #include "platform/engine/frame_queue.h"
 #include "platform/engine/input_timestamps.h"
@@ -206,7 +206,8 @@ class Pipeline {
     const AVRational own = lane.inStream->time_base;
     lane.timeBase = own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
-    if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName);
+    if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
+                                  ErrorKind::NoDecoder);
     lane.decoder.reset(avcodec_alloc_context3(codec));
     if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
     ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
@@ -509,7 +510,8 @@ class Pipeline {
  private:
   EngineError StartPastEnd(int64_t from) const {
     return EngineError("The start time " + DurationText(from) + " is past the end of " + job_.input.FileName +
-                       (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."));
+                       (in_->duration > 0 ? " (" + DurationText(in_->duration) + ")." : "."),
+                       ErrorKind::StartPastEnd);
   }
 
   // What the input states it holds from the start time, to the length asked

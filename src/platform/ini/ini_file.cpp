@@ -1,9 +1,13 @@
 #include "platform/ini/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -106,22 +110,97 @@ bool HasLineBreak(const QString& text) {
   return text.contains(u'\n') || text.contains(u'\r');
 }
 
+// What tells one state of the file from another without reading it: the
+// same file (device, inode), its size and both change times to the
+// nanosecond. A rewrite keeps none of them all alike, since its ctime is the
+// time of the rewrite, which nobody can set.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && Same(modified, o.modified) &&
+           Same(changed, o.changed);
+  }
+
+ private:
+  static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+std::optional<FileStamp> StampOf(const QString& path) {
+  struct stat st{};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// A file changed within the clock's last tick may change again with the
+// same times: such a state is read again on the next read. Change times
+// in whole seconds come from a file system that keeps no finer ones.
+bool ChangedJustNow(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const bool wholeSeconds = stamp.changed.tv_nsec == 0 && stamp.modified.tv_nsec == 0;
+  const int64_t tickNs = wholeSeconds ? 2'000'000'000 : 20'000'000;
+  const int64_t ageNs = (static_cast<int64_t>(now.tv_sec) - stamp.changed.tv_sec) * 1'000'000'000 +
+                        (now.tv_nsec - stamp.changed.tv_nsec);
+  return ageNs < tickNs;
+}
+
 }  // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+// The lines of the file as last read, with the value of each key, and the
+// stamp of that state; no stamp when the file must be read again.
+struct IniFile::Cache {
+  std::optional<FileStamp> stamp;
+  Lines file;
+  // Case-folded section, case-folded key: the value the profile-string
+  // rules find (the first section of a name, its first key of a name).
+  QHash<QString, QHash<QString, QString>> values;
+
+  ReadResult Current(const QString& path) {
+    const std::optional<FileStamp> before = StampOf(path);
+    if (before && stamp && *before == *stamp) return ReadResult::ok;
+    stamp.reset();
+    file = Lines{};
+    values.clear();
+    const ReadResult result = Load(path, file);
+    if (result != ReadResult::ok) return result;
+    Index();
+    // Kept only when nobody wrote while it was read.
+    const std::optional<FileStamp> after = StampOf(path);
+    if (before && after && *before == *after && !ChangedJustNow(*after)) stamp = after;
+    return result;
+  }
+
+  void Index() {
+    QHash<QString, QString>* section = nullptr;
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+      const QString text = Decode(file.lines[i], i == 0);
+      if (const auto name = SectionName(text)) {
+        const QString folded = name->toCaseFolded();
+        section = values.contains(folded) ? nullptr : &values[folded];
+      } else if (const auto line = section ? ParseKey(text) : std::nullopt) {
+        const QString key = line->key.toCaseFolded();
+        if (!section->contains(key)) section->insert(key, line->value);
+      }
+    }
+  }
+};
+
+IniFile::IniFile(QString path) : path_(std::move(path)), cache_(std::make_unique<Cache>()) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& fallback) const {
-  Lines file;
-  if (Load(path_, file) != ReadResult::ok) return fallback;
-  const qsizetype header = FindSection(file, section);
-  if (header < 0) return fallback;
-  const size_t end = SectionEnd(file, header);
-  for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
-    const auto line = ParseKey(Decode(file.lines[i], false));
-    if (line && Same(line->key, key)) return line->value;
-  }
-  return fallback;
+  if (cache_->Current(path_) != ReadResult::ok) return fallback;
+  const auto found = cache_->values.constFind(section.toCaseFolded());
+  if (found == cache_->values.cend()) return fallback;
+  return found->value(key.toCaseFolded(), fallback);
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
@@ -130,8 +209,11 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
       key.contains(u'=') || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
     return false;
   }
-  Lines file;
-  if (Load(path_, file) == ReadResult::failed) return false;
+  const ReadResult read = cache_->Current(path_);
+  if (read == ReadResult::failed) return false;
+  Lines file = read == ReadResult::ok ? cache_->file : Lines{};
+  // Whatever happens next, the file is read again before it is used.
+  cache_->stamp.reset();
   const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value);
 
   const qsizetype header = FindSection(file, section);

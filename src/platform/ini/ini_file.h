@@ -3,17 +3,24 @@
 // desktop's profile-string service: section and key names compare without
 // regard to case, values are trimmed, a new section goes to the end of the
 // file and a new key to the end of its section, an existing key is changed
-// in place and every other line is kept as it is. The object holds no copy
-// of the file: every read sees the file as it is now and every write reaches
-// it at once. Text is UTF-8.
+// in place and every other line is kept as it is. Every read sees the file
+// as it is now and every write reaches it at once: the object keeps the
+// file's values only as long as the file stays the same file with the same
+// size and change times, so a large file is read once, not once per value.
+// Text is UTF-8.
 
 #include <QString>
+
+#include <memory>
 
 namespace orbanu {
 
 class IniFile {
  public:
   explicit IniFile(QString path);
+  ~IniFile();
+  IniFile(IniFile&&) noexcept;
+  IniFile& operator=(IniFile&&) noexcept;
 
   const QString& Path() const { return path_; }
 
@@ -27,7 +34,10 @@ class IniFile {
   bool WriteString(const QString& section, const QString& key, const QString& value);
 
  private:
+  struct Cache;
+
   QString path_;
+  std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace orbanu

@@ -31,6 +31,9 @@ enum class ErrorKind {
   JoinList,        // a list of files to join
   ListLoop,        // playlists that name themselves or each other
   RawPictures,     // raw pictures that state no size
+  PictureTooLarge,  // larger than the output's encoder can encode
+  NoDecoder,       // a stream in a coding nothing here can decode
+  StartPastEnd,    // the chosen start time is past the end of the file
 };
 
 // The kind of a system error number.

@@ -23,7 +23,8 @@ std::string ErrorText(int err) {
 }
 
 ErrorKind ErrorKindOf(int err) {
-  if (err == AVERROR_INVALIDDATA) return ErrorKind::Damaged;
+  // A file that ends where more must follow (a header cut short) is damaged.
+  if (err == AVERROR_INVALIDDATA || err == AVERROR_EOF) return ErrorKind::Damaged;
   return ErrorKindOfErrno(-err);  // a system error travels as its negated number
 }
 

@@ -17,6 +17,10 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
     out.video.present = true;
     out.video.width = st->codecpar->width;
     out.video.height = st->codecpar->height;
+    const AVCodecDescriptor* coding = avcodec_descriptor_get(st->codecpar->codec_id);
+    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
+    out.video.decodedOneByOne = coding && (coding->props & AV_CODEC_PROP_INTRA_ONLY) && decoder &&
+                                !(decoder->capabilities & AV_CODEC_CAP_FRAME_THREADS);
     out.video.frameRate = StreamFrameRate(in, st);
     out.video.sampleAspect = st->codecpar->sample_aspect_ratio;
     out.video.upright = UprightOf(st);

@@ -25,6 +25,9 @@ struct VideoSummary {
   AVRational frameRate{0, 1};  // {0,1} when unknown
   AVRational sampleAspect{0, 1};
   Upright upright;  // width and height are the stored picture's
+  // Every picture decodes alone, one at a time: the decoder keeps no
+  // references and no picture per thread.
+  bool decodedOneByOne = false;
 };
 
 struct AudioSummary {

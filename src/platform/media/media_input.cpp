@@ -61,6 +61,7 @@ struct FileSource {
     for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
     return !NamesLists(text) || lists.insert(IdentityOf(fd)).second;
   }
+  mutable int readError = 0;  // the system's, when a read failed
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
@@ -77,7 +78,10 @@ int ReadFile(void* opaque, uint8_t* buf, int size) {
   ssize_t n;
   do n = ::read(src->fd, buf, static_cast<size_t>(size));
   while (n < 0 && errno == EINTR);
-  if (n < 0) return AVERROR(errno);
+  if (n < 0) {
+    src->readError = errno;
+    return AVERROR(errno);
+  }
   return n == 0 ? AVERROR_EOF : static_cast<int>(n);
 }
 
@@ -113,7 +117,7 @@ ReaderPtr MakeReader(std::unique_ptr<FileSource> source) {
 // Opens the path itself without waiting for a writer (a FIFO) and checks on
 // the descriptor opened that it is a regular file with contents.
 std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
-  if (fileName.empty()) throw EngineError("No file name given.");
+  if (fileName.empty()) throw EngineError("No file name given.", ErrorKind::NotFound);
   auto source = std::make_unique<FileSource>();
   source->fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (source->fd < 0) {
@@ -170,9 +174,13 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
     }
     return 0;
   } catch (const EngineError& e) {
-    if (input) input->namedRefusal = e.what();
     av_log(s, AV_LOG_WARNING, "%s\n", e.what());
+    // Memory running out refuses nothing: the list fails as out of memory.
+    if (e.Kind() == ErrorKind::OutOfMemory) return AVERROR(ENOMEM);
+    if (input) input->namedRefusal = e.what();
     return AVERROR(EACCES);
+  } catch (const std::bad_alloc&) {
+    return AVERROR(ENOMEM);
   }
 }
 
@@ -225,7 +233,7 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   const AVInputFormat* forced = nullptr;
   if (!options.formatName.empty()) {
     forced = av_find_input_format(options.formatName.c_str());
-    if (!forced) throw EngineError("Unknown input format \"" + options.formatName + "\" for " + fileName);
+    if (!forced) throw EngineError("Unknown input format \"" + options.formatName + "\" for " + fileName, ErrorKind::NotMedia);
   }
   std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
   FileSource& source = *opened;
@@ -270,7 +278,10 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
     if (known == "rawvideo")
       throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
                         ErrorKind::RawPictures);
-    if (err == AVERROR_INVALIDDATA && !forced) {
+    // A header cut short ends the reading early (EOF, or EIO from some
+    // demuxers) although every read succeeded.
+    const bool cutShort = (err == AVERROR_EOF || err == AVERROR(EIO)) && source.readError == 0;
+    if ((err == AVERROR_INVALIDDATA || cutShort) && !forced) {
       if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
       throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);
     }

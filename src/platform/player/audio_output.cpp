@@ -30,6 +30,9 @@ void AudioOutput::Open(int rate, int channels, std::string& error) {
   wanted.callback = &AudioOutput::Callback;
   wanted.userdata = this;
   SDL_AudioSpec got{};
+  // SDL would otherwise catch SIGINT and SIGTERM into its event queue, which
+  // nothing reads, and the program would no longer end on them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     sdlInitialised_ = true;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/codec_threads.h"
+#include "platform/media/codec_threads.h"
 
 namespace orbanu {
 namespace {

@@ -4,7 +4,7 @@
 // the format list of its own index, so a format's key is
 // (category index + 1) * 100 + format index.
 
-#include "catalog/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 
 namespace orbanu {
 

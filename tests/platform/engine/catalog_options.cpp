@@ -1,6 +1,6 @@
 #include "catalog_options.h"
 
-#include "catalog/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "catalog/rules/job_defaults.h"
 
 namespace orbanu::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "catalog/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "platform/media/engine_records.h"
 
 namespace orbanu::test {

@@ -78,7 +78,7 @@ TEST(ClearMessages, FrameSizeThatNoPictureHasIsRefusedWithTheReason) {
     EXPECT_FALSE(h.engine.SetOutputFile(0, MakeFolder("huge") + "/out.avi", options)) << size;
     EXPECT_NE(h.engine.LastErrMsg().find("is too large"), std::string::npos) << h.engine.LastErrMsg();
     EXPECT_NE(h.engine.LastErrMsg().find(size), std::string::npos) << h.engine.LastErrMsg();
-    EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::CannotConvert);
+    EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::PictureTooLarge);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/codec_support.h"
-#include "platform/engine/codec_threads.h"
+#include "platform/media/codec_threads.h"
 #include "platform/engine/stream_encoder.h"
 
 extern "C" {

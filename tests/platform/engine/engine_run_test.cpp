@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -465,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PriorityCase {
   const char* name;
   TThreadPriority priority;
-  int nice;
+  std::optional<int> nice;  // none: the workers keep the suite's own
   int policy;
 };
 
@@ -498,13 +499,14 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
   h.engine.Pause();  // holds the workers while /proc is read
   ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
-  EXPECT_TRUE(SomeThreadHas(c.nice, c.policy));
+  // The suite may itself run niced; the idle policy leaves that as it is.
+  EXPECT_TRUE(SomeThreadHas(c.nice.value_or(getpriority(PRIO_PROCESS, 0)), c.policy));
   h.engine.Stop(true);
   ASSERT_TRUE(h.WaitAllDone(5s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
-                         ::testing::Values(PriorityCase{"idle", TThreadPriority::tpIdle, 0, SCHED_IDLE},
+                         ::testing::Values(PriorityCase{"idle", TThreadPriority::tpIdle, std::nullopt, SCHED_IDLE},
                                            PriorityCase{"lowest", TThreadPriority::tpLowest, 19, SCHED_OTHER},
                                            PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -191,7 +191,8 @@ TEST_P(NestedNames, AreRegularLocalFilesOrRefused) {
         if (!h.engine.SetOutputFile(0, output, out)) std::_Exit(4);
         h.engine.Start(1);
         if (!h.WaitAllDone() || !h.EndOf(0)->end.Finished) std::_Exit(5);
-        const DecodedStream* video = DecodeOutput(output).Find("video");
+        const DecodedFile decoded = DecodeOutput(output);
+        const DecodedStream* video = decoded.Find("video");
         if (!video || video->frames != c.pictures) {
           std::fprintf(stderr, "%s: %d pictures\n", c.label, video ? video->frames : -1);
           std::_Exit(6);

@@ -186,7 +186,9 @@ TEST_P(JoinedOrJumping, AsLongAsTheMediaLikeTheFfmpegTool) {
     const ProbedStream* s = probed.Find("audio");
     ASSERT_NE(s, nullptr);
     const double mySeconds = static_cast<double>(mine.Find("audio")->samples) / s->sampleRate;
-    const double theirSeconds = static_cast<double>(a->samples) / ProbeOutput(out.theirs).Find("audio")->sampleRate;
+    const ProbedFile theirs = ProbeOutput(out.theirs);
+    ASSERT_NE(theirs.Find("audio"), nullptr);
+    const double theirSeconds = static_cast<double>(a->samples) / theirs.Find("audio")->sampleRate;
     EXPECT_NEAR(mySeconds, theirSeconds, kSoundSlackSeconds);
     EXPECT_NEAR(mySeconds, c.seconds, 2 * kSoundSlackSeconds);
     EXPECT_EQ(mine.Find("audio")->decodeErrors, 0);

@@ -64,7 +64,8 @@ TEST_P(LongOutputNames, ConvertToTheExactName) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{name});
-  const DecodedStream* video = DecodeOutput(output).Find("video");
+  const DecodedFile decoded = DecodeOutput(output);
+  const DecodedStream* video = decoded.Find("video");
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->frames, 25);
 }

@@ -11,7 +11,7 @@ extern "C" {
 
 namespace orbanu::test {
 
-const ProbedStream* ProbedFile::Find(const std::string& type) const {
+const ProbedStream* ProbedFile::Find(const std::string& type) const& {
   for (const ProbedStream& s : streams)
     if (s.type == type) return &s;
   return nullptr;
@@ -77,7 +77,7 @@ ProbedFile ProbeOutput(const std::string& path) {
   return out;
 }
 
-const DecodedStream* DecodedFile::Find(const std::string& type) const {
+const DecodedStream* DecodedFile::Find(const std::string& type) const& {
   for (const DecodedStream& s : streams)
     if (s.type == type) return &s;
   return nullptr;

@@ -28,7 +28,9 @@ struct ProbedFile {
   double seconds = 0;
   double startSeconds = 0;
   std::vector<ProbedStream> streams;
-  const ProbedStream* Find(const std::string& type) const;
+  // A stream of this file; not of a temporary, which would leave it dangling.
+  const ProbedStream* Find(const std::string& type) const&;
+  const ProbedStream* Find(const std::string& type) const&& = delete;
   int Count(const std::string& type) const;
 };
 
@@ -53,7 +55,8 @@ struct DecodedFile {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> rgb;
-  const DecodedStream* Find(const std::string& type) const;
+  const DecodedStream* Find(const std::string& type) const&;
+  const DecodedStream* Find(const std::string& type) const&& = delete;
   // Red, green and blue of the first picture at (x, y).
   struct Rgb {
     int r, g, b;

@@ -4,11 +4,18 @@
 // Start when the share of the tasks at once is too small. Inputs are a few
 // pictures of one colour: large pictures in a small file.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "platform/engine/codec_support.h"
+#include "platform/engine/picture_limits.h"
 
 #include "engine_harness.h"
 #include "output_probe.h"
@@ -72,7 +79,8 @@ TEST_P(PictureSizeLimits, RefusedWhenSetOrConvertedWhole) {
   ASSERT_NE(probed.Find("video"), nullptr);
   EXPECT_EQ(probed.Find("video")->width, c.width);
   EXPECT_EQ(probed.Find("video")->height, c.height);
-  const DecodedStream* video = DecodeOutput(output).Find("video");
+  const DecodedFile decoded = DecodeOutput(output);
+  const DecodedStream* video = decoded.Find("video");
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->frames, 2);
   EXPECT_EQ(video->decodeErrors, 0);
@@ -109,6 +117,19 @@ TEST(PictureMemory, HugePicturesAreRefusedAtTheAdd) {
   EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.avi", small)) << h.engine.LastErrMsg();
 }
 
+// Made small by x264, 16000x16000 pictures take less than a gigabyte: a
+// machine of 10 GB (three quarters for the tasks) converts them.
+TEST(PictureMemory, HugePicturesMadeSmallFitATenGigabyteMachine) {
+  const std::string folder = MakeFolder("huge-made-small");
+  EngineHarness h;
+  h.engine.SetMemoryForTasks(7'500'000'000ull);
+  ASSERT_EQ(AddInput(h, PlainPictures(16000, 16000, "mjpeg")), 0) << h.engine.LastErrMsg();
+  TOutputOptions small = QuickOptions();
+  small.VideoCodec = "libx264";
+  small.FrameSize = "320*240";
+  EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.mkv", small)) << h.engine.LastErrMsg();
+}
+
 // A task that fits alone but not in its share of the tasks at once is
 // refused at Start, and the others still convert.
 TEST(PictureMemory, TasksAtOnceShareTheMemory) {
@@ -131,8 +152,95 @@ TEST(PictureMemory, TasksAtOnceShareTheMemory) {
   ASSERT_TRUE(h.WaitAllDone());
   EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
   EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
-  EXPECT_EQ(ProbeOutput(folder + "/large.avi").Find("video")->width, 1000);
+  const ProbedFile probed = ProbeOutput(folder + "/large.avi");
+  ASSERT_NE(probed.Find("video"), nullptr);
+  EXPECT_EQ(probed.Find("video")->width, 1000);
 }
+
+struct PeakCase {
+  const char* label;
+  int width, height;
+  const char* inputArgs;  // how the input is coded
+  bool decodedOneByOne;   // as the input's summary says
+  const char* encoder;
+  const char* ext;
+  int outWidth, outHeight;
+};
+
+void PrintTo(const PeakCase& c, std::ostream* os) { *os << c.label; }
+
+// The peak resident memory that one conversion adds, in bytes, measured in
+// a child process (the test program's own memory would count otherwise);
+// -1 when the conversion fails.
+long long PeakOfOneConversion(const std::string& input, const std::string& output, const TOutputOptions& options) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    long long peak = -1;
+    {
+      EngineHarness h;
+      if (h.Add(input, output, options) == 0) {
+        h.engine.Start(1);
+        if (h.WaitAllDone() && h.EndOf(0)->end.Finished) {
+          getrusage(RUSAGE_SELF, &after);
+          peak = (after.ru_maxrss - before.ru_maxrss) * 1024LL;
+        }
+      }
+    }
+    (void)!write(pipeEnds[1], &peak, sizeof peak);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  long long peak = -1;
+  if (child < 0 || read(pipeEnds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+  close(pipeEnds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return peak;
+}
+
+class MemoryEstimate : public ::testing::TestWithParam<PeakCase> {};
+
+// The estimate that decides what may convert at once stays above what a
+// task alone (with the most threads) really takes.
+TEST_P(MemoryEstimate, StaysAboveTheMeasuredPeak) {
+  const PeakCase& c = GetParam();
+  const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+  const std::string input = MakeClipFromArgs(std::string("peak-") + c.label + ".mkv",
+                                             "-f lavfi -i testsrc2=s=" + size + ":r=25:d=2 " + c.inputArgs);
+  TOutputOptions o = QuickOptions();
+  o.VideoCodec = c.encoder;
+  o.FrameSize = std::to_string(c.outWidth) + "*" + std::to_string(c.outHeight);
+  o.DisableAudio = true;
+  const long long peak = PeakOfOneConversion(input, MakeFolder(std::string("peak-") + c.label) + "/out" + c.ext, o);
+  ASSERT_GT(peak, 0);
+
+  VideoSummary video;
+  video.present = true;
+  video.width = c.width;
+  video.height = c.height;
+  video.decodedOneByOne = c.decodedOneByOne;
+  const EncoderChoice encoder = FindEncoderByName(c.encoder, AVMEDIA_TYPE_VIDEO);
+  ASSERT_TRUE(encoder.valid());
+  const uint64_t estimate = PictureMemory(video, true, encoder, c.outWidth, c.outHeight);
+  EXPECT_LT(static_cast<uint64_t>(peak), estimate) << "peak " << MemoryText(static_cast<uint64_t>(peak))
+                                                   << ", estimate " << MemoryText(estimate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemoryEstimate,
+    ::testing::Values(PeakCase{"h264_to_x264", 1280, 720, "-c:v libx264 -preset veryfast", false, "libx264", ".mkv",
+                               1280, 720},
+                      PeakCase{"mjpeg_to_small_x264", 2400, 2400, "-c:v mjpeg -q:v 10 -pix_fmt yuvj420p", true,
+                               "libx264", ".mkv", 320, 240},
+                      PeakCase{"mjpeg_to_mpeg4", 2400, 2400, "-c:v mjpeg -q:v 10 -pix_fmt yuvj420p", true, "mpeg4",
+                               ".avi", 2400, 2400},
+                      PeakCase{"h264_to_wmv2", 1280, 720, "-c:v libx264 -preset veryfast", false, "wmv2", ".wmv",
+                               1280, 720}),
+    [](const ::testing::TestParamInfo<PeakCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace orbanu::test

@@ -2,6 +2,7 @@
 // picture, playing to the end, seeking, stopping, and files it cannot play.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -452,6 +453,28 @@ TEST(PlayerSound, MuteAndVolumeHoldAcrossOpens) {
   ASSERT_TRUE(h.Open(ColourBandsClip(false, true)));
   EXPECT_TRUE(h.player.Mute());
   EXPECT_EQ(h.player.AudioVolume(), 128);
+}
+
+}  // namespace
+}  // namespace orbanu::test
+
+namespace orbanu::test {
+namespace {
+
+// The player's sound (SDL) leaves the process's signals alone, so that the
+// program still ends on them.
+TEST(PlayerSound, LeavesTheSignalsAlone) {
+  constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+  struct sigaction before[3] = {};
+  for (size_t i = 0; i < 3; ++i) sigaction(kSignals[i], nullptr, &before[i]);
+  PlayerHarness h;
+  ASSERT_TRUE(h.Open(MakeClip({.name = "player-signals", .seconds = 1})));
+  for (const std::string& line : h.logs) EXPECT_EQ(line.find("No audio device"), std::string::npos) << line;
+  for (size_t i = 0; i < 3; ++i) {
+    struct sigaction now {};
+    sigaction(kSignals[i], nullptr, &now);
+    EXPECT_EQ(now.sa_handler, before[i].sa_handler) << "signal " << kSignals[i];
+  }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything with the address and undefined-behaviour sanitizers into
+# build-asan/ (the normal build/ stays as it is) and runs every test there.
+# Any sanitizer report ends its test with a failure. Leak reports are off:
+# the system's libraries (fontconfig, Qt's plugins, SDL) keep memory until
+# exit. PARALLEL sets how many tests run side by side (default: the cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+BUILD_DIR=build-asan bash scripts/build.sh \
+  -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" "$@"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-asan --output-on-failure --parallel "${PARALLEL:-$(nproc)}" --timeout 1800

@@ -1,0 +1,56 @@
+#pragma once
+// The eight control groups of the main window. Switching a group sets the
+// enabled state of its members and gives its skinned button the enabled or
+// the greyed picture. A group's hidden procedure button is a member function
+// that runs whatever the group's state, so only the state is kept here.
+
+#include <QList>
+#include <QPixmap>
+#include <array>
+
+#include "jobs/control_group.h"
+
+class QAction;
+class QWidget;
+
+namespace orbanu {
+
+class TbsSkinButton;
+
+class ControlGroups {
+ public:
+  struct Members {
+    // Skinned button whose glyph follows the state; none for Add, whose
+    // tool-bar button keeps its picture.
+    TbsSkinButton* skinnedButton = nullptr;
+    QPixmap enabledPicture;
+    QPixmap greyedPicture;
+    QWidget* dropDownButton = nullptr;  // Add's tool-bar button
+    QWidget* speedButton = nullptr;     // under the job list
+    QList<QAction*> menuItems;
+  };
+
+  void Define(ControlGroup group, Members members);
+
+  void Switch(ControlGroup group, bool on);
+  // As Switch, leaving the group's speed button as it is (the end of a run
+  // switches Delete and Rename off this way).
+  void SwitchKeepingSpeedButton(ControlGroup group, bool on);
+
+  bool IsOn(ControlGroup group) const { return At(on_, group); }
+  const Members& MembersOf(ControlGroup group) const { return At(members_, group); }
+
+ private:
+  void Apply(ControlGroup group, bool on, bool speedButtonToo);
+  template <typename T>
+  static T& At(std::array<T, kControlGroupCount>& a, ControlGroup g) { return a[static_cast<size_t>(g)]; }
+  template <typename T>
+  static const T& At(const std::array<T, kControlGroupCount>& a, ControlGroup g) {
+    return a[static_cast<size_t>(g)];
+  }
+
+  std::array<Members, kControlGroupCount> members_{};
+  std::array<bool, kControlGroupCount> on_{};
+};
+
+}  // namespace orbanu

@@ -1,0 +1,18 @@
+#include "job_rows/name_claims.h"
+
+#include "job_rows/job_list_model.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+
+NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
+  NameClaims claims;
+  for (int i = 0; i < jobs.Count(); ++i) {
+    if (i != row) claims.otherRowNames.push_back(PathBytes(jobs.Cell(i, colOutputName)));
+    claims.listInputs.push_back(PathBytes(jobs.Cell(i, colInputFile)));
+    for (const std::string& named : jobs.Row(i).namedFiles) claims.listInputs.push_back(named);
+  }
+  return claims;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,163 @@
+#include "options_dialog/options_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+#include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+constexpr int kMaxThreads = 19;
+
+QGroupBox* Group(const QString& title, const QRect& place, QWidget* parent) {
+  auto* box = new QGroupBox(title, parent);
+  box->setGeometry(place);
+  return box;
+}
+
+TbsSkinCheckRadioBox* Box(const QString& caption, bool radio, const QRect& place, QWidget* parent) {
+  auto* box = new TbsSkinCheckRadioBox(caption, parent);
+  box->SetRadio(radio);
+  box->setGeometry(place);
+  return box;
+}
+
+// The index of the checked box among `boxes`, or `fallback` when none is.
+template <size_t N>
+int CheckedIndex(const std::array<TbsSkinCheckRadioBox*, N>& boxes, int fallback) {
+  for (size_t i = 0; i < N; ++i) {
+    if (boxes[i]->Checked()) return static_cast<int>(i);
+  }
+  return fallback;
+}
+
+}  // namespace
+
+TForm5::TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* parent)
+    : QDialog(parent), settings_(settings), engine_(engine) {
+  Build();
+  Bind();
+  FormCreate();
+}
+
+void TForm5::Build() {
+  setObjectName(QStringLiteral("Form5"));
+  setWindowTitle(QStringLiteral("选项"));
+  // The frame has a close button and no other.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(561, 537);
+  setModal(true);
+
+  const int left = 20, right = 280, wide = 240, high = 24;
+  bsSkinPanel3 = Group(QStringLiteral("转换工作完成后"), {15, 10, 531, 105}, this);
+  bsSkinCheckRadioBox1 = Box(QStringLiteral("自动打开输出文件夹"), true, {left, 30, wide, high}, bsSkinPanel3);
+  bsSkinCheckRadioBox2 = Box(QStringLiteral("自动关闭计算机"), true, {right, 30, wide, high}, bsSkinPanel3);
+  bsSkinCheckRadioBox4 = Box(QStringLiteral(" 播放提示音乐"), true, {left, 65, wide, high}, bsSkinPanel3);
+  bsSkinCheckRadioBox5 = Box(QStringLiteral("不进行任何操作"), true, {right, 65, wide, high}, bsSkinPanel3);
+
+  bsSkinPanel1 = Group(QStringLiteral("如果输出文件存在时"), {15, 125, 531, 70}, this);
+  bsSkinCheckRadioBox3 = Box(QStringLiteral("直接覆盖输出文件"), true, {left, 30, wide, high}, bsSkinPanel1);
+  bsSkinCheckRadioBox6 = Box(QStringLiteral("自动重命名输出文件"), true, {right, 30, wide, high}, bsSkinPanel1);
+
+  bsSkinPanel2 = Group(QStringLiteral("转换参数"), {15, 205, 531, 155}, this);
+  bsSkinStdLabel1 = new QLabel(QStringLiteral("程序最大运行线程数--（同时进行转换的文件个数）"), bsSkinPanel2);
+  bsSkinStdLabel1->setGeometry(left, 30, 490, 20);
+  bsSkinComboBox2 = new TbsSkinComboBox(bsSkinPanel2);
+  bsSkinComboBox2->setGeometry(left, 55, 120, high);
+  for (int i = 1; i <= kMaxThreads; ++i) bsSkinComboBox2->AddItem(QString::number(i));
+  bsSkinComboBox2->SetItemIndex(0);
+  bsSkinCheckRadioBox7 = Box(QStringLiteral("启用多线程模式   （同时进行转换的视频个数）"), false,
+                             {left, 120, 490, high}, bsSkinPanel2);
+  bsSkinCheckRadioBox7->setChecked(true);
+  bsSkinCheckRadioBox7->setVisible(false);
+  bsSkinCheckRadioBox8 = Box(QStringLiteral("转换时进行实时视频预览"), false, {left, 90, 490, high},
+                             bsSkinPanel2);
+
+  bsSkinPanel4 = Group(QStringLiteral("转换时CPU利用方式"), {15, 370, 531, 105}, this);
+  bsSkinCheckRadioBox9 = Box(QStringLiteral("系统空闲时进行"), true, {left, 30, wide, high}, bsSkinPanel4);
+  bsSkinCheckRadioBox10 = Box(QStringLiteral("最低优先级进行"), true, {right, 30, wide, high}, bsSkinPanel4);
+  bsSkinCheckRadioBox11 = Box(QStringLiteral("较低优先级进行"), true, {left, 65, wide, high}, bsSkinPanel4);
+  bsSkinCheckRadioBox12 = Box(QStringLiteral("正常优先级进行"), true, {right, 65, wide, high}, bsSkinPanel4);
+
+  // The states the dialog is created with; no handler is bound yet.
+  bsSkinCheckRadioBox1->SetChecked(true);
+  bsSkinCheckRadioBox6->SetChecked(true);
+  bsSkinCheckRadioBox12->SetChecked(true);
+
+  bsSkinButton6 = new QPushButton(QStringLiteral("确定"), this);
+  bsSkinButton6->setGeometry(366, 490, 85, 30);
+  bsSkinButton1 = new QPushButton(QStringLiteral("取消"), this);
+  bsSkinButton1->setGeometry(461, 490, 85, 30);
+}
+
+void TForm5::Bind() {
+  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
+  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { bsSkinButton1Click(); });
+  bsSkinCheckRadioBox7->OnClick = [this] { bsSkinCheckRadioBox7Click(); };
+  bsSkinCheckRadioBox8->OnClick = [this] { bsSkinCheckRadioBox8Click(); };
+}
+
+void TForm5::FormCreate() { Button1Click(); }
+
+void TForm5::Button1Click() {
+  const OptionsValues values = OptionsSection(settings_).Read();
+  // 0 leaves the box on its first item, "1".
+  bsSkinComboBox2->SetItemIndex(values.threadCount == 0 ? 0 : values.threadCount - 1);
+  const std::array afterDone{bsSkinCheckRadioBox1, bsSkinCheckRadioBox2, bsSkinCheckRadioBox4,
+                             bsSkinCheckRadioBox5};
+  afterDone.at(static_cast<size_t>(values.afterDone))->SetChecked(true);
+  const std::array priority{bsSkinCheckRadioBox9, bsSkinCheckRadioBox10, bsSkinCheckRadioBox11,
+                            bsSkinCheckRadioBox12};
+  priority.at(static_cast<size_t>(values.threadPriority))->SetChecked(true);
+  (values.overwriteFile == 0 ? bsSkinCheckRadioBox3 : bsSkinCheckRadioBox6)->SetChecked(true);
+  // Fires the box's click either way, so the engine's preview follows.
+  bsSkinCheckRadioBox8->SetChecked(values.showPreview);
+}
+
+OptionsValues TForm5::Values() const {
+  OptionsValues values;
+  values.threadCount = bsSkinComboBox2->Text().toInt();
+  values.afterDone = CheckedIndex(std::array{bsSkinCheckRadioBox1, bsSkinCheckRadioBox2,
+                                             bsSkinCheckRadioBox4, bsSkinCheckRadioBox5}, 0);
+  values.threadPriority = CheckedIndex(std::array{bsSkinCheckRadioBox9, bsSkinCheckRadioBox10,
+                                                  bsSkinCheckRadioBox11, bsSkinCheckRadioBox12}, 3);
+  values.overwriteFile = bsSkinCheckRadioBox3->Checked() ? 0 : 1;
+  values.showPreview = bsSkinCheckRadioBox8->Checked();
+  return values;
+}
+
+void TForm5::Button2Click() {
+  std::optional<QString> threadCount;
+  if (bsSkinCheckRadioBox7->Checked()) threadCount = bsSkinComboBox2->Text();
+  OptionsSection(settings_).Write(Values(), threadCount);
+}
+
+void TForm5::bsSkinButton6Click() {
+  Button2Click();
+  accept();
+}
+
+void TForm5::bsSkinButton1Click() { reject(); }
+
+void TForm5::bsSkinCheckRadioBox7Click() {
+  bsSkinComboBox2->setEnabled(bsSkinCheckRadioBox7->Checked());
+}
+
+void TForm5::bsSkinCheckRadioBox8Click() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
+
+bool TForm5::OverwritesExisting() const { return bsSkinCheckRadioBox3->Checked(); }
+
+int TForm5::ThreadCount() const {
+  if (!bsSkinCheckRadioBox7->Checked()) return 1;
+  bool number = false;
+  const int count = bsSkinComboBox2->Text().toInt(&number);
+  return number && count > 0 ? count : 1;
+}
+
+}  // namespace orbanu

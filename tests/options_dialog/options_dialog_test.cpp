@@ -1,0 +1,168 @@
+// The Options dialog: what it shows after reading the section, what it
+// writes, and the firing of its boxes.
+
+#include "options_dialog/options_dialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/ini/ini_file.h"
+#include "platform/skins/skin_store.h"
+#include "settings/settings_fixture.h"
+#include "support/fake_engine.h"
+
+namespace orbanu {
+namespace {
+
+class OptionsDialogTest : public SettingsFixture {
+ protected:
+  TForm5& Create() {
+    form_ = std::make_unique<TForm5>(*settings_, engine_);
+    return *form_;
+  }
+  QString Stored(const char* key) const {
+    return IniFile(IniPath()).ReadString("Options", key, "<absent>");
+  }
+
+  testing::FakeEngine engine_;
+  std::unique_ptr<TForm5> form_;
+};
+
+TEST_F(OptionsDialogTest, CreationReadsTheSectionIntoTheControls) {
+  PutIni("[Options]\nThread_Count=4\nAfter_Done=2\nThread_Priority=1\nOverwrite_File=0\nShow_Preview=1\n");
+  TForm5& form = Create();
+  EXPECT_EQ(form.bsSkinComboBox2->Text(), "4");
+  EXPECT_EQ(form.ThreadCount(), 4);
+  EXPECT_TRUE(form.bsSkinCheckRadioBox4->Checked());
+  EXPECT_FALSE(form.bsSkinCheckRadioBox1->Checked());
+  EXPECT_TRUE(form.bsSkinCheckRadioBox10->Checked());
+  EXPECT_FALSE(form.bsSkinCheckRadioBox12->Checked());
+  EXPECT_TRUE(form.bsSkinCheckRadioBox3->Checked());
+  EXPECT_FALSE(form.bsSkinCheckRadioBox6->Checked());
+  EXPECT_TRUE(form.bsSkinCheckRadioBox8->Checked());
+  EXPECT_TRUE(engine_.preview);
+}
+
+TEST_F(OptionsDialogTest, ThreadCountBoxAfterReading) {
+  const struct {
+    const char* stored;
+    QString shown;
+    QString inFile;
+  } cases[] = {
+      {nullptr, "1", "0"}, {"0", "1", "0"},  {"1", "1", "1"},   {"19", "19", "19"},
+      {"25", "1", "0"},    {"abc", "1", "0"}, {"Error", "1", "0"}, {"", "1", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "absent");
+    PutIni(c.stored ? QByteArray("[Options]\nThread_Count=") + c.stored + "\n" : QByteArray());
+    TForm5& form = Create();
+    EXPECT_EQ(form.bsSkinComboBox2->Text(), c.shown);
+    EXPECT_EQ(form.ThreadCount(), c.shown.toInt());
+    EXPECT_EQ(Stored("Thread_Count"), c.inFile);
+  }
+}
+
+TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
+  PutIni("[Options]\nShow_Preview=0\n");
+  TForm5& form = Create();
+  // The read sets the box from code, which fires its click even when off.
+  EXPECT_EQ(engine_.calls, QStringList{"SetPreview 0"});
+  form.bsSkinCheckRadioBox8->click();
+  form.bsSkinCheckRadioBox8->SetChecked(true);
+  EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 0", "SetPreview 1", "SetPreview 1"}));
+  EXPECT_TRUE(engine_.preview);
+}
+
+TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
+  PutIni("[Options]\n");
+  TForm5& form = Create();
+  form.bsSkinComboBox2->SetItemIndex(5);
+  form.bsSkinCheckRadioBox5->SetChecked(true);
+  form.bsSkinCheckRadioBox9->SetChecked(true);
+  form.bsSkinCheckRadioBox3->SetChecked(true);
+  form.bsSkinCheckRadioBox8->SetChecked(true);
+  form.bsSkinButton6Click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(IniContent(),
+            "[Options]\nThread_Count=6\nAfter_Done=3\nThread_Priority=0\nOverwrite_File=0\n"
+            "Show_Preview=1\n");
+  // A fresh dialog reads back what was written.
+  EXPECT_EQ(Create().Values(), (OptionsValues{6, 3, 0, 0, true}));
+}
+
+TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
+  TForm5& form = Create();
+  const QByteArray before = IniContent();
+  form.bsSkinComboBox2->SetItemIndex(2);
+  form.bsSkinCheckRadioBox2->SetChecked(true);
+  form.bsSkinButton1Click();
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+  EXPECT_EQ(IniContent(), before);
+  EXPECT_EQ(form.ThreadCount(), 3);
+}
+
+TEST_F(OptionsDialogTest, RadioBoxesUncheckOnlyTheirOwnGroup) {
+  TForm5& form = Create();
+  form.bsSkinCheckRadioBox2->SetChecked(true);
+  EXPECT_FALSE(form.bsSkinCheckRadioBox1->Checked());
+  // The other groups keep their checked box.
+  EXPECT_TRUE(form.bsSkinCheckRadioBox6->Checked());
+  EXPECT_TRUE(form.bsSkinCheckRadioBox12->Checked());
+  form.bsSkinCheckRadioBox11->click();
+  EXPECT_FALSE(form.bsSkinCheckRadioBox12->Checked());
+  EXPECT_TRUE(form.bsSkinCheckRadioBox2->Checked());
+}
+
+TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWritten) {
+  PutIni("[Options]\nThread_Count=4\n");
+  TForm5& form = Create();
+  form.bsSkinCheckRadioBox7->SetChecked(false);
+  EXPECT_FALSE(form.bsSkinComboBox2->isEnabled());
+  EXPECT_EQ(form.ThreadCount(), 1);
+  form.bsSkinComboBox2->SetItemIndex(8);
+  form.Button2Click();
+  EXPECT_EQ(Stored("Thread_Count"), "4");
+}
+
+TEST_F(OptionsDialogTest, LayoutAndTexts) {
+  TForm5& form = Create();
+  EXPECT_EQ(form.windowTitle(), "选项");
+  EXPECT_EQ(form.size(), QSize(561, 537));
+  EXPECT_EQ(form.bsSkinCheckRadioBox4->text(), " 播放提示音乐");
+  EXPECT_EQ(form.bsSkinComboBox2->Count(), 19);
+  EXPECT_FALSE(form.bsSkinCheckRadioBox7->isVisibleTo(&form));
+  EXPECT_TRUE(form.bsSkinCheckRadioBox7->Checked());
+  EXPECT_EQ(form.bsSkinPanel4->title(), "转换时CPU利用方式");
+}
+
+// "确定" and "取消" sit at the bottom right and look like buttons under every
+// skin: their edge stands out from the dialog behind them.
+TEST_F(OptionsDialogTest, OkAndCancelAreFramedButtonsAtTheBottomRight) {
+  TForm5& form = Create();
+  const struct {
+    QPushButton* button;
+    const char* caption;
+  } buttons[] = {{form.bsSkinButton6, "确定"}, {form.bsSkinButton1, "取消"}};
+  SkinStore skins;
+  for (int skin : {0, 1, 2, 6, 8, 10}) {
+    skins.SelectSkin(skin);
+    const QImage shown = form.grab().toImage();
+    for (const auto& b : buttons) {
+      SCOPED_TRACE(b.caption);
+      EXPECT_EQ(b.button->text().toStdString(), b.caption);
+      const QRect place = b.button->geometry();
+      EXPECT_GT(place.left(), form.width() / 2);
+      EXPECT_GT(place.top(), form.height() * 4 / 5);
+      const int y = place.center().y();
+      EXPECT_NE(shown.pixelColor(place.left(), y), shown.pixelColor(place.left() - 3, y))
+          << "skin " << skin;
+    }
+  }
+  qApp->setStyleSheet(QString());
+}
+
+}  // namespace
+}  // namespace orbanu
