@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "app/window_probe.h"
 #include "job_rows/job_list_model.h"
 #include "platform/engine/ff_engine.h"
 #include "platform/media/notice_queue.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     timer.start();
     form.Button12Click();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    files = form.jobList->Count();
+    files = WindowProbe(form).jobList().Count();
     if (best < 0 || ms < best) best = ms;
   }
   if (files == 0 || desktop.boxes > 0) {

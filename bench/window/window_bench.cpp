@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "app/program_windows.h"
+#include "app/window_probe.h"
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
@@ -127,18 +128,19 @@ int main(int argc, char** argv) {
   SettingsFile settings(args[0] + "/option.ini");
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
   TForm1& form = windows.Form1();
+  const WindowProbe probe(form);
   form.show();
 
   form.Button8Click();
-  const int jobs = form.jobList->Count();
+  const int jobs = probe.jobList().Count();
   if (jobs != desktop.files.size()) {
     std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));
     return 1;
   }
-  form.bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
-  form.bsSkinComboBox7->SetItemIndex(threads - 1);
-  form.bsSkinComboBox8->SetItemIndex(priority);
-  form.bsSkinStatusPanel1->SetCaption({});
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(threads - 1);
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(priority);
+  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
 
   QElapsedTimer wall;
   QElapsedTimer sinceTick;
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
   double guiCpu = 0;
   double guiCpuAtStart = 0;
   const auto quitWhenEnded = [&] {
-    if (form.bsSkinStatusPanel1->Caption().isEmpty() || seconds > 0) return;
+    if (probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty() || seconds > 0) return;
     seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     guiCpu = GuiThreadCpuSeconds() - guiCpuAtStart;
     ticker.stop();
@@ -173,19 +175,19 @@ int main(int argc, char** argv) {
     if (guiTicks) ticker.start();
     guiCpuAtStart = GuiThreadCpuSeconds();
     wall.start();
-    form.bsSkinButton2->click();
+    probe.Find<TbsSkinButton>("bsSkinButton2")->click();
     quitWhenEnded();
   });
   app.exec();
 
   int finished = 0;
-  for (int row = 0; row < jobs; ++row) finished += form.jobList->Cell(row, colProgress) == "100%" ? 1 : 0;
+  for (int row = 0; row < jobs; ++row) finished += probe.jobList().Cell(row, colProgress) == "100%" ? 1 : 0;
   std::printf("window wall=%.3fs tasks=%d finished=%d threads=%d\n", seconds, jobs, finished, threads);
   std::printf("gui cpu=%.3fs\n", guiCpu);
   if (guiTicks) std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
-  std::printf("ext %s\n", form.JobList->Slots().Output(0).FileExt.c_str());
-  std::printf("fields%s\n", Fields(form.JobList->Slots().Output(0)).c_str());
-  std::printf("status %s\n", qPrintable(form.bsSkinStatusPanel1->Caption()));
+  std::printf("ext %s\n", probe.JobList().Slots().Output(0).FileExt.c_str());
+  std::printf("fields%s\n", Fields(probe.JobList().Slots().Output(0)).c_str());
+  std::printf("status %s\n", qPrintable(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption()));
   form.close();
   return finished == jobs ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "catalog/catalog_controller.h"
 #include "catalog_first_generation/first_generation_catalog.h"
 #include "jobs/job_list_controller.h"
+#include "job_rows/output_place.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
@@ -52,9 +53,10 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   BuildStatusBar();
   DefineGroups();
   BindStatusHints();
+  TieOutputPlace();
   PlugInCatalog();
   PlugInControllers();
-  AttachEvents();
+  AttachLog();
   try {
     FormCreate();
   } catch (const std::exception& error) {
@@ -119,9 +121,13 @@ void TForm1::DefineGroups() {
   }
 }
 
-void TForm1::AttachEvents() {
-  FFEngine.OnProgress = [this](const TProgressInfo& info) { FFEngineProgress(info); };
-  FFEngine.OnTerminate = [this](const TTerminateInfo& info) { FFEngineTerminate(info); };
+void TForm1::SetDialogs(QDialog* about, QDialog* options) {
+  Form2 = about;
+  Form5 = options;
+}
+
+// The engine's notices belong to the run controller, which attaches them.
+void TForm1::AttachLog() {
   if (FFLogger) {
     FFLogger->OnLog = [this](uint32_t threadId, TLogLevel level, const std::string& msg) {
       FFLoggerLog(threadId, level, msg);

@@ -46,6 +46,7 @@ struct StreamList;
 class RenameEdit;
 class RunController;
 class NoticeQueue;
+class OutputPlace;
 class SettingsFile;
 class SkinStore;
 class StatusHints;
@@ -62,6 +63,7 @@ class VideoPanel;
 class WindowJobCatalog;
 class WindowJobListView;
 class WindowJobPreview;
+class WindowPreviewOptions;
 class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
@@ -73,13 +75,6 @@ struct SavePictureDialogSetup {
   bool enableSizing = false;
   QString filter;
   QString defaultExt;
-};
-
-// An off-screen combo box: its items and the chosen one.
-struct OffScreenList {
-  QStringList Items;
-  int ItemIndex = -1;
-  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
 };
 
 // What the main window works with; all outlive it.
@@ -103,128 +98,12 @@ class TForm1 : public QWidget {
   explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // --- Services --------------------------------------------------------------
-  IConversionEngine& FFEngine;
-  DesktopServices& Desktop;
-  SettingsFile& Settings;
-  SkinStore& bsSkinData1;
-  TFFLogger* FFLogger;
-  NoticeQueue* Notices;
+  // The window's working fields, which the Settings dialog writes.
+  WorkingJob& WorkingFields() { return Job; }
+  // Where outputs go, kept in step with the tab "输出目录" and "输出文件存在时：".
+  const OutputPlace& Outputs() const;
   // The About box and the Options dialog, created after the main window.
-  QDialog* Form2 = nullptr;
-  QDialog* Form5 = nullptr;
-
-  // --- Fields ----------------------------------------------------------------
-  QString FileOutPutPath;
-  // The "Video_" working fields and `All_Trant_Number`, which the catalogs
-  // and the Settings dialog change through its calls.
-  WorkingJob Job;
-
-  // --- Off-screen state ------------------------------------------------------
-  LogMemo mmoLog;
-  OffScreenList cboScreens;
-  OffScreenList cboVideoDriver;
-  OffScreenList cboAudioDriver;
-  bool chkThreadMode = true;
-  bool chkOpenPaused = true;
-  bool chkStayOnTop = false;
-  QStringList ListBox1;
-  OpenFileRequest OpenDialog1;
-  OpenFileRequest OpenDialog2;
-  SavePictureDialogSetup SavePictureDialog1;
-  FolderDialog bsSkinSelectDirectoryDialog1;
-  FolderDialog bsSkinSelectDirectoryDialog2;
-  // Greyed and enabled pictures of the group buttons, "Image4" to "Image17".
-  std::array<QPixmap, 18> Image;
-
-  // --- Visible controls ------------------------------------------------------
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
-  QMenu* bsSkinPopupMenu1 = nullptr;  // the add menu
-  QFrame* bsSkinToolBar2 = nullptr;
-  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton1 = nullptr;
-  TbsSkinButton* bsSkinButton7 = nullptr;
-  TbsSkinButton* bsSkinButton8 = nullptr;
-  QFrame* bsSkinBevel1 = nullptr;
-  TbsSkinButton* bsSkinButton19 = nullptr;
-  TbsSkinButton* bsSkinButton9 = nullptr;
-  TbsSkinButton* bsSkinButton24 = nullptr;
-
-  QFrame* bsSkinPanel1 = nullptr;
-  QFrame* bsSkinPanel6 = nullptr;
-  QTableView* lvFiles = nullptr;
-  JobListModel* jobList = nullptr;  // the rows of lvFiles and their selection
-  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
-  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
-  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
-  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
-  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
-  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
-  RenameEdit* edt = nullptr;                    // in-place rename of an output name
-  QFrame* bsSkinPanel5 = nullptr;               // placeholder
-  QLabel* Image1 = nullptr;
-
-  QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
-  VideoPanel* Panel6 = nullptr;       // video area
-  TbsSkinSlider* bsSkinSlider1 = nullptr;
-  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
-
-  QTabWidget* bsSkinPageControl1 = nullptr;
-  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
-  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
-  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
-  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
-  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
-  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
-  QFrame* bsSkinPanel2 = nullptr;
-  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
-  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
-  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
-  // The first-generation category chooser: below its panel's edge, never seen.
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
-  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
-  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
-  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
-  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
-  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
-  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
-  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
-  QPushButton* bsSkinButton5 = nullptr;  // 浏览
-  QPushButton* bsSkinButton6 = nullptr;  // 打开
-  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
-  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
-  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
-  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
-
-  QFrame* bsSkinPanel7 = nullptr;
-  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
-  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
-  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
-  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
-
-  QFrame* bsSkinStatusBar1 = nullptr;
-  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
-
-  // Menu items.
-  QAction *Item111 = nullptr, *Item121 = nullptr, *N21 = nullptr, *N4 = nullptr;
-  QAction *N16 = nullptr, *N17 = nullptr, *N13 = nullptr, *N14 = nullptr, *N26 = nullptr;
-  QAction *N7 = nullptr, *N8 = nullptr, *N10 = nullptr, *N11 = nullptr;
-  QAction *N22 = nullptr, *N24 = nullptr, *N23 = nullptr;  // N22: the hidden menu "功能"
-  QAction *N15 = nullptr, *N19 = nullptr, *N5 = nullptr;
-  QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
-
-  ControlGroups Groups;
-  StatusHints* Hints = nullptr;
-  // The output format catalog at work on the controls of the tab "输出格式"
-  // and the six selectors.
-  std::unique_ptr<CatalogController> Catalog;
-  // The first-generation catalog on the same controls; nothing runs it.
-  std::unique_ptr<FirstGenerationCatalog> FirstGeneration;
-  // The job rows with their slots, the run, and the preview pane.
-  std::unique_ptr<JobListController> JobList;
-  std::unique_ptr<RunController> Run;
-  std::unique_ptr<PreviewController> Preview;
+  void SetDialogs(QDialog* about, QDialog* options);
 
   // --- Creation and close ----------------------------------------------------
   void FormCreate();
@@ -244,7 +123,7 @@ class TForm1 : public QWidget {
   void Button19Click() {}
   void Button24Click() {}
   void Button26Click();  // the Options dialog
-  void FillScreens();    // cboScreens, creation step 7
+  void FillScreens();    // the preview's screen and driver lists, creation step 7
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
 
@@ -346,6 +225,126 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Tests reach the controls by their object names, and the state behind
+  // them, through their probe.
+  friend class WindowProbe;
+
+  // --- Services --------------------------------------------------------------
+  IConversionEngine& FFEngine;
+  DesktopServices& Desktop;
+  SettingsFile& Settings;
+  SkinStore& bsSkinData1;
+  TFFLogger* FFLogger;
+  NoticeQueue* Notices;
+  QDialog* Form2 = nullptr;
+  QDialog* Form5 = nullptr;
+
+  // --- Fields ----------------------------------------------------------------
+  // The "Video_" working fields and `All_Trant_Number`, which the catalogs
+  // and the Settings dialog change through its calls.
+  WorkingJob Job;
+
+  // --- Off-screen state ------------------------------------------------------
+  LogMemo mmoLog;
+  bool chkThreadMode = true;
+  QStringList ListBox1;
+  OpenFileRequest OpenDialog1;
+  OpenFileRequest OpenDialog2;
+  SavePictureDialogSetup SavePictureDialog1;
+  FolderDialog bsSkinSelectDirectoryDialog1;
+  FolderDialog bsSkinSelectDirectoryDialog2;
+  // Greyed and enabled pictures of the group buttons, "Image4" to "Image17".
+  std::array<QPixmap, 18> Image;
+
+  // --- Visible controls ------------------------------------------------------
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QMenu* bsSkinPopupMenu1 = nullptr;  // the add menu
+  QFrame* bsSkinToolBar2 = nullptr;
+  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton1 = nullptr;
+  TbsSkinButton* bsSkinButton7 = nullptr;
+  TbsSkinButton* bsSkinButton8 = nullptr;
+  QFrame* bsSkinBevel1 = nullptr;
+  TbsSkinButton* bsSkinButton19 = nullptr;
+  TbsSkinButton* bsSkinButton9 = nullptr;
+  TbsSkinButton* bsSkinButton24 = nullptr;
+
+  QFrame* bsSkinPanel1 = nullptr;
+  QFrame* bsSkinPanel6 = nullptr;
+  QTableView* lvFiles = nullptr;
+  JobListModel* jobList = nullptr;  // the rows of lvFiles and their selection
+  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
+  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
+  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
+  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
+  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
+  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
+  RenameEdit* edt = nullptr;                    // in-place rename of an output name
+  QFrame* bsSkinPanel5 = nullptr;               // placeholder
+  QLabel* Image1 = nullptr;
+
+  QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
+  VideoPanel* Panel6 = nullptr;       // video area
+  TbsSkinSlider* bsSkinSlider1 = nullptr;
+  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
+
+  QTabWidget* bsSkinPageControl1 = nullptr;
+  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
+  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
+  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
+  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
+  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
+  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
+  QFrame* bsSkinPanel2 = nullptr;
+  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
+  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
+  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
+  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
+  // The first-generation category chooser: below its panel's edge, never seen.
+  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
+  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
+  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
+  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
+  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
+  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
+  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
+  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
+  QPushButton* bsSkinButton5 = nullptr;  // 浏览
+  QPushButton* bsSkinButton6 = nullptr;  // 打开
+  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
+  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
+  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
+  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
+  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
+
+  QFrame* bsSkinPanel7 = nullptr;
+  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
+  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
+  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
+  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
+
+  QFrame* bsSkinStatusBar1 = nullptr;
+  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+
+  // Menu items.
+  QAction *Item111 = nullptr, *Item121 = nullptr, *N21 = nullptr, *N4 = nullptr;
+  QAction *N16 = nullptr, *N17 = nullptr, *N13 = nullptr, *N14 = nullptr, *N26 = nullptr;
+  QAction *N7 = nullptr, *N8 = nullptr, *N10 = nullptr, *N11 = nullptr;
+  QAction *N22 = nullptr, *N24 = nullptr, *N23 = nullptr;  // N22: the hidden menu "功能"
+  QAction *N15 = nullptr, *N19 = nullptr, *N5 = nullptr;
+  QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
+
+  ControlGroups Groups;
+  StatusHints* Hints = nullptr;
+  // The output format catalog at work on the controls of the tab "输出格式"
+  // and the six selectors.
+  std::unique_ptr<CatalogController> Catalog;
+  // The first-generation catalog on the same controls; nothing runs it.
+  std::unique_ptr<FirstGenerationCatalog> FirstGeneration;
+  // The job rows with their slots, the run, and the preview pane.
+  std::unique_ptr<JobListController> JobList;
+  std::unique_ptr<RunController> Run;
+  std::unique_ptr<PreviewController> Preview;
+
   void BuildMenus();
   void BuildToolBar();
   void BuildJobList();
@@ -361,18 +360,22 @@ class TForm1 : public QWidget {
   void BuildPictures();
   void DefineGroups();
   void BindStatusHints();
+  void TieOutputPlace();
   void PlugInCatalog();
   void PlugInControllers();
-  void AttachEvents();
+  void AttachLog();
   void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();
   void SelectSkin(int index);
 
-  // The window as the job list's catalog, preview and view.
+  std::unique_ptr<OutputPlace> outputs_;
+  // The window as the job list's catalog, preview and view, the run's view
+  // and the preview's window.
   std::unique_ptr<WindowJobCatalog> jobCatalog_;
   std::unique_ptr<WindowJobPreview> jobPreview_;
   std::unique_ptr<WindowJobListView> jobListView_;
-  std::unique_ptr<WindowRunView> runView_;  // the window as the run's view
+  std::unique_ptr<WindowRunView> runView_;
+  std::unique_ptr<WindowPreviewOptions> previewOptions_;
 };
 
 }  // namespace orbanu

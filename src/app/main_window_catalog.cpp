@@ -16,8 +16,7 @@ void TForm1::PlugInCatalog() {
       *bsSkinImagesMenu1, *bsSkinMenuSpeedButton2, *bsSkinOfficeComboBox1,
       *bsSkinComboBox1,   *bsSkinComboBox2,        *bsSkinComboBox3,
       *bsSkinComboBox4,   *bsSkinComboBox9,        *bsSkinComboBox10,
-      [this] { return Video_OutPut_Folder_Edit->text(); },
-      [this] { return ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()); },
+      *outputs_,
       [this] { lvFiles->setFocus(); },
   };
   Catalog = std::make_unique<CatalogController>(controls, *jobList, Job);

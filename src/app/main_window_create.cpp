@@ -6,6 +6,8 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "app/main_window_ports.h"
+#include "job_rows/output_place.h"
 #include "preview/preview_controller.h"
 #include "settings/output_folder.h"
 #include "settings/skin_setting.h"
@@ -49,16 +51,25 @@ void TForm1::FormCreate() {
   Preview->ReleaseSlider();
 }
 
-void TForm1::SetOutputFolder(const QString& folder) {
-  Video_OutPut_Folder_Edit->setText(folder);
-  FileOutPutPath = folder;
+void TForm1::TieOutputPlace() {
+  outputs_ = std::make_unique<OutputPlace>(*jobList);
+  const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
+  takeMode();
+  bsSkinComboBox6->OnChange = takeMode;
+  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this,
+          [this](const QString& folder) { outputs_->SetFolder(folder); });
 }
+
+const OutputPlace& TForm1::Outputs() const { return *outputs_; }
+
+// The edit shows the folder; the place follows its text.
+void TForm1::SetOutputFolder(const QString& folder) { Video_OutPut_Folder_Edit->setText(folder); }
 
 void TForm1::Button17Click() { SetOutputFolder(ReadOutputFolder(Settings)); }
 
-void TForm1::Button16Click() { StoreOutputFolder(Settings, FileOutPutPath); }
+void TForm1::Button16Click() { StoreOutputFolder(Settings, outputs_->Folder()); }
 
-void TForm1::Button20Click() { OpenOutputFolder(Desktop, Video_OutPut_Folder_Edit->text()); }
+void TForm1::Button20Click() { OpenOutputFolder(Desktop, outputs_->Folder()); }
 
 void TForm1::bsSkinButton5Click() {
   const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
@@ -120,11 +131,12 @@ void TForm1::ShowThreadCount(int count) {
 }
 
 void TForm1::FillScreens() {
-  cboScreens.Items = {"Panel6"};
-  for (const char* name : kDirectControlsInTabOrder) cboScreens.Items << name;
-  cboScreens.ItemIndex = 0;
-  cboVideoDriver = {{"Default", "DDraw", "GDI"}, 0};
-  cboAudioDriver = {{"Default", "DSound", "waveOut"}, 0};
+  WindowPreviewOptions& options = *previewOptions_;
+  options.cboScreens.Items = {"Panel6"};
+  for (const char* name : kDirectControlsInTabOrder) options.cboScreens.Items << name;
+  options.cboScreens.ItemIndex = 0;
+  options.cboVideoDriver = {{"Default", "DDraw", "GDI"}, 0};
+  options.cboAudioDriver = {{"Default", "DSound", "waveOut"}, 0};
 }
 
 }  // namespace orbanu

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
 #include "catalog/catalog_controller.h"
+#include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
 #include "jobs/run_controller.h"
@@ -27,25 +28,39 @@ void TForm1::PlugInControllers() {
   edt->OnExit = [this] { edtExit(); };
   edt->OnCancel = [this] { JobList->RenameCancel(); };
 
-  jobCatalog_ = std::make_unique<WindowJobCatalog>(*this);
-  jobPreview_ = std::make_unique<WindowJobPreview>(*this);
-  jobListView_ = std::make_unique<WindowJobListView>(*this);
-  JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog},
-                                                JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
-  runView_ = std::make_unique<WindowRunView>(*this);
-  Run = std::make_unique<RunController>(*jobList, JobList->Slots(), RunServices{FFEngine, Desktop, mmoLog}, *runView_);
+  previewOptions_ = std::make_unique<WindowPreviewOptions>(*this, *jobList);
   PreviewServices preview;
   preview.desktop = &Desktop;
   preview.settings = &Settings;
   preview.folderDialog = &bsSkinSelectDirectoryDialog2;
-  preview.hasSelectedRow = [this] { return jobList->HasSelection(); };
-  preview.screenControl = [this] { return FindChildWinControl(cboScreens.Text()); };
-  preview.videoDriverIndex = [this] { return cboVideoDriver.ItemIndex; };
-  preview.audioDriverIndex = [this] { return cboAudioDriver.ItemIndex; };
-  preview.openPaused = [this] { return chkOpenPaused; };
-  preview.stayOnTop = [this] { return chkStayOnTop; };
+  preview.window = previewOptions_.get();
   Preview = std::make_unique<PreviewController>(
-      PreviewControls{*bsSkinSlider1, bsSkinLinkImage, Panel6, lvFiles, this}, mmoLog, std::move(preview));
+      PreviewControls{*bsSkinSlider1, bsSkinLinkImage, Panel6, lvFiles, this}, mmoLog, preview);
+
+  jobCatalog_ = std::make_unique<WindowJobCatalog>(*Catalog);
+  jobPreview_ = std::make_unique<WindowJobPreview>(*Preview);
+  jobListView_ = std::make_unique<WindowJobListView>(JobListViewParts{
+      *this, *lvFiles, *edt, Desktop, OpenDialog1, OpenDialog2, bsSkinSelectDirectoryDialog1, ListBox1, Groups,
+      *bsSkinMenuSpeedButton1, *bsSkinButton2, *bsSkinPanel5});
+  JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
+                                                JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
+  runView_ = std::make_unique<WindowRunView>(
+      RunViewParts{*this,
+                   Groups,
+                   {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
+                    bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5,
+                    bsSkinComboBox6, bsSkinComboBox7, bsSkinComboBox8},
+                   *Catalog,
+                   *bsSkinButton11,
+                   *bsSkinButton12,
+                   *bsSkinStatusPanel1,
+                   *bsSkinComboBox5,
+                   *bsSkinComboBox7,
+                   *bsSkinComboBox8,
+                   chkThreadMode},
+      *this);
+  Run = std::make_unique<RunController>(*jobList, JobList->Slots(),
+                                        RunServices{FFEngine, Desktop, mmoLog, *outputs_}, *runView_);
   lvFiles->viewport()->installEventFilter(this);
 }
 

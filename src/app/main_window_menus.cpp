@@ -61,6 +61,7 @@ void TForm1::BuildMenus() {
   QMenu* functions = bsSkinMainMenuBar1->addMenu("功能");
   functions->setObjectName("N22");
   N22 = functions->menuAction();
+  N22->setObjectName("N22");
   N22->setVisible(false);  // the whole menu is hidden
   N24 = Item(functions, "N24", "转换设置", true);
   N23 = Item(functions, "N23", "软件皮肤", true);

@@ -1,111 +1,86 @@
 #include "app/main_window_ports.h"
 
-#include <QFrame>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTableView>
 
 #include "app/main_window.h"
 #include "catalog/catalog_controller.h"
+#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
-#include "platform/controls/skin_menu_speed_button.h"
-#include "platform/controls/skin_office_combo_box.h"
-#include "platform/controls/skin_slider.h"
 #include "platform/controls/skin_status_panel.h"
-#include "preview/preview_controller.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
 
 namespace orbanu {
 
 NewJobChoice WindowJobCatalog::NewJob(const std::string& inputPath) {
   NewJobChoice job;
-  job.settings = form_.Catalog->NewJobSettings(inputPath);
-  job.categoryCode = form_.Catalog->CurrentCategoryCode();
-  job.positions = form_.Catalog->CurrentSelectorIndexes();
+  job.settings = catalog_.NewJobSettings(inputPath);
+  job.categoryCode = catalog_.CurrentCategoryCode();
+  job.positions = catalog_.CurrentSelectorIndexes();
   return job;
 }
 
 void WindowJobCatalog::ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) {
-  form_.Catalog->ShowJob(format.categoryMenuIndex, format.formatIndex, positions);
+  catalog_.ShowJob(format.categoryMenuIndex, format.formatIndex, positions);
 }
 
 QString WindowJobCatalog::OutputExtensionOf(const QString& categoryCode) const {
-  return form_.Catalog->OutputExtensionOf(categoryCode);
+  return catalog_.OutputExtensionOf(categoryCode);
 }
 
-void WindowJobPreview::SetFile(const QString& path) { form_.Preview->SetFileName(path); }
-void WindowJobPreview::Open() { form_.Button31Click(); }
-void WindowJobPreview::Stop() { form_.Preview->StopPlayer(); }
-void WindowJobPreview::ResetSlider() { form_.bsSkinSlider1->SetValue(0); }
+void WindowJobPreview::SetFile(const QString& path) { preview_.SetFileName(path); }
+void WindowJobPreview::Open() { preview_.OpenFile(); }
+void WindowJobPreview::Stop() { preview_.StopPlayer(); }
+void WindowJobPreview::ResetSlider() { preview_.ResetSlider(); }
 
-QWidget& WindowJobListView::Window() { return form_; }
-QTableView& WindowJobListView::List() { return *form_.lvFiles; }
-RenameEdit& WindowJobListView::Edit() { return *form_.edt; }
+QWidget& WindowJobListView::Window() { return p_.window; }
+QTableView& WindowJobListView::List() { return p_.list; }
+RenameEdit& WindowJobListView::Edit() { return p_.edit; }
 
-std::optional<QString> WindowJobListView::ChooseFile() {
-  return form_.Desktop.OpenFileName(&form_, form_.OpenDialog1);
-}
-
-QStringList WindowJobListView::ChooseFiles() { return form_.Desktop.OpenFileNames(&form_, form_.OpenDialog2); }
-
-std::optional<QString> WindowJobListView::ChooseFolder() {
-  return form_.bsSkinSelectDirectoryDialog1.Execute(&form_);
-}
-
-void WindowJobListView::ShowFolderFiles(const QStringList& files) { form_.ListBox1 = files; }
-
-QString WindowJobListView::OutputFolder() const { return form_.Video_OutPut_Folder_Edit->text(); }
-
-ExistingOutput WindowJobListView::ExistingOutputMode() const {
-  return ExistingOutputFromItemIndex(form_.bsSkinComboBox6->ItemIndex());
-}
+std::optional<QString> WindowJobListView::ChooseFile() { return p_.desktop.OpenFileName(&p_.window, p_.oneFile); }
+QStringList WindowJobListView::ChooseFiles() { return p_.desktop.OpenFileNames(&p_.window, p_.severalFiles); }
+std::optional<QString> WindowJobListView::ChooseFolder() { return p_.folder.Execute(&p_.window); }
+void WindowJobListView::ShowFolderFiles(const QStringList& files) { p_.folderFiles = files; }
 
 void WindowJobListView::SwitchJobGroups(bool on) {
   for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-    form_.Groups.Switch(group, on);
-  form_.bsSkinButton2->update();
+    p_.groups.Switch(group, on);
+  p_.startButton.update();
 }
 
 void WindowJobListView::SwitchAddOn() {
-  form_.bsSkinMenuSpeedButton1->update();
-  form_.Groups.Switch(ControlGroup::Add, true);
+  p_.addButton.update();
+  p_.groups.Switch(ControlGroup::Add, true);
 }
 
-QWidget* WindowRunView::BoxParent() { return &form_; }
-void WindowRunView::SwitchGroup(ControlGroup group, bool on) { form_.Groups.Switch(group, on); }
+void WindowJobListView::ShowPlaceholder(bool shown) { p_.placeholder.setVisible(shown); }
+void WindowJobListView::FocusStart() { p_.startButton.setFocus(); }
+
+QWidget* WindowRunView::BoxParent() { return &p_.window; }
+void WindowRunView::SwitchGroup(ControlGroup group, bool on) { p_.groups.Switch(group, on); }
 void WindowRunView::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {
-  form_.Groups.SwitchKeepingSpeedButton(group, on);
+  p_.groups.SwitchKeepingSpeedButton(group, on);
 }
 
 void WindowRunView::SetOptionsUnlocked(bool unlocked) {
-  QWidget* const controls[] = {form_.bsSkinComboBox1,       form_.bsSkinComboBox2,       form_.bsSkinComboBox3,
-                               form_.bsSkinComboBox4,       form_.bsSkinComboBox9,       form_.bsSkinComboBox10,
-                               form_.bsSkinOfficeComboBox2, form_.bsSkinOfficeComboBox1, form_.bsSkinButton5,
-                               form_.bsSkinComboBox5,       form_.bsSkinComboBox6,       form_.bsSkinComboBox7,
-                               form_.bsSkinComboBox8};
-  for (QWidget* control : controls) control->setEnabled(unlocked);
-  form_.Catalog->SetOptionsLocked(!unlocked);
+  for (QWidget* control : p_.options) control->setEnabled(unlocked);
+  p_.catalog.SetOptionsLocked(!unlocked);
 }
 
 void WindowRunView::ShowPauseButton(bool pauseInView) {
-  form_.bsSkinButton11->setVisible(pauseInView);
-  form_.bsSkinButton12->setVisible(!pauseInView);
+  p_.pause.setVisible(pauseInView);
+  p_.resume.setVisible(!pauseInView);
 }
 
-void WindowRunView::ShowStatus(const QString& text) { form_.bsSkinStatusPanel1->SetCaption(text); }
-int WindowRunView::AfterRunIndex() const { return form_.bsSkinComboBox5->ItemIndex(); }
-QString WindowRunView::ThreadCountText() const { return form_.bsSkinComboBox7->Text(); }
-int WindowRunView::PriorityIndex() const { return form_.bsSkinComboBox8->ItemIndex(); }
-bool WindowRunView::ThreadMode() const { return form_.chkThreadMode; }
-QString WindowRunView::OutputFolder() const { return form_.FileOutPutPath; }
-
-ExistingOutput WindowRunView::ExistingOutputMode() const {
-  return ExistingOutputFromItemIndex(form_.bsSkinComboBox6->ItemIndex());
-}
-
+void WindowRunView::ShowStatus(const QString& text) { p_.status.SetCaption(text); }
+int WindowRunView::AfterRunIndex() const { return p_.afterRun.ItemIndex(); }
+QString WindowRunView::ThreadCountText() const { return p_.threadCount.Text(); }
+int WindowRunView::PriorityIndex() const { return p_.priority.ItemIndex(); }
+bool WindowRunView::ThreadMode() const { return p_.threadMode; }
 void WindowRunView::OpenOutputFolder() { form_.Button20Click(); }
 
-void WindowJobListView::ShowPlaceholder(bool shown) { form_.bsSkinPanel5->setVisible(shown); }
-void WindowJobListView::FocusStart() { form_.bsSkinButton2->setFocus(); }
+bool WindowPreviewOptions::HasSelectedRow() const { return rows_.HasSelection(); }
+QWidget* WindowPreviewOptions::ScreenControl() const { return form_.FindChildWinControl(cboScreens.Text()); }
 
 }  // namespace orbanu

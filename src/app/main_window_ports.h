@@ -1,40 +1,72 @@
 #pragma once
-// The main window as the job list's catalog, preview and view, and as the
-// run's view: each port forwards to the window's controller or controls.
+// The main window as the job list's catalog, preview and view, as the run's
+// view and as the preview's window: each port is handed the controllers,
+// controls and dialogs it works on when the window plugs its controllers in.
 
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "app/control_groups.h"
 #include "jobs/job_list_ports.h"
 #include "jobs/run_view.h"
+#include "preview/preview_controller.h"
 
 namespace orbanu {
 
+class CatalogController;
+class DesktopServices;
+class FolderDialog;
+class JobListModel;
+class TbsSkinButton;
+class TbsSkinComboBox;
+class TbsSkinStatusPanel;
 class TForm1;
+struct OpenFileRequest;
 
 class WindowJobCatalog : public JobCatalog {
  public:
-  explicit WindowJobCatalog(TForm1& form) : form_(form) {}
+  explicit WindowJobCatalog(CatalogController& catalog) : catalog_(catalog) {}
   NewJobChoice NewJob(const std::string& inputPath) override;
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override;
   QString OutputExtensionOf(const QString& categoryCode) const override;
 
  private:
-  TForm1& form_;
+  CatalogController& catalog_;
 };
 
 class WindowJobPreview : public JobPreview {
  public:
-  explicit WindowJobPreview(TForm1& form) : form_(form) {}
+  explicit WindowJobPreview(PreviewController& preview) : preview_(preview) {}
   void SetFile(const QString& path) override;
   void Open() override;
   void Stop() override;
   void ResetSlider() override;
 
  private:
-  TForm1& form_;
+  PreviewController& preview_;
+};
+
+// What the job list's view works on.
+struct JobListViewParts {
+  QWidget& window;
+  QTableView& list;  // lvFiles
+  RenameEdit& edit;  // edt
+  DesktopServices& desktop;
+  OpenFileRequest& oneFile;      // OpenDialog1
+  OpenFileRequest& severalFiles;  // OpenDialog2
+  FolderDialog& folder;          // bsSkinSelectDirectoryDialog1
+  QStringList& folderFiles;      // ListBox1
+  ControlGroups& groups;
+  QWidget& addButton;    // bsSkinMenuSpeedButton1
+  QWidget& startButton;  // bsSkinButton2
+  QWidget& placeholder;  // bsSkinPanel5
 };
 
 class WindowJobListView : public JobListView {
  public:
-  explicit WindowJobListView(TForm1& form) : form_(form) {}
+  explicit WindowJobListView(const JobListViewParts& parts) : p_(parts) {}
   QWidget& Window() override;
   QTableView& List() override;
   RenameEdit& Edit() override;
@@ -42,20 +74,33 @@ class WindowJobListView : public JobListView {
   QStringList ChooseFiles() override;
   std::optional<QString> ChooseFolder() override;
   void ShowFolderFiles(const QStringList& files) override;
-  QString OutputFolder() const override;
-  ExistingOutput ExistingOutputMode() const override;
   void SwitchJobGroups(bool on) override;
   void SwitchAddOn() override;
   void ShowPlaceholder(bool shown) override;
   void FocusStart() override;
 
  private:
-  TForm1& form_;
+  JobListViewParts p_;
+};
+
+// What the run's view works on.
+struct RunViewParts {
+  QWidget& window;
+  ControlGroups& groups;
+  std::vector<QWidget*> options;  // the controls a run locks, in their order
+  CatalogController& catalog;     // locks its category menu with them
+  TbsSkinButton& pause;           // bsSkinButton11
+  TbsSkinButton& resume;          // bsSkinButton12
+  TbsSkinStatusPanel& status;
+  TbsSkinComboBox& afterRun;      // "转换完成后："
+  TbsSkinComboBox& threadCount;   // "同时转换的文件数："
+  TbsSkinComboBox& priority;      // "CPU利用方式："
+  const bool& threadMode;         // chkThreadMode
 };
 
 class WindowRunView : public RunView {
  public:
-  explicit WindowRunView(TForm1& form) : form_(form) {}
+  WindowRunView(const RunViewParts& parts, TForm1& form) : p_(parts), form_(form) {}
   QWidget* BoxParent() override;
   void SwitchGroup(ControlGroup group, bool on) override;
   void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
@@ -66,12 +111,41 @@ class WindowRunView : public RunView {
   QString ThreadCountText() const override;
   int PriorityIndex() const override;
   bool ThreadMode() const override;
-  QString OutputFolder() const override;
-  ExistingOutput ExistingOutputMode() const override;
-  void OpenOutputFolder() override;
+  void OpenOutputFolder() override;  // `Button20Click`
 
  private:
+  RunViewParts p_;
   TForm1& form_;
+};
+
+// An off-screen combo box: its items and the chosen one.
+struct OffScreenList {
+  QStringList Items;
+  int ItemIndex = -1;
+  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
+};
+
+// The preview's options that the window keeps off screen, and what the
+// preview reads of the window.
+class WindowPreviewOptions : public PreviewWindow {
+ public:
+  WindowPreviewOptions(const TForm1& form, const JobListModel& rows) : form_(form), rows_(rows) {}
+  bool HasSelectedRow() const override;
+  QWidget* ScreenControl() const override;
+  int VideoDriverIndex() const override { return cboVideoDriver.ItemIndex; }
+  int AudioDriverIndex() const override { return cboAudioDriver.ItemIndex; }
+  bool OpenPaused() const override { return chkOpenPaused; }
+  bool StayOnTop() const override { return chkStayOnTop; }
+
+  OffScreenList cboScreens;
+  OffScreenList cboVideoDriver;
+  OffScreenList cboAudioDriver;
+  bool chkOpenPaused = true;
+  bool chkStayOnTop = false;
+
+ private:
+  const TForm1& form_;
+  const JobListModel& rows_;
 };
 
 }  // namespace orbanu

@@ -1,12 +1,6 @@
 #include "app/program_windows.h"
 
-#include <QLineEdit>
-
 #include "app/dialogs/about_box.h"
-#include "catalog/tables/job_columns.h"
-#include "job_rows/job_list_model.h"
-#include "platform/controls/skin_check_radio_box.h"
-#include "platform/paths.h"
 #include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -15,15 +9,7 @@ namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
 SettingsDialogLinks SettingsDialogLinksOf(TForm1& form1, TForm5& form5) {
-  return {form1.Job,
-          [&form1] { return form1.Video_OutPut_Folder_Edit->text(); },
-          [&form5] { return form5.bsSkinCheckRadioBox3->Checked(); },
-          [&form1] {
-            std::vector<std::string> names;
-            for (int i = 0; i < form1.jobList->Count(); ++i)
-              names.push_back(PathBytes(form1.jobList->Cell(i, colOutputName)));
-            return names;
-          }};
+  return {form1.WorkingFields(), form1.Outputs(), [&form5] { return form5.OverwritesExisting(); }};
 }
 
 }  // namespace
@@ -34,8 +20,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
       form5_(std::make_unique<TForm5>(services.settings, services.engine, form1_.get())),
       form6_(std::make_unique<TForm6>(SettingsDialogLinksOf(*form1_, *form5_), services.desktop,
                                       form1_.get())) {
-  form1_->Form2 = form2_.get();
-  form1_->Form5 = form5_.get();
+  form1_->SetDialogs(form2_.get(), form5_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   form1_->ShowThreadCount(form5_->ThreadCount());
 }

@@ -74,11 +74,10 @@ void CatalogController::ShowCategoryFormats() {
 }
 
 void CatalogController::PrepareForRow(int row) {
-  NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = job_.Settings().Video_AddFileName;
   JobSettings settings = job_.Settings();
   const int key = PrepareJobSettings(settings, catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
-                                     controls_.bsSkinOfficeComboBox1.ItemIndex(), TargetOf(controls_, std::move(claims)));
+                                     controls_.bsSkinOfficeComboBox1.ItemIndex(),
+                                     controls_.outputs.TargetBeside(row, settings.Video_AddFileName));
   job_.Assign(std::move(settings));
   job_.SetFormatKey(key);
 }
@@ -130,9 +129,7 @@ void CatalogController::FormatChosen() {
 
   const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.bsSkinOfficeComboBox1.Text()));
   if (!ext.empty()) {
-    NameClaims claims = ClaimsBesideRow(jobs_, row);
-    claims.inputPath = PathBytes(jobs_.Cell(row, 0));
-    const OutputTarget target = TargetOf(controls_, std::move(claims));
+    const OutputTarget target = controls_.outputs.TargetBeside(row, PathBytes(jobs_.Cell(row, 0)));
     // With no free name left the row keeps the name it had.
     const std::optional<std::string> renamed = OutputNameForFormatChange(
         target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims);

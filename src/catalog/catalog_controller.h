@@ -19,6 +19,7 @@
 #include "catalog/rules/format_codes.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/output_name.h"
+#include "job_rows/output_place.h"
 
 namespace orbanu {
 
@@ -39,8 +40,7 @@ struct CatalogControls {
   TbsSkinComboBox& bsSkinComboBox4;                // aspect mode
   TbsSkinComboBox& bsSkinComboBox9;                // frame rate
   TbsSkinComboBox& bsSkinComboBox10;               // sample rate
-  std::function<QString()> outputFolder;           // text of Video_OutPut_Folder_Edit
-  std::function<ExistingOutput()> existingOutput;  // "输出文件存在时："
+  const OutputPlace& outputs;                      // folder, mode and the rows' claims
   std::function<void()> focusJobList;              // ends an in-place rename
 };
 

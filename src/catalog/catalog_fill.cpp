@@ -46,11 +46,6 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
   return selectors;
 }
 
-OutputTarget TargetOf(const CatalogControls& c, NameClaims claims) {
-  return {c.outputFolder ? PathBytes(c.outputFolder()) : std::string(),
-          c.existingOutput ? c.existingOutput() : ExistingOutput::Rename, std::move(claims)};
-}
-
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
   for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
     jobs.SetCell(row, column, PathText(text));

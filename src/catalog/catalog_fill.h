@@ -37,8 +37,6 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-OutputTarget TargetOf(const CatalogControls& controls, NameClaims claims);
-
 // Columns 11 to 24 of the row from the settings.
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
 

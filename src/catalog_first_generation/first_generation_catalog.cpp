@@ -61,9 +61,7 @@ void FirstGenerationCatalog::ShowCategoryFormats() {
 void FirstGenerationCatalog::ApplyChosenFormat() {
   const int row = jobs_.SelectedRow();
   const int key = CurrentKey();
-  NameClaims claims = ClaimsBesideRow(jobs_, row);
-  claims.inputPath = job_.Settings().Video_AddFileName;
-  const OutputTarget target = TargetOf(controls_, std::move(claims));
+  const OutputTarget target = controls_.outputs.TargetBeside(row, job_.Settings().Video_AddFileName);
 
   job_.SetFormatKey(key);
   JobSettings settings = job_.Settings();
@@ -80,7 +78,7 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
 
   // The row's name follows its new container; with no free name the row
   // keeps everything it had.
-  NameClaims rowClaims = ClaimsBesideRow(jobs_, row);
+  NameClaims rowClaims = controls_.outputs.ClaimsBeside(row);
   rowClaims.inputPath = PathBytes(jobs_.Cell(row, 0));
   const std::string rowName = PathBytes(jobs_.Cell(row, colOutputName));
   const std::optional<std::string> renamed = OutputNameForFormatChange(

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "jobs/add_report.h"
+#include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
 #include "jobs/rename_rule.h"
@@ -128,8 +129,8 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   view_.ShowPlaceholder(false);
   AppendJob(NewJobRow(facts, output, job.settings), input, output);
   // The new input may be the output of a row added before.
-  const QString folder = view_.OutputFolder();
-  MoveOutputsOffInputs(rows_, folder, view_.ExistingOutputMode(), [&](int row) {
+  const QString& folder = services_.outputs.Folder();
+  MoveOutputsOffInputs(rows_, folder, services_.outputs.Mode(), [&](int row) {
     slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName)));
   });
   view_.SwitchJobGroups(true);

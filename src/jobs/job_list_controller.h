@@ -16,12 +16,14 @@ class AddReport;
 class DesktopServices;
 class IConversionEngine;
 class LogMemo;
+class OutputPlace;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
   LogMemo& log;  // `mmoLog`
+  const OutputPlace& outputs;
 };
 
 class JobListController {

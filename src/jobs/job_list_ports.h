@@ -13,7 +13,6 @@
 
 #include "catalog/tables/job_settings.h"
 #include "catalog/rules/format_codes.h"
-#include "catalog/rules/output_name.h"
 
 class QTableView;
 class QWidget;
@@ -69,8 +68,6 @@ class JobListView {
   virtual std::optional<QString> ChooseFolder() = 0;
   // The chosen folder's files as the add takes them (`ListBox1`).
   virtual void ShowFolderFiles(const QStringList& files) = 0;
-  virtual QString OutputFolder() const = 0;
-  virtual ExistingOutput ExistingOutputMode() const = 0;  // "输出文件存在时："
   // Delete, Rename, Clear and Start together; Add on.
   virtual void SwitchJobGroups(bool on) = 0;
   virtual void SwitchAddOn() = 0;

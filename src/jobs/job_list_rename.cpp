@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/rename_edit.h"
 #include "jobs/rename_rule.h"
@@ -77,7 +78,7 @@ void JobListController::RenameExit() {
   request.typed = edit.text();
   // The job's own format, which the chooser shows while the job is selected.
   request.extension = catalog_.OutputExtensionOf(rows_.Cell(row, colCategoryCode));
-  request.outputFolder = view_.OutputFolder();
+  request.outputFolder = services_.outputs.Folder();
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)
     if (i != row) request.otherNames << rows_.Cell(i, colOutputName);

@@ -19,7 +19,17 @@ namespace orbanu {
 
 RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services,
                              RunView& view)
-    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {}
+    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {
+  services_.engine.OnProgress = [this](const TProgressInfo& info) { Progress(info); };
+  services_.engine.OnTerminate = [this](const TTerminateInfo& info) { Terminate(info); };
+}
+
+RunController::~RunController() { Detach(); }
+
+void RunController::Detach() {
+  services_.engine.OnProgress = nullptr;
+  services_.engine.OnTerminate = nullptr;
+}
 
 void RunController::Start() {
   std::vector<JobId> jobs;
@@ -55,8 +65,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
   IConversionEngine& engine = services_.engine;
   engine.ClearTasks();
   // Files may have appeared, or the folder changed, since the names were given.
-  const QString folder = view_.OutputFolder();
-  const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, folder, view_.ExistingOutputMode());
+  const OutputPlace& outputs = services_.outputs;
+  const std::vector<int> unnamed = MoveOutputsOffInputs(rows_, outputs.Folder(), outputs.Mode());
   if (!unnamed.empty()) {
     const int row = unnamed.front();
     services_.desktop.Warning(view_.BoxParent(), product::kTitle,
@@ -94,7 +104,7 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
       continue;
     }
     TOutputOptions handed = EngineOutputOf(output);
-    const QString path = OutputPathOf(folder, rows_.Row(row));
+    const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
     if (!engine.SetOutputFile(task, PathBytes(path), handed)) {
       fail(row, QStringLiteral("***Cannot do convert, error: "));
       engine.RemoveTask(task);
@@ -239,8 +249,7 @@ void RunController::ShutDown() { services_.desktop.PowerOff(); }
 void RunController::LivePreviewClicked(bool checked) { services_.engine.SetPreview(checked); }
 
 void RunController::DetachAndStop() {
-  services_.engine.OnProgress = nullptr;
-  services_.engine.OnTerminate = nullptr;
+  Detach();
   services_.engine.Stop(true);
 }
 

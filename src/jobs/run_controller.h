@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "job_rows/job_list_model.h"
+#include "job_rows/output_place.h"
 #include "jobs/run_view.h"
 #include "platform/media/engine_records.h"
 
@@ -24,11 +25,15 @@ struct RunServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
   LogMemo& log;  // `mmoLog`
+  const OutputPlace& outputs;
 };
 
 class RunController {
  public:
+  // Attaches the engine's progress and end notices, until DetachAndStop or
+  // the controller goes.
   RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunView& view);
+  ~RunController();
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
 
@@ -67,6 +72,7 @@ class RunController {
   // from; -1 when the notice belongs to an earlier run or the job is gone.
   int RowOfTask(int taskIndex) const;
   void EndRun();
+  void Detach();
 
   JobListModel& rows_;
   JobSlots& slots_;

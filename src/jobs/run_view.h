@@ -28,8 +28,6 @@ class RunView {
   virtual int PriorityIndex() const = 0;             // "CPU利用方式："
   // `chkThreadMode`: Stop and Pause come on with a run.
   virtual bool ThreadMode() const = 0;
-  virtual QString OutputFolder() const = 0;
-  virtual ExistingOutput ExistingOutputMode() const = 0;  // "输出文件存在时："
   virtual void OpenOutputFolder() = 0;                    // `Button20Click`
 };
 

@@ -151,6 +151,8 @@ void TForm5::bsSkinCheckRadioBox7Click() {
 
 void TForm5::bsSkinCheckRadioBox8Click() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
 
+bool TForm5::OverwritesExisting() const { return bsSkinCheckRadioBox3->Checked(); }
+
 int TForm5::ThreadCount() const {
   if (!bsSkinCheckRadioBox7->Checked()) return 1;
   bool number = false;

@@ -40,6 +40,8 @@ class TForm5 : public QDialog {
   // How many files a run converts at once: the number in the thread-count
   // box (1 when it is none) while the multi-thread box is checked, else 1.
   int ThreadCount() const;
+  // "直接覆盖输出文件" is checked.
+  bool OverwritesExisting() const;
   // The options the controls show.
   OptionsValues Values() const;
 

@@ -95,7 +95,7 @@ void PreviewController::ResetSlider() { controls_.bsSkinSlider1.SetValue(0); }
 // ---- opening and the transport buttons
 
 void PreviewController::OpenInPanel() {
-  const bool paused = services_.openPaused ? services_.openPaused() : true;
+  const bool paused = !services_.window || services_.window->OpenPaused();
   if (!player_.Open(PathBytes(fileName_), controls_.Panel6, paused)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
 }
 
@@ -104,9 +104,9 @@ void PreviewController::OpenFile() {
     log_.Add(QString::fromStdString(player_.LastErrMsg()));
     return;
   }
-  screenControl_ = services_.screenControl ? services_.screenControl() : controls_.Panel6;
-  const int video = services_.videoDriverIndex ? services_.videoDriverIndex() : 0;
-  const int audio = services_.audioDriverIndex ? services_.audioDriverIndex() : 0;
+  screenControl_ = services_.window ? services_.window->ScreenControl() : controls_.Panel6;
+  const int video = services_.window ? services_.window->VideoDriverIndex() : 0;
+  const int audio = services_.window ? services_.window->AudioDriverIndex() : 0;
   player_.VideoDriver = video == 1 ? TVideoDriver::vdDirectDraw : video == 2 ? TVideoDriver::vdGDI : TVideoDriver::vdDefault;
   player_.AudioDriver = audio == 1 ? TAudioDriver::adDirectSound : audio == 2 ? TAudioDriver::adWaveOut : TAudioDriver::adDefault;
   OpenInPanel();
@@ -125,7 +125,7 @@ void PreviewController::Pause() {
 }
 
 void PreviewController::Rewind() {
-  if (!services_.hasSelectedRow || !services_.hasSelectedRow()) return;
+  if (!services_.window || !services_.window->HasSelectedRow()) return;
   player_.Stop(true);
   OpenInPanel();
   FocusList();
@@ -239,7 +239,7 @@ void PreviewController::StateChanged(TPlayState state) {
   switch (state) {
     case TPlayState::psPlay:
     case TPlayState::psResume:
-      if (services_.stayOnTop && services_.stayOnTop()) SetStayOnTop(true);
+      if (services_.window && services_.window->StayOnTop()) SetStayOnTop(true);
       break;
     case TPlayState::psPause:
     case TPlayState::psStep:

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "platform/player/ff_player.h"
@@ -39,17 +38,26 @@ struct PreviewControls {
   QWidget* window = nullptr;     // the main window
 };
 
-// What the pane uses of the main window besides its controls.
+// What the pane reads of the main window besides its controls; the main
+// window implements it, tests with a small fake.
+class PreviewWindow {
+ public:
+  virtual ~PreviewWindow() = default;
+  virtual bool HasSelectedRow() const = 0;     // lvFiles has a selected row
+  virtual QWidget* ScreenControl() const = 0;  // named by cboScreens; may give null
+  virtual int VideoDriverIndex() const = 0;    // cboVideoDriver
+  virtual int AudioDriverIndex() const = 0;    // cboAudioDriver
+  virtual bool OpenPaused() const = 0;         // chkOpenPaused
+  virtual bool StayOnTop() const = 0;          // chkStayOnTop
+};
+
+// What the pane uses of the main window besides its controls. Without a
+// window a file opens paused in Panel6 and no row counts as selected.
 struct PreviewServices {
   DesktopServices* desktop = nullptr;
   SettingsFile* settings = nullptr;
   FolderDialog* folderDialog = nullptr;  // `bsSkinSelectDirectoryDialog2`
-  std::function<bool()> hasSelectedRow;  // lvFiles has a selected row
-  std::function<QWidget*()> screenControl;  // named by cboScreens; may give null
-  std::function<int()> videoDriverIndex;    // cboVideoDriver, cboAudioDriver
-  std::function<int()> audioDriverIndex;
-  std::function<bool()> openPaused;   // chkOpenPaused
-  std::function<bool()> stayOnTop;    // chkStayOnTop
+  const PreviewWindow* window = nullptr;
 };
 
 // An off-screen stream list (`cboVideo`, `cboAudio`, `cboSubtitle`).

@@ -1,7 +1,8 @@
 #pragma once
 // The output folder: read at start-up, chosen with "浏览", stored, and
-// opened in the file manager. The main window keeps the folder in its edit
-// and in `FileOutPutPath`; these functions do the work behind its handlers.
+// opened in the file manager. The main window shows the folder in its edit,
+// which the place outputs go follows; these functions do the work behind
+// its handlers.
 
 #include <QString>
 

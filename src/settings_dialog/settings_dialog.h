@@ -27,6 +27,7 @@ class QTabWidget;
 namespace orbanu {
 
 class DesktopServices;
+class OutputPlace;
 class TbsSkinButton;
 class TbsSkinComboBox;
 class TbsSkinOfficeComboBox;
@@ -35,9 +36,8 @@ class TbsSkinOfficeComboBox;
 // writes, and what it reads of the main window and of the Options dialog.
 struct SettingsDialogLinks {
   WorkingJob& Job;  // the main window's "Video_" fields and format key
-  std::function<QString()> outputFolder;      // text of Video_OutPut_Folder_Edit
+  const OutputPlace& outputs;  // the output folder and the names the job rows hold
   std::function<bool()> overwriteExisting;    // "直接覆盖输出文件" is checked
-  std::function<std::vector<std::string>()> jobOutputNames;  // names the job rows hold
 };
 
 class TForm6 : public QDialog {

@@ -38,10 +38,10 @@ void TForm6::Button18Click() {
 int TForm6::PrepareDefaults(JobSettings& settings) const {
   // The names the job rows hold and the input file itself are taken.
   NameClaims claims;
-  if (links_.jobOutputNames) claims.otherRowNames = links_.jobOutputNames();
+  claims.otherRowNames = links_.outputs.ClaimsBeside(-1).otherRowNames;
   claims.inputPath = settings.Video_AddFileName;
   const bool overwrite = links_.overwriteExisting && links_.overwriteExisting();
-  const OutputTarget target{links_.outputFolder ? PathBytes(links_.outputFolder()) : std::string(),
+  const OutputTarget target{PathBytes(links_.outputs.Folder()),
                             overwrite ? ExistingOutput::Overwrite : ExistingOutput::Rename,
                             std::move(claims)};
   // No reset first: what an entry leaves keeps its earlier value; and every

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "settings/settings_file.h"
+#include "app/window_probe.h"
 #include "platform/skins/skin_store.h"
+#include "settings/settings_file.h"
 #include "support/fake_engine.h"
 #include "support/program_folder_fixture.h"
 
@@ -27,6 +28,8 @@ class MainWindowFixture : public ProgramFolderFixture {
         MainWindowServices{engine_, desktop_, *settings_, skins_, logger, notices});
     return *form_;
   }
+
+  WindowProbe Probe() { return WindowProbe(*form_); }
 
   static QString DefaultOut() { return QDir::homePath() + QStringLiteral("/Orbanu视频软件/输出"); }
 

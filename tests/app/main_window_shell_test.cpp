@@ -26,6 +26,7 @@ using ShellTest = MainWindowFixture;
 
 TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   const QString help = "OpenFileOrAddress " + dir_.filePath("program") + "/help.chm";
   const QString web = "OpenFileOrAddress https://www.example.com/";
   struct Case {
@@ -33,17 +34,17 @@ TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
     QString call;
   };
   const Case cases[] = {
-      {[&] { form.N15->trigger(); }, help},
+      {[&] { probe.Action("N15")->trigger(); }, help},
       {[&] { form.Button1Click(); }, help},
-      {[&] { form.N19->trigger(); }, web},
-      {[&] { form.bsSkinButton24->click(); }, web},
+      {[&] { probe.Action("N19")->trigger(); }, web},
+      {[&] { probe.Find<TbsSkinButton>("bsSkinButton24")->click(); }, web},
   };
   for (const Case& c : cases) {
     desktop_.calls.clear();
     c.run();
     EXPECT_EQ(desktop_.calls, QStringList{c.call});
   }
-  EXPECT_EQ(form.N15->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(probe.Action("N15")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
@@ -60,20 +61,21 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
       {std::nullopt, chosen},  // the dialog now opens on the folder confirmed
   };
   TForm1& form = Create();
+  const WindowProbe probe(form);
   for (const Case& c : cases) {
     desktop_.folderAnswers = {c.answer};
     desktop_.calls.clear();
-    form.bsSkinButton5->click();
+    probe.Find<QPushButton>("bsSkinButton5")->click();
     ASSERT_EQ(desktop_.calls.size(), 1);
     EXPECT_TRUE(desktop_.calls[0].startsWith("SelectFolder 选择输出目录")) << desktop_.calls[0].toStdString();
-    EXPECT_EQ(form.Video_OutPut_Folder_Edit->text(), c.folder);
-    EXPECT_EQ(form.FileOutPutPath, c.folder);
+    EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), c.folder);
+    EXPECT_EQ(form.Outputs().Folder(), c.folder);
     EXPECT_TRUE(IniContent().contains(("OutPath=" + c.folder + "\n").toUtf8()));
   }
   EXPECT_EQ(desktop_.calls[0].toStdString(), ("SelectFolder 选择输出目录 | " + chosen).toStdString());
 
   desktop_.calls.clear();
-  form.bsSkinButton6->click();  // "打开"
+  probe.Find<QPushButton>("bsSkinButton6")->click();  // "打开"
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
 }
 
@@ -92,7 +94,7 @@ TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
       dialog->SetSkinIndex(c.confirm ? c.skin : 2);
       c.confirm ? dialog->accept() : dialog->reject();
     });
-    form.bsSkinButton9->click();
+    WindowProbe(form).Find<TbsSkinButton>("bsSkinButton9")->click();
     EXPECT_EQ(skins_.SkinIndex(), c.skin);
     EXPECT_TRUE(IniContent().contains(QByteArray("SetSkin=") + QByteArray::number(c.skin)));
   }
@@ -102,20 +104,21 @@ TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
   NoticeQueue notices;
   TFFLogger logger(notices);
   TForm1& form = Create(&logger, &notices);
+  const WindowProbe probe(form);
   ASSERT_TRUE(engine_.OnProgress && engine_.OnTerminate && logger.OnLog);
   // The stop logs; that line still reaches the log.
   engine_.duringStop = [&] { logger.Log(TLogLevel::llInfo, "stopping the workers"); };
 
-  form.N4->trigger();  // "退出"
+  probe.Action("N4")->trigger();  // "退出"
 
   ASSERT_FALSE(engine_.calls.isEmpty());
   EXPECT_EQ(engine_.calls.last(), "Stop wait=1 progress=0 terminate=0");
   EXPECT_FALSE(engine_.OnProgress);
   EXPECT_FALSE(engine_.OnTerminate);
   EXPECT_FALSE(logger.OnLog);
-  ASSERT_FALSE(form.mmoLog.Lines().isEmpty());
-  EXPECT_TRUE(form.mmoLog.Lines().last().endsWith("stopping the workers"))
-      << form.mmoLog.Lines().join("\n").toStdString();
+  ASSERT_FALSE(probe.mmoLog().Lines().isEmpty());
+  EXPECT_TRUE(probe.mmoLog().Lines().last().endsWith("stopping the workers"))
+      << probe.mmoLog().Lines().join("\n").toStdString();
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
 }
@@ -133,17 +136,18 @@ bool InSight(const QWidget& widget) {
 TEST_F(ShellTest, TheJobListElidesLongPathsInTheMiddle) {
   TForm1& form = Create();
   // The file name at the end of a long input path stays in view.
-  EXPECT_EQ(form.lvFiles->textElideMode(), Qt::ElideMiddle);
+  EXPECT_EQ(WindowProbe(form).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   form.show();
   form.activateWindow();
   test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 5000);
   ASSERT_EQ(QApplication::activeWindow(), &form);
-  for (int page = form.bsSkinPageControl1->count() - 1; page >= 0; --page) {
-    form.bsSkinPageControl1->setCurrentIndex(page);
+  for (int page = probe.Find<QTabWidget>("bsSkinPageControl1")->count() - 1; page >= 0; --page) {
+    probe.Find<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(page);
     for (QWidget* w : form.findChildren<QWidget*>()) {
       if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
         EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
@@ -151,12 +155,12 @@ TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
     }
   }
   // Tab from the format chooser goes to a control the user sees.
-  form.bsSkinOfficeComboBox1->setFocus(Qt::TabFocusReason);
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->setFocus(Qt::TabFocusReason);
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(form.bsSkinOfficeComboBox1, &tab);
+  QApplication::sendEvent(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"), &tab);
   QWidget* next = QApplication::focusWidget();
   ASSERT_NE(next, nullptr);
-  EXPECT_NE(next, form.bsSkinOfficeComboBox1);
+  EXPECT_NE(next, probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"));
   EXPECT_TRUE(InSight(*next)) << next->objectName().toStdString();
 }
 

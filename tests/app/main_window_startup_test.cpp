@@ -37,16 +37,17 @@ std::string Text(const QRect& r) {
 
 TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   EXPECT_EQ(form.windowTitle().toStdString(), "OrbanuiPhone视频转换器");
   EXPECT_EQ(form.size(), QSize(871, 515));
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(form.bsSkinPageControl1->count(), 6);
-  EXPECT_EQ(form.bsSkinPageControl1->currentIndex(), 0);
-  EXPECT_TRUE(form.bsSkinPanel5->isVisibleTo(&form)) << "the placeholder covers the empty list";
+  EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->count(), 6);
+  EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->currentIndex(), 0);
+  EXPECT_TRUE(probe.Find<QFrame>("bsSkinPanel5")->isVisibleTo(&form)) << "the placeholder covers the empty list";
 
   // The job list's header: seven columns shown, the option columns hidden.
-  const QHeaderView* header = form.lvFiles->horizontalHeader();
+  const QHeaderView* header = probe.Find<QTableView>("lvFiles")->horizontalHeader();
   ASSERT_EQ(header->count(), 25);
   const std::pair<int, int> shown[] = {{0, 80}, {1, 70}, {2, 70}, {3, 80}, {4, 70}, {6, 80}, {7, 80}};
   for (const auto& [column, width] : shown) {
@@ -54,11 +55,12 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
     EXPECT_EQ(header->sectionSize(column), width) << column;
   }
   for (int column : {5, 8, 16, 24}) EXPECT_TRUE(header->isSectionHidden(column)) << column;
-  EXPECT_EQ(form.jobList->headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
+  EXPECT_EQ(probe.jobList().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   struct Expect {
     ControlGroup group;
     bool on;
@@ -71,9 +73,9 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
       {ControlGroup::Pause, false, 7, 6},    {ControlGroup::Resume, false, 9, 8},
   };
   for (const Expect& e : groups) {
-    const auto& m = form.Groups.MembersOf(e.group);
+    const auto& m = probe.Groups().MembersOf(e.group);
     const int g = static_cast<int>(e.group);
-    EXPECT_EQ(form.Groups.IsOn(e.group), e.on) << g;
+    EXPECT_EQ(probe.Groups().IsOn(e.group), e.on) << g;
     for (QAction* item : m.menuItems) EXPECT_EQ(item->isEnabled(), e.on) << item->text().toStdString();
     if (m.speedButton) {
       EXPECT_EQ(m.speedButton->isEnabled(), e.on) << g;
@@ -81,67 +83,72 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
     if (e.greyedPicture >= 0) {
       ASSERT_NE(m.skinnedButton, nullptr) << g;
       EXPECT_FALSE(m.skinnedButton->isEnabled()) << g;
-      EXPECT_EQ(m.skinnedButton->Glyph().cacheKey(), form.Image[e.greyedPicture].cacheKey()) << g;
-      EXPECT_NE(form.Image[e.enabledPicture].toImage(), form.Image[e.greyedPicture].toImage()) << g;
+      EXPECT_EQ(m.skinnedButton->Glyph().cacheKey(), probe.Image()[e.greyedPicture].cacheKey()) << g;
+      EXPECT_NE(probe.Image()[e.enabledPicture].toImage(), probe.Image()[e.greyedPicture].toImage()) << g;
     }
   }
-  EXPECT_TRUE(form.bsSkinMenuSpeedButton1->isEnabled());
+  EXPECT_TRUE(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton1")->isEnabled());
   // Moving, the shell's commands and the catalog belong to no group.
-  for (QAction* item : {form.N16, form.N17, form.N4, form.N15, form.N19, form.N5})
+  for (QAction* item : {probe.Action("N16"), probe.Action("N17"), probe.Action("N4"), probe.Action("N15"),
+                        probe.Action("N19"), probe.Action("N5")})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{form.bsSkinSpeedButton3, form.bsSkinSpeedButton4,
-                                                   form.bsSkinButton9, form.bsSkinButton24,
-                                                   form.bsSkinMenuSpeedButton2, form.bsSkinOfficeComboBox1})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           probe.Find<TbsSkinButton>("bsSkinSpeedButton3"), probe.Find<TbsSkinButton>("bsSkinSpeedButton4"),
+           probe.Find<TbsSkinButton>("bsSkinButton9"), probe.Find<TbsSkinButton>("bsSkinButton24"),
+           probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"),
+           probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")})
     EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
   // Switching a group on gives its button the enabled picture.
-  form.Groups.Switch(ControlGroup::Start, true);
-  EXPECT_TRUE(form.bsSkinButton2->isEnabled());
-  EXPECT_TRUE(form.N7->isEnabled());
-  EXPECT_EQ(form.bsSkinButton2->Glyph().cacheKey(), form.Image[5].cacheKey());
+  probe.Groups().Switch(ControlGroup::Start, true);
+  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton2")->isEnabled());
+  EXPECT_TRUE(probe.Action("N7")->isEnabled());
+  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton2")->Glyph().cacheKey(), probe.Image()[5].cacheKey());
 
   // The end of a run switches Delete off but leaves its speed button alone.
-  form.Groups.Switch(ControlGroup::Delete, true);
-  form.Groups.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
-  EXPECT_TRUE(form.bsSkinSpeedButton1->isEnabled());
-  EXPECT_FALSE(form.bsSkinButton7->isEnabled());
-  EXPECT_FALSE(form.N13->isEnabled());
-  EXPECT_EQ(form.bsSkinButton7->Glyph().cacheKey(), form.Image[14].cacheKey());
+  probe.Groups().Switch(ControlGroup::Delete, true);
+  probe.Groups().SwitchKeepingSpeedButton(ControlGroup::Delete, false);
+  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinSpeedButton1")->isEnabled());
+  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton7")->isEnabled());
+  EXPECT_FALSE(probe.Action("N13")->isEnabled());
+  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton7")->Glyph().cacheKey(), probe.Image()[14].cacheKey());
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   TForm1& form = Create();
-  EXPECT_EQ(form.Video_OutPut_Folder_Edit->text(), DefaultOut());
-  EXPECT_EQ(form.FileOutPutPath, DefaultOut());
+  const WindowProbe probe(form);
+  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
+  EXPECT_EQ(form.Outputs().Folder(), DefaultOut());
   EXPECT_TRUE(QFileInfo(DefaultOut()).isDir());
   EXPECT_EQ(IniContent().toStdString(),
             ("[OutPath]\nOutPath=" + DefaultOut() + "\n[Skin]\nSetSkin=0\n").toStdString());
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_TRUE(desktop_.boxes.empty());
 
-  for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(form.JobList->Slots().IsFree(slot)) << slot;
+  for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(probe.JobList().Slots().IsFree(slot)) << slot;
   EXPECT_FALSE(form.bsSkinSlider1_down_UP());
-  EXPECT_EQ(form.bsSkinImagesMenu1->ItemIndex(), 0);
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(form.Job.FormatKey(), 700);
-  EXPECT_EQ(form.OpenDialog1.filter.count('|'), 8) << "four entries";
-  EXPECT_EQ(form.OpenDialog2.filter, form.OpenDialog1.filter);
-  ASSERT_EQ(form.cboScreens.Items.size(), 19);
-  EXPECT_EQ(form.cboScreens.Text(), "Panel6");
-  EXPECT_EQ(form.cboScreens.Items.count("Panel6"), 2);
-  EXPECT_EQ(form.cboScreens.Items.at(14), "Panel6");
+  EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 0);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 0);
+  EXPECT_EQ(probe.Job().FormatKey(), 700);
+  EXPECT_EQ(probe.OpenDialog1().filter.count('|'), 8) << "four entries";
+  EXPECT_EQ(probe.OpenDialog2().filter, probe.OpenDialog1().filter);
+  ASSERT_EQ(probe.PreviewOptions().cboScreens.Items.size(), 19);
+  EXPECT_EQ(probe.PreviewOptions().cboScreens.Text(), "Panel6");
+  EXPECT_EQ(probe.PreviewOptions().cboScreens.Items.count("Panel6"), 2);
+  EXPECT_EQ(probe.PreviewOptions().cboScreens.Items.at(14), "Panel6");
 }
 
 TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   // A folder where the file should be: nothing can be written to it.
   ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
   TForm1& form = Create();
-  EXPECT_EQ(form.Video_OutPut_Folder_Edit->text(), DefaultOut());
+  const WindowProbe probe(form);
+  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   // The rest of the creation handler ran.
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
   EXPECT_FALSE(form.bsSkinSlider1_down_UP());
 }
 
@@ -169,6 +176,7 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
 // leading "!" for an item that starts disabled.
 TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   const struct {
     const char* title;
     bool visible;
@@ -180,7 +188,7 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
       {"功能", false, {"转换设置", "软件皮肤"}},
       {"帮助", true, {"帮助系统", "-", "官方网站", "关于软件"}},
   };
-  const QList<QAction*> bar = form.bsSkinMainMenuBar1->actions();
+  const QList<QAction*> bar = probe.Find<QMenuBar>("bsSkinMainMenuBar1")->actions();
   ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
   for (size_t m = 0; m < std::size(menus); ++m) {
     QAction* title = bar.at(static_cast<qsizetype>(m));
@@ -194,17 +202,20 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
     EXPECT_EQ(items.join(" | ").toStdString(), menus[m].items.join(" | ").toStdString());
   }
   QStringList add;
-  for (QAction* item : form.bsSkinPopupMenu1->actions()) add << item->text();
+  for (QAction* item : probe.Find<QMenu>("bsSkinPopupMenu1")->actions()) add << item->text();
   EXPECT_EQ(add, (QStringList{"添加一个文件", "添加多个文件", "添加整个目录"}));
-  EXPECT_EQ(form.bsSkinMenuSpeedButton1->menu(), form.bsSkinPopupMenu1);
+  EXPECT_EQ(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton1")->menu(),
+            probe.Find<QMenu>("bsSkinPopupMenu1"));
 }
 
 // Each selector of the settings tabs with the label beside it, its items
 // (none: the catalog fills it) and the item shown at start.
 TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   QStringList tabs;
-  for (int t = 0; t < form.bsSkinPageControl1->count(); ++t) tabs << form.bsSkinPageControl1->tabText(t);
+  for (int t = 0; t < probe.Find<QTabWidget>("bsSkinPageControl1")->count(); ++t)
+    tabs << probe.Find<QTabWidget>("bsSkinPageControl1")->tabText(t);
   EXPECT_EQ(tabs, (QStringList{"输出格式", "视频参数", "音频参数", "输出目录", "转换设置", "其他设置"}));
   QStringList oneToNineteen;
   for (int i = 1; i <= 19; ++i) oneToNineteen << QString::number(i);
@@ -215,20 +226,35 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
     QStringList items;
     QString shown;
   } rows[] = {
-      {form.bsSkinTabSheet1, "输出格式：", form.bsSkinMenuSpeedButton2, {}, {}},
-      {form.bsSkinTabSheet2, "视频分辨率：", form.bsSkinComboBox1, {}, {}},
-      {form.bsSkinTabSheet2, "视频比特率：", form.bsSkinComboBox2, {}, {}},
-      {form.bsSkinTabSheet2, "视频帧率：", form.bsSkinComboBox9, {}, {}},
-      {form.bsSkinTabSheet2, "视频缩放：", form.bsSkinComboBox4, {}, {}},
-      {form.bsSkinTabSheet3, "音频比特率：", form.bsSkinComboBox3, {}, {}},
-      {form.bsSkinTabSheet3, "音频采样率：", form.bsSkinComboBox10, {}, {}},
-      {form.bsSkinTabSheet4, "输出目录：", form.Video_OutPut_Folder_Edit, {}, {}},
-      {form.bsSkinTabSheet5, "转换完成后：", form.bsSkinComboBox5,
-       {"打开输出文件夹", "关闭计算机", "不进行任何操作"}, "打开输出文件夹"},
-      {form.bsSkinTabSheet5, "输出文件存在时：", form.bsSkinComboBox6, {"直接覆盖", "自动重命名"}, "自动重命名"},
-      {form.bsSkinTabSheet5, "同时转换的文件数：", form.bsSkinComboBox7, oneToNineteen, "1"},
-      {form.bsSkinTabSheet5, "CPU利用方式：", form.bsSkinComboBox8,
-       {"系统空闲时", "最低优先级", "较低优先级", "正常优先级"}, "正常优先级"},
+      {probe.Find<QWidget>("bsSkinTabSheet1"),
+       "输出格式：",
+       probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"),
+       {},
+       {}},
+      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频分辨率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox1"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频比特率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox2"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频帧率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox9"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频缩放：", probe.Find<TbsSkinComboBox>("bsSkinComboBox4"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet3"), "音频比特率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox3"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet3"), "音频采样率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox10"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet4"), "输出目录：", probe.Find<QLineEdit>("Video_OutPut_Folder_Edit"), {}, {}},
+      {probe.Find<QWidget>("bsSkinTabSheet5"),
+       "转换完成后：",
+       probe.Find<TbsSkinComboBox>("bsSkinComboBox5"),
+       {"打开输出文件夹", "关闭计算机", "不进行任何操作"},
+       "打开输出文件夹"},
+      {probe.Find<QWidget>("bsSkinTabSheet5"),
+       "输出文件存在时：",
+       probe.Find<TbsSkinComboBox>("bsSkinComboBox6"),
+       {"直接覆盖", "自动重命名"},
+       "自动重命名"},
+      {probe.Find<QWidget>("bsSkinTabSheet5"), "同时转换的文件数：", probe.Find<TbsSkinComboBox>("bsSkinComboBox7"),
+       oneToNineteen, "1"},
+      {probe.Find<QWidget>("bsSkinTabSheet5"),
+       "CPU利用方式：",
+       probe.Find<TbsSkinComboBox>("bsSkinComboBox8"),
+       {"系统空闲时", "最低优先级", "较低优先级", "正常优先级"},
+       "正常优先级"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.label);
@@ -247,18 +273,21 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
     }
   }
   QStringList folderButtons;
-  for (QPushButton* b : {form.bsSkinButton5, form.bsSkinButton6}) folderButtons << b->text();
+  for (QPushButton* b : {probe.Find<QPushButton>("bsSkinButton5"), probe.Find<QPushButton>("bsSkinButton6")})
+    folderButtons << b->text();
   EXPECT_EQ(folderButtons, (QStringList{"浏览", "打开"}));
-  EXPECT_TRUE(form.Video_OutPut_Folder_Edit->isReadOnly());
-  EXPECT_EQ(form.bsSkinCheckRadioBox8->text(), "转换时进行实时视频预览");
-  EXPECT_FALSE(form.bsSkinCheckRadioBox8->Checked());
-  EXPECT_TRUE(form.bsSkinTabSheet6->isAncestorOf(form.bsSkinCheckRadioBox8));
+  EXPECT_TRUE(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->isReadOnly());
+  EXPECT_EQ(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->text(), "转换时进行实时视频预览");
+  EXPECT_FALSE(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->Checked());
+  EXPECT_TRUE(
+      probe.Find<QWidget>("bsSkinTabSheet6")->isAncestorOf(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")));
 }
 
 // The regions at their places in the client area, and the buttons of the
 // tool bar from left to right.
 TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   // Shown and skinned, as the user sees it.
   form.show();
   QApplication::processEvents();
@@ -266,11 +295,15 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
     QWidget* region;
     QRect place;  // in the client area
   } regions[] = {
-      {form.bsSkinMainMenuBar1, {0, 0, 871, 22}},   {form.bsSkinToolBar2, {0, 22, 871, 89}},
-      {form.bsSkinPanel1, {4, 121, 575, 227}},      {form.bsSkinPanel5, {4, 121, 574, 228}},
-      {form.bsSkinPanel3, {586, 121, 271, 227}},    {form.Panel6, {595, 149, 251, 136}},
-      {form.bsSkinPageControl1, {4, 355, 575, 112}}, {form.bsSkinPanel7, {585, 358, 272, 108}},
-      {form.bsSkinStatusBar1, {0, 480, 871, 35}},
+      {probe.Find<QMenuBar>("bsSkinMainMenuBar1"), {0, 0, 871, 22}},
+      {probe.Find<QFrame>("bsSkinToolBar2"), {0, 22, 871, 89}},
+      {probe.Find<QFrame>("bsSkinPanel1"), {4, 121, 575, 227}},
+      {probe.Find<QFrame>("bsSkinPanel5"), {4, 121, 574, 228}},
+      {probe.Find<QGroupBox>("bsSkinPanel3"), {586, 121, 271, 227}},
+      {probe.Find<VideoPanel>("Panel6"), {595, 149, 251, 136}},
+      {probe.Find<QTabWidget>("bsSkinPageControl1"), {4, 355, 575, 112}},
+      {probe.Find<QFrame>("bsSkinPanel7"), {585, 358, 272, 108}},
+      {probe.Find<QFrame>("bsSkinStatusBar1"), {0, 480, 871, 35}},
   };
   for (const auto& r : regions) {
     const QRect place(r.region->mapTo(&form, QPoint()), r.region->size());
@@ -278,7 +311,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   }
   // Every menu's title fits on the bar; none is folded away behind the
   // bar's overflow button.
-  QMenuBar* bar = form.bsSkinMainMenuBar1;
+  QMenuBar* bar = probe.Find<QMenuBar>("bsSkinMainMenuBar1");
   for (QAction* title : bar->actions()) {
     if (!title->isVisible()) continue;
     const QRect at = bar->actionGeometry(title);
@@ -290,15 +323,18 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
     QWidget* control;
     QSize size;
   } sizes[] = {
-      {form.lvFiles, {540, 173}},        {form.bsSkinMenuSpeedButton2, {115, 57}},
-      {form.bsSkinOfficeComboBox1, {318, 56}}, {form.bsSkinButton2, {130, 85}},
-      {form.bsSkinButton10, {93, 36}},   {form.bsSkinButton12, {93, 37}},
+      {probe.Find<QTableView>("lvFiles"), {540, 173}},
+      {probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"), {115, 57}},
+      {probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"), {318, 56}},
+      {probe.Find<TbsSkinButton>("bsSkinButton2"), {130, 85}},
+      {probe.Find<TbsSkinButton>("bsSkinButton10"), {93, 36}},
+      {probe.Find<TbsSkinButton>("bsSkinButton12"), {93, 37}},
   };
   for (const auto& s : sizes) EXPECT_EQ(s.control->size(), s.size) << s.control->objectName().toStdString();
 
   // Left to right, as far as the user sees them.
   QList<QWidget*> shown;
-  for (QWidget* w : form.bsSkinToolBar2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (QWidget* w : probe.Find<QFrame>("bsSkinToolBar2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (w->isVisibleTo(&form)) shown << w;
   std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   QStringList order;
@@ -306,35 +342,39 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   EXPECT_EQ(order.join(" ").toStdString(),
             "bsSkinMenuSpeedButton1 bsSkinButton7 bsSkinButton8 bsSkinBevel1 bsSkinButton9 bsSkinButton24");
   for (QWidget* w : shown) {
-    if (w == form.bsSkinBevel1) continue;
+    if (w == probe.Find<QFrame>("bsSkinBevel1")) continue;
     EXPECT_EQ(w->size(), QSize(79, 76)) << w->objectName().toStdString();
   }
   for (int i = 1; i < shown.size(); ++i)
     EXPECT_LE(shown[i - 1]->geometry().right(), shown[i]->x()) << "no overlap";
-  EXPECT_FALSE(form.bsSkinButton19->isVisibleTo(&form));
+  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton19")->isVisibleTo(&form));
 
   QStringList listButtons;
-  for (TbsSkinButton* b : {form.bsSkinSpeedButton1, form.bsSkinSpeedButton2, form.bsSkinSpeedButton3,
-                           form.bsSkinSpeedButton4, form.bsSkinSpeedButton5})
+  for (TbsSkinButton* b :
+       {probe.Find<TbsSkinButton>("bsSkinSpeedButton1"), probe.Find<TbsSkinButton>("bsSkinSpeedButton2"),
+        probe.Find<TbsSkinButton>("bsSkinSpeedButton3"), probe.Find<TbsSkinButton>("bsSkinSpeedButton4"),
+        probe.Find<TbsSkinButton>("bsSkinSpeedButton5")})
     listButtons << b->text();
   EXPECT_EQ(listButtons, (QStringList{"删除", "清空", "下移", "上移", "重命名"}));
   QStringList runButtons;
-  for (TbsSkinButton* b : {form.bsSkinButton2, form.bsSkinButton10, form.bsSkinButton11, form.bsSkinButton12})
+  for (TbsSkinButton* b : {probe.Find<TbsSkinButton>("bsSkinButton2"), probe.Find<TbsSkinButton>("bsSkinButton10"),
+                           probe.Find<TbsSkinButton>("bsSkinButton11"), probe.Find<TbsSkinButton>("bsSkinButton12")})
     runButtons << b->text();
   EXPECT_EQ(runButtons, (QStringList{"开始转换", "停止", "暂停", "继续"}));
-  EXPECT_TRUE(form.bsSkinButton11->isVisibleTo(&form));
-  EXPECT_FALSE(form.bsSkinButton12->isVisibleTo(&form));
-  EXPECT_EQ(form.bsSkinButton11->geometry(), form.bsSkinButton12->geometry())
+  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form));
+  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&form));
+  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton11")->geometry(),
+            probe.Find<TbsSkinButton>("bsSkinButton12")->geometry())
       << "暂停 and 继续 share one place";
 
   // The preview's picture buttons, left to right, with their tips.
   QStringList tips;
   for (int i = 1; i <= 6; ++i) {
-    TbsSkinButton* b = form.bsSkinLinkImage[static_cast<size_t>(i)];
-    EXPECT_TRUE(form.bsSkinPanel3->isAncestorOf(b));
+    TbsSkinButton* b = probe.LinkImage(i);
+    EXPECT_TRUE(probe.Find<QGroupBox>("bsSkinPanel3")->isAncestorOf(b));
     EXPECT_TRUE(b->isVisibleTo(&form)) << i;
     if (i > 1) {
-      EXPECT_LT(form.bsSkinLinkImage[static_cast<size_t>(i - 1)]->x(), b->x()) << i;
+      EXPECT_LT(probe.LinkImage(i - 1)->x(), b->x()) << i;
     }
     tips << b->toolTip();
   }

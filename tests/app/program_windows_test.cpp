@@ -38,12 +38,12 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
              "\n[Skin]\nSetSkin=0\n[Options]\nThread_Count=0\nAfter_Done=0\n"
              "Thread_Priority=3\nOverwrite_File=1\nShow_Preview=0\n")
                 .toStdString());
-  EXPECT_EQ(windows.Form1().Form2, static_cast<QDialog*>(&windows.Form2()));
-  EXPECT_EQ(windows.Form1().Form5, static_cast<QDialog*>(&windows.Form5()));
+  EXPECT_EQ(WindowProbe(windows.Form1()).Form2(), static_cast<QDialog*>(&windows.Form2()));
+  EXPECT_EQ(WindowProbe(windows.Form1()).Form5(), static_cast<QDialog*>(&windows.Form5()));
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
-  EXPECT_EQ(windows.Form1().Job.FormatKey(), 100);
-  EXPECT_FALSE(windows.Form1().Job.Settings().Video_DisableVideo);
+  EXPECT_EQ(WindowProbe(windows.Form1()).Job().FormatKey(), 100);
+  EXPECT_FALSE(WindowProbe(windows.Form1()).Job().Settings().Video_DisableVideo);
   EXPECT_EQ(windows.Form6().windowTitle().toStdString(), "设置选项");
   EXPECT_EQ(windows.Form6().size(), QSize(958, 474));
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -58,7 +58,8 @@ TEST_F(ProgramWindowsTest, VisibleThreadCountStartsOnTheOptionsDialogsCount) {
   for (const Case& c : cases) {
     PutIni(QByteArray("[Options]\nThread_Count=") + c.stored + "\n");
     ProgramWindows& windows = Start();
-    EXPECT_EQ(windows.Form1().bsSkinComboBox7->Text().toStdString(), c.shown) << c.stored;
+    EXPECT_EQ(WindowProbe(windows.Form1()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text().toStdString(), c.shown)
+        << c.stored;
     EXPECT_EQ(windows.Form5().ThreadCount(), QString(c.shown).toInt()) << c.stored;
     windows_.reset();
   }
@@ -92,6 +93,7 @@ TEST_F(ProgramWindowsTest, FramesAndClientSizes) {
 TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   ProgramWindows& windows = Start();
   TForm1& form = windows.Form1();
+  const WindowProbe probe(form);
   QDialog* const options = &windows.Form5();
   QDialog* const about = &windows.Form2();
   const struct {
@@ -102,8 +104,8 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
       {"bsSkinButton19", [&] { form.bsSkinButton19Click(); }, options},
       {"bsSkinButton1", [&] { form.bsSkinButton1Click(); }, options},
       {"Button26", [&] { form.Button26Click(); }, options},
-      {"N24", [&] { form.N24->trigger(); }, options},
-      {"N5", [&] { form.N5->trigger(); }, about},
+      {"N24", [&] { probe.Action("N24")->trigger(); }, options},
+      {"N5", [&] { probe.Action("N5")->trigger(); }, about},
   };
   const QByteArray before = IniContent();
   for (const auto& c : cases) {
@@ -126,8 +128,8 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   ProgramWindows& windows = Start();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(windows.Form5().Values(), (OptionsValues{1, 0, 3, 1, false}));
-  EXPECT_EQ(windows.Form1().bsSkinComboBox7->Text(), "1");
-  EXPECT_EQ(windows.Form1().FileOutPutPath, DefaultOut());
+  EXPECT_EQ(WindowProbe(windows.Form1()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
+  EXPECT_EQ(windows.Form1().Outputs().Folder(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
 }
 
@@ -136,8 +138,9 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
 TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   ProgramWindows& windows = Start();
   TForm1& form = windows.Form1();
+  const WindowProbe probe(form);
   QFile(DefaultOut() + "/clip.avi").open(QIODevice::WriteOnly);
-  form.Job.SetInputFile("/in/clip.mov");
+  probe.Job().SetInputFile("/in/clip.mov");
   const struct {
     bool overwrite;
     const char* name;
@@ -145,11 +148,11 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   for (const auto& c : cases) {
     windows.Form5().bsSkinCheckRadioBox3->SetChecked(c.overwrite);
     windows.Form5().bsSkinCheckRadioBox6->SetChecked(!c.overwrite);
-    form.Job.SetFormatKey(0);
+    probe.Job().SetFormatKey(0);
     windows.Form6().Button5Click();
-    EXPECT_EQ(form.Job.Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
-    EXPECT_EQ(form.Job.FormatKey(), 100);
-    EXPECT_EQ(form.Job.Settings().Video_VideoTag, "XVID");
+    EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
+    EXPECT_EQ(probe.Job().FormatKey(), 100);
+    EXPECT_EQ(probe.Job().Settings().Video_VideoTag, "XVID");
   }
 }
 

@@ -42,18 +42,19 @@ using StandardDialogs = MainWindowFixture;
 
 TEST_F(StandardDialogs, FileAndFolderDialogsSpeakChineseAndFolderChoosersHaveNoToolBar) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   struct Case {
     const char* name;
     std::unique_ptr<QFileDialog> dialog;
     bool folder;
   };
   Case cases[] = {
-      {"OpenDialog1", MakeOpenFileDialog(&form, form.OpenDialog1, false), false},
-      {"OpenDialog2", MakeOpenFileDialog(&form, form.OpenDialog2, true), false},
+      {"OpenDialog1", MakeOpenFileDialog(&form, probe.OpenDialog1(), false), false},
+      {"OpenDialog2", MakeOpenFileDialog(&form, probe.OpenDialog2(), true), false},
       {"bsSkinSelectDirectoryDialog1",
-       MakeFolderDialog(&form, form.bsSkinSelectDirectoryDialog1.Title(), QDir::homePath()), true},
-      {"bsSkinSelectDirectoryDialog2",
-       MakeFolderDialog(&form, form.bsSkinSelectDirectoryDialog2.Title(), QString()), true},
+       MakeFolderDialog(&form, probe.bsSkinSelectDirectoryDialog1().Title(), QDir::homePath()), true},
+      {"bsSkinSelectDirectoryDialog2", MakeFolderDialog(&form, probe.bsSkinSelectDirectoryDialog2().Title(), QString()),
+       true},
   };
   for (Case& c : cases) {
     QFileDialog& dialog = *c.dialog;
@@ -82,7 +83,7 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
 
 TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
   TForm1& form = Create();
-  const auto dialog = MakeOpenFileDialog(&form, form.OpenDialog1, false);
+  const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).OpenDialog1(), false);
   const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   ASSERT_NE(types, nullptr);
   QStringList shown;
@@ -112,7 +113,7 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
     std::unique_ptr<QFileDialog> dialog;
     QStringList rows;  // the entries' names
   };
-  OpenFileRequest request = form.OpenDialog1;
+  OpenFileRequest request = WindowProbe(form).OpenDialog1();
   request.folder = folder;
   Case cases[] = {
       {"open", MakeOpenFileDialog(&form, request, false), {"clip", "sub"}},
@@ -157,9 +158,10 @@ TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
   const QString started = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(ProgramFolder()));
   TForm1& form = Create();
+  const WindowProbe probe(form);
   for (const bool several : {false, true}) {
     SCOPED_TRACE(several);
-    OpenFileRequest& request = several ? form.OpenDialog2 : form.OpenDialog1;
+    OpenFileRequest& request = several ? probe.OpenDialog2() : probe.OpenDialog1();
     EXPECT_EQ(MakeOpenFileDialog(&form, request, several)->directory().absolutePath(), QDir::homePath());
   }
   QDir::setCurrent(started);

@@ -34,13 +34,14 @@ constexpr const char* kUnchanged = "\x01";
 void SwitchAllGroups(TForm1& form, bool on) {
   for (ControlGroup group : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
                              ControlGroup::Start, ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume})
-    form.Groups.Switch(group, on);
+    WindowProbe(form).Groups().Switch(group, on);
 }
 
 // A greyed button takes no mouse movement: the control under it decides, and
 // every group button lies on a control that empties the text.
 TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   skins_.SelectSkin(3);
   SwitchAllGroups(form, false);
   for (const char* control : {"bsSkinButton7", "bsSkinButton8", "bsSkinSpeedButton1", "bsSkinSpeedButton2",
@@ -49,18 +50,19 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
     QWidget* widget = Find(control);
     ASSERT_NE(widget, nullptr) << control;
     ASSERT_FALSE(widget->isEnabled()) << control;
-    form.bsSkinStatusPanel1->SetCaption("earlier");
+    probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
     MoveMouseOver(widget);
-    EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), "") << control;
+    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), "") << control;
   }
   // Switched on again, the same button shows its hint.
-  form.Groups.Switch(ControlGroup::Delete, true);
+  probe.Groups().Switch(ControlGroup::Delete, true);
   MoveMouseOver(Find("bsSkinButton7"));
-  EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), "删除选中的转换列表");
+  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), "删除选中的转换列表");
 }
 
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   // Styled controls track the mouse for their hover look.
   skins_.SelectSkin(3);
   SwitchAllGroups(form, true);
@@ -117,31 +119,33 @@ TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   for (const Case& c : cases) {
     QWidget* widget = Find(c.control);
     ASSERT_NE(widget, nullptr) << c.control;
-    form.bsSkinStatusPanel1->SetCaption("earlier");
+    probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
     MoveMouseOver(widget);
     const QString expected = c.text == kUnchanged ? "earlier" : QString::fromUtf8(c.text);
-    EXPECT_EQ(form.bsSkinStatusPanel1->Caption().toStdString(), expected.toStdString()) << c.control;
+    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), expected.toStdString())
+        << c.control;
   }
 }
 
 TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   // Over the list's rows the move lands on its viewport.
-  form.bsSkinStatusPanel1->SetCaption("earlier");
-  MoveMouseOver(form.lvFiles->viewport());
-  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
+  MoveMouseOver(probe.Find<QTableView>("lvFiles")->viewport());
+  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
 
   // The tab "音频参数" clears only when the mouse leaves it.
-  form.bsSkinStatusPanel1->SetCaption("earlier");
+  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(form.bsSkinTabSheet3, &leave);
-  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+  QCoreApplication::sendEvent(probe.Find<QWidget>("bsSkinTabSheet3"), &leave);
+  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
 
   // From a tool-bar button onto the bare tool bar.
-  MoveMouseOver(form.bsSkinButton9);
-  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "软件皮肤设置");
-  MoveMouseOver(form.bsSkinToolBar2);
-  EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), "");
+  MoveMouseOver(probe.Find<TbsSkinButton>("bsSkinButton9"));
+  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "软件皮肤设置");
+  MoveMouseOver(probe.Find<QFrame>("bsSkinToolBar2"));
+  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
 }
 
 }  // namespace

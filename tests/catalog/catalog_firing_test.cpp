@@ -66,8 +66,8 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
   TbsSkinMenuSpeedButton freshButton;
   TbsSkinOfficeComboBox freshChooser;
   TbsSkinComboBox r, vb, ab, asp, fps, sr;
-  const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr,
-                                 {}, {}, {}};
+  const OutputPlace nowhere(jobs);
+  const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr, nowhere, {}};
   CatalogController fresh(controls, jobs, job);
   fresh.SetUpControls();
 

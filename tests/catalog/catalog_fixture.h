@@ -41,7 +41,7 @@ class CatalogFixture : public ::testing::Test {
   TbsSkinComboBox box1, box2, box3, box4, box9, box10;
   JobListModel jobs;
   WorkingJob job;  // the working job
-  ExistingOutput existing = ExistingOutput::Rename;
+  OutputPlace outputs{jobs};  // folder: outputFolder
   int focusCount = 0;
   std::filesystem::path outputFolder;
   std::unique_ptr<CatalogController> catalog;

@@ -108,7 +108,7 @@ TEST_F(CatalogRow, FormatChangeNamesFollowTheOverwriteOrRenameRule) {
   };
   for (const Case& c : cases) {
     jobs.Clear();
-    existing = c.mode;
+    outputs.SetMode(c.mode);
     AddRow("/clips/x.avi", c.otherRowName);
     SelectRow(AddRow("/clips/clip.avi", "clip_2.avi"));
     chooser.SetItemIndex(0);
@@ -120,7 +120,7 @@ TEST_F(CatalogRow, TheInputFileIsNeverTheOutput) {
   CreateFileInOutput("song.wav");
   for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
     jobs.Clear();
-    existing = mode;
+    outputs.SetMode(mode);
     SelectRow(AddRow(QString::fromStdString((outputFolder / "song.wav").string()), "song.mp3"));
     UserChoosesCategory(26);
     chooser.SetItemIndex(2);  // "WAV - 波形音频格式(*.wav)"

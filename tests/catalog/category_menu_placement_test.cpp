@@ -22,14 +22,15 @@ void PressButton(QWidget& button) {
 
 TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   form.show();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(form.width() / 2, form.height() / 2),
                            screen.bottomRight() - QPoint(form.width(), form.height())};
   for (const QPoint& place : places) {
     form.move(place);
-    PressButton(*form.bsSkinMenuSpeedButton2);
-    TbsSkinImagesMenu& menu = *form.bsSkinImagesMenu1;
+    PressButton(*probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"));
+    TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
     ASSERT_TRUE(menu.isVisible());
     EXPECT_TRUE(screen.contains(menu.frameGeometry())) << menu.frameGeometry().width() << "x" << menu.frameGeometry().height() << " at " << menu.frameGeometry().x() << ","
                                                        << menu.frameGeometry().y() << " on "
@@ -40,7 +41,8 @@ TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
 
 TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) {
   TForm1& form = Create();
-  TbsSkinImagesMenu& menu = *form.bsSkinImagesMenu1;
+  const WindowProbe probe(form);
+  TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
   menu.Popup(QRect(0, 0, 10, 10));
   const QSize size = menu.frameGeometry().size();
   menu.hide();
@@ -51,8 +53,9 @@ TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) 
                        Case{{1920, 0, 1280, 800}}}) {
     // The button's place in a window centred on that screen.
     const QPoint window = c.screen.center() - QPoint(form.width() / 2, form.height() / 2);
-    const QRect anchor(window + form.bsSkinMenuSpeedButton2->mapTo(&form, QPoint(0, 0)),
-                       form.bsSkinMenuSpeedButton2->size());
+    const QRect anchor(
+        window + probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->mapTo(&form, QPoint(0, 0)),
+        probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->size());
     const QRect placed(TbsSkinImagesMenu::PopupPlace(size, anchor, c.screen), size);
     EXPECT_TRUE(c.screen.contains(placed)) << c.screen.width() << "x" << c.screen.height();
   }

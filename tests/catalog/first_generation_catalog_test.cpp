@@ -17,12 +17,10 @@ class FirstGeneration : public CatalogFixture {
  protected:
   void SetUp() override {
     CatalogFixture::SetUp();
-    firstGen = std::make_unique<FirstGenerationCatalog>(
-        CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4, box9, box10,
-                        [this] { return QString::fromStdString(outputFolder.string()); },
-                        [this] { return existing; }, [this] { ++focusCount; }},
-        categories, jobs, job,
-        [this](const QString& text) { reports << text; });
+    firstGen = std::make_unique<FirstGenerationCatalog>(CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4,
+                                                                        box9, box10, outputs, [this] { ++focusCount; }},
+                                                        categories, jobs, job,
+                                                        [this](const QString& text) { reports << text; });
     firstGen->SetUpCategoryChooser();
   }
 
@@ -268,7 +266,7 @@ TEST_F(FirstGeneration, ExistingOutputsAreNumberedOnlyWhenRenaming) {
   };
   for (const Case& c : {Case{ExistingOutput::Rename, "movie_2.avi"},
                         Case{ExistingOutput::Overwrite, "movie.avi"}}) {
-    existing = c.mode;
+    outputs.SetMode(c.mode);
     job.SetInputFile("/in/movie.mkv");
     Choose(0, 0);
     firstGen->ApplyChosenFormat();

@@ -17,63 +17,67 @@ using MainWindowFirstGeneration = MainWindowFixture;
 
 TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
   TForm1& form = Create();
-  TbsSkinOfficeComboBox& chooser = *form.bsSkinOfficeComboBox2;
+  const WindowProbe probe(form);
+  TbsSkinOfficeComboBox& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2");
   EXPECT_EQ(chooser.Count(), 17);
   EXPECT_EQ(chooser.ItemIndex(), 0);
   EXPECT_EQ(chooser.Item(0).Caption, "常用视频");
-  EXPECT_EQ(chooser.parentWidget(), form.bsSkinPanel2);
+  EXPECT_EQ(chooser.parentWidget(), probe.Find<QFrame>("bsSkinPanel2"));
   EXPECT_EQ(chooser.geometry(), QRect(521, 126, 119, 51));
-  EXPECT_FALSE(form.bsSkinPanel2->rect().intersects(chooser.geometry()));
+  EXPECT_FALSE(probe.Find<QFrame>("bsSkinPanel2")->rect().intersects(chooser.geometry()));
   // Start-up left the current catalog in place.
-  EXPECT_EQ(form.Job.FormatKey(), 700);
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 15);
+  EXPECT_EQ(probe.Job().FormatKey(), 700);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
 }
 
 TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   TForm1& form = Create();
+  const WindowProbe probe(form);
   JobRow row;
   row.caption = "/clips/clip.mkv";
   row.Column(colOutputName) = "clip.mp4";
   row.Column(colOptionIndexCode) = "000000000000";
-  form.jobList->Append(row);
+  probe.jobList().Append(row);
 
-  form.bsSkinOfficeComboBox2->SetItemIndex(1);  // "常用音频"
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
   form.Button2Click();
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->Count(), 13);
-  EXPECT_EQ(form.bsSkinOfficeComboBox1->Item(0).Title, "MP3 - MPEG Layer-3音频格式(*.mp3)");
-  EXPECT_EQ(form.Job.FormatKey(), 200);
-  EXPECT_FALSE(form.bsSkinComboBox1->isEnabled()) << "audio-only profile";
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 13);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Item(0).Title,
+            "MP3 - MPEG Layer-3音频格式(*.mp3)");
+  EXPECT_EQ(probe.Job().FormatKey(), 200);
+  EXPECT_FALSE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled()) << "audio-only profile";
 
-  form.bsSkinOfficeComboBox2->SetItemIndex(0);
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
   form.Button18Click();  // key 100 with the audio list still shown
-  EXPECT_EQ(form.bsSkinComboBox1->Count(), 28);
-  EXPECT_TRUE(form.bsSkinComboBox1->isEnabled());
+  EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
+  EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
 
-  form.jobList->SetSelectedRow(0);
-  form.Job.SetInputFile("/clips/clip.mkv");
+  probe.jobList().SetSelectedRow(0);
+  probe.Job().SetInputFile("/clips/clip.mkv");
   form.Button5Click();
-  EXPECT_EQ(QString::fromStdString(form.Job.Settings().Video_OutPutFileName),
-            form.Video_OutPut_Folder_Edit->text() + "/clip.avi");
-  EXPECT_EQ(form.jobList->Cell(0, colOutputName), "clip.avi");
-  EXPECT_EQ(form.jobList->Cell(0, colVideoTag), "XVID");
+  EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
+            probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
+  EXPECT_EQ(probe.jobList().Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(probe.jobList().Cell(0, colVideoTag), "XVID");
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
   TForm1& form = Create();
-  const QString folder = form.Video_OutPut_Folder_Edit->text();
+  const WindowProbe probe(form);
+  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   for (int k = 0; k <= kMaxNameNumber; ++k) {
     QFile file(folder + (k == 0 ? QString("/clip.avi") : QString("/clip_%1.avi").arg(k)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  form.bsSkinComboBox6->SetItemIndex(1);  // 自动重命名
-  form.bsSkinOfficeComboBox2->SetItemIndex(0);
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
   form.Button2Click();
-  form.Job.SetInputFile("/clips/clip.mkv");
+  probe.Job().SetInputFile("/clips/clip.mkv");
   form.Button5Click();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));
-  EXPECT_EQ(form.Job.Settings().Video_OutPutFileName, "");
+  EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, "");
 }
 
 }  // namespace

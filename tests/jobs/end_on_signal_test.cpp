@@ -29,18 +29,8 @@ struct SignalCase {
 
 class EndOnSignalChild : public JobWindowFixture {
  protected:
-  bool PumpUntil(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-      if (timer.elapsed() > 20000) return false;
-      notices_.WaitAndDrain(std::chrono::milliseconds(20));
-      QApplication::processEvents();
-    }
-    return true;
-  }
   bool PartWritten() {
-    for (const QFileInfo& f : QDir(Form().FileOutPutPath).entryInfoList(QDir::Files | QDir::Hidden))
+    for (const QFileInfo& f : QDir(Form().Outputs().Folder()).entryInfoList(QDir::Files | QDir::Hidden))
       if (f.fileName().endsWith(".part") && f.size() > 0) return true;
     return false;
   }
@@ -58,13 +48,13 @@ TEST_F(EndOnSignalChild, DISABLED_Program) {
       test::MakeClip({.name = "end-on-signal", .seconds = 300, .audioArgs = "-c:a mp2"})));
   ASSERT_EQ(Rows().Count(), 1);
   // The added row is selected and the preview opens it, sound included.
-  ASSERT_TRUE(PumpUntil([this] { return !Form().mmoLog.Lines().filter("duration: 300.").isEmpty(); }))
-      << Form().mmoLog.Lines().join('\n').toStdString();
+  ASSERT_TRUE(PumpUntil([this] { return !Probe().mmoLog().Lines().filter("duration: 300.").isEmpty(); }))
+      << Probe().mmoLog().Lines().join('\n').toStdString();
   if (qEnvironmentVariableIntValue(kChildCase) == 1) {
-    Form().bsSkinButton2->click();  // 开始转换
+    Probe().Find<TbsSkinButton>("bsSkinButton2")->click();  // 开始转换
     ASSERT_TRUE(PumpUntil([this] { return PartWritten(); }));
   }
-  std::printf("ready %s\n", Form().FileOutPutPath.toLocal8Bit().constData());
+  std::printf("ready %s\n", Form().Outputs().Folder().toLocal8Bit().constData());
   std::fflush(stdout);
   QApplication::exec();
 }

@@ -20,7 +20,7 @@ namespace {
 
 class JobListAdd : public JobWindowFixture {
  protected:
-  QString OutFolder() { return Form().Video_OutPut_Folder_Edit->text(); }
+  QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
   QStringList BoxTexts() {
     QStringList out;
     for (const auto& box : desktop_.boxes) out << box.text;
@@ -59,13 +59,13 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
   EXPECT_EQ(Slots().Output(0).VideoCodec, "mpeg4");
   EXPECT_TRUE(Slots().IsFree(1));
   EXPECT_EQ(engine_.TaskCount(), 1);
-  EXPECT_TRUE(Form().bsSkinPanel5->isHidden());
+  EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   for (ControlGroup g : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
                          ControlGroup::Start}) {
-    EXPECT_TRUE(Form().Groups.IsOn(g)) << static_cast<int>(g);
+    EXPECT_TRUE(Probe().Groups().IsOn(g)) << static_cast<int>(g);
   }
-  EXPECT_EQ(Form().Preview->FileName(), clip);
-  EXPECT_TRUE(Form().mmoLog.Lines().contains("***Can do convert."));
+  EXPECT_EQ(Probe().Preview().FileName(), clip);
+  EXPECT_TRUE(Probe().mmoLog().Lines().contains("***Can do convert."));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -78,9 +78,9 @@ TEST_F(JobListAdd, EachFileAddedIsOpenedOnce) {
   for (int i = 0; i < files.size(); ++i) {
     const uint64_t before = MediaInputOpenCount();
     AddReport report;
-    ASSERT_EQ(Form().JobList->AddJob(files[i], report), JobListController::AddOutcome::Added);
+    ASSERT_EQ(Probe().JobList().AddJob(files[i], report), JobListController::AddOutcome::Added);
     EXPECT_EQ(MediaInputOpenCount() - before, 1u) << i;
-    const QStringList described = Form().mmoLog.Lines().filter(QRegularExpression("^File: "));
+    const QStringList described = Probe().mmoLog().Lines().filter(QRegularExpression("^File: "));
     ASSERT_EQ(described.size(), i + 1);
     EXPECT_EQ(described.back(), "File: " + files[i]);
   }
@@ -109,9 +109,9 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
     EXPECT_EQ(desktop_.boxes[0].caption, "提示");
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString(c.name) + "："));
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.reason))) << desktop_.boxes[0].text.toStdString();
-    EXPECT_TRUE(Form().mmoLog.Lines().last().isEmpty());
-    EXPECT_TRUE(Form().mmoLog.Lines().value(Form().mmoLog.Lines().size() - 2).startsWith("***File load error: "));
-    EXPECT_FALSE(Form().bsSkinPanel5->isHidden());
+    EXPECT_TRUE(Probe().mmoLog().Lines().last().isEmpty());
+    EXPECT_TRUE(Probe().mmoLog().Lines().value(Probe().mmoLog().Lines().size() - 2).startsWith("***File load error: "));
+    EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
   EXPECT_TRUE(text.contains("four.avi：")) << text.toStdString();
   EXPECT_TRUE(text.contains("two.txt：")) << text.toStdString();
   EXPECT_FALSE(text.contains("one.mkv") || text.contains("three.wav"));
-  EXPECT_EQ(Form().mmoLog.Lines().filter("***File load error: ").size(), 2);
+  EXPECT_EQ(Probe().mmoLog().Lines().filter("***File load error: ").size(), 2);
 }
 
 TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
@@ -147,7 +147,7 @@ TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
   Copy(VideoClip(), dir + "/f-sub", "inside.mkv");
   AddFolder(dir);
   EXPECT_EQ(Captions(), (QStringList{"b-sound.wav", "a-video.mkv"}));
-  EXPECT_EQ(Form().ListBox1.size(), 4);  // regular files only, by name
+  EXPECT_EQ(Probe().ListBox1().size(), 4);  // regular files only, by name
   EXPECT_EQ(Rows().SelectedRow(), 1);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   // In the order the files were taken: last to first.
@@ -210,7 +210,7 @@ TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {
     JobRow row;
     row.caption = QString("/filler/%1.avi").arg(i);
     row.Column(colOutputName) = QString("%1.mp4").arg(i);
-    ASSERT_TRUE(Form().JobList->AppendJob(row, {}, {}));
+    ASSERT_TRUE(Probe().JobList().AppendJob(row, {}, {}));
   }
   const QString in = Folder("in");
   AddFiles({Copy(VideoClip(), in, "late.mkv"), Copy(VideoClip(), in, "last.mkv")});
@@ -258,7 +258,7 @@ TEST_F(JobListAdd, JobsFromOneInputNeverShareAnOutputName) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     Form().btnClearClick();
-    Form().bsSkinComboBox6->SetItemIndex(mode);
+    Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
     const QString clip = Copy(VideoClip(), Folder("same"), "same.mkv");
     AddFile(clip);
     AddFile(clip);

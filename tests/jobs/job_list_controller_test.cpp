@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "job_list_fakes.h"
+#include "job_rows/output_place.h"
 #include "jobs/add_report.h"
 #include "platform/log_memo.h"
 #include "support/fake_desktop.h"
@@ -62,7 +63,8 @@ class JobListControllerTest : public ::testing::Test {
   testing::FakeJobCatalog catalog_{calls_};
   testing::FakeJobPreview preview_{calls_};
   testing::FakeJobListView window_{calls_, view_};
-  JobListController controller_{rows_, {engine_, desktop_, log_}, {catalog_, preview_, window_}};
+  OutputPlace outputs_{rows_, QStringLiteral("/out")};
+  JobListController controller_{rows_, {engine_, desktop_, log_, outputs_}, {catalog_, preview_, window_}};
 };
 
 TEST_F(JobListControllerTest, AnAddTakesTheSlotWithTheRowsIndex) {

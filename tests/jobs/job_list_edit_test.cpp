@@ -33,12 +33,12 @@ class JobListEdit : public JobWindowFixture {
   }
   bool GroupsOn(std::initializer_list<ControlGroup> groups) {
     for (ControlGroup g : groups)
-      if (!Form().Groups.IsOn(g)) return false;
+      if (!Probe().Groups().IsOn(g)) return false;
     return true;
   }
   bool GroupsOff(std::initializer_list<ControlGroup> groups) {
     for (ControlGroup g : groups)
-      if (Form().Groups.IsOn(g)) return false;
+      if (Probe().Groups().IsOn(g)) return false;
     return true;
   }
 };
@@ -63,10 +63,10 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
     EXPECT_EQ(TaskNumbers(), c.numbers);
     EXPECT_EQ(engine_.TaskCount(), 2);
     EXPECT_EQ(Rows().SelectedRow(), 0);
-    EXPECT_EQ(Form().Preview->FileName(), Cell(0, colInputFile));
+    EXPECT_EQ(Probe().Preview().FileName(), Cell(0, colInputFile));
     ExpectSlotsFollowRows();
     EXPECT_TRUE(GroupsOn({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
-    EXPECT_TRUE(Form().bsSkinPanel5->isHidden());
+    EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   }
 }
 
@@ -102,9 +102,9 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
   for (const bool clear : {false, true}) {
     SCOPED_TRACE(clear);
     AddFile(Copy(VideoClip(), Folder("in"), "only.mkv"));
-    Form().bsSkinSlider1->SetValue(Form().bsSkinSlider1->MaxValue());
+    Probe().Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue());
     if (clear) {
-      Form().Groups.Switch(ControlGroup::Add, false);  // as the end of a run leaves it
+      Probe().Groups().Switch(ControlGroup::Add, false);  // as the end of a run leaves it
       Form().bsSkinButton8Click();
     } else {
       Form().bsSkinButton7Click();
@@ -112,10 +112,10 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
     EXPECT_EQ(Slots().FirstFree(), 0);
-    EXPECT_FALSE(Form().bsSkinPanel5->isHidden());
-    EXPECT_EQ(Form().bsSkinSlider1->Value(), 0);
+    EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
+    EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
     EXPECT_TRUE(GroupsOff({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
-    EXPECT_EQ(Form().Groups.IsOn(ControlGroup::Add), true);
+    EXPECT_EQ(Probe().Groups().IsOn(ControlGroup::Add), true);
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(JobListEdit, ClearRefusedByABusyEngineChangesNothing) {
   EXPECT_EQ(desktop_.boxes[0].text, "转换正在进行，不能清空转换列表。");
   EXPECT_EQ(Rows().Count(), 1);
   EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
-  EXPECT_TRUE(Form().Groups.IsOn(ControlGroup::Clear));
+  EXPECT_TRUE(Probe().Groups().IsOn(ControlGroup::Clear));
 }
 
 TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
@@ -161,14 +161,14 @@ TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
     AddThree();
     Rows().SetSelectedRow(c.selected);
     const QString movedFile = Cell(c.selected, colInputFile);
-    Form().Preview->SetFileName({});
+    Probe().Preview().SetFileName({});
     c.up ? Form().bsSkinSpeedButton4Click() : Form().bsSkinSpeedButton3Click();
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Rows().SelectedRow(), c.selectedAfter);
     ExpectSlotsFollowRows();
     EXPECT_EQ(engine_.TaskCount(), 3);
     // A move selects, and so restores, the moved job; no move, no restore.
-    EXPECT_EQ(Form().Preview->FileName(), c.selectedAfter == c.selected ? QString() : movedFile);
+    EXPECT_EQ(Probe().Preview().FileName(), c.selectedAfter == c.selected ? QString() : movedFile);
   }
 }
 

@@ -57,8 +57,6 @@ class FakeJobListView : public JobListView {
   QStringList ChooseFiles() override { return {}; }
   std::optional<QString> ChooseFolder() override { return std::nullopt; }
   void ShowFolderFiles(const QStringList&) override {}
-  QString OutputFolder() const override { return QStringLiteral("/out"); }
-  ExistingOutput ExistingOutputMode() const override { return ExistingOutput::Rename; }
   void SwitchJobGroups(bool on) override { calls_ << QStringLiteral("SwitchJobGroups %1").arg(on); }
   void SwitchAddOn() override { calls_ << "SwitchAddOn"; }
   void ShowPlaceholder(bool shown) override { calls_ << QStringLiteral("ShowPlaceholder %1").arg(shown); }

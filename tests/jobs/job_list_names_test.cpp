@@ -31,10 +31,8 @@ class JobListNames : public JobWindowFixture {
   }
 
   QString In(const char* name) const { return in_ + u'/' + QString::fromUtf8(name); }
-  void SetOutputFolder(const QString& folder) {
-    Form().Video_OutPut_Folder_Edit->setText(folder);
-    Form().FileOutPutPath = folder;
-  }
+  // The tab "输出目录" shows it; where outputs go follows.
+  void SetOutputFolder(const QString& folder) { Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(folder); }
 
   // Every row's output in `folder` against every row's input and the files
   // that input names.
@@ -62,13 +60,13 @@ class JobListNames : public JobWindowFixture {
   void RenameTo(int row, const QString& typed) {
     Rows().SetSelectedRow(row);
     Form().N26Click();
-    Form().edt->setText(typed);
+    Probe().Find<RenameEdit>("edt")->setText(typed);
     Form().edtExit();
   }
 
   bool RunToEnd() {
-    Form().bsSkinStatusPanel1->SetCaption({});
-    Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
+    Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
     Form().btnStartClick();
     if (!desktop_.boxes.empty()) return false;  // refused
     return RunToTheEnd();
@@ -159,7 +157,7 @@ TEST_F(JobListNames, NoOutputNameIsEverAJobsInput) {
       desktop_.boxes.clear();
       QFile::remove(Folder("link"));
       SetOutputFolder(in_);
-      Form().bsSkinComboBox6->SetItemIndex(mode);
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
       c.steps();
       ASSERT_EQ(Rows().Count(), 2);
       ExpectNoOutputIsAnInput(in_, "after the steps");
@@ -181,7 +179,7 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
       QDir(out).removeRecursively();
       QDir().mkpath(out);
       SetOutputFolder(out);
-      Form().bsSkinComboBox6->SetItemIndex(mode);
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
       ChooseFormat(700);
       AddFiles({In("c.mkv"), In("c.mp4")});
       ASSERT_EQ(Rows().Count(), 2);
@@ -198,11 +196,11 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
         ADD_FAILURE() << "the run did not start or end";
         continue;
       }
-      ExpectNoOutputIsAnInput(Form().FileOutPutPath, "at Start");
+      ExpectNoOutputIsAnInput(Form().Outputs().Folder(), "at Start");
       EXPECT_EQ(InputHashes(), before);
-      EXPECT_EQ(Form().bsSkinStatusPanel1->Caption().left(8), QString("所有视频转换完成"));
+      EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
       for (int row = 0; row < 2; ++row) {
-        EXPECT_TRUE(QFile::exists(Form().FileOutPutPath + u'/' + Cell(row, colOutputName))) << row;
+        EXPECT_TRUE(QFile::exists(Form().Outputs().Folder() + u'/' + Cell(row, colOutputName))) << row;
       }
     }
   }
@@ -233,7 +231,7 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   form_.reset();
   PutIni(QByteArray("[OutPath]\nOutPath=") + QByteArray::fromStdString(out) + "\n");
   form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, nullptr, &notices_});
-  EXPECT_EQ(PathBytes(Form().FileOutPutPath), out);
+  EXPECT_EQ(PathBytes(Form().Outputs().Folder()), out);
   EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xfe\xff"), 1u);
 
   const std::string raw = Folder("raw").toStdString();
@@ -248,10 +246,10 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   for (int row = 0; row < 3; ++row) inputs.insert(PathBytes(Cell(row, colInputFile)));
   EXPECT_EQ(inputs, (std::set<std::string>{raw + "/a.mkv", raw + "/b\xff\xfe.mkv", raw + "/c.mkv"}));
 
-  Form().bsSkinStatusPanel1->SetCaption({});
+  Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
   Form().btnStartClick();
   EXPECT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption().left(8), QString("所有视频转换完成"));
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
   EXPECT_EQ(Entries(out), (std::set<std::string>{"a.mp4", "b\xff\xfe.mp4", "c.mp4"}));
   const std::string probe = Folder("probe.mp4").toStdString();
   const QString first = Streams(out + "/a.mp4", probe).join(' ');

@@ -24,17 +24,17 @@ class JobListRename : public JobWindowFixture {
     ASSERT_EQ(Captions(), (QStringList{"first.mkv", "second.mkv"}));
     ShowActive();
   }
-  RenameEdit& Edit() { return *Form().edt; }
-  QString OutFolder() { return Form().Video_OutPut_Folder_Edit->text(); }
+  RenameEdit& Edit() { return *Probe().Find<RenameEdit>("edt"); }
+  QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
   void Settle() { QApplication::processEvents(); }
 
   // A left click on row `row` of the list, as the mouse gives it: Qt gives
   // a real press's widget the focus before the widget sees the press (a sent
   // event skips that step, so it is done here).
   void ClickRow(int row) {
-    QWidget* viewport = Form().lvFiles->viewport();
-    Form().lvFiles->setFocus(Qt::MouseFocusReason);
-    const QPoint at = Form().lvFiles->visualRect(Rows().index(row, 0)).center();
+    QWidget* viewport = Probe().Find<QTableView>("lvFiles")->viewport();
+    Probe().Find<QTableView>("lvFiles")->setFocus(Qt::MouseFocusReason);
+    const QPoint at = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(row, 0)).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -49,15 +49,17 @@ TEST_F(JobListRename, TheEditOpensOverTheOutputNameWithoutItsExtension) {
   Form().N26Click();
   Settle();
   EXPECT_TRUE(Edit().isVisible());
-  EXPECT_EQ(Edit().parentWidget(), Form().lvFiles);
+  EXPECT_EQ(Edit().parentWidget(), Probe().Find<QTableView>("lvFiles"));
   EXPECT_EQ(Edit().text(), "second");
   EXPECT_EQ(Edit().geometry().left(), 223);
   EXPECT_EQ(Edit().width(), 80);
   // The row's height, enough for its text.
-  const QRect cell = Form().lvFiles->visualRect(Rows().index(1, 0));
-  EXPECT_EQ(Edit().height(), Form().lvFiles->rowHeight(1));
+  const QRect cell = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(1, 0));
+  EXPECT_EQ(Edit().height(), Probe().Find<QTableView>("lvFiles")->rowHeight(1));
   EXPECT_GE(Edit().height(), Edit().minimumSizeHint().height());
-  EXPECT_EQ(Edit().geometry().top(), Form().lvFiles->viewport()->mapTo(Form().lvFiles, cell.topLeft()).y());
+  EXPECT_EQ(
+      Edit().geometry().top(),
+      Probe().Find<QTableView>("lvFiles")->viewport()->mapTo(Probe().Find<QTableView>("lvFiles"), cell.topLeft()).y());
   EXPECT_TRUE(Edit().hasFocus());
 }
 
@@ -81,7 +83,7 @@ TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
     EXPECT_EQ(Cell(1, colOutputName), c.name);
     EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/" + c.name).toStdString());
     EXPECT_FALSE(Edit().isVisible());
-    EXPECT_TRUE(Form().lvFiles->hasFocus());
+    EXPECT_TRUE(Probe().Find<QTableView>("lvFiles")->hasFocus());
     EXPECT_TRUE(desktop_.boxes.empty());
   }
 }
@@ -110,7 +112,7 @@ TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
     Rows().SetSelectedRow(0);
     Form().bsSkinSpeedButton5Click();
     Edit().setText(c.typed);
-    Form().lvFiles->setFocus();  // as every handler that ends a rename does
+    Probe().Find<QTableView>("lvFiles")->setFocus();  // as every handler that ends a rename does
     Settle();
     EXPECT_EQ(Cell(0, colOutputName), c.name);
     EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/" + c.name).toStdString());
@@ -146,7 +148,7 @@ TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
     Rows().SetSelectedRow(0);
     Form().N26Click();
     Edit().setText(QString::fromUtf8(c.typed));
-    Form().lvFiles->setFocus();
+    Probe().Find<QTableView>("lvFiles")->setFocus();
     Settle();
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.because))) << desktop_.boxes[0].text.toStdString();
@@ -159,13 +161,13 @@ TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
 TEST_F(JobListRename, TheInputFileItselfIsRefused) {
   // MKV outputs into the inputs' own folder: "first" names the input.
   Form().btnClearClick();
-  Form().Video_OutPut_Folder_Edit->setText(Folder("in"));
+  Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(Folder("in"));
   ChooseFormat(1000);
   AddFile(Folder("in") + "/first.mkv");
   ASSERT_EQ(Cell(0, colOutputName), "first_1.mkv");
   Form().N26Click();
   Edit().setText("first");
-  Form().lvFiles->setFocus();
+  Probe().Find<QTableView>("lvFiles")->setFocus();
   Settle();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_TRUE(desktop_.boxes[0].text.contains("是输入文件本身")) << desktop_.boxes[0].text.toStdString();
@@ -199,7 +201,7 @@ TEST_F(JobListRename, ARemovalWhileEditingHidesTheEditAndRenamesNothing) {
 TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   // Row 0 becomes a MOV job, row 1 stays MP4.
   Rows().SetSelectedRow(0);
-  Form().bsSkinOfficeComboBox1->SetItemIndex(9);
+  Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);
   ASSERT_EQ(Cell(0, colOutputName), "first.mov");
   Rows().SetSelectedRow(1);
   Form().N26Click();
@@ -211,7 +213,7 @@ TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   Edit().setFocus();
   Settle();
   Edit().setText("fixed");
-  Form().lvFiles->setFocus();
+  Probe().Find<QTableView>("lvFiles")->setFocus();
   Settle();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(Cell(1, colOutputName), "fixed.mp4");  // its own job, its own format
@@ -232,7 +234,7 @@ TEST_F(JobListRename, ASelectionLeavesTheEditToItsOwnExit) {
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_TRUE(Edit().isVisible());
   EXPECT_EQ(Edit().text(), "a/b");
-  Form().lvFiles->setFocus();
+  Probe().Find<QTableView>("lvFiles")->setFocus();
   Settle();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_TRUE(desktop_.boxes[0].text.contains("不能用作文件名"));
@@ -266,7 +268,7 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
     EXPECT_EQ(Edit().text(), QString());
     // The next job, selected and focused by its add, keeps its own name.
     AddFile(Copy(VideoClip(), in, "next.mkv"));
-    Form().lvFiles->setFocus();
+    Probe().Find<QTableView>("lvFiles")->setFocus();
     Settle();
     EXPECT_EQ(Cell(Rows().Count() - 1, colOutputName), "next.mp4");
     EXPECT_FALSE(Edit().isVisible());
@@ -285,12 +287,14 @@ TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenARowAboveGoes) {
   ASSERT_EQ(Captions(), QStringList{"second.mkv"});
   EXPECT_TRUE(Edit().isVisible());
   EXPECT_EQ(Edit().text(), "a/b");
-  const QRect cell = Form().lvFiles->visualRect(Rows().index(0, 0));
-  EXPECT_EQ(Edit().geometry().top(), Form().lvFiles->viewport()->mapTo(Form().lvFiles, cell.topLeft()).y());
+  const QRect cell = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(0, 0));
+  EXPECT_EQ(
+      Edit().geometry().top(),
+      Probe().Find<QTableView>("lvFiles")->viewport()->mapTo(Probe().Find<QTableView>("lvFiles"), cell.topLeft()).y());
   Edit().setFocus();
   Settle();
   Edit().setText("fixed");
-  Form().lvFiles->setFocus();
+  Probe().Find<QTableView>("lvFiles")->setFocus();
   Settle();
   EXPECT_EQ(Cell(0, colOutputName), "fixed.mp4");
   EXPECT_FALSE(Edit().isVisible());

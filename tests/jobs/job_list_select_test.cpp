@@ -8,6 +8,7 @@
 
 #include "catalog/catalog_controller.h"
 #include "catalog/rules/selector_text.h"
+#include "catalog/catalog_controller.h"
 #include "job_window_fixture.h"
 #include "jobs/run_task.h"
 #include "output_record_text.h"
@@ -30,11 +31,11 @@ class JobListSelect : public JobWindowFixture {
     AddFile(Copy(VideoClip(), Folder("in"), "mov-job.mkv"));
     ASSERT_EQ(Captions(), (QStringList{"avi-job.mkv", "mov-job.mkv"}));
   }
-  CatalogController& Catalog() { return *Form().Catalog; }
+  CatalogController& Catalog() { return Probe().Catalog(); }
   QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
   // A left click into the empty part of the list, below the rows.
   void ClickEmptyPart() {
-    QWidget* viewport = Form().lvFiles->viewport();
+    QWidget* viewport = Probe().Find<QTableView>("lvFiles")->viewport();
     const QPoint empty(10, viewport->height() - 5);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
@@ -55,14 +56,14 @@ TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     Rows().SetSelectedRow(c.row);
-    EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), c.menuIndex);
-    EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), c.formatIndex);
-    EXPECT_EQ(Form().Job.FormatKey(), c.key);
+    EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), c.menuIndex);
+    EXPECT_EQ(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), c.formatIndex);
+    EXPECT_EQ(Probe().Job().FormatKey(), c.key);
     EXPECT_EQ(Cell(c.row, colCategoryCode), c.categoryCode);
     // The row's code is the positions shown.
     EXPECT_EQ(Cell(c.row, colOptionIndexCode), ShownCode());
-    EXPECT_EQ(Form().Preview->FileName(), Cell(c.row, colInputFile));
-    EXPECT_EQ(Form().bsSkinSlider1->Value(), 0);
+    EXPECT_EQ(Probe().Preview().FileName(), Cell(c.row, colInputFile));
+    EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   }
 }
 
@@ -81,7 +82,7 @@ TEST_F(JobListSelect, ARestoredJobStaysExactlyAsItWas) {
 
 TEST_F(JobListSelect, APositionTheUserChoseComesBackAfterAnotherCategory) {
   Rows().SetSelectedRow(0);
-  TbsSkinComboBox& resolution = *Form().bsSkinComboBox1;
+  TbsSkinComboBox& resolution = *Probe().Find<TbsSkinComboBox>("bsSkinComboBox1");
   const int chosen = resolution.ItemIndex() == 1 ? 2 : 1;
   resolution.SetItemIndex(chosen);
   const QString text = resolution.Text();
@@ -104,27 +105,27 @@ TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
 
 TEST_F(JobListSelect, AClickOnAnEmptyPartOfTheListStopsThePlayer) {
   Rows().SetSelectedRow(0);
-  ASSERT_TRUE(Form().Preview->Player().IsOpen());
-  const qsizetype start = Form().mmoLog.Lines().size();
+  ASSERT_TRUE(Probe().Preview().Player().IsOpen());
+  const qsizetype start = Probe().mmoLog().Lines().size();
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
-  EXPECT_FALSE(Form().Preview->Player().IsOpen());
-  EXPECT_TRUE(test::ProcessUntil([&] { return Form().mmoLog.Lines().mid(start).contains("Stop"); }, 60000));
+  EXPECT_FALSE(Probe().Preview().Player().IsOpen());
+  EXPECT_TRUE(test::ProcessUntil([&] { return Probe().mmoLog().Lines().mid(start).contains("Stop"); }, 60000));
 }
 
 TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Rows().SetSelectedRow(0);
-  Form().Preview->SetFileName({});
+  Probe().Preview().SetFileName({});
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
-  EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), 6);
-  EXPECT_EQ(Form().bsSkinOfficeComboBox1->ItemIndex(), 1);
-  EXPECT_EQ(Form().Preview->FileName(), QString());
+  EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 6);
+  EXPECT_EQ(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 1);
+  EXPECT_EQ(Probe().Preview().FileName(), QString());
   // Selecting the selected row again is no selection either.
   Rows().SetSelectedRow(1);
-  Form().Preview->SetFileName({});
+  Probe().Preview().SetFileName({});
   Rows().SetSelectedRow(1);
-  EXPECT_EQ(Form().Preview->FileName(), QString());
+  EXPECT_EQ(Probe().Preview().FileName(), QString());
 }
 
 
@@ -134,7 +135,7 @@ TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
 // the item at the old position.
 class JobFormatChange : public JobWindowFixture {
  protected:
-  CatalogController& Catalog() { return *Form().Catalog; }
+  CatalogController& Catalog() { return Probe().Catalog(); }
   QStringList SelectorTexts() {
     QStringList texts;
     for (const Selector s : kAllSelectors) texts << Catalog().SelectorControl(s).Text();
@@ -166,13 +167,12 @@ TEST_F(JobFormatChange, TheTabShowsWhatTheJobMakes) {
     for (const int other : {0, 1, 2})
       EXPECT_EQ(testing::Describe(StartRecord(other)), testing::Describe(StartRecord(row))) << other;
   }
-  TbsSkinImagesMenu& menu = *Form().bsSkinImagesMenu1;
+  TbsSkinImagesMenu& menu = *Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
   menu.Popup(QRect(0, 0, 10, 10));
   menu.ChooseItem(23);  // "MP3音频"
   ASSERT_TRUE(Cell(0, colOutputName).endsWith(".mp3"));
   const QString shown = Catalog().SelectorControl(Selector::AudioBitrate).Text();
-  EXPECT_EQ(StartRecord(0).AudioBitrate, AudioBitrateFromText(shown.toStdString()).value_or(0))
-      << shown.toStdString();
+  EXPECT_EQ(StartRecord(0).AudioBitrate, AudioBitrateFromText(shown.toStdString()).value_or(0)) << shown.toStdString();
   writes = 0;
   Rows().SetSelectedRow(1);
   Rows().SetSelectedRow(0);
@@ -202,9 +202,9 @@ TEST_F(JobFormatChange, ReselectingLeavesTheJobAsTheUserSawIt) {
     const QString text = Catalog().SelectorControl(c.same).Text();
     const int before = Catalog().SelectorControl(c.same).ItemIndex();
     if (c.menuIndex >= 0)
-      Form().bsSkinImagesMenu1->ChooseItem(c.menuIndex);
+      Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(c.menuIndex);
     else
-      Form().bsSkinOfficeComboBox1->SetItemIndex(c.format);
+      Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(c.format);
     ASSERT_EQ(Catalog().SelectorControl(c.same).Text(), text);
     ASSERT_NE(Catalog().SelectorControl(c.same).ItemIndex(), before);
     const JobRow seen = Rows().Row(0);

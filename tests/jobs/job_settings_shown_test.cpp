@@ -18,11 +18,11 @@
 #include "catalog/rules/selector_text.h"
 #include "catalog/catalog_controller.h"
 #include "job_list_fakes.h"
-#include "output_record_text.h"
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
 #include "jobs/run_task.h"
+#include "output_record_text.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -128,7 +128,8 @@ class JobSettingsShown : public ::testing::Test {
   // What the six selectors show, as the engine takes their values.
   std::string Shown() {
     SelectorTexts texts;
-    for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = catalog_.SelectorControl(s).Text().toStdString();
+    for (const Selector s : kAllSelectors)
+      texts[static_cast<size_t>(s)] = catalog_.SelectorControl(s).Text().toStdString();
     JobSettings settings;
     ApplySelectorTexts(settings, texts);
     return SixOf(OutputRecordFrom(settings));
@@ -155,12 +156,9 @@ class JobSettingsShown : public ::testing::Test {
   TbsSkinComboBox box1_, box2_, box3_, box4_, box9_, box10_;
   JobListModel rows_;
   WorkingJob job_;
-  CatalogController catalog_{{menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_,
-                              [] { return QStringLiteral("/nonexistent-out"); },
-                              [] { return ExistingOutput::Rename; },
-                              {}},
-                             rows_,
-                             job_};
+  OutputPlace outputs_{rows_, QStringLiteral("/nonexistent-out")};
+  CatalogController catalog_{
+      {menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_, outputs_, {}}, rows_, job_};
   CatalogPort port_{catalog_};
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
@@ -169,7 +167,7 @@ class JobSettingsShown : public ::testing::Test {
   QStringList calls_;
   testing::FakeJobPreview preview_{calls_};
   testing::FakeJobListView view_{calls_, list_};
-  JobListController controller_{rows_, {engine_, desktop_, log_}, {port_, preview_, view_}};
+  JobListController controller_{rows_, {engine_, desktop_, log_, outputs_}, {port_, preview_, view_}};
   int writes_ = 0;
 };
 

@@ -17,9 +17,11 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/window_probe.h"
 #include "catalog/tables/catalog_types.h"
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/job_list_controller.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
@@ -47,8 +49,9 @@ class JobWindowFixture : public ProgramFolderFixture {
   }
 
   TForm1& Form() { return *form_; }
-  JobListModel& Rows() { return *form_->jobList; }
-  JobSlots& Slots() { return form_->JobList->Slots(); }
+  WindowProbe Probe() { return WindowProbe(*form_); }
+  JobListModel& Rows() { return Probe().jobList(); }
+  JobSlots& Slots() { return Probe().JobList().Slots(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
   QStringList Captions() {
     QStringList out;
@@ -113,18 +116,18 @@ class JobWindowFixture : public ProgramFolderFixture {
   void ChooseFormat(int key) {
     Rows().SetSelectedRow(-1);
     PickFormat(key);
-    ASSERT_EQ(Form().Job.FormatKey(), key);
+    ASSERT_EQ(Probe().Job().FormatKey(), key);
   }
   // The same for whatever row is selected: a format change of that row.
   void PickFormat(int key) {
     const CatalogGeneration& catalog = CurrentCatalog();
     for (int i = 0; i < static_cast<int>(catalog.categories.size()); ++i) {
       if (catalog.categories[static_cast<size_t>(i)].formatListKey + 1 != key / 100) continue;
-      Form().bsSkinImagesMenu1->SetItemIndex(i);
+      Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SetItemIndex(i);
       break;
     }
     Form().Button30Click();
-    Form().bsSkinOfficeComboBox1->SetItemIndex(key % 100);
+    Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
   }
 
   // Shown and active, so that focus moves as it does for a user.
@@ -149,7 +152,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   }
   // Until the end of the run writes the status line, which starts empty.
   bool RunToTheEnd() {
-    return PumpUntil([this] { return !Form().bsSkinStatusPanel1->Caption().isEmpty(); });
+    return PumpUntil([this] { return !Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty(); });
   }
 
   NoticeQueue notices_;

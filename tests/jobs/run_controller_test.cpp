@@ -38,8 +38,6 @@ class FakeRunView : public RunView {
   QString ThreadCountText() const override { return threadCount; }
   int PriorityIndex() const override { return priority; }
   bool ThreadMode() const override { return true; }
-  QString OutputFolder() const override { return QStringLiteral("/out"); }
-  ExistingOutput ExistingOutputMode() const override { return ExistingOutput::Rename; }
   void OpenOutputFolder() override { ++opened; }
 
   // "Add Delete Rename Clear Start Stop Pause Resume | options | view".
@@ -79,7 +77,8 @@ class RunControllerTest : public ::testing::Test {
   JobListModel rows_;
   JobSlots slots_;
   FakeRunView view_;
-  RunController run_{rows_, slots_, {engine_, desktop_, log_}, view_};
+  OutputPlace outputs_{rows_, QStringLiteral("/out")};
+  RunController run_{rows_, slots_, {engine_, desktop_, log_, outputs_}, view_};
 };
 
 TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {

@@ -30,14 +30,16 @@ class RunWindowControls : public MainWindowFixture {
   TForm1& CreateWithJobs(const QStringList& inputs) {
     TForm1& form = Create();
     for (const QString& input : inputs) {
-      EXPECT_TRUE(form.JobList->AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput())
+      EXPECT_TRUE(WindowProbe(form)
+                      .JobList()
+                      .AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput())
                       .has_value())
           << "no slot";
     }
     // As an add leaves the groups.
     if (!inputs.isEmpty())
       for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-        form.Groups.Switch(g, true);
+        WindowProbe(form).Groups().Switch(g, true);
     engine_.calls.clear();
     return form;
   }
@@ -48,7 +50,7 @@ class RunWindowControls : public MainWindowFixture {
   static QString State(TForm1& form) {
     QString s;
     for (int g = 0; g < kControlGroupCount; ++g) {
-      const ControlGroups::Members& m = form.Groups.MembersOf(static_cast<ControlGroup>(g));
+      const ControlGroups::Members& m = WindowProbe(form).Groups().MembersOf(static_cast<ControlGroup>(g));
       const QWidget* button = m.skinnedButton ? m.skinnedButton : m.dropDownButton;
       bool on = button->isEnabled();
       for (QAction* item : m.menuItems) EXPECT_EQ(item->isEnabled(), on) << item->objectName().toStdString();
@@ -60,15 +62,25 @@ class RunWindowControls : public MainWindowFixture {
       }
       s += on ? '1' : '0';
     }
-    const QWidget* options[] = {form.bsSkinComboBox1, form.bsSkinComboBox2, form.bsSkinComboBox3,
-                                form.bsSkinComboBox4, form.bsSkinComboBox9, form.bsSkinComboBox10,
-                                form.bsSkinOfficeComboBox1, form.bsSkinButton5, form.bsSkinComboBox5,
-                                form.bsSkinComboBox6, form.bsSkinComboBox7, form.bsSkinComboBox8};
+    const QWidget* options[] = {WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox1"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox2"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox3"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox4"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox9"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox10"),
+                                WindowProbe(form).Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"),
+                                WindowProbe(form).Find<QPushButton>("bsSkinButton5"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox5"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox6"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox7"),
+                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox8")};
     int unlocked = 0;
     for (const QWidget* w : options) unlocked += w->isEnabled() ? 1 : 0;
     s += unlocked == 12 ? " | unlocked" : unlocked == 0 ? " | locked" : " | mixed";
-    s += form.bsSkinButton11->isVisibleTo(&form) ? " | pause" : " | resume";
-    if (form.bsSkinButton12->isVisibleTo(&form) == form.bsSkinButton11->isVisibleTo(&form)) s += " both";
+    s += WindowProbe(form).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form) ? " | pause" : " | resume";
+    if (WindowProbe(form).Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&form) ==
+        WindowProbe(form).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form))
+      s += " both";
     return s;
   }
 
@@ -76,6 +88,7 @@ class RunWindowControls : public MainWindowFixture {
 
 TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
   TForm1& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
+  const WindowProbe probe(form);
   struct Step {
     const char* name;
     std::function<void()> act;
@@ -84,17 +97,17 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
   // Columns: Add Delete Rename Clear Start Stop Pause Resume.
   const Step stopped[] = {
       {"jobs waiting", [] {}, "11111000 | unlocked | pause"},
-      {"start", [&] { form.bsSkinButton2->click(); }, "00000110 | locked | pause"},
-      {"pause", [&] { form.bsSkinButton11->click(); }, "00000101 | locked | resume"},
-      {"resume", [&] { form.bsSkinButton12->click(); }, "00000110 | locked | pause"},
-      {"pause from the menu", [&] { form.N10->trigger(); }, "00000101 | locked | resume"},
-      {"stop while paused", [&] { form.N8->trigger(); }, "00001001 | unlocked | resume"},
+      {"start", [&] { probe.Find<TbsSkinButton>("bsSkinButton2")->click(); }, "00000110 | locked | pause"},
+      {"pause", [&] { probe.Find<TbsSkinButton>("bsSkinButton11")->click(); }, "00000101 | locked | resume"},
+      {"resume", [&] { probe.Find<TbsSkinButton>("bsSkinButton12")->click(); }, "00000110 | locked | pause"},
+      {"pause from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
+      {"stop while paused", [&] { probe.Action("N8")->trigger(); }, "00001001 | unlocked | resume"},
       {"all done after the stop", [&] { form.FFEngineTerminate(AllDone()); }, "00011000 | unlocked | resume"},
       // The pause button comes back into view with the run it can pause.
-      {"start again", [&] { form.N7->trigger(); }, "00000110 | locked | pause"},
-      {"resume is greyed", [&] { form.N11->trigger(); }, "00000110 | locked | pause"},
-      {"pause again from the menu", [&] { form.N10->trigger(); }, "00000101 | locked | resume"},
-      {"resume from the menu", [&] { form.N11->trigger(); }, "00000110 | locked | pause"},
+      {"start again", [&] { probe.Action("N7")->trigger(); }, "00000110 | locked | pause"},
+      {"resume is greyed", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
+      {"pause again from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
+      {"resume from the menu", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
       {"ends by itself", [&] { form.FFEngineTerminate(AllDone()); }, "00010000 | unlocked | pause"},
   };
   for (const Step& step : stopped) {
@@ -109,8 +122,9 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
 
 TEST_F(RunWindowControls, AfterRunActions) {
   TForm1& form = CreateWithJobs({"/in/a.mkv"});
+  const WindowProbe probe(form);
   for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
-    form.bsSkinComboBox5->SetItemIndex(c.choice);
+    probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
     form.btnStartClick();
     if (c.stopped) form.btnStopClick();
     desktop_.calls.clear();
@@ -118,14 +132,15 @@ TEST_F(RunWindowControls, AfterRunActions) {
     form.FFEngineTerminate(AllDone());
     EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
         << c.choice << " stopped=" << c.stopped;
-    EXPECT_EQ(form.bsSkinStatusPanel1->Caption(), testing::RunEndStatus(c.stopped));
+    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
   }
 }
 
 TEST_F(RunWindowControls, LivePreviewFollowsTheBox) {
   TForm1& form = CreateWithJobs({});
-  form.bsSkinCheckRadioBox8->click();
-  form.bsSkinCheckRadioBox8->click();
+  const WindowProbe probe(form);
+  probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
+  probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 1", "SetPreview 0"}));
 }
 

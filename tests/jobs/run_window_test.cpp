@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include <QCryptographicHash>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 
 #include "jobs/job_window_fixture.h"
@@ -28,12 +28,12 @@ const QString kAllDone =
 class RunWindowTest : public JobWindowFixture {
  protected:
   void Start() {
-    Form().bsSkinStatusPanel1->SetCaption({});
-    Form().bsSkinButton2->click();
+    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
+    Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
   }
-  QString OutPath(int row) { return Form().FileOutPutPath + u'/' + Cell(row, colOutputName); }
+  QString OutPath(int row) { return Form().Outputs().Folder() + u'/' + Cell(row, colOutputName); }
   QStringList OutFolderEntries() {
-    return QDir(Form().FileOutPutPath).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(Form().Outputs().Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QString Clip(const char* name, double seconds, bool video = true, int width = 320, int height = 240) {
     return QString::fromStdString(test::MakeClip(
@@ -69,11 +69,11 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   ChooseFormat(3000);  // MP3
   AddFile(sound);
   ASSERT_EQ(Rows().Count(), 3);
-  Form().bsSkinComboBox7->SetItemIndex(1);  // two at once
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);  // two at once
   Start();
   ASSERT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
-  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().FileOutPutPath});
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().Outputs().Folder()});
   EXPECT_TRUE(desktop_.boxes.empty());
   const char* const formats[] = {"mp4", "flv", "mp3"};
   for (int row = 0; row < 3; ++row) {
@@ -118,7 +118,7 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   const QByteArray head = file.read(2000);
   file.close();
   Write(Folder("in"), "damaged.mkv", head);
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -129,7 +129,8 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_EQ(Cell(2, colProgress), "100%");
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
 }
@@ -143,15 +144,15 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
   ASSERT_EQ(Rows().Count(), 3);
   ASSERT_EQ(Cell(1, colInputFile), gone);
   ASSERT_TRUE(QFile::remove(gone));
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
-  EXPECT_FALSE(Form().bsSkinButton2->isEnabled());  // the run started
+  EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());  // the run started
   ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
-  EXPECT_EQ(desktop_.boxes[0].text.toStdString(),
-            ("文件“" + gone + "”没有转换完成：文件或文件夹不存在").toStdString());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + gone + "”没有转换完成：文件或文件夹不存在").toStdString());
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   for (int row : {0, 2}) {
@@ -171,7 +172,7 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
   const QString video = Clip("run-av", 2);
   AddFiles({Copy(video, Folder("in"), "one.mkv"), Copy(video, Folder("in"), "two.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   // The rows without the progress columns, which the run writes.
   const auto jobs = [this] {
     std::vector<JobRow> rows;
@@ -183,19 +184,21 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
     return rows;
   };
   const std::vector<JobRow> started = jobs();
-  const int category = Form().bsSkinImagesMenu1->ItemIndex();
-  TbsSkinComboBox* const selectors[] = {Form().bsSkinComboBox1, Form().bsSkinComboBox2, Form().bsSkinComboBox3,
-                                        Form().bsSkinComboBox4, Form().bsSkinComboBox9, Form().bsSkinComboBox10};
+  const int category = Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex();
+  TbsSkinComboBox* const selectors[] = {
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox1"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox2"),
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox3"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox4"),
+      Probe().Find<TbsSkinComboBox>("bsSkinComboBox9"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox10")};
   Start();
   for (const int selected : {1, 0, -1}) {
     SCOPED_TRACE(selected);
     Rows().SetSelectedRow(selected);
-    EXPECT_TRUE(Form().bsSkinMenuSpeedButton2->isEnabled());
-    Form().bsSkinImagesMenu1->Popup(QRect(0, 0, 10, 10));
-    Form().bsSkinImagesMenu1->ChooseItem(6);  // "AVI视频"
-    EXPECT_EQ(Form().bsSkinImagesMenu1->ItemIndex(), category);
+    EXPECT_TRUE(Probe().Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->isEnabled());
+    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->Popup(QRect(0, 0, 10, 10));
+    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(6);  // "AVI视频"
+    EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), category);
     EXPECT_TRUE(jobs() == started);
-    EXPECT_FALSE(Form().bsSkinOfficeComboBox1->isEnabled());
+    EXPECT_FALSE(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->isEnabled());
     for (TbsSkinComboBox* selector : selectors) EXPECT_FALSE(selector->isEnabled());
   }
   ASSERT_TRUE(RunToTheEnd());
@@ -224,11 +227,12 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   const QString cut = Write(Folder("in"), "cut.mp4", bytes.left(bytes.size() / 2));
   AddFiles({cut, whole});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 1 个文件未能完成转换。");
   const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
   const QString early = Cell(cutRow, colProgress);
   ASSERT_TRUE(early.startsWith("提前结束 ")) << early.toStdString();
@@ -258,10 +262,9 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   ChooseFormat(1500);  // DVD PAL
   AddFiles(inputs);
   ASSERT_EQ(Rows().Count(), 6);
-  Form().Video_OutPut_Folder_Edit->setText(full);
-  Form().FileOutPutPath = full;
-  Form().bsSkinComboBox7->SetItemIndex(3);  // four at once
-  Form().bsSkinComboBox5->SetItemIndex(2);  // nothing after the run
+  Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(full);  // where outputs go follows
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(3);   // four at once
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);   // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
 
@@ -280,11 +283,12 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   EXPECT_EQ(OutFolderEntries().size(), 6 - failed) << OutFolderEntries().join(' ').toStdString();
   ASSERT_EQ(static_cast<int>(desktop_.boxes.size()), failed);
   for (const auto& box : desktop_.boxes) EXPECT_TRUE(box.text.contains("磁盘已满")) << box.text.toStdString();
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {
-  Form().bsSkinComboBox6->SetItemIndex(0);  // overwrite existing outputs
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(0);  // overwrite existing outputs
   // Long enough to be caught in the middle.
   const QString longClip = Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv");
   AddFiles({longClip, Copy(Clip("run-av", 2), Folder("in"), "short.mkv")});
@@ -296,16 +300,16 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   ASSERT_EQ(Cell(L, colInputFile), longClip);
   const QString existing = OutPath(L);
-  Write(Form().FileOutPutPath, Cell(L, colOutputName), "kept as it was");
+  Write(Form().Outputs().Folder(), Cell(L, colOutputName), "kept as it was");
   const QStringList before = OutFolderEntries();
-  Form().bsSkinComboBox5->SetItemIndex(1);  // power off after the run
-  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(1);  // power off after the run
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
 
   Start();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colConvertedSize) != "" && Cell(L, colConvertedSize) != "0MB"; }));
 
   // Pause holds the row's progress; resume goes on.
-  Form().bsSkinButton11->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();
   // Held once its worker waits; the notices it posted before that are
   // queued by then and still arrive, and no more come while it is held.
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
@@ -318,10 +322,10 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   EXPECT_EQ(engine_.TasksHeldByPause(), 1);
   EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
-  Form().bsSkinButton12->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton12")->click();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
 
-  Form().bsSkinButton10->click();
+  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(OutFolderEntries(), before);
   QFile kept(existing);
@@ -329,13 +333,14 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   EXPECT_EQ(kept.readAll(), "kept as it was");
   kept.close();
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), "转换已结束，但有 2 个文件未能完成转换。");
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+            "转换已结束，但有 2 个文件未能完成转换。");
 
-  Form().bsSkinComboBox5->SetItemIndex(2);
-  Form().bsSkinComboBox7->SetItemIndex(1);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);
   Start();
   ASSERT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Form().bsSkinStatusPanel1->Caption(), kAllDone);
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2);
@@ -348,7 +353,7 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   // whose notices it received, however fast the tasks run.
   AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av-5s", 5), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Form().bsSkinComboBox7->SetItemIndex(0);  // one at a time
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
   Start();
   // The first row's job moves down before any notice is handled.
   const QString first = Cell(0, colInputFile);

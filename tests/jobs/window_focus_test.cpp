@@ -76,8 +76,8 @@ TEST_F(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
     EXPECT_EQ(seen.indexOf(w), i) << "comes twice in one round";
   }
   // The round holds the list and the run's start button.
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Form().lvFiles)));
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Form().bsSkinButton2)));
+  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().Find<QTableView>("lvFiles"))));
+  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().Find<TbsSkinButton>("bsSkinButton2"))));
 }
 
 // In every skin each control of the round looks different with the focus.

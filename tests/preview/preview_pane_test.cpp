@@ -44,15 +44,15 @@ class PreviewPaneTest : public MainWindowFixture {
     row.caption = QString::fromStdString(clip);
     row.Column(colCategoryCode) = "100";
     row.Column(colOptionIndexCode) = "070302000703";
-    form.jobList->Append(row);
-    form.jobList->SetSelectedRow(form.jobList->Count() - 1);
+    WindowProbe(form).jobList().Append(row);
+    WindowProbe(form).jobList().SetSelectedRow(WindowProbe(form).jobList().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
-    return test::ProcessUntil([&] { return form.mmoLog.Lines().mid(from).count(line) >= times; }, 60000);
+    return test::ProcessUntil([&] { return WindowProbe(form).mmoLog().Lines().mid(from).count(line) >= times; }, 60000);
   }
   static int ShownBand(TForm1& form) {
-    const auto picture = form.Panel6->Shown();
+    const auto picture = WindowProbe(form).Find<VideoPanel>("Panel6")->Shown();
     if (!picture) return -1;
     const uint8_t* p = &picture->pixels[(static_cast<size_t>(picture->height / 2) * picture->width +
                                          picture->width / 2) * 3];
@@ -61,122 +61,129 @@ class PreviewPaneTest : public MainWindowFixture {
     return -1;
   }
   static QStringList LinesFrom(TForm1& form, const QString& first) {
-    const QStringList& lines = form.mmoLog.Lines();
+    const QStringList& lines = WindowProbe(form).mmoLog().Lines();
     return lines.mid(lines.lastIndexOf(first));
   }
 };
 
 TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
   TForm1& form = Form();
-  form.bsSkinSlider1->SetValue(40);
+  WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(40);
   Select(form, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
-  EXPECT_EQ(form.bsSkinSlider1->Value(), 0);
-  EXPECT_EQ(form.bsSkinSlider1->MaxValue(), form.bsSkinSlider1->width());
+  EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
+  EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
+            WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());
   EXPECT_EQ(form.FDuration(), 5000000);
   EXPECT_EQ(form.Label2(), "5.00");
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
   // The probe's description comes before the duration line.
-  const QStringList& lines = form.mmoLog.Lines();
+  const QStringList& lines = WindowProbe(form).mmoLog().Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
   EXPECT_EQ(form.cboVideo().Items, QStringList{"Video#0"});
   EXPECT_EQ(form.cboAudio().Items, QStringList{"Audio#1"});
   EXPECT_FALSE(form.cboAudio().Enabled);
-  EXPECT_TRUE(form.Preview->Player().Paused());
+  EXPECT_TRUE(WindowProbe(form).Preview().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   Select(form, test::ShortColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
-  const qsizetype start = form.mmoLog.Lines().size();
-  form.bsSkinLinkImage[1]->click();  // 播放
+  const qsizetype start = probe.mmoLog().Lines().size();
+  probe.LinkImage(1)->click();  // 播放
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
-  EXPECT_EQ(form.mmoLog.Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
-  ASSERT_TRUE(test::ProcessUntil([&] { return form.Panel6->Shown()->pts == 0; }, 60000));
+  EXPECT_EQ(probe.mmoLog().Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts == 0; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
-  EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000));
-  EXPECT_TRUE(form.Preview->Player().Paused());
+  EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000));
+  EXPECT_TRUE(probe.Preview().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
-  TbsSkinSlider& slider = *form.bsSkinSlider1;
+  TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
   slider.OnMouseDown();
   EXPECT_TRUE(form.bsSkinSlider1_down_UP());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   slider.OnMouseUp();  // pause, seek, play
   EXPECT_FALSE(form.bsSkinSlider1_down_UP());
-  EXPECT_FALSE(form.Preview->Player().Paused());
+  EXPECT_FALSE(probe.Preview().Player().Paused());
   form.bsSkinButton14Click();  // hold the first picture after the seek
-  ASSERT_TRUE(test::ProcessUntil([&] { return form.Panel6->Shown()->pts >= 3000000; }, 60000));
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
   EXPECT_TRUE(WaitForLine(form, "Resume"));
 }
 
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
-  form.jobList->Append(JobRow{});
+  const WindowProbe probe(form);
+  probe.jobList().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
   form.bsSkinButton13Click();
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
-  form.jobList->SetSelectedRow(-1);
+  probe.jobList().SetSelectedRow(-1);
   form.bsSkinButton15Click();
-  EXPECT_FALSE(form.Preview->Player().Paused());
-  form.jobList->SetSelectedRow(0);
+  EXPECT_FALSE(probe.Preview().Player().Paused());
+  probe.jobList().SetSelectedRow(0);
   form.activateWindow();
-  form.bsSkinLinkImage[3]->setFocus();
-  const qsizetype start = form.mmoLog.Lines().size();
+  probe.LinkImage(3)->setFocus();
+  const qsizetype start = probe.mmoLog().Lines().size();
   form.bsSkinButton15Click();
-  EXPECT_TRUE(form.lvFiles->hasFocus());  // back to the job list
+  EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
-  EXPECT_EQ(form.mmoLog.Lines().value(start), "Stop");
-  EXPECT_TRUE(form.Preview->Player().Paused());
+  EXPECT_EQ(probe.mmoLog().Lines().value(start), "Stop");
+  EXPECT_TRUE(probe.Preview().Player().Paused());
   // A clear (or removing the last row) stops the player: the area goes black.
-  form.Preview->StopPlayer();
-  EXPECT_EQ(form.Panel6->Shown(), nullptr);
-  EXPECT_EQ(form.mmoLog.Lines().last(), "Stop");
-  EXPECT_EQ(form.Panel6->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
-  EXPECT_FALSE(form.Preview->Player().IsOpen());
+  probe.Preview().StopPlayer();
+  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
+  EXPECT_EQ(probe.mmoLog().Lines().last(), "Stop");
+  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
+  EXPECT_FALSE(probe.Preview().Player().IsOpen());
 }
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   Select(form, test::ShortColourBandsClip(false, true));
-  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
   int highest = 0;
-  QObject::connect(form.bsSkinSlider1, &QSlider::valueChanged, [&](int v) { highest = std::max(highest, v); });
+  QObject::connect(probe.Find<TbsSkinSlider>("bsSkinSlider1"), &QSlider::valueChanged,
+                   [&](int v) { highest = std::max(highest, v); });
   ASSERT_TRUE(WaitForLine(form, "Pause"));
-  const qsizetype start = form.mmoLog.Lines().size();
+  const qsizetype start = probe.mmoLog().Lines().size();
   form.bsSkinButton13Click();
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
-  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: -1x-1"));
-  EXPECT_EQ(form.Panel6->Shown(), nullptr);
-  EXPECT_GT(highest, form.bsSkinSlider1->MaxValue() * 9 / 10);
+  EXPECT_TRUE(probe.mmoLog().Contains("duration: 1.00, frame size: -1x-1"));
+  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
+  EXPECT_GT(highest, probe.Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue() * 9 / 10);
   // The end rewinds to the start and pauses: the slider goes with it.
-  EXPECT_TRUE(test::ProcessUntil([&] { return form.bsSkinSlider1->Value() == 0; }, 60000))
-      << form.bsSkinSlider1->Value();
+  EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000))
+      << probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value();
   EXPECT_EQ(form.Label3().toStdString(), "0.00");
-  EXPECT_TRUE(form.Preview->Player().Paused());
+  EXPECT_TRUE(probe.Preview().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
   const std::string clip = test::TurnedClip(90);
   const test::UprightHalves want = test::UprightHalvesOf(90);
   Select(form, clip);
-  EXPECT_TRUE(form.mmoLog.Contains("duration: 1.00, frame size: 180x320"));
-  const auto shown = form.Panel6->Shown();
+  EXPECT_TRUE(probe.mmoLog().Contains("duration: 1.00, frame size: 180x320"));
+  const auto shown = probe.Find<VideoPanel>("Panel6")->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_LT(shown->width, shown->height);
   EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
@@ -192,6 +199,7 @@ TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   const QString path = QString::fromStdString(test::MediaDir()) + "/damaged.mp4";
   QFile file(path);
@@ -199,40 +207,42 @@ TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
   file.write(QByteArray(4096, '\x5a'));
   file.close();
   Select(form, path.toStdString());
-  EXPECT_TRUE(form.mmoLog.Lines().last().contains(path)) << form.mmoLog.Lines().last().toStdString();
-  EXPECT_FALSE(form.Preview->Player().IsOpen());
-  EXPECT_EQ(form.Panel6->Shown(), nullptr);
+  EXPECT_TRUE(probe.mmoLog().Lines().last().contains(path)) << probe.mmoLog().Lines().last().toStdString();
+  EXPECT_FALSE(probe.Preview().Player().IsOpen());
+  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
 }
 
 TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
   TForm1& form = Form();
-  EXPECT_TRUE(form.bsSkinLinkImage[4]->isVisible());
-  form.bsSkinLinkImage[4]->click();
-  EXPECT_FALSE(form.bsSkinLinkImage[4]->isVisible());
-  EXPECT_TRUE(form.bsSkinLinkImage[7]->isVisible());
+  const WindowProbe probe(form);
+  EXPECT_TRUE(probe.LinkImage(4)->isVisible());
+  probe.LinkImage(4)->click();
+  EXPECT_FALSE(probe.LinkImage(4)->isVisible());
+  EXPECT_TRUE(probe.LinkImage(7)->isVisible());
   Select(form, test::ColourBandsClip());
-  EXPECT_TRUE(form.Preview->Player().Mute());
-  EXPECT_TRUE(form.bsSkinLinkImage[7]->isVisible());
+  EXPECT_TRUE(probe.Preview().Player().Mute());
+  EXPECT_TRUE(probe.LinkImage(7)->isVisible());
   EXPECT_FALSE(form.bsSkinButton16Visible());
   EXPECT_TRUE(form.bsSkinButton20Visible());
-  form.bsSkinLinkImage[7]->click();
-  EXPECT_TRUE(form.bsSkinLinkImage[4]->isVisible());
-  EXPECT_FALSE(form.bsSkinLinkImage[7]->isVisible());
-  EXPECT_FALSE(form.Preview->Player().Mute());
+  probe.LinkImage(7)->click();
+  EXPECT_TRUE(probe.LinkImage(4)->isVisible());
+  EXPECT_FALSE(probe.LinkImage(7)->isVisible());
+  EXPECT_FALSE(probe.Preview().Player().Mute());
   EXPECT_TRUE(form.bsSkinButton16Visible());
   EXPECT_FALSE(form.bsSkinButton20Visible());
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
   TForm1& form = Form();
+  const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   form.bsSkinButton13Click();
   ASSERT_TRUE(WaitForLine(form, "Resume"));
   form.close();
-  EXPECT_FALSE(form.Preview->Player().IsOpen());
-  const QStringList lines = form.mmoLog.Lines();
+  EXPECT_FALSE(probe.Preview().Player().IsOpen());
+  const QStringList lines = probe.mmoLog().Lines();
   test::ProcessUntil([] { return false; }, 300);
-  EXPECT_EQ(form.mmoLog.Lines(), lines);
+  EXPECT_EQ(probe.mmoLog().Lines(), lines);
   EXPECT_NE(lines.last(), "Stop");
 }
 
@@ -272,7 +282,7 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
 
 TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   TForm1& form = Form();
-  SnapshotMenu& menu = *form.Preview->Snapshots();
+  SnapshotMenu& menu = *WindowProbe(form).Preview().Snapshots();
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
@@ -306,8 +316,9 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
 // goes to the button and opens the menu, which takes the release.
 TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   TForm1& form = Form();
-  TbsSkinButton& button = *form.bsSkinLinkImage[6];
-  SnapshotMenu& menu = *form.Preview->Snapshots();
+  const WindowProbe probe(form);
+  TbsSkinButton& button = *probe.LinkImage(6);
+  SnapshotMenu& menu = *probe.Preview().Snapshots();
   QWindow* window = form.windowHandle();
   ASSERT_NE(window, nullptr);
   const QPointF at = button.mapTo(&form, QPointF(5, 5));

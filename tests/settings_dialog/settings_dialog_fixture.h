@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "job_rows/job_list_model.h"
+#include "job_rows/output_place.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "settings_dialog/settings_dialog.h"
@@ -29,10 +31,14 @@ class SettingsDialogFixture : public ::testing::Test {
   }
 
   TForm6& Make() {
-    dialog_ = std::make_unique<TForm6>(
-        SettingsDialogLinks{job, [this] { return folder; },
-                            [this] { return overwrite; }, [this] { return rowNames; }},
-        desktop);
+    rows_.Clear();
+    for (const std::string& name : rowNames) {
+      JobRow row;
+      row.Column(colOutputName) = QString::fromStdString(name);
+      rows_.Append(row);
+    }
+    outputs_.SetFolder(folder);
+    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, [this] { return overwrite; }}, desktop);
     return *dialog_;
   }
 
@@ -64,6 +70,8 @@ class SettingsDialogFixture : public ::testing::Test {
 
  private:
   QTemporaryDir dir_;
+  JobListModel rows_;  // rows holding `rowNames`
+  OutputPlace outputs_{rows_};
   std::unique_ptr<TForm6> dialog_;
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+// How tests and benchmarks reach the main window besides its public handlers: its controls
+// by their object names (the names the form gives them), and the state
+// behind them that no control shows (the job rows, the controllers, the log,
+// the working job, the dialogs' set-ups).
+
+#include <QAction>
+#include <QString>
+#include <QtGlobal>
+
+#include "app/main_window.h"
+#include "app/main_window_ports.h"
+#include "job_rows/job_list_model.h"
+#include "jobs/job_list_controller.h"
+#include "jobs/run_controller.h"
+#include "platform/controls/skin_button.h"
+#include "preview/preview_controller.h"
+
+namespace orbanu {
+
+class CatalogController;
+class FirstGenerationCatalog;
+
+class WindowProbe {
+ public:
+  explicit WindowProbe(TForm1& form) : form_(form) {}
+
+  // The window's control or menu item named `name`; a name the window has
+  // no such control of ends the program, since every use would fail.
+  template <typename T = QWidget>
+  T* Find(const QString& name) const {
+    T* found = form_.findChild<T*>(name);
+    if (!found) qFatal("the main window has no control named %s", qPrintable(name));
+    return found;
+  }
+  QAction* Action(const QString& name) const { return Find<QAction>(name); }
+  // The preview's picture button `bsSkinLinkImage<number>`.
+  TbsSkinButton* LinkImage(size_t number) const {
+    return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));
+  }
+
+  // The job rows of lvFiles and the controllers at work on the controls.
+  JobListModel& jobList() const { return *form_.jobList; }
+  JobListController& JobList() const { return *form_.JobList; }
+  RunController& Run() const { return *form_.Run; }
+  PreviewController& Preview() const { return *form_.Preview; }
+  CatalogController& Catalog() const { return *form_.Catalog; }
+  FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
+
+  // State that no control shows.
+  LogMemo& mmoLog() const { return form_.mmoLog; }
+  WorkingJob& Job() const { return form_.Job; }
+  ControlGroups& Groups() const { return form_.Groups; }
+  const std::array<QPixmap, 18>& Image() const { return form_.Image; }
+  WindowPreviewOptions& PreviewOptions() const { return *form_.previewOptions_; }
+  OpenFileRequest& OpenDialog1() const { return form_.OpenDialog1; }
+  OpenFileRequest& OpenDialog2() const { return form_.OpenDialog2; }
+  FolderDialog& bsSkinSelectDirectoryDialog1() const { return form_.bsSkinSelectDirectoryDialog1; }
+  FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
+  const SavePictureDialogSetup& SavePictureDialog1() const { return form_.SavePictureDialog1; }
+  const QStringList& ListBox1() const { return form_.ListBox1; }
+  bool& chkThreadMode() const { return form_.chkThreadMode; }
+  QDialog* Form2() const { return form_.Form2; }
+  QDialog* Form5() const { return form_.Form5; }
+  StatusHints* Hints() const { return form_.Hints; }
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace orbanu
