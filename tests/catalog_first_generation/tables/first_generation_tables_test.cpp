@@ -1,18 +1,15 @@
-// The shape of the first-generation catalog: its categories with their key
-// blocks, the formats and their pictures, the job-default entries by kind and
-// the profiles whose defaults all lie inside their lists.
+// The first-generation catalog: the invariants every catalog keeps, and what
+// is its own: its categories with their key blocks and pictures, the exact
+// texts, key 506 and single entries with their exceptions.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <set>
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "catalog/rules/job_defaults.h"
-#include "catalog/rules/output_name.h"
 #include "catalog_first_generation/tables/first_generation_tables.h"
+#include "support/catalog_invariants.h"
 
 namespace orbanu {
 namespace {
@@ -37,21 +34,39 @@ const CategoryCase kCategories[] = {
     {15, "AVI视频", 13, 7},   {16, "MKV视频", 14, 7},
 };
 
-const std::set<int> kAudioOnly = {200, 201, 202, 203, 204, 205, 206,  207,  208,
-                                  209, 210, 211, 212, 708, 1202, 1203, 1505, 1506};
-const std::set<int> kDisc = {111, 112, 113, 1408, 1409, 1410};
-
-std::vector<int> FormatKeys() {
-  std::vector<int> keys;
-  for (const FormatList& list : G().formatLists)
-    for (size_t i = 0; i < list.formats.size(); ++i)
-      keys.push_back(FormatKey(list.key, static_cast<int>(i)));
-  return keys;
+CatalogFacts FirstGenerationFacts() {
+  CatalogFacts f;
+  f.catalog = &FirstGenerationTables;
+  f.categories = 17;
+  f.formats = 147;
+  f.choiceLists = 53;
+  f.firstKey = 100;
+  f.lastKey = 1706;
+  f.keysWithoutFormat = {506};
+  f.missingKeys = {-1, 0, 99, 1800};
+  f.missingListId = "FGR21";
+  // The output extension is the one in the format's title but for three
+  // Xbox formats, whose entries name another.
+  f.namedExtension = &OutputFormat::title;
+  f.otherOutputExt = {{901, ".mpeg"}, {906, ".avi"}, {909, ".mp4"}};
+  f.listPrefixes = {"FGR", "FGV", "FGF", "FGA", "FGB", "FGS"};
+  f.audioOnly = {200, 201, 202, 203, 204, 205, 206,  207,  208,
+                 209, 210, 211, 212, 708, 1202, 1203, 1505, 1506};
+  f.audioOnlyLists = {"FGR03", "FGV06", "FGF03", "FGA03"};
+  f.videoDisabledElsewhere = kKeep;
+  f.audioOnlyVideoText = kKeep;
+  f.audioOnlyVideoBitrate = kKeep;
+  f.disc = {111, 112, 113, 1408, 1409, 1410};
+  f.discNorm = "PAL";
+  f.discFileExt = kKeep;
+  return f;
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstGeneration, CatalogInvariants,
+                         testing::Values(FirstGenerationFacts()));
 
 TEST(FirstGenerationTables, SeventeenCategoriesWithTheirKeyBlocks) {
   ASSERT_EQ(G().categories.size(), std::size(kCategories));
-  size_t total = 0;
   for (const CategoryCase& c : kCategories) {
     SCOPED_TRACE(c.caption);
     const FormatCategory& category = G().categories[c.index];
@@ -62,19 +77,13 @@ TEST(FirstGenerationTables, SeventeenCategoriesWithTheirKeyBlocks) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(static_cast<int>(list->formats.size()), c.formats);
     EXPECT_EQ(FormatKey(c.index, 0), (c.index + 1) * 100);
-    total += list->formats.size();
   }
-  EXPECT_EQ(total, 147u);
-  EXPECT_EQ(FormatKeys().front(), 100);
-  EXPECT_EQ(FormatKeys().back(), 1706);
 }
 
-TEST(FirstGenerationTables, FormatsAlternateTheirPicturesAndNameTheirExtension) {
+TEST(FirstGenerationTables, FormatsNameTheirExtensionInTheTitleAndHaveACaption) {
   for (const FormatList& list : G().formatLists) {
-    for (size_t i = 0; i < list.formats.size(); ++i) {
-      const OutputFormat& f = list.formats[i];
+    for (const OutputFormat& f : list.formats) {
       SCOPED_TRACE(std::string(f.title));
-      EXPECT_EQ(f.imageIndex, static_cast<int>(i % 2));
       EXPECT_TRUE(f.title.ends_with(")")) << "title ends in its extension";
       EXPECT_FALSE(f.caption.empty());
     }
@@ -104,13 +113,7 @@ TEST(FirstGenerationTables, ExactTextsKeepTheirIrregularities) {
   }
 }
 
-TEST(FirstGenerationTables, DefaultsCoverEveryFormatAndKey506) {
-  std::vector<int> expected = FormatKeys();
-  expected.insert(std::upper_bound(expected.begin(), expected.end(), 505), 506);
-  std::vector<int> keys;
-  for (const FormatDefaults& d : G().defaults) keys.push_back(d.key);
-  EXPECT_EQ(keys.size(), 148u);
-  EXPECT_EQ(keys, expected);
+TEST(FirstGenerationTables, Key506GivesTheValuesOf500) {
   EXPECT_EQ(FindFormatList(G(), 4)->formats.size(), 6u) << "506 names no format";
   const FormatDefaults* d500 = FindFormatDefaults(G(), 500);
   const FormatDefaults* d506 = FindFormatDefaults(G(), 506);
@@ -120,44 +123,6 @@ TEST(FirstGenerationTables, DefaultsCoverEveryFormatAndKey506) {
   ApplyFormatDefaults(from506, *d506);
   EXPECT_EQ(from506, from500) << "506 gives the values of 500";
   EXPECT_EQ(d506->outputExt, d500->outputExt);
-}
-
-// The output extension is the one in the format's title but for three Xbox
-// formats, whose entries name another.
-TEST(FirstGenerationTables, OutputExtensionsFollowTheTitlesButForThreeXboxFormats) {
-  const std::map<int, std::string> differing = {{901, ".mpeg"}, {906, ".avi"}, {909, ".mp4"}};
-  for (const FormatList& list : G().formatLists) {
-    for (size_t i = 0; i < list.formats.size(); ++i) {
-      const int key = FormatKey(list.key, static_cast<int>(i));
-      const FormatDefaults* d = FindFormatDefaults(G(), key);
-      ASSERT_NE(d, nullptr) << key;
-      const auto it = differing.find(key);
-      EXPECT_EQ(d->outputExt, it != differing.end()
-                                  ? it->second
-                                  : OutputExtensionFromCaption(list.formats[i].title))
-          << key;
-    }
-  }
-}
-
-TEST(FirstGenerationTables, EntryKindsShowInTheFieldsTheyAssign) {
-  for (const FormatDefaults& d : G().defaults) {
-    SCOPED_TRACE(d.key);
-    const bool audio = kAudioOnly.contains(d.key);
-    const bool disc = kDisc.contains(d.key);
-    EXPECT_EQ(d.Video_DisableVideo.has_value(), audio);
-    if (audio) {
-      EXPECT_FALSE(d.Video_VideoCodec || d.Video_VideoTag || d.Video_FrameSize ||
-                   d.Video_VideoBitrate || d.Video_FrameRate || d.Video_FrameAspectRatio ||
-                   d.Video_VideoFilters);
-    }
-    EXPECT_EQ(d.Video_NormType, disc ? TextCell("PAL") : TextCell(""));
-    if (disc) {
-      EXPECT_EQ(d.Video_VideoBitrate, -1000);
-      EXPECT_EQ(d.Video_AudioBitrate, -1000);
-      EXPECT_FALSE(d.Video_FileExt);
-    }
-  }
 }
 
 TEST(FirstGenerationTables, SingleEntriesWithTheirExceptions) {
@@ -194,31 +159,7 @@ TEST(FirstGenerationTables, SingleEntriesWithTheirExceptions) {
   EXPECT_FALSE(FindFormatDefaults(G(), 305)->Video_VideoTag) << "305 leaves its tag";
 }
 
-TEST(FirstGenerationTables, ProfilesForEveryFormatWithDefaultsInsideTheirLists) {
-  ASSERT_EQ(G().choiceLists.size(), 53u);
-  std::vector<int> keys;
-  for (const ChoiceProfile& p : G().profiles) {
-    SCOPED_TRACE(p.key);
-    keys.push_back(p.key);
-    for (const Selector s : {Selector::Resolution, Selector::VideoBitrate, Selector::FrameRate,
-                             Selector::Aspect, Selector::AudioBitrate, Selector::SampleRate}) {
-      const ChoiceList* list = FindChoiceList(G(), p.choice(s).listId);
-      ASSERT_NE(list, nullptr) << p.choice(s).listId;
-      EXPECT_GE(p.choice(s).defaultIndex, 0);
-      EXPECT_LT(p.choice(s).defaultIndex, static_cast<int>(list->items.size()));
-    }
-    EXPECT_EQ(p.audioOnly, kAudioOnly.contains(p.key));
-    EXPECT_EQ(p.resolution.listId == "FGR03", p.audioOnly);
-  }
-  EXPECT_EQ(keys, FormatKeys());
-}
-
-TEST(FirstGenerationTables, ChoiceListsHoldOneToTwentyEightItemsForTheirSelector) {
-  for (const ChoiceList& list : G().choiceLists) {
-    SCOPED_TRACE(std::string(list.id));
-    EXPECT_GE(list.items.size(), 1u);
-    EXPECT_LE(list.items.size(), 28u);
-  }
+TEST(FirstGenerationTables, ChoiceListsKeepTheirSampleItems) {
   EXPECT_EQ(FindChoiceList(G(), "FGR01")->items.size(), 28u);
   EXPECT_EQ(FindChoiceList(G(), "FGB03")->items[4], "7.4 kbps");
   EXPECT_EQ(FindChoiceList(G(), "FGF01")->items[7], "23.97");

@@ -1,72 +1,54 @@
-// Invariants of the Settings dialog's catalog: every key of its 12
-// categories has its defaults and profile, lists fit their selectors, and
-// the irregular texts are kept as they are.
+// The Settings dialog's catalog: the invariants every catalog keeps, and
+// what is its own: categories open the list of their index, and the
+// irregular texts are kept as they are.
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include "settings_dialog/tables/dialog_catalog.h"
+#include "support/catalog_invariants.h"
 
 namespace orbanu {
 namespace {
 
 const CatalogGeneration& G() { return SettingsDialogCatalog(); }
 
-const std::set<int> kAudioOnlyKeys = {200, 201, 202, 203, 204, 205,  206,  207, 208,
-                                      209, 210, 211, 212, 708, 1202, 1203};
+CatalogFacts DialogFacts() {
+  CatalogFacts f;
+  f.catalog = &SettingsDialogCatalog;
+  f.categories = 12;
+  f.formats = 109;
+  f.choiceLists = 50;
+  f.firstKey = 100;
+  f.lastKey = 1203;
+  f.missingKeys = {-1, 0, 99, 1300};
+  f.missingListId = "DLG-RES-20";
+  f.namedExtension = &OutputFormat::title;
+  // The irregular titles of 202, 211 and 702 and three Xbox formats.
+  f.otherOutputExt = {{202, ".wav"}, {211, ".m4a"}, {702, ".3gp"},
+                      {901, ".mpeg"}, {906, ".avi"}, {909, ".mp4"}};
+  f.pictureCycle = 0;
+  f.listPrefixes = {"DLG-RES-", "DLG-VBR-", "DLG-FPS-", "DLG-ASP-", "DLG-ABR-", "DLG-ASR-"};
+  f.audioOnly = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 708, 1202, 1203};
+  f.audioOnlyLists = {"DLG-RES-03", "DLG-VBR-06", "DLG-FPS-03", "DLG-ASP-03"};
+  // Only the audio-only entries assign Video_DisableVideo, and True.
+  f.videoDisabledElsewhere = kKeep;
+  f.audioOnlyVideoText = kKeep;
+  f.audioOnlyVideoBitrate = kKeep;
+  f.disc = {111, 112, 113};
+  f.discNorm = "PAL";
+  f.discFileExt = kKeep;
+  return f;
+}
 
-TEST(DialogCatalogTables, EveryKeyHasItsDefaultsAndProfileInKeyOrder) {
-  ASSERT_EQ(G().categories.size(), 12u);
-  ASSERT_EQ(G().choiceLists.size(), 50u);
-  std::vector<int> keys;
-  for (int c = 0; c < 12; ++c) {
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, CatalogInvariants, testing::Values(DialogFacts()));
+
+// Each category opens the list of its own index, with the picture of it.
+TEST(DialogCatalogTables, CategoriesOpenTheListOfTheirIndex) {
+  for (int c = 0; c < static_cast<int>(G().categories.size()); ++c) {
     EXPECT_EQ(G().categories[c].formatListKey, c);
     EXPECT_EQ(G().categories[c].imageIndex, c);
-    const FormatList* list = FindFormatList(G(), c);
-    ASSERT_NE(list, nullptr);
-    for (size_t i = 0; i < list->formats.size(); ++i) keys.push_back((c + 1) * 100 + int(i));
-  }
-  ASSERT_EQ(keys.size(), 109u);
-  std::vector<int> defaultKeys, profileKeys;
-  for (const FormatDefaults& d : G().defaults) defaultKeys.push_back(d.key);
-  for (const ChoiceProfile& p : G().profiles) profileKeys.push_back(p.key);
-  EXPECT_EQ(defaultKeys, keys);  // sorted, as the lookups need
-  EXPECT_EQ(profileKeys, keys);
-}
-
-TEST(DialogCatalogTables, ProfilesNameListsOfTheirSelectorWithDefaultsInside) {
-  const std::pair<Selector, std::string_view> kinds[] = {
-      {Selector::Resolution, "DLG-RES-"}, {Selector::VideoBitrate, "DLG-VBR-"},
-      {Selector::FrameRate, "DLG-FPS-"},  {Selector::Aspect, "DLG-ASP-"},
-      {Selector::AudioBitrate, "DLG-ABR-"}, {Selector::SampleRate, "DLG-ASR-"}};
-  std::set<int> audioOnly;
-  for (const ChoiceProfile& p : G().profiles) {
-    if (p.audioOnly) audioOnly.insert(p.key);
-    for (const auto& [selector, prefix] : kinds) {
-      const ChoiceRef& ref = p.choice(selector);
-      EXPECT_TRUE(ref.listId.starts_with(prefix)) << p.key << " " << ref.listId;
-      const ChoiceList* list = FindChoiceList(G(), ref.listId);
-      ASSERT_NE(list, nullptr) << p.key << " " << ref.listId;
-      EXPECT_GE(ref.defaultIndex, 0) << p.key;
-      EXPECT_LT(ref.defaultIndex, static_cast<int>(list->items.size())) << p.key;
-    }
-  }
-  EXPECT_EQ(audioOnly, kAudioOnlyKeys);
-}
-
-// Only the audio-only entries assign Video_DisableVideo, and True.
-TEST(DialogCatalogTables, AudioOnlyEntriesDisableVideoAndLeaveTheVideoColumns) {
-  for (const FormatDefaults& d : G().defaults) {
-    const bool audioOnly = kAudioOnlyKeys.count(d.key) > 0;
-    EXPECT_EQ(d.Video_DisableVideo, audioOnly ? BoolCell(true) : BoolCell()) << d.key;
-    if (!audioOnly) continue;
-    EXPECT_FALSE(d.Video_VideoCodec || d.Video_VideoTag || d.Video_FrameSize ||
-                 d.Video_VideoBitrate || d.Video_FrameRate || d.Video_FrameAspectRatio ||
-                 d.Video_VideoFilters)
-        << d.key;
   }
 }
 
