@@ -29,6 +29,15 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t kMiB = 1024ull * 1024;
 
+// The address sanitizer's allocator keeps freed blocks in a quarantine and
+// pads each block, and its shadow grows with the heap: the resident peak of
+// an instrumented build is not the conversion's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentPeakIsInstrumented = true;
+#else
+constexpr bool kResidentPeakIsInstrumented = false;
+#endif
+
 // Two pictures of one colour at width x height, lossless (FFV1 takes any
 // size) or, for very large pictures, JPEG (made faster).
 std::string PlainPictures(int width, int height, const std::string& codec = "ffv1") {
@@ -207,6 +216,7 @@ class MemoryEstimate : public ::testing::TestWithParam<PeakCase> {};
 // The estimate that decides what may convert at once stays above what a
 // task alone (with the most threads) really takes.
 TEST_P(MemoryEstimate, StaysAboveTheMeasuredPeak) {
+  if (kResidentPeakIsInstrumented) GTEST_SKIP() << "the address sanitizer's memory counts in the resident peak";
   const PeakCase& c = GetParam();
   const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
   const std::string input = MakeClipFromArgs(std::string("peak-") + c.label + ".mkv",
