@@ -64,7 +64,7 @@ class JobListNames : public JobWindowFixture {
     Form().edtExit();
   }
 
-  bool RunToEnd() {
+  bool StartAndRunToTheEnd() {
     Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
     Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
     Form().btnStartClick();
@@ -192,7 +192,7 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
       }
       const std::map<QString, QByteArray> before = InputHashes();
       desktop_.boxes.clear();
-      if (!RunToEnd()) {
+      if (!StartAndRunToTheEnd()) {
         ADD_FAILURE() << "the run did not start or end";
         continue;
       }
