@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/media/sound_limits.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 namespace orbanu {
 namespace {
 
@@ -40,8 +46,11 @@ int64_t InputTimestamps::Duration(const AVPacket* packet, const AVStream* stream
   }
   const AVCodecParameters* par = stream->codecpar;
   if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
-    const int64_t frame =
-        par->frame_size > 0 && par->sample_rate > 0 ? av_rescale(par->frame_size, AV_TIME_BASE, par->sample_rate) : 0;
+    // Samples of a fixed frame size, else as many as the packet's bytes hold
+    // (PCM, ADPCM).
+    int samples = par->frame_size;
+    if (samples <= 0) samples = av_get_audio_frame_duration2(const_cast<AVCodecParameters*>(par), packet->size);
+    const int64_t frame = samples > 0 && par->sample_rate > 0 ? av_rescale(samples, AV_TIME_BASE, par->sample_rate) : 0;
     return frame <= kJumpLimit ? frame : 0;
   }
   const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
@@ -57,6 +66,10 @@ int64_t InputTimestamps::Excess() const {
 
 void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream, AVRational tb) {
   Stream& s = streams_[stream->index];
+  if (SoundTimesUnknown(stream)) {
+    packet->pts = packet->dts = AV_NOPTS_VALUE;
+    packet->duration = 0;
+  }
   if (offset_ != 0) Move(packet, tb, offset_);
   const int64_t step = Duration(packet, stream, tb);
   s.excess = 0;

@@ -10,8 +10,9 @@
 // pause of one stream while another goes on is media), and a timestamp
 // wildly off (kWildLimit) is dropped. No packet lasts longer than
 // kJumpLimit, so no picture is repeated over a gap for longer. Packets
-// without timestamps (raw elementary streams) get the time at which they
-// follow the packet before.
+// without timestamps (raw elementary streams), and those of sound whose
+// time scale is impossible, get the time at which they follow the packet
+// before.
 
 #include <cstdint>
 #include <map>

@@ -11,10 +11,19 @@ extern "C" {
 
 namespace orbanu {
 
+struct StatedLength {
+  int64_t us = -1;  // -1: the input states no length
+  // Guessed from the bit rate (joined MP3s, a cut WAV of no stated size):
+  // the media is not held to it.
+  bool guessed = false;
+};
+
 // Microseconds from the input's first timestamp to the end its header states
-// for `streams` (the converted ones): their own stated ends where the input
-// gives them, else the container's. -1 when the input states no length.
-int64_t StatedLengthUs(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
+// for `streams` (the converted ones): what the container's header counts
+// where the demuxer reads less when the file is cut (an AVI stream header's
+// length, a WAV data chunk's size), else their own stated ends where the
+// input gives them, else the container's.
+StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
 // What a conversion may fall short of the stated length and still be whole:
 // a few pictures of the slower of the two frame rates (a last picture's time

@@ -54,7 +54,7 @@ struct StreamLane {
   // End of the latest decoded frame (less `offset`): the
   // filters are closed there, so the last picture keeps its display time.
   int64_t endOfFrames = AV_NOPTS_VALUE;
-  int64_t longestFrame = 0;  // stream time base
+  int64_t longestFrame = 0;  // `timeBase`
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
@@ -145,7 +145,9 @@ class Pipeline {
     std::vector<const AVStream*> converted;
     for (const StreamLane* lane : {&video_, &audio_})
       if (lane->encoder) converted.push_back(lane->inStream);
-    statedLengthUs_ = StatedLengthUs(in_.get(), converted);
+    const StatedLength stated = StatedLengthOf(in_.get(), converted);
+    statedLengthUs_ = stated.us;
+    statedGuessed_ = stated.guessed;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -533,9 +535,7 @@ class Pipeline {
     const int64_t reached = muxer_.EndUs();
     result.convertedUs = reached;
     // A length guessed from the bit rate (joined MP3s) states nothing.
-    if (statedLengthUs_ < 0 || job_.output.CopyTimestamp ||
-        in_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
-      return;
+    if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
     const int64_t stated = StatedUs();
     result.statedUs = stated;
     if (stated - reached <= WholeMargin()) return;
@@ -549,7 +549,7 @@ class Pipeline {
     if (video_.encoder) inputFps = av_q2d(av_guess_frame_rate(in_.get(), video_.inStream, nullptr));
     const double outputFps = video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0;
     const int64_t soundFrame =
-        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.inStream->time_base, AV_TIME_BASE_Q) : 0;
+        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
     return WholeMarginUs(inputFps, outputFps, soundFrame);
   }
 
@@ -609,6 +609,7 @@ class Pipeline {
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
+  bool statedGuessed_ = false;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

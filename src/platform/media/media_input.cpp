@@ -1,6 +1,7 @@
 #include "platform/media/media_input.h"
 
 #include "platform/media/playlist_text.h"
+#include "platform/media/sound_limits.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -229,7 +230,36 @@ void FreeFileReader(AVIOContext* pb) {
   avio_context_free(&pb);
 }
 
-ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options) {
+namespace {
+
+// Sound at a rate that no sound has is damage, unless there is something
+// else to convert: then it is left out like sound of no stated rate.
+void RefuseImpossibleSound(AVFormatContext* in, const std::string& fileName) {
+  if (PickStream(in, AVMEDIA_TYPE_VIDEO) >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVCodecParameters* par = in->streams[i]->codecpar;
+    if (par->codec_type == AVMEDIA_TYPE_AUDIO && par->sample_rate > 0 && !PossibleSampleRate(par->sample_rate))
+      throw EngineError("The sound of " + fileName + " states an impossible sample rate of " +
+                            std::to_string(par->sample_rate) + " Hz.",
+                        ErrorKind::Damaged);
+  }
+}
+
+// Reading on after the usual analysis: pictures far apart (a slide show of
+// one picture every few seconds) that a decoder holds back give their first
+// picture, and with it their picture format, only some pictures in.
+constexpr const char* kLongAnalysisUs = "600000000";
+constexpr const char* kLongAnalysisBytes = "33554432";
+
+// A video stream that a conversion would take, but whose picture format the
+// analysis has not learnt.
+bool PictureFormatUnknown(AVFormatContext* in) {
+  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  return index >= 0 && in->streams[index]->codecpar->format < 0;
+}
+
+ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                       bool longAnalysis) {
   const AVInputFormat* forced = nullptr;
   if (!options.formatName.empty()) {
     forced = av_find_input_format(options.formatName.c_str());
@@ -238,7 +268,7 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
   FileSource& source = *opened;
   source.NoteList(fileName, source.fd);
-  source.deadline = Clock::now() + options.timeout;
+  source.deadline = deadline;
   source.stopped = options.stopped;
   ReaderPtr pb = MakeReader(std::move(opened));
 
@@ -258,6 +288,10 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
   // that brings nothing new it ends, instead of waiting for more segments
   // (the count includes the first look at the list).
   av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
+  if (longAnalysis) {
+    av_dict_set(&opts, "analyzeduration", kLongAnalysisUs, 0);
+    av_dict_set(&opts, "probesize", kLongAnalysisBytes, 0);
+  }
   int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
   av_dict_free(&opts);
   ff::InputPtr in(err >= 0 ? raw : nullptr);  // owns the reading context from here on
@@ -302,8 +336,21 @@ ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions&
     hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
+  RefuseImpossibleSound(in.get(), fileName);
+  ForgetUnknownSoundLengths(in.get());
+  if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
   if (options.decodeListMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
   source.deadline = Clock::time_point::max();
+  return in;
+}
+
+}  // namespace
+
+ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options) {
+  const Clock::time_point deadline = Clock::now() + options.timeout;
+  ff::InputPtr in = OpenInput(fileName, options, deadline, false);
+  // Opened again rather than read on: the analysis is over once it returns.
+  if (!in) in = OpenInput(fileName, options, deadline, true);
   ++gOpenCount;
   return in;
 }
@@ -329,6 +376,17 @@ std::vector<std::string> NamedFiles(const AVFormatContext* in) {
   return {source->named.begin(), source->named.end()};
 }
 
+std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile || offset < 0) return {};
+  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
+  std::string bytes(size, '\0');
+  ssize_t n;
+  do n = ::pread(source->fd, bytes.data(), size, static_cast<off_t>(offset));
+  while (n < 0 && errno == EINTR);
+  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return bytes;
+}
+
 int PickStream(AVFormatContext* in, AVMediaType type) {
   // av_find_best_stream prefers attached pictures less, but can still
   // return one when it is the only video stream.
@@ -336,7 +394,8 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
   if (best < 0) return -1;
   const AVStream* st = in->streams[best];
   if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
-  if (type == AVMEDIA_TYPE_AUDIO && (st->codecpar->sample_rate <= 0 || st->codecpar->ch_layout.nb_channels <= 0))
+  if (type == AVMEDIA_TYPE_AUDIO &&
+      (!PossibleSampleRate(st->codecpar->sample_rate) || st->codecpar->ch_layout.nb_channels <= 0))
     return -1;
   if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) return -1;
   return best;

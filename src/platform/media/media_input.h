@@ -54,6 +54,11 @@ void FreeFileReader(AVIOContext* pb);
 // empty for a file that names none.
 std::vector<std::string> NamedFiles(const AVFormatContext* in);
 
+// Up to `size` bytes of the input's own file from `offset`, read beside the
+// demuxer without moving it (what a header states that the demuxer does not
+// pass on); empty for an input that OpenMediaInput did not open.
+std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size);
+
 // How many inputs OpenMediaInput has opened in this process (successful
 // opens), so that tests can see that a file is not analysed twice.
 uint64_t MediaInputOpenCount();

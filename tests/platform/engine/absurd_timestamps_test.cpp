@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -35,20 +33,7 @@ std::string MkvJump() {
 // 4 s of pictures whose stream header's time scale is 0xFFFFFFFF ticks.
 std::string AviScale() {
   const std::string made = MakeClipFromArgs("scale-plain.avi", "-f lavfi -i testsrc=size=160x120:rate=25 -t 4 -c:v mpeg4");
-  if (made.empty()) return {};
-  std::string data = ReadFile(made);
-  const size_t header = data.find("strh");
-  if (header == std::string::npos) {
-    ADD_FAILURE() << "no stream header in " << made;
-    return {};
-  }
-  // After the chunk's size, type, handler, flags, priority, language and
-  // initial frames.
-  const size_t scale = header + 8 + 20;
-  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
-  const std::string path = MediaDir() + "/scale-ffffffff.avi";
-  std::ofstream(path, std::ios::binary) << data;
-  return path;
+  return made.empty() ? made : WithAviScaleOfAllTicks(made, "vids", "scale-ffffffff.avi");
 }
 
 struct Case {
@@ -67,14 +52,6 @@ const Case kCases[] = {
     {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, "25"},
 };
 
-uintmax_t BytesIn(const std::string& folder) {
-  uintmax_t bytes = 0;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-    if (e.is_regular_file(ec)) bytes += e.file_size(ec);
-  return bytes;
-}
-
 // Far more than the media's few seconds take at this size.
 constexpr uintmax_t kBoundBytes = 20u << 20;
 
@@ -91,15 +68,7 @@ TEST_P(AbsurdTimestamps, TheOutputFollowsTheMediaAndProgressComes) {
   TOutputOptions options = QuickOptions();
   options.FrameRate = c.frameRate;
   ASSERT_EQ(h.Add(in, out, options), 0);
-  h.engine.Start(1);
-  const bool ended =
-      h.DrainUntil([&] { return h.AllDone() || BytesIn(folder) > kBoundBytes; }, std::chrono::seconds(60));
-  const uintmax_t written = BytesIn(folder);
-  if (!h.AllDone()) {
-    h.engine.Stop(true);
-    h.WaitAllDone(std::chrono::seconds(20));
-  }
-  ASSERT_TRUE(ended && h.AllDone()) << "the run went on; " << written << " bytes written";
+  ASSERT_TRUE(RunWithinBound(h, folder, kBoundBytes, std::chrono::seconds(60)));
   ASSERT_NE(h.EndOf(0), nullptr);
   ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
   // What the input states, its leaps left out, is what it holds.
@@ -111,17 +80,7 @@ TEST_P(AbsurdTimestamps, TheOutputFollowsTheMediaAndProgressComes) {
   ASSERT_NE(video, nullptr);
   EXPECT_NEAR(video->frames, c.pictures, 2);
   EXPECT_LT(ProbeOutput(out).seconds, c.mediaSeconds + 1);
-
-  int progress = 0;
-  for (const Notice& n : h.notices) {
-    if (n.kind != Notice::kProgress) continue;
-    ++progress;
-    EXPECT_GE(n.progress.CurrentDuration, 0);
-    if (n.progress.TotalDuration > 0) {
-      EXPECT_LE(n.progress.CurrentDuration, n.progress.TotalDuration);
-    }
-  }
-  EXPECT_GT(progress, 0);
+  ExpectProgressWithinTotal(h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, AbsurdTimestamps, ::testing::ValuesIn(kCases),

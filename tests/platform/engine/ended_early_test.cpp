@@ -1,6 +1,8 @@
 // Whether a finished task's input ended before the length it states: files
 // cut at a point of their media, whole ones, and whole ones whose timestamps
-// start an hour in. The whole files of every type the add dialogs offer are
+// start an hour in. A cut AVI or WAV states its length in its header (the
+// stream headers' counts, the data chunk's size), though the demuxer finds
+// less. The whole files of every type the add dialogs offer are
 // checked in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
@@ -23,20 +25,27 @@ namespace {
 constexpr double kSeconds = 40;
 constexpr double kRate = 25;
 
+constexpr const char* kX264Aac = "-c:v libx264 -preset ultrafast -g 25 -c:a aac";
+constexpr const char* kMpeg4Mp3 = "-c:v mpeg4 -c:a libmp3lame";
+constexpr const char* kPcm = "-c:a pcm_s16le";
+
 struct CutCase {
   const char* name;
   const char* ext;
   int offsetSeconds;  // the input's first timestamp
   int percent;        // of the media kept; 100: the whole file
+  const char* codecs = kX264Aac;  // the ffmpeg tool's; none for video: sound alone
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
+bool HasVideo(const CutCase& c) { return std::string(c.codecs).find("-c:v") != std::string::npos; }
+
 std::string MakeInput(const CutCase& c) {
   const std::string seconds = std::to_string(static_cast<int>(kSeconds));
-  std::string args = "-f lavfi -i testsrc2=size=160x120:rate=25:duration=" + seconds +
-                     " -f lavfi -i sine=sample_rate=44100:duration=" + seconds +
-                     " -c:v libx264 -preset ultrafast -g 25 -c:a aac";
+  std::string args;
+  if (HasVideo(c)) args += "-f lavfi -i testsrc2=size=160x120:rate=25:duration=" + seconds + " ";
+  args += "-f lavfi -i sine=sample_rate=44100:duration=" + seconds + " " + c.codecs;
   if (c.offsetSeconds > 0) args += " -output_ts_offset " + std::to_string(c.offsetSeconds);
   if (std::string(c.ext) == ".mp4") args += " -movflags +faststart";
   return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + c.ext, args);
@@ -94,10 +103,14 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
   EXPECT_NEAR(converted, kSeconds * c.percent / 100, 0.2);
   EXPECT_EQ(end->end.EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
   // The output holds what was converted.
-  const DecodedFile out = DecodeOutput(output);
-  const DecodedStream* video = out.Find("video");
-  ASSERT_NE(video, nullptr);
-  EXPECT_NEAR(video->frames, converted * kRate, 3);
+  if (HasVideo(c)) {
+    const DecodedFile out = DecodeOutput(output);
+    const DecodedStream* video = out.Find("video");
+    ASSERT_NE(video, nullptr);
+    EXPECT_NEAR(video->frames, converted * kRate, 3);
+  } else {
+    EXPECT_NEAR(DecodedSoundSeconds(output), converted, 0.1);
+  }
 }
 
 const CutCase kCases[] = {
@@ -113,6 +126,13 @@ const CutCase kCases[] = {
     {"mkv_from_3600_half", ".mkv", 3600, 50},
     {"mp4_from_3600_whole", ".mp4", 3600, 100},
     {"mp4_from_3600_91", ".mp4", 3600, 91},
+    {"avi_5", ".avi", 0, 5, kMpeg4Mp3},
+    {"avi_half", ".avi", 0, 50, kMpeg4Mp3},
+    {"avi_91", ".avi", 0, 91, kMpeg4Mp3},
+    {"avi_99", ".avi", 0, 99, kMpeg4Mp3},
+    {"avi_whole", ".avi", 0, 100, kMpeg4Mp3},
+    {"wav_half", ".wav", 0, 50, kPcm},
+    {"wav_whole", ".wav", 0, 100, kPcm},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),

@@ -172,4 +172,13 @@ DecodedFile DecodeOutput(const std::string& path) {
   return out;
 }
 
+double DecodedSoundSeconds(const std::string& path) {
+  const DecodedFile decoded = DecodeOutput(path);
+  const ProbedFile probed = ProbeOutput(path);
+  const DecodedStream* audio = decoded.Find("audio");
+  const ProbedStream* stream = probed.Find("audio");
+  if (!audio || !stream || stream->sampleRate <= 0) return -1;
+  return static_cast<double>(audio->samples) / stream->sampleRate;
+}
+
 }  // namespace orbanu::test

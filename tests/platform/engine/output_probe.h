@@ -65,5 +65,7 @@ struct DecodedFile {
 };
 
 DecodedFile DecodeOutput(const std::string& path);
+// Seconds of sound the file decodes to, at its sound's rate; -1 without sound.
+double DecodedSoundSeconds(const std::string& path);
 
 }  // namespace orbanu::test

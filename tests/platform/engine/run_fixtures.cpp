@@ -77,6 +77,59 @@ bool ConvertSideBySide(const std::string& in, const std::string& folder, const s
   return true;
 }
 
+namespace {
+
+uintmax_t BytesIn(const std::string& folder) {
+  uintmax_t bytes = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) bytes += e.file_size(ec);
+  return bytes;
+}
+
+}  // namespace
+
+bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t boundBytes, std::chrono::seconds limit) {
+  h.engine.Start(1);
+  const bool ended = h.DrainUntil([&] { return h.AllDone() || BytesIn(folder) > boundBytes; }, limit);
+  const uintmax_t written = BytesIn(folder);
+  if (ended && h.AllDone()) return true;
+  h.engine.Stop(true);
+  h.WaitAllDone(std::chrono::seconds(20));
+  ADD_FAILURE() << "the run went on; " << written << " bytes written";
+  return false;
+}
+
+void ExpectProgressWithinTotal(const EngineHarness& h) {
+  int progress = 0;
+  for (const Notice& n : h.notices) {
+    if (n.kind != Notice::kProgress) continue;
+    ++progress;
+    EXPECT_GE(n.progress.CurrentDuration, 0);
+    if (n.progress.TotalDuration > 0) {
+      EXPECT_LE(n.progress.CurrentDuration, n.progress.TotalDuration);
+    }
+  }
+  EXPECT_GT(progress, 0);
+}
+
+std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+  std::string data = ReadFile(avi);
+  // The chunk's id and size, then the stream's type.
+  size_t header = data.find("strh");
+  while (header != std::string::npos && data.compare(header + 8, 4, type) != 0) header = data.find("strh", header + 4);
+  if (header == std::string::npos) {
+    ADD_FAILURE() << "no stream header of " << type << " in " << avi;
+    return {};
+  }
+  // After the type, handler, flags, priority, language and initial frames.
+  const size_t scale = header + 8 + 20;
+  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
+  const std::string path = MediaDir() + "/" + name;
+  WriteFile(path, data);
+  return path;
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

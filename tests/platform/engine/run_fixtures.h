@@ -1,6 +1,8 @@
 #pragma once
 // Clips, options and file checks shared by the engine's run tests.
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/media/engine_records.h"
@@ -28,6 +30,20 @@ struct SideBySide {
 };
 bool ConvertSideBySide(const std::string& in, const std::string& folder, const std::string& ext,
                        const std::string& ffmpegArgs, void (*set)(TOutputOptions&), SideBySide& out);
+
+class EngineHarness;
+// Starts the harness's tasks and waits until all are done, or stops them
+// once the files in `folder` pass `boundBytes` or `limit` passes, so that a
+// regression cannot fill the disk. False, with a failure of the calling
+// test that says how much was written, when they had to be stopped.
+bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t boundBytes, std::chrono::seconds limit);
+// Progress came, and every notice stays within the total it states.
+void ExpectProgressWithinTotal(const EngineHarness& h);
+
+// A copy of the AVI `avi` whose first stream header of `type` ("vids",
+// "auds") states a time scale of 0xFFFFFFFF, kept as `name` in MediaDir();
+// empty, with a failure of the calling test, when it has no such header.
+std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
