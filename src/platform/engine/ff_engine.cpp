@@ -90,7 +90,7 @@ TFFmpegEngine::~TFFmpegEngine() {
 bool TFFmpegEngine::AVLibLoaded() const { return loaded_; }
 
 bool TFFmpegEngine::LoadAVLib(const std::string&) {
-  // The FFmpeg libraries are linked into the program.
+  // Nothing to load: the FFmpeg libraries are linked into the program.
   loaded_ = true;
   return true;
 }
