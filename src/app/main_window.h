@@ -271,7 +271,7 @@ class TForm1 : public QWidget {
   QFrame* bsSkinPanel1 = nullptr;
   QFrame* bsSkinPanel6 = nullptr;
   QTableView* lvFiles = nullptr;
-  JobListModel* jobList = nullptr;  // the rows of lvFiles and their selection
+  JobListModel* jobRows = nullptr;  // the rows of lvFiles and their selection
   TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
   TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
   TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
