@@ -47,6 +47,9 @@ class IConversionEngine {
   virtual int TaskCount() const = 0;
 
   virtual void Start(int threadCount) = 0;
+  // The serial of the run that the last Start began (1 for the first, 0
+  // before any); every notice of that run carries it.
+  virtual int RunSerial() const = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
   // Ends running and paused tasks; waiting tasks never start. With `wait`
