@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     timer.start();
     form.Button12Click();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    files = WindowProbe(form).jobList().Count();
+    files = WindowProbe(form).JobRows().Count();
     if (best < 0 || ms < best) best = ms;
   }
   if (files == 0 || desktop.boxes > 0) {

@@ -123,7 +123,7 @@ class TForm1 : public QWidget {
   void Button19Click() {}
   void Button24Click() {}
   void Button26Click();  // the Options dialog
-  void FillScreens();    // the preview's screen and driver lists, creation step 7
+  void FillScreens();    // the preview's screen and driver lists, filled once at creation
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
 
@@ -271,7 +271,7 @@ class TForm1 : public QWidget {
   QFrame* bsSkinPanel1 = nullptr;
   QFrame* bsSkinPanel6 = nullptr;
   QTableView* lvFiles = nullptr;
-  JobListModel* jobList = nullptr;  // the rows of lvFiles and their selection
+  JobListModel* jobRows = nullptr;  // the rows of lvFiles and their selection
   TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
   TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
   TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移

@@ -19,10 +19,10 @@ void TForm1::PlugInCatalog() {
       *outputs_,
       [this] { lvFiles->setFocus(); },
   };
-  Catalog = std::make_unique<CatalogController>(controls, *jobList, Job);
+  Catalog = std::make_unique<CatalogController>(controls, *jobRows, Job);
   Catalog->SetUpControls();
   FirstGeneration = std::make_unique<FirstGenerationCatalog>(
-      controls, *bsSkinOfficeComboBox2, *jobList, Job,
+      controls, *bsSkinOfficeComboBox2, *jobRows, Job,
       [this](const QString& text) { Desktop.Warning(this, product::kTitle, text); });
   FirstGeneration->SetUpCategoryChooser();
 }

@@ -52,7 +52,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::TieOutputPlace() {
-  outputs_ = std::make_unique<OutputPlace>(*jobList);
+  outputs_ = std::make_unique<OutputPlace>(*jobRows);
   const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
   takeMode();
   bsSkinComboBox6->OnChange = takeMode;

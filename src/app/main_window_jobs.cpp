@@ -28,7 +28,7 @@ void TForm1::PlugInControllers() {
   edt->OnExit = [this] { edtExit(); };
   edt->OnCancel = [this] { JobList->RenameCancel(); };
 
-  previewOptions_ = std::make_unique<WindowPreviewOptions>(*this, *jobList);
+  previewOptions_ = std::make_unique<WindowPreviewOptions>(*this, *jobRows);
   PreviewServices preview;
   preview.desktop = &Desktop;
   preview.settings = &Settings;
@@ -42,7 +42,7 @@ void TForm1::PlugInControllers() {
   jobListView_ = std::make_unique<WindowJobListView>(JobListViewParts{
       *this, *lvFiles, *edt, Desktop, OpenDialog1, OpenDialog2, bsSkinSelectDirectoryDialog1, ListBox1, Groups,
       *bsSkinMenuSpeedButton1, *bsSkinButton2, *bsSkinPanel5});
-  JobList = std::make_unique<JobListController>(*jobList, JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
+  JobList = std::make_unique<JobListController>(*jobRows, JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
                                                 JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
   runView_ = std::make_unique<WindowRunView>(
       RunViewParts{*this,
@@ -59,7 +59,7 @@ void TForm1::PlugInControllers() {
                    *bsSkinComboBox8,
                    chkThreadMode},
       *this);
-  Run = std::make_unique<RunController>(*jobList, JobList->Slots(),
+  Run = std::make_unique<RunController>(*jobRows, JobList->Slots(),
                                         RunServices{FFEngine, Desktop, mmoLog, *outputs_}, *runView_);
   lvFiles->viewport()->installEventFilter(this);
 }

@@ -103,8 +103,8 @@ void TForm1::BuildJobList() {
   auto* view = Place(new TbsSkinListView(bsSkinPanel6), "lvFiles", 1, 1, 540, 173);
   view->OnClick = [this] { lvFilesClick(); };
   lvFiles = view;
-  jobList = new JobListModel(this);
-  lvFiles->setModel(jobList);
+  jobRows = new JobListModel(this);
+  lvFiles->setModel(jobRows);
   lvFiles->setShowGrid(true);
   lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
   lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,7 +120,7 @@ void TForm1::BuildJobList() {
   ApplyJobListColumns(*lvFiles->horizontalHeader());
   // The view selects through the list's own selection, the one code uses.
   QItemSelectionModel* own = lvFiles->selectionModel();
-  lvFiles->setSelectionModel(jobList->Selection());
+  lvFiles->setSelectionModel(jobRows->Selection());
   delete own;
 
   struct ListButton {

@@ -2,7 +2,9 @@
 // Where the outputs of the job list go: the output folder, what happens to
 // an output file that exists already, and the names the list's rows claim.
 // The main window keeps it in step with its controls; the catalogs, the job
-// list, the run and the Settings dialog read it from here.
+// list and the run read all three from here. The Settings dialog reads the
+// folder and the claims only: whether it numbers an existing name follows
+// the Options dialog's "直接覆盖输出文件", not the mode.
 
 #include <QString>
 

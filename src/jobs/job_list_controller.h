@@ -39,7 +39,6 @@ class JobListController {
   JobListModel& Rows() { return rows_; }
   JobSlots& Slots() { return slots_; }
   const JobSlots& Slots() const { return slots_; }
-  // The row that holds job `id` now, -1 when it is gone.
 
   // Row and slot together: an add appends the row over the first free slot,
   // which is the slot with the row's index (nullopt when all 501 are in

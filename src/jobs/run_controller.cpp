@@ -54,11 +54,12 @@ void RunController::Start() {
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.
   view_.ShowPauseButton(true);
-  runs_.push_back(std::move(jobs));
-  unfinished_ = 0;
   stopped_ = false;
-  unbuilt_ = std::move(unbuilt);
   services_.engine.Start(ThreadCount());
+  const int serial = services_.engine.RunSerial();
+  runs_.push_back({serial, std::move(jobs)});
+  unbuilt_ = std::move(unbuilt);
+  for (TTerminateInfo& info : unbuilt_) info.RunSerial = serial;
   ReportUnbuiltRows();
 }
 
@@ -134,7 +135,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
 }
 
 void RunController::ReportUnbuiltRows() {
-  // Notices of a run before this one reach no row; these wait for its end.
+  // A run before this one still ends its tasks, of the same jobs: these
+  // wait for its end, so that its notices do not overwrite them.
   if (runs_.size() != 1) return;
   for (const TTerminateInfo& info : std::exchange(unbuilt_, {})) Terminate(info);
 }
@@ -187,16 +189,22 @@ void RunController::SetOptionsUnlocked(bool unlocked) {
   view_.SetOptionsUnlocked(unlocked);
 }
 
-int RunController::RowOfTask(int taskIndex) const {
-  // Notices of a run that a newer Start has replaced reach no row.
-  if (runs_.size() != 1) return -1;
-  const std::vector<JobId>& jobs = runs_.front();
-  if (taskIndex < 0 || taskIndex >= static_cast<int>(jobs.size())) return -1;
-  return rows_.RowOf(jobs[static_cast<size_t>(taskIndex)]);
+RunController::Run* RunController::RunOf(int serial) {
+  for (Run& run : runs_)
+    if (run.serial == serial) return &run;
+  return nullptr;
+}
+
+int RunController::RowOfTask(const Run& run, int taskIndex) const {
+  if (taskIndex < 0 || taskIndex >= static_cast<int>(run.jobs.size())) return -1;
+  return rows_.RowOf(run.jobs[static_cast<size_t>(taskIndex)]);
 }
 
 void RunController::Progress(const TProgressInfo& info) {
-  const int row = RowOfTask(info.TaskIndex);
+  // A run already ended or never seen here reaches no row.
+  const Run* run = RunOf(info.RunSerial);
+  if (!run) return;
+  const int row = RowOfTask(*run, info.TaskIndex);
   if (row < 0) return;
   const ProgressTexts texts = ProgressTextsOf(info);
   rows_.SetCell(row, colProgress, texts.percent);
@@ -206,19 +214,21 @@ void RunController::Progress(const TProgressInfo& info) {
 }
 
 void RunController::Terminate(const TTerminateInfo& info) {
+  Run* run = RunOf(info.RunSerial);
+  if (!run) return;
   if (info.TaskIndex < 0) {
-    if (runs_.empty()) return;
-    runs_.pop_front();
+    // That run is over; a newer one may still be going.
+    const int unfinished = run->unfinished;
+    std::erase_if(runs_, [&](const Run& r) { return r.serial == info.RunSerial; });
     if (runs_.empty())
-      EndRun();
+      EndRun(unfinished);
     else
       ReportUnbuiltRows();
     return;
   }
-  if (runs_.size() != 1) return;
   // An input that ended early is kept converted but counts as unfinished.
-  if (!info.Finished || info.EndedEarly) ++unfinished_;
-  const int row = RowOfTask(info.TaskIndex);
+  if (!info.Finished || info.EndedEarly) ++run->unfinished;
+  const int row = RowOfTask(*run, info.TaskIndex);
   // The end overwrites the last progress: a failed or stopped row shows no
   // figure of success, a finished one names the file written (a numbered
   // name when a file took the row's name during the run).
@@ -236,13 +246,13 @@ void RunController::Terminate(const TTerminateInfo& info) {
   }
 }
 
-void RunController::EndRun() {
+void RunController::EndRun(int unfinished) {
   view_.SwitchGroupKeepingSpeedButton(ControlGroup::Delete, false);
   view_.SwitchGroupKeepingSpeedButton(ControlGroup::Rename, false);
   view_.SwitchGroup(ControlGroup::Clear, true);
   for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) view_.SwitchGroup(g, false);
   SetOptionsUnlocked(true);
-  view_.ShowStatus(RunEndStatusText(unfinished_));
+  view_.ShowStatus(RunEndStatusText(unfinished));
   switch (AfterRunActionOf(view_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder:
       view_.OpenOutputFolder();

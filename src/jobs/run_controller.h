@@ -1,8 +1,9 @@
 #pragma once
 // The conversion run: Start, Stop, Pause and Resume, and the engine's
 // progress and end notices, over the job rows and the slots beneath them.
-// Each task is tied to its job when the run starts, so a notice reaches the
-// job's row wherever it stands by then.
+// Each task is tied to its job when the run starts, and each notice names
+// its run, so a notice reaches its own job's row wherever it stands by then,
+// also when it arrives after a newer Start.
 
 #include <QString>
 
@@ -68,22 +69,28 @@ class RunController {
   void ReportUnbuiltRows();
   int ThreadCount() const;
   void SetPriority();
-  // The row of the job that task `taskIndex` of the current run was built
-  // from; -1 when the notice belongs to an earlier run or the job is gone.
-  int RowOfTask(int taskIndex) const;
-  void EndRun();
+  // A started run whose all-done notice has not been handled: the jobs its
+  // tasks were built from, in task order, and how many did not finish.
+  struct Run {
+    int serial = 0;
+    std::vector<JobId> jobs;
+    int unfinished = 0;
+  };
+  Run* RunOf(int serial);
+  // The row of the job that task `taskIndex` of `run` was built from; -1
+  // when the job is gone.
+  int RowOfTask(const Run& run, int taskIndex) const;
+  void EndRun(int unfinished);
   void Detach();
 
   JobListModel& rows_;
   JobSlots& slots_;
   RunServices services_;
   RunView& view_;
-  // The jobs of each started run whose all-done notice has not been
-  // handled, oldest first: a Start right after a Stop may come before the
-  // stopped run's last notices.
-  std::deque<std::vector<JobId>> runs_;
+  // Oldest first: a Start right after a Stop may come before the stopped
+  // run's last notices.
+  std::deque<Run> runs_;
   std::vector<TTerminateInfo> unbuilt_;
-  int unfinished_ = 0;
   bool stopped_ = false;
 };
 

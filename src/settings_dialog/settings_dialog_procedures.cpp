@@ -5,6 +5,7 @@
 #include "catalog/rules/output_name.h"
 #include "catalog/catalog_fill.h"
 #include "catalog/selector_fill.h"
+#include "job_rows/output_place.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/desktop/desktop_services.h"

@@ -55,7 +55,7 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
     EXPECT_EQ(header->sectionSize(column), width) << column;
   }
   for (int column : {5, 8, 16, 24}) EXPECT_TRUE(header->isSectionHidden(column)) << column;
-  EXPECT_EQ(probe.jobList().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
+  EXPECT_EQ(probe.JobRows().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {

@@ -40,7 +40,7 @@ class WindowProbe {
   }
 
   // The job rows of lvFiles and the controllers at work on the controls.
-  JobListModel& jobList() const { return *form_.jobList; }
+  JobListModel& JobRows() const { return *form_.jobRows; }
   JobListController& JobList() const { return *form_.JobList; }
   RunController& Run() const { return *form_.Run; }
   PreviewController& Preview() const { return *form_.Preview; }

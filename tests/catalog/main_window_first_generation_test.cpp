@@ -37,7 +37,7 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   row.caption = "/clips/clip.mkv";
   row.Column(colOutputName) = "clip.mp4";
   row.Column(colOptionIndexCode) = "000000000000";
-  probe.jobList().Append(row);
+  probe.JobRows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
   form.Button2Click();
@@ -52,13 +52,13 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
   EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
 
-  probe.jobList().SetSelectedRow(0);
+  probe.JobRows().SetSelectedRow(0);
   probe.Job().SetInputFile("/clips/clip.mkv");
   form.Button5Click();
   EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
             probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
-  EXPECT_EQ(probe.jobList().Cell(0, colOutputName), "clip.avi");
-  EXPECT_EQ(probe.jobList().Cell(0, colVideoTag), "XVID");
+  EXPECT_EQ(probe.JobRows().Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(probe.JobRows().Cell(0, colVideoTag), "XVID");
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {

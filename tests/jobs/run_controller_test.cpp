@@ -121,8 +121,8 @@ TEST_F(RunControllerTest, ARowThatCannotBeBuiltFailsAloneAndTheOthersRun) {
   EXPECT_EQ(desktop_.boxes[0].caption, product::kTitle);
   EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/gone.mkv”没有转换完成：文件或文件夹不存在");
 
-  for (int task = 0; task < 4; ++task) run_.Terminate(End(task, true));
-  run_.Terminate(AllDone());
+  for (int task = 0; task < 4; ++task) engine_.Notify(End(task, true));
+  engine_.Notify(AllDone());
   EXPECT_NE(rows_.Cell(2, colProgress), "100%");
   for (int row : {0, 1, 3, 4}) EXPECT_EQ(rows_.Cell(row, colProgress), "100%") << row;
   EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
@@ -167,22 +167,24 @@ TEST_F(RunControllerTest, WhenNoRowCanBeBuiltNothingStarts) {
 }
 
 // A Start right after a Stop: the failure of a row that cannot be built
-// waits for the stopped run's end, whose notices reach no row.
+// waits for the stopped run's end, whose notices would overwrite it.
 TEST_F(RunControllerTest, ARowThatCannotBeBuiltRightAfterAStopCountsInTheNewRun) {
   AddJobs({"/in/a.mkv", "/in/gone.mkv"});
   run_.Start();
   run_.Stop();
+  engine_.Post(End(0, false));
+  engine_.Post(End(1, false));
+  engine_.Post(AllDone());
   engine_.refusedInput = "/in/gone.mkv";
   engine_.lastKind = ErrorKind::NotFound;
   run_.Start();  // before the stopped run's notices arrive
   EXPECT_TRUE(desktop_.boxes.empty());
-  run_.Terminate(End(0, false));
-  run_.Terminate(End(1, false));
-  run_.Terminate(AllDone());
+  engine_.Deliver();
+  EXPECT_EQ(rows_.Cell(1, colProgress), "失败");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/gone.mkv”没有转换完成：文件或文件夹不存在");
-  run_.Terminate(End(0, true));
-  run_.Terminate(AllDone());
+  engine_.Notify(End(0, true));
+  engine_.Notify(AllDone());
   EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
 }
 
@@ -211,7 +213,7 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   p.TotalDuration = 10'000'000;
   p.FPS = 30;
   p.CurrentSize = 1572864;
-  run_.Progress(p);
+  engine_.Notify(p);
   EXPECT_EQ(rows_.Cell(2, colInputFile), "/in/a.mkv");
   EXPECT_EQ(rows_.Cell(2, colProgress), "50%");
   EXPECT_EQ(rows_.Cell(2, colFps), "30");
@@ -220,18 +222,18 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   EXPECT_EQ(rows_.Cell(0, colProgress), "");
   p.FPS = 0;
   p.CurrentDuration = 10'200'000;
-  run_.Progress(p);
+  engine_.Notify(p);
   EXPECT_EQ(rows_.Cell(2, colProgress), "99%");  // 100% only at its end
   EXPECT_EQ(rows_.Cell(2, colFps), "30");
-  run_.Terminate(End(0, true));
+  engine_.Notify(End(0, true));
   EXPECT_EQ(rows_.Cell(2, colProgress), "100%");
-  run_.Terminate(End(2, false, true, "decoding failed", ErrorKind::Damaged));
+  engine_.Notify(End(2, false, true, "decoding failed", ErrorKind::Damaged));
   EXPECT_EQ(rows_.Cell(0, colProgress), "失败");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
   EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/c.mkv”没有转换完成：文件已损坏或不完整");
-  run_.Terminate(End(1, true));
-  run_.Terminate(AllDone());
+  engine_.Notify(End(1, true));
+  engine_.Notify(AllDone());
   EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
 }
 
@@ -246,15 +248,15 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
     p.TaskIndex = task;
     p.CurrentDuration = 10'040'000;
     p.TotalDuration = 10'000'000;
-    run_.Progress(p);
+    engine_.Notify(p);
     EXPECT_EQ(rows_.Cell(task, colProgress), "99%");
   }
-  run_.Terminate(End(0, false, true, "No space left on device", ErrorKind::NoSpace));
-  run_.Terminate(End(1, true));
+  engine_.Notify(End(0, false, true, "No space left on device", ErrorKind::NoSpace));
+  engine_.Notify(End(1, true));
   run_.Stop();
-  run_.Terminate(End(2, false));
-  run_.Terminate(End(3, false));  // never started
-  run_.Terminate(AllDone());
+  engine_.Notify(End(2, false));
+  engine_.Notify(End(3, false));  // never started
+  engine_.Notify(AllDone());
   EXPECT_EQ(rows_.Cell(0, colProgress), "失败");
   EXPECT_EQ(rows_.Cell(1, colProgress), "100%");
   EXPECT_EQ(rows_.Cell(2, colProgress), "已停止");
@@ -270,8 +272,8 @@ TEST_F(RunControllerTest, AfterRunActions) {
     run_.Start();
     if (c.stopped) run_.Stop();
     desktop_.calls.clear();
-    run_.Terminate(End(0, !c.stopped));
-    run_.Terminate(AllDone());
+    engine_.Notify(End(0, !c.stopped));
+    engine_.Notify(AllDone());
     QStringList calls = desktop_.calls;
     for (int i = 0; i < view_.opened; ++i) calls.prepend("OpenOutputFolder");
     EXPECT_EQ(calls, testing::AfterRunCalls(c.action, "OpenOutputFolder")) << c.choice << " stopped=" << c.stopped;
@@ -279,23 +281,76 @@ TEST_F(RunControllerTest, AfterRunActions) {
   }
 }
 
-TEST_F(RunControllerTest, ANewStartIgnoresTheLastNoticesOfTheStoppedRun) {
+TEST_F(RunControllerTest, TheStoppedRunsLastNoticesNeitherEndNorCountInTheNewRun) {
   AddJobs({"/in/a.mkv"});
   run_.Start();
   run_.Stop();
+  engine_.Post(End(0, false));
+  engine_.Post(AllDone());
   run_.Start();  // before the stopped run's notices arrive
-  run_.Terminate(End(0, false));
-  run_.Terminate(AllDone());
+  engine_.Deliver();
   EXPECT_EQ(view_.State().toStdString(), "00000110 | locked | pause");  // still running
   TProgressInfo p;
   p.TotalDuration = 100;
   p.CurrentDuration = 40;
-  run_.Progress(p);
+  engine_.Notify(p);
   EXPECT_EQ(rows_.Cell(0, colProgress), "40%");
-  run_.Terminate(End(0, true));
-  run_.Terminate(AllDone());
+  engine_.Notify(End(0, true));
+  engine_.Notify(AllDone());
   EXPECT_EQ(view_.State().toStdString(), "00010000 | unlocked | pause");
   EXPECT_EQ(view_.status.left(8), "所有视频转换完成");
+}
+
+// Stop and Start again before the stopped run's notices arrive: each notice
+// names its run, so the stopped run's ends reach its own jobs' rows although
+// the new run numbers its tasks otherwise (a row it cannot build goes last),
+// the new run's reach theirs, and a notice of a run that has ended reaches
+// none.
+TEST_F(RunControllerTest, NoticesOfTwoRunsQueuedReachTheirOwnJobs) {
+  AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
+  run_.Start();
+  TProgressInfo half;
+  half.TotalDuration = 100;
+  half.CurrentDuration = 50;
+  for (int task : {0, 1}) {
+    half.TaskIndex = task;
+    engine_.Notify(half);
+  }
+  run_.Stop();
+  for (int task : {0, 1, 2}) engine_.Post(End(task, false));  // two stopped, one never started
+  engine_.Post(AllDone());
+  engine_.refusedInput = "/in/b.mkv";  // gone since: the new run's task 1 is c
+  engine_.lastKind = ErrorKind::NotFound;
+  run_.Start();
+  engine_.Deliver();
+  EXPECT_EQ(rows_.Cell(0, colProgress), "已停止");
+  EXPECT_EQ(rows_.Cell(1, colProgress), "失败");  // the new run's, after the stopped run's end
+  EXPECT_EQ(rows_.Cell(2, colProgress), "已停止");
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text, "文件“/in/b.mkv”没有转换完成：文件或文件夹不存在");
+
+  TProgressInfo quarter;
+  quarter.TaskIndex = 1;
+  quarter.TotalDuration = 100;
+  quarter.CurrentDuration = 25;
+  engine_.Notify(quarter);
+  EXPECT_EQ(rows_.Cell(2, colProgress), "25%");
+  EXPECT_EQ(rows_.Cell(1, colProgress), "失败");
+  engine_.Notify(End(0, true));
+  engine_.Notify(End(1, true));
+  EXPECT_EQ(rows_.Cell(0, colProgress), "100%");
+  EXPECT_EQ(rows_.Cell(2, colProgress), "100%");
+  EXPECT_EQ(view_.State().toStdString(), "00000110 | locked | pause");
+  engine_.Notify(AllDone());
+  EXPECT_EQ(view_.State().toStdString(), "00010000 | unlocked | pause");
+  EXPECT_EQ(view_.status, "转换已结束，但有 1 个文件未能完成转换。");
+
+  // A late notice of the first run, after both have ended.
+  TTerminateInfo late = End(0, false, true, "late", ErrorKind::Damaged);
+  late.RunSerial = 1;
+  run_.Terminate(late);
+  EXPECT_EQ(rows_.Cell(0, colProgress), "100%");
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
 }
 
 TEST_F(RunControllerTest, DetachesTheEnginesNoticesBeforeItStops) {

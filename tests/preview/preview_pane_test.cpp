@@ -44,8 +44,8 @@ class PreviewPaneTest : public MainWindowFixture {
     row.caption = QString::fromStdString(clip);
     row.Column(colCategoryCode) = "100";
     row.Column(colOptionIndexCode) = "070302000703";
-    WindowProbe(form).jobList().Append(row);
-    WindowProbe(form).jobList().SetSelectedRow(WindowProbe(form).jobList().Count() - 1);
+    WindowProbe(form).JobRows().Append(row);
+    WindowProbe(form).JobRows().SetSelectedRow(WindowProbe(form).JobRows().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
@@ -127,15 +127,15 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   const WindowProbe probe(form);
-  probe.jobList().Append(JobRow{});
+  probe.JobRows().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
   form.bsSkinButton13Click();
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
-  probe.jobList().SetSelectedRow(-1);
+  probe.JobRows().SetSelectedRow(-1);
   form.bsSkinButton15Click();
   EXPECT_FALSE(probe.Preview().Player().Paused());
-  probe.jobList().SetSelectedRow(0);
+  probe.JobRows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();

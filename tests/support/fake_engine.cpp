@@ -54,7 +54,28 @@ void FakeEngine::ClearTasks() {
   tasks.clear();
 }
 
-void FakeEngine::Start(int threadCount) { calls << QString("Start %1").arg(threadCount); }
+void FakeEngine::Start(int threadCount) {
+  calls << QString("Start %1").arg(threadCount);
+  ++runSerial;
+}
+
+void FakeEngine::Post(TProgressInfo info) {
+  info.RunSerial = runSerial;
+  queued.push_back([this, info] {
+    if (OnProgress) OnProgress(info);
+  });
+}
+
+void FakeEngine::Post(TTerminateInfo info) {
+  info.RunSerial = runSerial;
+  queued.push_back([this, info] {
+    if (OnTerminate) OnTerminate(info);
+  });
+}
+
+void FakeEngine::Deliver() {
+  for (const std::function<void()>& notice : std::exchange(queued, {})) notice();
+}
 void FakeEngine::Pause() { calls << "Pause"; }
 void FakeEngine::Resume() { calls << "Resume"; }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/conversion_engine.h"
@@ -45,6 +46,7 @@ class FakeEngine : public IConversionEngine {
   void ClearTasks() override;
   int TaskCount() const override { return static_cast<int>(tasks.size()); }
   void Start(int threadCount) override;
+  int RunSerial() const override { return runSerial; }
   void Pause() override;
   void Resume() override;
   // Recorded as "Stop wait=1 progress=0 terminate=0": the two flags say
@@ -54,6 +56,18 @@ class FakeEngine : public IConversionEngine {
   void SetThreadPriority(TThreadPriority p) override;
   bool Preview() const override { return preview; }
   void SetPreview(bool on) override;
+
+  // A notice as the engine gives it: stamped with the run started last, and
+  // queued until Deliver hands every queued notice to the attached handlers,
+  // as the GUI thread drains them. Notify is Post with Deliver at once.
+  void Post(TProgressInfo info);
+  void Post(TTerminateInfo info);
+  void Deliver();
+  template <typename Notice>
+  void Notify(Notice info) {
+    Post(std::move(info));
+    Deliver();
+  }
 
   struct Task {
     std::string input;
@@ -78,6 +92,8 @@ class FakeEngine : public IConversionEngine {
   ErrorKind lastKind = ErrorKind::Other;
   TThreadPriority priority = TThreadPriority::tpNormal;
   bool preview = false;
+  int runSerial = 0;  // counts the Starts
+  std::vector<std::function<void()>> queued;
 };
 
 }  // namespace orbanu::testing

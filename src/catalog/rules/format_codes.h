@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_columns.h"
+#include "job_columns/job_columns.h"
 
 namespace orbanu {
 

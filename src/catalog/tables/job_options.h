@@ -15,8 +15,8 @@
 #include <string_view>
 #include <variant>
 
-#include "catalog/tables/job_columns.h"
 #include "catalog/tables/job_settings.h"
+#include "job_columns/job_columns.h"
 #include "platform/base/option_records.h"
 
 namespace orbanu {

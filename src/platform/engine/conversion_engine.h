@@ -1,6 +1,7 @@
 #pragma once
-// What the main window needs of a conversion engine. The real engine
-// (TFFmpegEngine) and the tests' recording fake both implement it.
+// What the job list, the run and the Options dialog need of a conversion
+// engine. The real engine (TFFmpegEngine) and the tests' recording fake both
+// implement it.
 //
 // Notices (OnProgress, OnTerminate) are never called on a worker thread:
 // the engine posts them to its NoticeQueue and they run when the GUI thread
@@ -21,8 +22,10 @@ class IConversionEngine {
 
   virtual ~IConversionEngine() = default;
 
+  // The first step before the engine's first use. The FFmpeg libraries are
+  // linked into the program, so LoadAVLib loads nothing and reads no
+  // `folder`: it marks them ready for AVLibLoaded.
   virtual bool AVLibLoaded() const = 0;
-  // `folder` is where the libraries would be loaded from; ours are linked in.
   virtual bool LoadAVLib(const std::string& folder) = 0;
   virtual std::string LastErrMsg() const = 0;
   // What the last failure was, for the user; the text is for the log.
@@ -44,6 +47,9 @@ class IConversionEngine {
   virtual int TaskCount() const = 0;
 
   virtual void Start(int threadCount) = 0;
+  // The serial of the run that the last Start began (1 for the first, 0
+  // before any); every notice of that run carries it.
+  virtual int RunSerial() const = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
   // Ends running and paused tasks; waiting tasks never start. With `wait`

@@ -54,7 +54,9 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
   Observer(TFFmpegEngine& engine, int index) : engine_(engine), index_(index) {}
 
-  void Progress(const TProgressInfo& info) override {
+  void Progress(const TProgressInfo& progress) override {
+    TProgressInfo info = progress;
+    info.RunSerial = engine_.runSerial_;
     engine_.PostGuarded([info](TFFmpegEngine& e) {
       if (e.OnProgress) e.OnProgress(info);
     });
@@ -90,7 +92,7 @@ TFFmpegEngine::~TFFmpegEngine() {
 bool TFFmpegEngine::AVLibLoaded() const { return loaded_; }
 
 bool TFFmpegEngine::LoadAVLib(const std::string&) {
-  // The FFmpeg libraries are linked into the program.
+  // Nothing to load: the FFmpeg libraries are linked into the program.
   loaded_ = true;
   return true;
 }
@@ -261,6 +263,7 @@ void TFFmpegEngine::Start(int threadCount) {
   control_.Reset();
   std::lock_guard lock(mutex_);
   working_ = running_ = true;
+  ++runSerial_;
   nextTask_ = 0;
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
@@ -344,6 +347,7 @@ void TFFmpegEngine::RunTask(int index) {
 void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind,
                             const TranscodeResult* result) {
   TTerminateInfo info;
+  info.RunSerial = runSerial_;
   info.TaskIndex = index;
   info.Finished = finished;
   info.Exception = !error.empty();
@@ -363,6 +367,7 @@ void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, 
 
 void TFFmpegEngine::PostAllDone() {
   TTerminateInfo info;
+  info.RunSerial = runSerial_;
   info.TaskIndex = -1;
   info.Finished = true;
   PostGuarded([info](TFFmpegEngine& e) {

@@ -51,6 +51,7 @@ class TFFmpegEngine final : public IConversionEngine {
   int TaskCount() const override;
 
   void Start(int threadCount) override;
+  int RunSerial() const override { return runSerial_; }
   void Pause() override;
   void Resume() override;
   void Stop(bool wait) override;
@@ -117,6 +118,9 @@ class TFFmpegEngine final : public IConversionEngine {
 
   RunControl control_;
   std::atomic<uint64_t> memoryForTasks_;
+  // Written by Start only, once the workers of the run before have been
+  // joined; read by the workers and the GUI thread.
+  std::atomic<int> runSerial_{0};
   std::atomic<bool> loaded_{false};
   std::atomic<bool> preview_{false};
   std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};

@@ -1,7 +1,7 @@
 #include "platform/live_preview/live_preview_windows.h"
 
 #include "platform/engine/ff_engine.h"
-#include "platform/live_preview/preview_window.h"
+#include "platform/live_preview/live_preview_window.h"
 
 namespace orbanu {
 
@@ -25,7 +25,7 @@ void LivePreviewWindows::ShowFrame(int taskIndex, const PreviewImage& image) {
   if (image.rgb.size() < static_cast<size_t>(image.width) * image.height * 3) return;
   auto& window = windows_[taskIndex];
   if (!window) {
-    window = std::make_unique<PreviewWindow>(taskIndex);
+    window = std::make_unique<LivePreviewWindow>(taskIndex);
     window->OnClosedByUser = [this, taskIndex] { Dismissed(taskIndex); };
   }
   const QImage view(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);

@@ -15,7 +15,7 @@ class QWidget;
 namespace orbanu {
 
 class TFFmpegEngine;
-class PreviewWindow;
+class LivePreviewWindow;
 
 class LivePreviewWindows : public QObject {
   Q_OBJECT
@@ -37,7 +37,7 @@ class LivePreviewWindows : public QObject {
  private:
   void Dismissed(int taskIndex);
 
-  std::map<int, std::unique_ptr<PreviewWindow>> windows_;
+  std::map<int, std::unique_ptr<LivePreviewWindow>> windows_;
   std::set<int> dismissed_;  // closed by the user until the task ends
   TFFmpegEngine* engine_ = nullptr;
 };

@@ -14,7 +14,10 @@ enum class TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal };
 // Ordinals are those written into log lines (0 quiet .. 7 debug).
 enum class TLogLevel { llQuiet = 0, llPanic, llFatal, llError, llWarning, llInfo, llVerbose, llDebug };
 
+// Every notice names its run by the serial the engine gave that run's Start:
+// a notice that arrives after a newer Start is known as one of an earlier run.
 struct TProgressInfo {
+  int RunSerial = 0;
   int TaskIndex = 0;
   int FileIndex = 0;
   int64_t FrameNumber = 0;
@@ -27,6 +30,7 @@ struct TProgressInfo {
 };
 
 struct TTerminateInfo {
+  int RunSerial = 0;
   int TaskIndex = -1;  // -1: all tasks have ended
   bool Finished = false;
   bool Exception = false;

@@ -32,7 +32,8 @@ class TFFPlayer {
 
   NoticeQueue& Reports() { return reports_; }
 
-  // The libraries are linked into the program.
+  // The libraries are linked into the program: always loaded, and
+  // LoadAVLib loads nothing.
   bool AVLibLoaded() const { return true; }
   bool LoadAVLib(const std::string&) { return true; }
 

@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 
 
 // Every task has progress before exactly one end notice and none after it;
-// the all-done notice comes once, last.
+// the all-done notice comes once, last. Each names the run Start began.
 void ExpectWellOrdered(const EngineHarness& h, int tasks) {
   ASSERT_FALSE(h.notices.empty());
+  for (const Notice& n : h.notices)
+    EXPECT_EQ(n.kind == Notice::kProgress ? n.progress.RunSerial : n.end.RunSerial, h.engine.RunSerial());
   EXPECT_EQ(h.notices.back().kind, Notice::kAllDone);
   EXPECT_TRUE(h.notices.back().end.Finished);
   EXPECT_FALSE(h.notices.back().end.Exception);
@@ -94,12 +96,18 @@ TEST_P(NoticeOrder, ProgressThenEndPerTaskThenAllDone) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, NoticeOrder, ::testing::Values(1, 3));
 
-TEST(EngineRun, StartWithoutTasksGivesOnlyAllDone) {
+TEST(EngineRun, StartWithoutTasksGivesOnlyTheAllDoneOfItsRun) {
   EngineHarness h;
-  h.engine.Start(2);
-  ASSERT_TRUE(h.WaitAllDone(5s));
-  ASSERT_EQ(h.notices.size(), 1u);
-  EXPECT_EQ(h.notices[0].kind, Notice::kAllDone);
+  EXPECT_EQ(h.engine.RunSerial(), 0);
+  for (int run = 1; run <= 2; ++run) {
+    h.notices.clear();
+    h.engine.Start(2);
+    EXPECT_EQ(h.engine.RunSerial(), run);
+    ASSERT_TRUE(h.WaitAllDone(5s));
+    ASSERT_EQ(h.notices.size(), 1u);
+    EXPECT_EQ(h.notices[0].kind, Notice::kAllDone);
+    EXPECT_EQ(h.notices[0].end.RunSerial, run);
+  }
 }
 
 TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {

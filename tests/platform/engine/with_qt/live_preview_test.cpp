@@ -8,7 +8,7 @@
 
 #include "platform/engine/engine_harness.h"
 #include "platform/live_preview/live_preview_windows.h"
-#include "platform/live_preview/preview_window.h"
+#include "platform/live_preview/live_preview_window.h"
 #include "platform/notice_pump.h"
 #include "qt_app.h"
 #include "support/test_media.h"
@@ -54,7 +54,7 @@ TEST_F(LivePreview, EachRunningTaskShowsItsPicturesOnTop) {
   ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 2 || h.AllDone(); }, 30000));
   ASSERT_EQ(windows.WindowCount(), 2);
   for (int t = 0; t < 2; ++t) {
-    auto* w = qobject_cast<PreviewWindow*>(windows.WindowOf(t));
+    auto* w = qobject_cast<LivePreviewWindow*>(windows.WindowOf(t));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);

@@ -8,11 +8,11 @@
 
 namespace orbanu {
 
-class PreviewWindow : public QWidget {
+class LivePreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PreviewWindow(int taskIndex, QWidget* parent = nullptr);
+  explicit LivePreviewWindow(int taskIndex, QWidget* parent = nullptr);
 
   void SetImage(QImage image);
   const QImage& Image() const { return image_; }

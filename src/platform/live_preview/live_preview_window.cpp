@@ -1,25 +1,25 @@
-#include "platform/live_preview/preview_window.h"
+#include "platform/live_preview/live_preview_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 namespace orbanu {
 
-PreviewWindow::PreviewWindow(int taskIndex, QWidget* parent)
+LivePreviewWindow::LivePreviewWindow(int taskIndex, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("实时视频预览 %1").arg(taskIndex + 1));
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(320, 240);
 }
 
-void PreviewWindow::SetImage(QImage image) {
+void LivePreviewWindow::SetImage(QImage image) {
   const bool resized = image.size() != image_.size();
   image_ = std::move(image);
   if (resized) resize(image_.size());
   update();
 }
 
-void PreviewWindow::paintEvent(QPaintEvent*) {
+void LivePreviewWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (image_.isNull()) return;
@@ -28,7 +28,7 @@ void PreviewWindow::paintEvent(QPaintEvent*) {
   painter.drawImage(target, image_);
 }
 
-void PreviewWindow::closeEvent(QCloseEvent* event) {
+void LivePreviewWindow::closeEvent(QCloseEvent* event) {
   if (event->spontaneous() && OnClosedByUser) OnClosedByUser();
   QWidget::closeEvent(event);
 }

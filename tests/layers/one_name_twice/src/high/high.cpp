@@ -1,0 +1,3 @@
+#include "high/window.h"
+
+int HighTask() { return layers::Window(3).Task(); }
