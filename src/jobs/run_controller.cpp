@@ -1,5 +1,6 @@
 #include "jobs/run_controller.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -32,6 +33,7 @@ void RunController::Detach() {
 }
 
 void RunController::Start() {
+  if (!OutputFolderReady()) return;
   std::vector<JobId> jobs;
   std::vector<TTerminateInfo> unbuilt;
   try {
@@ -53,12 +55,30 @@ void RunController::Start() {
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.
   view_.ShowPauseButton(true);
+  ClearRunTexts();
   runs_.push_back(std::move(jobs));
   unfinished_ = 0;
   stopped_ = false;
   unbuilt_ = std::move(unbuilt);
   services_.engine.Start(ThreadCount());
   ReportUnbuiltRows();
+}
+
+bool RunController::OutputFolderReady() {
+  // Made again when it went missing since it was chosen, as a first start
+  // makes the default one; otherwise every task would fail on its own.
+  const QString& folder = services_.outputs.Folder();
+  const int error = MakeWritableFolder(folder);
+  if (error == 0) return true;
+  services_.desktop.Warning(view_.BoxParent(), product::kTitle,
+                            OutputFolderRefusedText(folder, ReasonText(ErrorKindOfErrno(error), std::strerror(error))));
+  return false;
+}
+
+void RunController::ClearRunTexts() {
+  // What the run before wrote is not this run's.
+  for (int row = 0; row < rows_.Count(); ++row)
+    for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) rows_.SetCell(row, column, {});
 }
 
 bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt) {
@@ -213,7 +233,11 @@ void RunController::Terminate(const TTerminateInfo& info) {
   const int row = RowOfTask(info.TaskIndex);
   // The end overwrites the last progress: a failed or stopped row shows no
   // figure of success.
-  if (row >= 0) rows_.SetCell(row, colProgress, EndedProgressText(info));
+  if (row >= 0) {
+    rows_.SetCell(row, colProgress, EndedProgressText(info));
+    // A stopped or failed task leaves no file of that size behind.
+    if (!info.Finished) rows_.SetCell(row, colConvertedSize, {});
+  }
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {
