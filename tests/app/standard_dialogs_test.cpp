@@ -112,7 +112,8 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("12345");
   file.close();
-  const QDateTime when(QDate(2023, 12, 5), QTime(9, 30));
+  // A two-digit month, day and hour: the longest dates.
+  const QDateTime when(QDate(2023, 12, 25), QTime(19, 30));
   for (const QString& name : {QStringLiteral("/sub"), QStringLiteral("/clip")}) {
     const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
     ASSERT_EQ(::utime((folder + name).toLocal8Bit().constData(), &times), 0);
