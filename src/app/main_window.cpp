@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -34,7 +35,8 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       bsSkinData1(services.skins),
       FFLogger(services.logger),
       Notices(services.notices),
-      bsSkinSelectDirectoryDialog1(services.desktop, "选择目录"),
+      // It opens in the home folder, as the open-file dialogs do.
+      bsSkinSelectDirectoryDialog1(services.desktop, "选择目录", QDir::homePath()),
       bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
   setObjectName("Form1");
   setWindowTitle(product::kTitle);

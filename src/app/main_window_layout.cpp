@@ -118,6 +118,7 @@ void TForm1::BuildJobList() {
   lvFiles->verticalHeader()->setDefaultSectionSize(20);
   lvFiles->horizontalHeader()->setHighlightSections(false);
   ApplyJobListColumns(*lvFiles->horizontalHeader());
+  ShowInputFileEnds(*lvFiles);
   // The view selects through the list's own selection, the one code uses.
   QItemSelectionModel* own = lvFiles->selectionModel();
   lvFiles->setSelectionModel(jobRows->Selection());

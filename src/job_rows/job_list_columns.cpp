@@ -1,6 +1,8 @@
 #include "job_rows/job_list_columns.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -8,6 +10,17 @@
 
 namespace orbanu {
 namespace {
+
+class ElideStartDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->textElideMode = Qt::ElideLeft;
+  }
+};
 
 const std::array<JobListColumn, kJobColumnCount>& Columns() {
   static const std::array<JobListColumn, kJobColumnCount> columns{{
@@ -57,6 +70,10 @@ void ApplyJobListColumns(QHeaderView& header) {
     header.setSectionHidden(column, !info.visible);
     if (info.visible) header.resizeSection(column, info.width);
   }
+}
+
+void ShowInputFileEnds(QAbstractItemView& view) {
+  view.setItemDelegateForColumn(colInputFile, new ElideStartDelegate(&view));
 }
 
 }  // namespace orbanu

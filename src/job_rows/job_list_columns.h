@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QHeaderView;
 
 namespace orbanu {
@@ -20,5 +21,10 @@ const JobListColumn& JobListColumnAt(int column);
 
 // Gives a view's header the columns' widths and hides the option columns.
 void ApplyJobListColumns(QHeaderView& header);
+
+// The input column of a view of the rows, too narrow for a whole path,
+// drops the path's start rather than its middle: rows of one folder then
+// differ by the end of their file names (the whole path is the tool tip).
+void ShowInputFileEnds(QAbstractItemView& view);
 
 }  // namespace orbanu

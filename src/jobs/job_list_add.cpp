@@ -188,14 +188,21 @@ bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
 
 void JobListController::AddFiles() {
   if (!LoadLibraries()) return;
-  const QStringList files = view_.ChooseFiles();
-  if (files.isEmpty() || !PathExists(files.front())) return;
+  const QStringList chosen = view_.ChooseFiles();
+  if (chosen.isEmpty()) return;
+  // Names typed into the dialog need not exist: those are told, the others
+  // added.
   AddReport report;
-  bool complete = false;
-  {
+  QStringList files;
+  for (const QString& path : chosen) {
+    if (PathExists(path))
+      files << path;
+    else
+      report.NotTaken(path, kGone);
+  }
+  if (!files.isEmpty()) {
     WaitCursor wait;
-    complete = AddPaths(files, report);
-    if (complete) SelectLastRow();
+    if (AddPaths(files, report)) SelectLastRow();
   }
   Report(report);
 }

@@ -1,5 +1,6 @@
 #include "jobs/run_controller.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -33,6 +34,7 @@ void RunController::Detach() {
 }
 
 void RunController::Start() {
+  if (!OutputFolderReady()) return;
   std::vector<JobId> jobs;
   std::vector<TTerminateInfo> unbuilt;
   try {
@@ -54,6 +56,7 @@ void RunController::Start() {
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.
   view_.ShowPauseButton(true);
+  ClearRunTexts();
   stopped_ = false;
   services_.engine.Start(ThreadCount());
   const int serial = services_.engine.RunSerial();
@@ -61,6 +64,23 @@ void RunController::Start() {
   unbuilt_ = std::move(unbuilt);
   for (TTerminateInfo& info : unbuilt_) info.RunSerial = serial;
   ReportUnbuiltRows();
+}
+
+bool RunController::OutputFolderReady() {
+  // Made again when it went missing since it was chosen, as a first start
+  // makes the default one; otherwise every task would fail on its own.
+  const QString& folder = services_.outputs.Folder();
+  const int error = MakeWritableFolder(folder);
+  if (error == 0) return true;
+  services_.desktop.Warning(view_.BoxParent(), product::kTitle,
+                            OutputFolderRefusedText(folder, ReasonText(ErrorKindOfErrno(error), std::strerror(error))));
+  return false;
+}
+
+void RunController::ClearRunTexts() {
+  // What the run before wrote is not this run's.
+  for (int row = 0; row < rows_.Count(); ++row)
+    for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) rows_.SetCell(row, column, {});
 }
 
 bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt) {
@@ -232,7 +252,11 @@ void RunController::Terminate(const TTerminateInfo& info) {
   // The end overwrites the last progress: a failed or stopped row shows no
   // figure of success, a finished one names the file written (a numbered
   // name when a file took the row's name during the run).
-  if (row >= 0) rows_.SetCell(row, colProgress, EndedProgressText(info));
+  if (row >= 0) {
+    rows_.SetCell(row, colProgress, EndedProgressText(info));
+    // A stopped or failed task leaves no file of that size behind.
+    if (!info.Finished) rows_.SetCell(row, colConvertedSize, {});
+  }
   if (row >= 0 && info.Finished && !info.OutputFileName.empty())
     rows_.SetCell(row, colOutputName, PathText(FileNamePart(info.OutputFileName)));
   // The box does not hold the run: the other tasks' notices go on meanwhile.

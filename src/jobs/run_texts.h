@@ -31,4 +31,7 @@ QString EndedProgressText(const TTerminateInfo& info);
 // to their end (stopped, never started, failed or ended early).
 QString RunEndStatusText(int unfinished);
 
+// Start refused: the output folder cannot be made or written in, for `reason`.
+QString OutputFolderRefusedText(const QString& folder, const QString& reason);
+
 }  // namespace orbanu

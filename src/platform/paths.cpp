@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -76,6 +79,16 @@ bool EnsureFolder(const QString& folder) {
   std::error_code ec;
   std::filesystem::create_directories(PathBytes(folder), ec);
   return IsFolder(folder);
+}
+
+int MakeWritableFolder(const QString& folder) {
+  if (folder.isEmpty()) return ENOENT;
+  const std::string path = PathBytes(folder);
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) return ec.value();
+  if (!std::filesystem::is_directory(path, ec)) return ENOTDIR;
+  return ::access(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 }  // namespace orbanu

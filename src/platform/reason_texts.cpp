@@ -11,6 +11,7 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::Damaged: return QStringLiteral("文件已损坏或不完整");
     case ErrorKind::NoMediaStream: return QStringLiteral("文件中没有视频或音频");
     case ErrorKind::NoAccess: return QStringLiteral("没有访问权限");
+    case ErrorKind::ReadOnly: return QStringLiteral("磁盘是只读的");
     case ErrorKind::NotAFolder: return QStringLiteral("路径中有一项不是文件夹");
     case ErrorKind::NoSpace: return QStringLiteral("磁盘已满");
     case ErrorKind::TimedOut: return QStringLiteral("读取文件超时");

@@ -6,9 +6,18 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <utime.h>
 
@@ -103,7 +112,8 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("12345");
   file.close();
-  const QDateTime when(QDate(2023, 12, 5), QTime(9, 30));
+  // A two-digit month, day and hour: the longest dates.
+  const QDateTime when(QDate(2023, 12, 25), QTime(19, 30));
   for (const QString& name : {QStringLiteral("/sub"), QStringLiteral("/clip")}) {
     const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
     ASSERT_EQ(::utime((folder + name).toLocal8Bit().constData(), &times), 0);
@@ -138,10 +148,15 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
       if (rows == c.rows) break;
     }
     ASSERT_EQ(rows, c.rows);
+    // The date shows whole: its column is wider than the text and the
+    // item's margins.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int dateWidth = static_cast<QTreeView*>(list)->header()->sectionSize(3);
     for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
       const auto cell = [&](int column) { return model->index(r, column, list->rootIndex()).data().toString(); };
       SCOPED_TRACE(cell(0).toStdString());
       EXPECT_EQ(cell(3), date);
+      EXPECT_GE(dateWidth, list->fontMetrics().horizontalAdvance(cell(3)) + margins);
       if (cell(0) == "sub") {
         EXPECT_EQ(cell(2), "文件夹");
         EXPECT_EQ(cell(1), "");
@@ -150,6 +165,68 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
       }
     }
     c.dialog->hide();
+  }
+}
+
+// Several names typed into the file-name field, quoted, and Return: every
+// name comes back, also one that does not exist (the add tells it).
+TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
+  TForm1& form = Create();
+  const QString folder = Path("typed");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const char* name : {"a.mp4", "b.mkv", "c.mp4"}) {
+    QFile file(folder + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    QString typed;
+    QStringList chosen;
+  };
+  const Case cases[] = {
+      {R"("a.mp4" "b.mkv" "c.mp4")", {"a.mp4", "b.mkv", "c.mp4"}},
+      {R"("c.mp4" "gone.mp4" "a.mp4")", {"c.mp4", "gone.mp4", "a.mp4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    OpenFileRequest request = WindowProbe(form).OpenDialog2();
+    request.folder = folder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(field, nullptr);
+      // Typed as a user types: into the field that has the focus.
+      dialog->activateWindow();
+      QElapsedTimer timer;
+      timer.start();
+      while (!field->hasFocus() && timer.elapsed() < 5000) {
+        field->setFocus();
+        QApplication::processEvents();
+      }
+      ASSERT_TRUE(field->hasFocus());
+      const auto key = [](int code, const QString& text = {}) {
+        // To whatever has the keys now: the completer's list may have taken them.
+        QWidget* to = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &release);
+        QApplication::processEvents();
+      };
+      for (const QChar ch : c.typed) key(ch.unicode() < 128 ? QKeySequence(QString(ch))[0].key() : 0, QString(ch));
+      key(Qt::Key_Return);
+      // Whatever the dialog made of it, it goes.
+      if (dialog->isVisible()) dialog->reject();
+    });
+    // A box the dialog may raise over itself is closed, so that nothing waits.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+    });
+    boxes.start(50);
+    QStringList chosen = QtDesktopServices().OpenFileNames(&form, request);
+    for (QString& path : chosen) path = QFileInfo(path).fileName();
+    EXPECT_EQ(chosen, c.chosen);
   }
 }
 

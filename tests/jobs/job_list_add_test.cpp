@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTableView>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -12,6 +15,7 @@
 #include "job_window_fixture.h"
 #include "job_rows/job_text.h"
 #include "platform/media/media_input.h"
+#include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "preview/preview_controller.h"
 
@@ -135,6 +139,70 @@ TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
   EXPECT_TRUE(text.contains("two.txt：")) << text.toStdString();
   EXPECT_FALSE(text.contains("one.mkv") || text.contains("three.wav"));
   EXPECT_EQ(Probe().mmoLog().Lines().filter("***File load error: ").size(), 2);
+}
+
+// Names typed into "添加多个文件" need not exist: every one that does is
+// added, the others are told in the box.
+TEST_F(JobListAdd, TypedNamesThatDoNotExistAreToldAndTheOthersAdded) {
+  const QString in = Folder("in");
+  struct Case {
+    const char* what;
+    QStringList typed;
+    QStringList rows;
+    QStringList told;
+  };
+  const Case cases[] = {
+      {"one missing between two",
+       {Copy(VideoClip(), in, "a.mkv"), in + "/b.mkv", Copy(SoundClip(), in, "c.wav")},
+       {"c.wav", "a.mkv"},
+       {"b.mkv：文件不存在"}},
+      {"the first missing", {in + "/x.mp4", Copy(SoundClip(), in, "y.wav")}, {"y.wav"}, {"x.mp4：文件不存在"}},
+      {"none exists", {in + "/p.mp4", in + "/q.mp4"}, {}, {"p.mp4：文件不存在", "q.mp4：文件不存在"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Probe().Find<TbsSkinButton>("bsSkinButton8")->click();  // "清空"
+    desktop_.boxes.clear();
+    desktop_.filesAnswers.push_back(c.typed);
+    Probe().Action("Item121")->trigger();
+    EXPECT_EQ(Captions(), c.rows);
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    QStringList told = desktop_.boxes[0].text.split('\n').mid(1);
+    for (QString& line : told) line = line.section(u'/', -1);
+    EXPECT_EQ(told, c.told) << desktop_.boxes[0].text.toStdString();
+  }
+}
+
+// "添加整个目录" opens its first time in the home folder, as the open-file
+// dialogs do, then in the folder confirmed last.
+TEST_F(JobListAdd, TheFolderChooserStartsInTheHomeFolder) {
+  const QString dir = Folder("media");
+  Copy(VideoClip(), dir, "a-video.mkv");
+  desktop_.folderAnswers.push_back(dir);
+  Probe().Action("N21")->trigger();
+  Probe().Action("N21")->trigger();  // cancelled
+  EXPECT_EQ(desktop_.calls.filter("SelectFolder "),
+            (QStringList{"SelectFolder 选择目录 | " + QDir::homePath(), "SelectFolder 选择目录 | " + dir}));
+}
+
+// Rows of one folder differ where their names differ, however narrow the
+// input column; the whole path is the cell's tool tip.
+TEST_F(JobListAdd, RowsOfOneFolderShowTheEndsOfTheirFileNames) {
+  const QString in = Folder("a-folder-with-a-rather-long-name/and-another-one-below-it");
+  AddFiles({Copy(VideoClip(), in, "b-ip.mkv"), Copy(VideoClip(), in, "a-ip.mkv")});
+  ASSERT_EQ(Captions(), (QStringList{"a-ip.mkv", "b-ip.mkv"}));
+  ShowActive();
+  auto* list = Probe().Find<QTableView>("lvFiles");
+  QImage cells[2];
+  for (int row = 0; row < 2; ++row) {
+    const QModelIndex index = list->model()->index(row, colInputFile);
+    EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), in + (row == 0 ? "/a-ip.mkv" : "/b-ip.mkv"));
+    const QRect cell = list->visualRect(index);
+    // The selection marks one row: both drawn unselected.
+    Rows().SetSelectedRow(-1);
+    cells[row] = list->viewport()->grab(cell).toImage();
+  }
+  EXPECT_NE(cells[0], cells[1]);
 }
 
 TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <array>
@@ -69,7 +72,11 @@ class RunControllerTest : public ::testing::Test {
       rows_.Append(testing::RunJobRow(input));
     }
   }
-
+  // The engine's calls, the output folder written "/out".
+  QStringList Calls() const {
+    QStringList calls = engine_.calls;
+    return calls.replaceInStrings(outputs_.Folder() + u'/', QStringLiteral("/out/"));
+  }
 
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;
@@ -77,7 +84,9 @@ class RunControllerTest : public ::testing::Test {
   JobListModel rows_;
   JobSlots slots_;
   FakeRunView view_;
-  OutputPlace outputs_{rows_, QStringLiteral("/out")};
+  // Start makes the output folder when it is missing.
+  QTemporaryDir place_;
+  OutputPlace outputs_{rows_, place_.filePath(QStringLiteral("out"))};
   RunController run_{rows_, slots_, {engine_, desktop_, log_, outputs_}, view_};
 };
 
@@ -86,7 +95,7 @@ TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
   view_.threadCount = "2";
   view_.priority = 0;  // idle
   run_.Start();
-  EXPECT_EQ(engine_.calls, (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
+  EXPECT_EQ(Calls(), (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
                                         "AddTask /in/b.mkv", "SetOutputFile 1 /out/b.mp4", "AddTask /in/c.mkv",
                                         "SetOutputFile 2 /out/c.mp4", "SetThreadPriority 0", "Start 2"}));
   ASSERT_EQ(engine_.tasks.size(), 3u);
@@ -107,7 +116,7 @@ TEST_F(RunControllerTest, ARowThatCannotBeBuiltFailsAloneAndTheOthersRun) {
   engine_.lastError = "No such file";
   engine_.lastKind = ErrorKind::NotFound;
   run_.Start();
-  EXPECT_EQ(engine_.calls, (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
+  EXPECT_EQ(Calls(), (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
                                         "AddTask /in/b.mkv", "SetOutputFile 1 /out/b.mp4", "AddTask /in/gone.mkv",
                                         "AddTask /in/d.mkv", "SetOutputFile 2 /out/d.mp4", "AddTask /in/e.mkv",
                                         "SetOutputFile 3 /out/e.mp4", "SetThreadPriority 3", "Start 1"}));
@@ -248,8 +257,10 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
     p.TaskIndex = task;
     p.CurrentDuration = 10'040'000;
     p.TotalDuration = 10'000'000;
+    p.CurrentSize = 9'667'870;
     engine_.Notify(p);
     EXPECT_EQ(rows_.Cell(task, colProgress), "99%");
+    EXPECT_EQ(rows_.Cell(task, colConvertedSize), "9.22MB");
   }
   engine_.Notify(End(0, false, true, "No space left on device", ErrorKind::NoSpace));
   engine_.Notify(End(1, true));
@@ -261,7 +272,67 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
   EXPECT_EQ(rows_.Cell(1, colProgress), "100%");
   EXPECT_EQ(rows_.Cell(2, colProgress), "已停止");
   EXPECT_EQ(rows_.Cell(3, colProgress), "已停止");
+  // Nor the size of a file that was not kept.
+  EXPECT_EQ(rows_.Cell(0, colConvertedSize), "");
+  EXPECT_EQ(rows_.Cell(1, colConvertedSize), "9.22MB");
+  EXPECT_EQ(rows_.Cell(2, colConvertedSize), "");
   EXPECT_EQ(view_.status, "转换已结束，但有 3 个文件未能完成转换。");
+}
+
+// The rows of a new run show nothing of the run before until its own
+// notices arrive, also when it is paused at once.
+TEST_F(RunControllerTest, StartClearsWhatTheRunBeforeWroteIntoTheRows) {
+  AddJobs({"/in/a.mkv", "/in/b.mkv"});
+  run_.Start();
+  for (int task = 0; task < 2; ++task) {
+    TProgressInfo p;
+    p.TaskIndex = task;
+    p.CurrentDuration = 6'000'000;
+    p.TotalDuration = 10'000'000;
+    p.FPS = 25;
+    p.CurrentSize = 314'573;
+    run_.Progress(p);
+  }
+  run_.Terminate(End(0, true));
+  run_.Stop();
+  run_.Terminate(End(1, false));
+  run_.Terminate(AllDone());
+  ASSERT_EQ(rows_.Cell(1, colProgress) + ' ' + rows_.Cell(1, colCurrentTime), "已停止 00:00:06");
+  run_.Start();
+  run_.Pause();
+  for (int row = 0; row < 2; ++row) {
+    for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize})
+      EXPECT_EQ(rows_.Cell(row, column), "") << row << ' ' << column;
+  }
+}
+
+// A chosen output folder removed since: Start makes it again. One that
+// cannot be made or written in refuses the Start, naming the folder and
+// why, rather than failing every row as if its input were at fault.
+TEST_F(RunControllerTest, StartMakesAMissingOutputFolderOrSaysWhyItCannot) {
+  AddJobs({"/in/a.mkv"});
+  ASSERT_FALSE(QFileInfo::exists(outputs_.Folder()));
+  run_.Start();
+  EXPECT_TRUE(QFileInfo(outputs_.Folder()).isDir());
+  EXPECT_EQ(engine_.calls.filter("Start ").size(), 1);
+  run_.Stop();
+  run_.Terminate(End(0, false));
+  run_.Terminate(AllDone());
+
+  QFile blocker(place_.filePath("file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString folder = place_.filePath("file/out");
+  outputs_.SetFolder(folder);
+  engine_.calls.clear();
+  const QString before = view_.State();
+  run_.Start();
+  EXPECT_EQ(view_.State(), before);
+  EXPECT_TRUE(engine_.calls.isEmpty()) << engine_.calls.join(", ").toStdString();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "warning");
+  EXPECT_EQ(desktop_.boxes[0].text,
+            QString("无法使用输出文件夹“%1”：路径中有一项不是文件夹\n转换没有开始。").arg(folder));
 }
 
 TEST_F(RunControllerTest, AfterRunActions) {

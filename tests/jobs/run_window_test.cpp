@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include "jobs/job_window_fixture.h"
 #include "platform/controls/skin_button.h"
@@ -285,6 +286,99 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   for (const auto& box : desktop_.boxes) EXPECT_TRUE(box.text.contains("磁盘已满")) << box.text.toStdString();
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
             QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
+}
+
+// The output folder chosen with "浏览" and removed since: Start makes it
+// again and the files convert into it.
+TEST_F(RunWindowTest, AnOutputFolderRemovedSinceItWasChosenIsMadeAgainAtStart) {
+  const QString folder = Folder("chosen/输出");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  desktop_.folderAnswers.push_back(folder);
+  Probe().Find<QPushButton>("bsSkinButton5")->click();
+  ASSERT_EQ(Form().Outputs().Folder(), folder);
+  AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av", 2), Folder("in"), "b.mkv")});
+  ASSERT_EQ(Rows().Count(), 2);
+  ASSERT_TRUE(QDir(Folder("chosen")).removeRecursively());
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToTheEnd());
+  EXPECT_TRUE(desktop_.boxes.empty()) << desktop_.boxes.front().text.toStdString();
+  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(Cell(row, colProgress), "100%");
+    EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2) << OutPath(row).toStdString();
+  }
+}
+
+// An output folder that cannot be made: Start says which folder and why,
+// and nothing starts; no row is blamed on its input.
+TEST_F(RunWindowTest, AnOutputFolderThatCannotBeMadeRefusesTheStartNamingItAndWhy) {
+  struct Case {
+    const char* what;
+    const char* mountOptions;  // a small file system of its own under "place", or none
+    unsigned long mountFlags;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file where a folder should be", nullptr, 0, "路径中有一项不是文件夹"},
+      {"a read-only disk", "size=1m", MS_RDONLY, "磁盘是只读的"},
+      {"a full disk", "size=1m,nr_inodes=1", 0, "磁盘已满"},
+  };
+  AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv")});
+  ASSERT_EQ(Rows().Count(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString place = Folder(QString("place-%1").arg(&c - cases));
+    ASSERT_TRUE(QDir().mkpath(place));
+    struct Unmount {
+      QByteArray path;
+      ~Unmount() {
+        if (!path.isEmpty()) ::umount2(path.constData(), MNT_DETACH);
+      }
+    } unmount;
+    QString folder = place + "/输出";
+    if (c.mountOptions) {
+      if (::mount("tmpfs", place.toLocal8Bit().constData(), "tmpfs", c.mountFlags, c.mountOptions) != 0) {
+        ADD_FAILURE() << "cannot mount a small tmpfs: " << std::strerror(errno);
+        continue;
+      }
+      unmount.path = place.toLocal8Bit();
+    } else {
+      Write(place, "file", "not a folder");
+      folder = place + "/file/输出";
+    }
+    Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(folder);  // where outputs go follows
+    desktop_.boxes.clear();
+    Start();
+    QApplication::processEvents();
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].text, QString("无法使用输出文件夹“%1”：%2\n转换没有开始。").arg(folder, c.reason));
+    EXPECT_EQ(Cell(0, colProgress), "");
+    EXPECT_TRUE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());
+    EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton10")->isEnabled());
+  }
+}
+
+// A new run shows none of the texts of the run before, also when it is
+// paused at once; a stopped row keeps no size of a file that is not there.
+TEST_F(RunWindowTest, StartClearsTheTextsOfTheRunBefore) {
+  AddFiles({Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv")});
+  ASSERT_EQ(Rows().Count(), 1);
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(PumpUntil([&] { return Cell(0, colConvertedSize) != "" && Cell(0, colConvertedSize) != "0MB"; }));
+  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
+  ASSERT_TRUE(RunToTheEnd());
+  EXPECT_EQ(Cell(0, colProgress), "已停止");
+  EXPECT_NE(Cell(0, colCurrentTime), "");
+  EXPECT_EQ(Cell(0, colConvertedSize), "");
+  EXPECT_TRUE(OutFolderEntries().isEmpty()) << OutFolderEntries().join(' ').toStdString();
+
+  Start();
+  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();  // paused at once
+  for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) EXPECT_EQ(Cell(0, column), "") << column;
+  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
+  ASSERT_TRUE(RunToTheEnd());
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {

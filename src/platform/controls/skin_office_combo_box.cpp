@@ -102,6 +102,14 @@ void TbsSkinOfficeComboBox::SetItemIndex(int index) {
   Fire();
 }
 
+void TbsSkinOfficeComboBox::showPopup() {
+  // The list was made under a style that draws it as a menu, without a
+  // scroll bar; the skin's list shows three items, so only a scroll bar
+  // tells that there are more.
+  view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QComboBox::showPopup();
+}
+
 QString TbsSkinOfficeComboBox::ShownText() const {
   QStyleOptionComboBox option;
   initStyleOption(&option);

@@ -50,6 +50,8 @@ class TbsSkinOfficeComboBox : public QComboBox {
   std::function<void()> OnClick;
   std::function<void()> OnChange;
 
+  void showPopup() override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -1,7 +1,12 @@
 #include "platform/desktop/file_columns.h"
 
+#include <QDateTime>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
+#include <QTreeView>
 
 namespace orbanu {
 
@@ -20,6 +25,17 @@ QVariant LocaleFileColumns::data(const QModelIndex& index, int role) const {
       return locale.toString(info.lastModified(), QLocale::ShortFormat);
   }
   return QIdentityProxyModel::data(index, role);
+}
+
+void FitDateColumn(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!list) return;
+  constexpr int kDateColumn = 3;
+  // Wide digits, and two of them in the month, the day and the hour.
+  const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+  // The item's text margins on both sides, and a little air.
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 8;
+  list->header()->resizeSection(kDateColumn, list->fontMetrics().horizontalAdvance(widest) + margins);
 }
 
 }  // namespace orbanu

@@ -5,6 +5,8 @@
 
 #include <QIdentityProxyModel>
 
+class QFileDialog;
+
 namespace orbanu {
 
 class LocaleFileColumns : public QIdentityProxyModel {
@@ -13,5 +15,9 @@ class LocaleFileColumns : public QIdentityProxyModel {
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
+
+// The date column of a dialog's detail list as wide as a date of the
+// program's locale, which is longer than the one Qt sizes it for.
+void FitDateColumn(QFileDialog& dialog);
 
 }  // namespace orbanu

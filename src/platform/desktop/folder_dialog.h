@@ -1,7 +1,8 @@
 #pragma once
 // A select-folder dialog that keeps its folder from one use to the next:
 // it opens on the folder last confirmed in it, whichever command used it,
-// and its folder changes only when the user confirms.
+// and its folder changes only when the user confirms. Before the first
+// confirmation it opens on its first folder (the top level when none).
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace orbanu {
 
 class FolderDialog {
  public:
-  FolderDialog(DesktopServices& desktop, QString title);
+  FolderDialog(DesktopServices& desktop, QString title, QString firstFolder = {});
 
   // The confirmed folder, or nothing when the user cancelled.
   std::optional<QString> Execute(QWidget* parent);
@@ -25,6 +26,7 @@ class FolderDialog {
  private:
   DesktopServices& desktop_;
   QString title_;
+  QString firstFolder_;
   QString folder_;
 };
 

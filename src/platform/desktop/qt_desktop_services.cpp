@@ -153,7 +153,7 @@ std::optional<QString> QtDesktopServices::OpenFileName(QWidget* parent, OpenFile
 QStringList QtDesktopServices::OpenFileNames(QWidget* parent, OpenFileRequest& request) {
   const auto dialog = MakeOpenFileDialog(parent, request, true);
   if (dialog->exec() != QDialog::Accepted) return {};
-  const QStringList files = dialog->selectedFiles();
+  const QStringList files = dialog->ChosenFiles();
   if (!files.isEmpty()) Remember(request, *dialog, files.front());
   return files;
 }
@@ -167,9 +167,9 @@ std::optional<QString> QtDesktopServices::SelectFolder(QWidget* parent, const QS
   return folder;
 }
 
-std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request,
-                                                bool several) {
-  auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.folder);
+std::unique_ptr<OpenFilesDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request,
+                                                    bool several) {
+  auto dialog = std::make_unique<OpenFilesDialog>(parent, request.title, request.folder);
   // Qt's own dialog, so that the skin and the Chinese texts apply.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // The types read as the filter's text gives them; Qt would add the masks.
@@ -181,6 +181,7 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileR
   dialog->setNameFilters(filters);
   const int index = request.filterIndex - 1;
   if (index >= 0 && index < filters.size()) dialog->selectNameFilter(filters[index]);
+  FitDateColumn(*dialog);
   return dialog;
 }
 
@@ -197,6 +198,7 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& ti
                            "listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"}) {
     if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
   }
+  FitDateColumn(*dialog);
   return dialog;
 }
 

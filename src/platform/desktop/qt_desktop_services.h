@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/open_files_dialog.h"
 
 class QDialog;
 class QFileDialog;
@@ -39,7 +40,7 @@ QStringList QtNameFilters(const QString& filter);
 QDialog* NewMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* parent);
 
 // The dialogs behind OpenFileName(s) and SelectFolder, set up but not shown.
-std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request, bool several);
+std::unique_ptr<OpenFilesDialog> MakeOpenFileDialog(QWidget* parent, const OpenFileRequest& request, bool several);
 // A folder chooser with no tool bar, opened on `start` (the top level when empty).
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& title, const QString& start);
 

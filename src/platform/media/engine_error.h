@@ -19,7 +19,8 @@ enum class ErrorKind {
   NotMedia,        // no known media format
   Damaged,         // damaged or cut short
   NoMediaStream,   // media, but no picture or sound in it
-  NoAccess,        // no permission, or a read-only place
+  NoAccess,        // no permission
+  ReadOnly,        // a file system mounted read-only
   NotAFolder,      // a part of the path is no folder
   NoSpace,
   TimedOut,
@@ -43,8 +44,8 @@ constexpr ErrorKind ErrorKindOfErrno(int error) {
     case ENOTDIR: return ErrorKind::NotAFolder;
     case EISDIR: return ErrorKind::NotRegularFile;
     case EACCES:
-    case EPERM:
-    case EROFS: return ErrorKind::NoAccess;
+    case EPERM: return ErrorKind::NoAccess;
+    case EROFS: return ErrorKind::ReadOnly;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return ErrorKind::NoSpace;
