@@ -430,12 +430,8 @@ void TFFmpegEngine::Pause() {
 void TFFmpegEngine::Resume() { control_.Resume(); }
 
 void TFFmpegEngine::Stop(bool wait) {
+  // A worker waiting for its turn sees the stop when a task running ends.
   if (Running()) control_.Stop();
-  {
-    // A worker waiting for its turn sees the stop once it waits.
-    std::lock_guard lock(mutex_);
-  }
-  turnChanged_.notify_all();
   if (wait) JoinWorkers();
 }
 

@@ -128,7 +128,7 @@ class TFFmpegEngine final : public IConversionEngine {
   uint64_t memoryInUse_ = 0;
   int tasksRunning_ = 0;
   int waitNoted_ = -1;  // the last task whose wait for memory was logged
-  std::condition_variable turnChanged_;  // a task ended or the run stopped
+  std::condition_variable turnChanged_;  // a task running ended
 
   RunControl control_;
   std::atomic<uint64_t> memoryForTasks_;

@@ -150,23 +150,32 @@ VideoSummary VideoOf(int width, int height, bool decodedOneByOne = false) {
   return video;
 }
 
-// When the memory for the tasks holds two of them, four started at once
-// run two at a time: the others wait their turn, reporting nothing, and
-// then all convert.
-TEST(PictureMemory, TasksThatDoNotFitTogetherWaitTheirTurn) {
-  const std::string folder = MakeFolder("memory-turns");
-  const std::string input = SlowClip();  // 320x240, long enough to hold by a pause
-  const uint64_t need = PictureMemory(VideoOf(320, 240), true, FindEncoderByName("mpeg4", AVMEDIA_TYPE_VIDEO), 320,
-                                      240, CodecBudgetFor(4));
-  EngineHarness h;
-  h.engine.SetMemoryForTasks(need * 5 / 2);
-  for (int i = 0; i < 4; ++i)
-    ASSERT_EQ(h.Add(input, folder + "/out" + std::to_string(i) + ".avi", QuickOptions()), i) << h.engine.LastErrMsg();
+// Four tasks started at once while the memory for the tasks holds two of
+// them, paused once the tasks let in are held.
+class MemoryTurns : public ::testing::Test {
+ protected:
+  void StartPaused() {
+    const std::string input = SlowClip();  // 320x240, long enough to hold by a pause
+    const uint64_t need = PictureMemory(VideoOf(320, 240), true, FindEncoderByName("mpeg4", AVMEDIA_TYPE_VIDEO),
+                                        320, 240, CodecBudgetFor(4));
+    h.engine.SetMemoryForTasks(need * 5 / 2);
+    for (int i = 0; i < 4; ++i)
+      ASSERT_EQ(h.Add(input, Output(i), QuickOptions()), i) << h.engine.LastErrMsg();
+    h.engine.Start(4);
+    h.engine.Pause();
+    ASSERT_TRUE(h.DrainUntil(
+        [&] { return h.engine.TasksRunning() > 0 && h.engine.TasksHeldByPause() == h.engine.TasksRunning(); }, 60s));
+  }
+  std::string Output(int task) const { return folder + "/out" + std::to_string(task) + ".avi"; }
 
-  h.engine.Start(4);
-  h.engine.Pause();
-  ASSERT_TRUE(h.DrainUntil(
-      [&] { return h.engine.TasksRunning() > 0 && h.engine.TasksHeldByPause() == h.engine.TasksRunning(); }, 60s));
+  const std::string folder =
+      MakeFolder(std::string("memory-turns-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  EngineHarness h;
+};
+
+// Two run; the others wait their turn, reporting nothing, then all convert.
+TEST_F(MemoryTurns, FewerRunAtOnceAndTheOthersWaitThenAllConvert) {
+  ASSERT_NO_FATAL_FAILURE(StartPaused());
   EXPECT_EQ(h.engine.TasksRunning(), 2);
   for (int waiting : {2, 3}) {
     EXPECT_EQ(h.ProgressCount(waiting), 0) << "task " << waiting;
@@ -177,11 +186,25 @@ TEST(PictureMemory, TasksThatDoNotFitTogetherWaitTheirTurn) {
   ASSERT_TRUE(h.WaitAllDone());
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(h.EndOf(i)->end.Finished) << i << ": " << h.EndOf(i)->end.ExceptionMsg;
-    const DecodedFile decoded = DecodeOutput(folder + "/out" + std::to_string(i) + ".avi");
+    const DecodedFile decoded = DecodeOutput(Output(i));
     const DecodedStream* video = decoded.Find("video");
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->frames, 125);
   }
+}
+
+// A stop reaches the tasks waiting for their turn too: every task ends,
+// none finished, and nothing is written.
+TEST_F(MemoryTurns, AStopEndsTheWaitingTasksToo) {
+  ASSERT_NO_FATAL_FAILURE(StartPaused());
+  h.engine.Stop(false);
+  ASSERT_TRUE(h.WaitAllDone());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(h.EndOf(i), nullptr) << i;
+    EXPECT_FALSE(h.EndOf(i)->end.Finished) << i;
+    EXPECT_FALSE(fs::exists(Output(i))) << i;
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // A task that needs more than the tasks may take even alone (here the
