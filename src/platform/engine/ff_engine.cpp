@@ -35,16 +35,24 @@ void SetUpAllocator() {
 // memory adds up while the speed is the same.
 void UseHugePages(bool use) { prctl(PR_SET_THP_DISABLE, use ? 0 : 1, 0, 0, 0); }
 
-// Why a task's pictures take more memory than it may have: `allowed` for all
-// tasks at once, shared by `atOnce` of them.
+// The memory a task's pictures take with the codec threads it gets while
+// `atOnce` tasks share the cores.
+uint64_t TaskMemory(const InputSummary& summary, const OutputPlan& plan, int atOnce) {
+  return PictureMemory(summary.video, plan.video.enabled, plan.video.encoder, plan.video.width, plan.video.height,
+                       CodecBudgetFor(atOnce));
+}
+
+std::string PictureSizes(const InputSummary& summary, const OutputPlan& plan) {
+  return std::to_string(summary.video.width) + "x" + std::to_string(summary.video.height) + " to " +
+         std::to_string(plan.video.width) + "x" + std::to_string(plan.video.height);
+}
+
+// Why a task's pictures take more memory than all tasks may take even when
+// it runs alone.
 std::string MemoryRefusal(const std::string& input, const InputSummary& summary, const OutputPlan& plan,
-                          uint64_t allowed, int atOnce) {
-  std::string text = "Converting " + input + " (pictures of " + std::to_string(summary.video.width) + "x" +
-                     std::to_string(summary.video.height) + " to " + std::to_string(plan.video.width) + "x" +
-                     std::to_string(plan.video.height) + ") needs about " + MemoryText(plan.pictureMemory) +
-                     " of memory; conversions may take " + MemoryText(allowed) + " in all";
-  if (atOnce > 1) text += ", " + MemoryText(allowed / atOnce) + " each with " + std::to_string(atOnce) + " at once";
-  return text + ".";
+                          uint64_t need, uint64_t allowed) {
+  return "Converting " + input + " (pictures of " + PictureSizes(summary, plan) + ") needs about " +
+         MemoryText(need) + " of memory; conversions may take " + MemoryText(allowed) + " in all.";
 }
 
 }  // namespace
@@ -203,8 +211,10 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail(e.what(), e.Kind() == ErrorKind::Other ? ErrorKind::CannotConvert : e.Kind());
     return false;
   }
-  if (plan.pictureMemory > memoryForTasks_) {
-    Fail(MemoryRefusal(task->input.FileName, task->summary, plan, memoryForTasks_, 1), ErrorKind::OutOfMemory);
+  // Alone, a task gets the most codec threads and needs the most memory.
+  const uint64_t need = TaskMemory(task->summary, plan, 1);
+  if (need > memoryForTasks_) {
+    Fail(MemoryRefusal(task->input.FileName, task->summary, plan, need, memoryForTasks_), ErrorKind::OutOfMemory);
     return false;
   }
   for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
@@ -268,7 +278,16 @@ void TFFmpegEngine::Start(int threadCount) {
   const int count = static_cast<int>(tasks_.size());
   activeWorkers_ = std::min(std::max(threadCount, 1), count);
   tasksAtOnce_ = std::max(activeWorkers_, 1);
-  UseHugePages(tasksAtOnce_ == 1);
+  UseHugePages(CodecBudgetFor(tasksAtOnce_).hugePages);
+  runMemory_ = memoryForTasks_;
+  memoryInUse_ = 0;
+  tasksRunning_ = 0;
+  waitNoted_ = -1;
+  needs_.assign(static_cast<size_t>(count), 0);
+  for (int i = 0; i < count; ++i) {
+    const Task& task = *tasks_[static_cast<size_t>(i)];
+    if (task.hasOutput) needs_[static_cast<size_t>(i)] = TaskMemory(task.summary, task.plan, tasksAtOnce_);
+  }
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();
@@ -285,43 +304,77 @@ void TFFmpegEngine::WorkerLoop() {
   }
   for (;;) {
     int index;
+    uint64_t taken;
     {
       std::unique_lock lock(mutex_);
-      const int count = static_cast<int>(tasks_.size());
-      if (control_.Stopped()) {
-        // Tasks that never started still get their end notice.
-        while (nextTask_ < count) PostEnd(nextTask_++, false, {});
-      }
-      if (nextTask_ >= count) {
-        if (--activeWorkers_ == 0) {
-          running_ = false;
-          PostAllDone();
+      for (;;) {
+        const int count = static_cast<int>(tasks_.size());
+        if (control_.Stopped()) {
+          // Tasks that never started still get their end notice.
+          while (nextTask_ < count) PostEnd(nextTask_++, false, {});
         }
-        return;
+        if (nextTask_ >= count) {
+          if (--activeWorkers_ == 0) {
+            running_ = false;
+            PostAllDone();
+          }
+          return;
+        }
+        if (NextTaskFits()) break;
+        // Its turn comes when tasks running end and give their memory back.
+        if (waitNoted_ != nextTask_) {
+          waitNoted_ = nextTask_;
+          Log(TLogLevel::llInfo, "Task " + std::to_string(nextTask_ + 1) + ": waits for memory, it needs about " +
+                                     MemoryText(needs_[static_cast<size_t>(nextTask_)]) + " and the " +
+                                     std::to_string(tasksRunning_) + " running take about " +
+                                     MemoryText(memoryInUse_) + " of " + MemoryText(runMemory_) + ".");
+        }
+        turnChanged_.wait(lock);
       }
       index = nextTask_++;
+      const uint64_t need = needs_[static_cast<size_t>(index)];
+      taken = need <= runMemory_ ? need : 0;  // one that needs more is refused at once
+      memoryInUse_ += taken;
+      ++tasksRunning_;
     }
     RunTask(index);
+    {
+      std::lock_guard lock(mutex_);
+      memoryInUse_ -= taken;
+      --tasksRunning_;
+    }
+    turnChanged_.notify_all();
   }
+}
+
+bool TFFmpegEngine::NextTaskFits() const {
+  const uint64_t need = needs_[static_cast<size_t>(nextTask_)];
+  return need > runMemory_ || memoryInUse_ + need <= runMemory_;
+}
+
+int TFFmpegEngine::TasksRunning() const {
+  std::lock_guard lock(mutex_);
+  return tasksRunning_;
 }
 
 void TFFmpegEngine::RunTask(int index) {
   std::shared_ptr<Task> task;
   int atOnce;
+  uint64_t need, allowed;
   {
     std::lock_guard lock(mutex_);
     task = tasks_[static_cast<size_t>(index)];
     atOnce = tasksAtOnce_;
+    need = needs_[static_cast<size_t>(index)];
+    allowed = runMemory_;
   }
   if (!task->hasOutput) {
     PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
     return;
   }
-  // Its share of the memory for the tasks at once, so that no task can take
-  // the others down.
-  const uint64_t allowed = memoryForTasks_;
-  if (task->plan.pictureMemory > allowed / static_cast<uint64_t>(atOnce)) {
-    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, allowed, atOnce);
+  // Less memory than at the add: it cannot convert even alone.
+  if (need > allowed) {
+    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, need, allowed);
     Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + why);
     PostEnd(index, false, why, ErrorKind::OutOfMemory);
     return;
@@ -389,6 +442,7 @@ void TFFmpegEngine::Pause() {
 void TFFmpegEngine::Resume() { control_.Resume(); }
 
 void TFFmpegEngine::Stop(bool wait) {
+  // A worker waiting for its turn sees the stop when a task running ends.
   if (Running()) control_.Stop();
   if (wait) JoinWorkers();
 }

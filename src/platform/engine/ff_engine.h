@@ -4,6 +4,8 @@
 // the NoticeQueue to the thread that drains it (the GUI thread).
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,10 +68,13 @@ class TFFmpegEngine final : public IConversionEngine {
   // Tasks that a pause holds now: after Pause, every running task is held
   // once it reaches its next stopping point.
   int TasksHeldByPause() const { return control_.Held(); }
+  // Tasks of the run that have started and not ended yet.
+  int TasksRunning() const;
   // The memory that the pictures of all tasks at once may take together:
-  // a task that needs more is refused by SetOutputFile, one that needs more
-  // than its share of the tasks at once by Start. By default
-  // MemoryForTasks(), the machine's.
+  // a task that needs more even alone is refused by SetOutputFile (and by
+  // Start, should it be lowered since); while the tasks running leave too
+  // little for the next one, it waits for them. By default MemoryForTasks(),
+  // the machine's.
   void SetMemoryForTasks(uint64_t bytes) { memoryForTasks_ = bytes; }
 
   PreviewFrameEvent OnPreviewFrame;
@@ -91,6 +96,8 @@ class TFFmpegEngine final : public IConversionEngine {
   void Log(TLogLevel level, const std::string& msg);
   void JoinWorkers();
   void WorkerLoop();
+  // Under mutex_: the next task may start now, as far as memory goes.
+  bool NextTaskFits() const;
   void RunTask(int index);
   // `result`: what the conversion found out (an input that ended early).
   void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
@@ -115,6 +122,14 @@ class TFFmpegEngine final : public IConversionEngine {
   int activeWorkers_ = 0;
   int tasksAtOnce_ = 1;  // workers of the run, among which the cores are shared
   std::vector<std::thread> workers_;
+  // The memory each task of the run needs with the threads it gets (0 for
+  // one that will not convert), and what the tasks running take together.
+  std::vector<uint64_t> needs_;
+  uint64_t runMemory_ = 0;  // the memory for the tasks when the run started
+  uint64_t memoryInUse_ = 0;
+  int tasksRunning_ = 0;
+  int waitNoted_ = -1;  // the last task whose wait for memory was logged
+  std::condition_variable turnChanged_;  // a task running ended
 
   RunControl control_;
   std::atomic<uint64_t> memoryForTasks_;

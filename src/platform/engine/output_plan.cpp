@@ -238,8 +238,6 @@ OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, co
   if (!plan.video.enabled && !plan.audio.enabled)
     throw EngineError("No stream of " + input.fileName + " can be written as " + plan.format->name + " to " +
                       fileName + ".");
-  plan.pictureMemory =
-      PictureMemory(input.video, plan.video.enabled, plan.video.encoder, plan.video.width, plan.video.height);
   return plan;
 }
 

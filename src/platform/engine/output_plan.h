@@ -48,7 +48,6 @@ struct OutputPlan {
   AudioPlan audio;
   int packetSize = 0;
   int64_t muxRate = 0;
-  uint64_t pictureMemory = 0;  // what the pictures take while converting, about
   std::vector<std::string> notes;  // one log line per choice the engine made
 };
 

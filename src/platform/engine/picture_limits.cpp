@@ -21,7 +21,8 @@ int LargestSide(const EncoderChoice& encoder) {
   }
 }
 
-// Bytes per pixel that a task alone holds (the most threads), measured as
+// Bytes per pixel that a task alone holds (the most threads; for x264 see
+// below), measured as
 // the peak resident memory of the conversion driver on 8 cores, less the
 // same run with a 320x240 output for the decoder's part, over 40-75
 // pictures (x264 fills its look-ahead):
@@ -48,8 +49,38 @@ constexpr uint64_t kOneByOneDecoderBytesPerPixel = 4;
 // (15-20 MB measured at 1280x720).
 constexpr uint64_t kTaskBytes = 32ull * 1024 * 1024;
 
-uint64_t EncoderBytesPerPixel(const EncoderChoice& encoder) {
-  if (encoder.name == "libx264") return 192;
+// x264 holds, per output pixel, some pictures whatever its threads, more
+// for every frame thread, one for every picture it plans over (its
+// lookahead and the pictures queued ahead of that), the pictures queued for
+// its own thread, and, with huge pages, planes rounded up to 2 MB. Tasks
+// side by side get fewer threads each (CodecBudgetFor), so each holds less.
+// Measured with the conversion driver on 8 cores, H.264 to x264 at the
+// same size, the peak less the driver's own, per task and per pixel
+// (decoder and encoder together):
+//
+//   tasks at once (x264 threads)     1 (6)   2 (4)   4 (2)   8 (1)
+//     1280x720 and 1920x1080 apart     196     127     106      85
+//     what each task holds besides    17 MB   13 MB   11 MB    9 MB
+//
+// The estimate below (decoder's part included) is 1.2 to 1.3 times these.
+constexpr uint64_t kX264Bytes = 24;
+constexpr uint64_t kX264ThreadBytes = 12;
+constexpr uint64_t kX264PlannedPictureBytes = 4;
+constexpr uint64_t kX264QueuedBytes = 8;
+constexpr uint64_t kX264HugePageBytes = 16;
+// x264's own choice of pictures queued ahead of its lookahead: its B-frames
+// + 1.
+constexpr int kX264OwnSyncLookahead = 4;
+
+uint64_t X264BytesPerPixel(const CodecBudget& budget) {
+  const int sync = budget.x264SyncLookahead >= 0 ? budget.x264SyncLookahead : kX264OwnSyncLookahead;
+  return kX264Bytes + kX264ThreadBytes * static_cast<uint64_t>(budget.encoderThreads) +
+         kX264PlannedPictureBytes * static_cast<uint64_t>(budget.x264Lookahead + sync) +
+         (budget.encoderThread ? kX264QueuedBytes : 0) + (budget.hugePages ? kX264HugePageBytes : 0);
+}
+
+uint64_t EncoderBytesPerPixel(const EncoderChoice& encoder, const CodecBudget& budget) {
+  if (encoder.name == "libx264") return X264BytesPerPixel(budget);
   if (encoder.name == "libxvid") return 48;
   switch (encoder.id) {
     case AV_CODEC_ID_MPEG2VIDEO:
@@ -80,12 +111,13 @@ void CheckPictureSize(const EncoderChoice& encoder, int width, int height) {
                       ErrorKind::PictureTooLarge);
 }
 
-uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height) {
+uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height,
+                       const CodecBudget& budget) {
   if (!video) return 0;
   const uint64_t in = static_cast<uint64_t>(input.width) * static_cast<uint64_t>(input.height);
   const uint64_t out = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
   const uint64_t perIn = input.decodedOneByOne ? kOneByOneDecoderBytesPerPixel : kDecoderBytesPerPixel;
-  return kTaskBytes + in * perIn + out * EncoderBytesPerPixel(encoder);
+  return kTaskBytes + in * perIn + out * EncoderBytesPerPixel(encoder, budget);
 }
 
 uint64_t MemoryForTasks() { return MemoryForProcess() / 4 * 3; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/codec_support.h"
+#include "platform/media/codec_threads.h"
 #include "platform/media/input_summary.h"
 
 namespace orbanu {
@@ -14,11 +15,13 @@ namespace orbanu {
 // Throws EngineError when `encoder` cannot encode pictures of width x height.
 void CheckPictureSize(const EncoderChoice& encoder, int width, int height);
 
-// Memory that a task's pictures take while converting, a little above what
-// it was measured to take: the decoder's pictures at the input's size, the
-// encoder's at the output's, and what any task with video holds. 0 when
-// the task converts no video.
-uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height);
+// Memory that a task's pictures take while converting with the codec
+// threads of `budget`, a little above what it was measured to take: the
+// decoder's pictures at the input's size, the encoder's at the output's
+// (every x264 thread and planned picture holds its own), and what any task
+// with video holds. 0 when the task converts no video.
+uint64_t PictureMemory(const VideoSummary& input, bool video, const EncoderChoice& encoder, int width, int height,
+                       const CodecBudget& budget);
 
 // The memory that all tasks at once may take together: three quarters of
 // what the process may take (MemoryForProcess).

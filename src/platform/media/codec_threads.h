@@ -39,6 +39,8 @@ struct CodecBudget {
   // Video is encoded on a thread of its own, beside the reading, decoding
   // and filtering, while cores are left over.
   bool encoderThread = false;
+  // The codecs' picture planes may take huge pages (a task alone).
+  bool hugePages = false;
 };
 
 inline CodecBudget CodecBudgetFor(int tasksAtOnce,
@@ -51,6 +53,7 @@ inline CodecBudget CodecBudgetFor(int tasksAtOnce,
   b.x264Lookahead = tasksAtOnce == 1 ? kX264Lookahead : kX264SharedLookahead;
   if (tasksAtOnce > 1) b.x264SyncLookahead = kX264SharedSyncLookahead;
   b.encoderThread = tasksAtOnce < cores;
+  b.hugePages = tasksAtOnce == 1;
   return b;
 }
 

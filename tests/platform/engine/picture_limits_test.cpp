@@ -1,13 +1,14 @@
 // Pictures larger than the output's encoder can encode are refused when the
 // output is set, with the limit in the reason; pictures whose conversion
-// takes more memory than the tasks may have are refused at the add, or at
-// Start when the share of the tasks at once is too small. Inputs are a few
-// pictures of one colour: large pictures in a small file.
+// takes more memory than the tasks may have are refused at the add, and
+// tasks that do not fit side by side take turns. Inputs are a few pictures
+// of one colour: large pictures in a small file.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -26,6 +27,7 @@ namespace orbanu::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr uint64_t kMiB = 1024ull * 1024;
 
@@ -139,31 +141,98 @@ TEST(PictureMemory, HugePicturesMadeSmallFitATenGigabyteMachine) {
   EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.mkv", small)) << h.engine.LastErrMsg();
 }
 
-// A task that fits alone but not in its share of the tasks at once is
-// refused at Start, and the others still convert.
-TEST(PictureMemory, TasksAtOnceShareTheMemory) {
-  const std::string folder = MakeFolder("memory-share");
+VideoSummary VideoOf(int width, int height, bool decodedOneByOne = false) {
+  VideoSummary video;
+  video.present = true;
+  video.width = width;
+  video.height = height;
+  video.decodedOneByOne = decodedOneByOne;
+  return video;
+}
+
+// Four tasks started at once while the memory for the tasks holds two of
+// them, paused once the tasks let in are held.
+class MemoryTurns : public ::testing::Test {
+ protected:
+  void StartPaused() {
+    const std::string input = SlowClip();  // 320x240, long enough to hold by a pause
+    const uint64_t need = PictureMemory(VideoOf(320, 240), true, FindEncoderByName("mpeg4", AVMEDIA_TYPE_VIDEO),
+                                        320, 240, CodecBudgetFor(4));
+    h.engine.SetMemoryForTasks(need * 5 / 2);
+    for (int i = 0; i < 4; ++i)
+      ASSERT_EQ(h.Add(input, Output(i), QuickOptions()), i) << h.engine.LastErrMsg();
+    h.engine.Start(4);
+    h.engine.Pause();
+    ASSERT_TRUE(h.DrainUntil(
+        [&] { return h.engine.TasksRunning() > 0 && h.engine.TasksHeldByPause() == h.engine.TasksRunning(); }, 60s));
+  }
+  std::string Output(int task) const { return folder + "/out" + std::to_string(task) + ".avi"; }
+
+  const std::string folder =
+      MakeFolder(std::string("memory-turns-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   EngineHarness h;
-  h.engine.SetMemoryForTasks(96 * kMiB);
+};
+
+// Two run; the others wait their turn, reporting nothing, then all convert.
+TEST_F(MemoryTurns, FewerRunAtOnceAndTheOthersWaitThenAllConvert) {
+  ASSERT_NO_FATAL_FAILURE(StartPaused());
+  EXPECT_EQ(h.engine.TasksRunning(), 2);
+  for (int waiting : {2, 3}) {
+    EXPECT_EQ(h.ProgressCount(waiting), 0) << "task " << waiting;
+    EXPECT_EQ(h.EndOf(waiting), nullptr) << "task " << waiting;
+  }
+
+  h.engine.Resume();
+  ASSERT_TRUE(h.WaitAllDone());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(h.EndOf(i)->end.Finished) << i << ": " << h.EndOf(i)->end.ExceptionMsg;
+    const DecodedFile decoded = DecodeOutput(Output(i));
+    const DecodedStream* video = decoded.Find("video");
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->frames, 125);
+  }
+}
+
+// A stop reaches the tasks waiting for their turn too: every task ends,
+// none finished, and nothing is written.
+TEST_F(MemoryTurns, AStopEndsTheWaitingTasksToo) {
+  ASSERT_NO_FATAL_FAILURE(StartPaused());
+  h.engine.Stop(false);
+  ASSERT_TRUE(h.WaitAllDone());
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(h.EndOf(i), nullptr) << i;
+    EXPECT_FALSE(h.EndOf(i)->end.Finished) << i;
+    EXPECT_FALSE(fs::exists(Output(i))) << i;
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A task that needs more than the tasks may take even alone (here the
+// memory was lowered after the add) is refused at Start with its reason,
+// and the others still convert.
+TEST(PictureMemory, ATaskThatCannotFitAloneIsRefusedAndTheOthersConvert) {
+  const std::string folder = MakeFolder("memory-alone");
+  EngineHarness h;
   ASSERT_EQ(h.Add(PlainPictures(1000, 1000), folder + "/large.avi", QuickOptions()), 0);
   ASSERT_EQ(h.Add(ShortClip(), folder + "/small.avi", QuickOptions()), 1);
+  ASSERT_EQ(h.Add(ShortClip(), folder + "/small2.avi", QuickOptions()), 2);
+  h.engine.SetMemoryForTasks(64 * kMiB);
 
-  h.engine.Start(2);
+  h.engine.Start(3);
   ASSERT_TRUE(h.WaitAllDone());
   const TTerminateInfo& large = h.EndOf(0)->end;
   EXPECT_FALSE(large.Finished);
-  EXPECT_NE(large.ExceptionMsg.find("each with 2 at once"), std::string::npos) << large.ExceptionMsg;
+  EXPECT_EQ(large.ExceptionKind, ErrorKind::OutOfMemory);
+  EXPECT_NE(large.ExceptionMsg.find("(pictures of 1000x1000 to 1000x1000) needs about"), std::string::npos)
+      << large.ExceptionMsg;
+  EXPECT_NE(large.ExceptionMsg.find("conversions may take 64 MB in all"), std::string::npos) << large.ExceptionMsg;
   EXPECT_FALSE(fs::exists(folder + "/large.avi"));
-  EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
-
-  h.notices.clear();
-  h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  EXPECT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
-  EXPECT_TRUE(h.EndOf(1)->end.Finished) << h.EndOf(1)->end.ExceptionMsg;
-  const ProbedFile probed = ProbeOutput(folder + "/large.avi");
-  ASSERT_NE(probed.Find("video"), nullptr);
-  EXPECT_EQ(probed.Find("video")->width, 1000);
+  for (int i : {1, 2}) {
+    ASSERT_TRUE(h.EndOf(i)->end.Finished) << h.EndOf(i)->end.ExceptionMsg;
+    const DecodedFile decoded = DecodeOutput(folder + (i == 1 ? "/small.avi" : "/small2.avi"));
+    ASSERT_NE(decoded.Find("video"), nullptr);
+    EXPECT_EQ(decoded.Find("video")->frames, 25);
+  }
 }
 
 struct PeakCase {
@@ -174,14 +243,16 @@ struct PeakCase {
   const char* encoder;
   const char* ext;
   int outWidth, outHeight;
+  int atOnce = 1;  // copies converted side by side, sharing the cores
 };
 
 void PrintTo(const PeakCase& c, std::ostream* os) { *os << c.label; }
 
-// The peak resident memory that one conversion adds, in bytes, measured in
-// a child process (the test program's own memory would count otherwise);
-// -1 when the conversion fails.
-long long PeakOfOneConversion(const std::string& input, const std::string& output, const TOutputOptions& options) {
+// The peak resident memory that `atOnce` conversions of `input` side by side
+// add, in bytes, measured in a child process (the test program's own memory
+// would count otherwise); -1 when a conversion fails.
+long long PeakOfConversions(const std::string& input, const std::string& folder, const std::string& ext,
+                            const TOutputOptions& options, int atOnce) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return -1;
   const pid_t child = fork();
@@ -192,9 +263,14 @@ long long PeakOfOneConversion(const std::string& input, const std::string& outpu
     long long peak = -1;
     {
       EngineHarness h;
-      if (h.Add(input, output, options) == 0) {
-        h.engine.Start(1);
-        if (h.WaitAllDone() && h.EndOf(0)->end.Finished) {
+      bool added = true;
+      for (int i = 0; i < atOnce; ++i)
+        added = added && h.Add(input, folder + "/out" + std::to_string(i) + ext, options) == i;
+      if (added) {
+        h.engine.Start(atOnce);
+        bool finished = h.WaitAllDone();
+        for (int i = 0; finished && i < atOnce; ++i) finished = h.EndOf(i)->end.Finished;
+        if (finished) {
           getrusage(RUSAGE_SELF, &after);
           peak = (after.ru_maxrss - before.ru_maxrss) * 1024LL;
         }
@@ -213,8 +289,9 @@ long long PeakOfOneConversion(const std::string& input, const std::string& outpu
 
 class MemoryEstimate : public ::testing::TestWithParam<PeakCase> {};
 
-// The estimate that decides what may convert at once stays above what a
-// task alone (with the most threads) really takes.
+// The estimate that decides what may convert at once stays above what the
+// tasks really take, alone (with the most threads) and side by side (with
+// their share of the cores).
 TEST_P(MemoryEstimate, StaysAboveTheMeasuredPeak) {
   if (kResidentPeakIsInstrumented) GTEST_SKIP() << "the address sanitizer's memory counts in the resident peak";
   const PeakCase& c = GetParam();
@@ -225,17 +302,14 @@ TEST_P(MemoryEstimate, StaysAboveTheMeasuredPeak) {
   o.VideoCodec = c.encoder;
   o.FrameSize = std::to_string(c.outWidth) + "*" + std::to_string(c.outHeight);
   o.DisableAudio = true;
-  const long long peak = PeakOfOneConversion(input, MakeFolder(std::string("peak-") + c.label) + "/out" + c.ext, o);
+  const long long peak = PeakOfConversions(input, MakeFolder(std::string("peak-") + c.label), c.ext, o, c.atOnce);
   ASSERT_GT(peak, 0);
 
-  VideoSummary video;
-  video.present = true;
-  video.width = c.width;
-  video.height = c.height;
-  video.decodedOneByOne = c.decodedOneByOne;
   const EncoderChoice encoder = FindEncoderByName(c.encoder, AVMEDIA_TYPE_VIDEO);
   ASSERT_TRUE(encoder.valid());
-  const uint64_t estimate = PictureMemory(video, true, encoder, c.outWidth, c.outHeight);
+  const uint64_t estimate = static_cast<uint64_t>(c.atOnce) *
+                            PictureMemory(VideoOf(c.width, c.height, c.decodedOneByOne), true, encoder, c.outWidth,
+                                          c.outHeight, CodecBudgetFor(c.atOnce));
   EXPECT_LT(static_cast<uint64_t>(peak), estimate) << "peak " << MemoryText(static_cast<uint64_t>(peak))
                                                    << ", estimate " << MemoryText(estimate);
 }
@@ -249,7 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PeakCase{"mjpeg_to_mpeg4", 2400, 2400, "-c:v mjpeg -q:v 10 -pix_fmt yuvj420p", true, "mpeg4",
                                ".avi", 2400, 2400},
                       PeakCase{"h264_to_wmv2", 1280, 720, "-c:v libx264 -preset veryfast", false, "wmv2", ".wmv",
-                               1280, 720}),
+                               1280, 720},
+                      PeakCase{"h264_to_x264_two_at_once", 1280, 720, "-c:v libx264 -preset veryfast", false,
+                               "libx264", ".mkv", 1280, 720, 2},
+                      PeakCase{"h264_30_pictures_to_x264_eight_at_once", 1280, 720,
+                               "-c:v libx264 -preset veryfast -frames:v 30", false, "libx264", ".mkv", 1280, 720, 8}),
     [](const ::testing::TestParamInfo<PeakCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
