@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/base/file_name_bytes.h"
+
 namespace orbanu {
 namespace {
 
@@ -48,6 +50,11 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
                                            bool checkExisting) {
   const std::string ext = ExtensionOf(name);
   const std::string stem(name.substr(0, name.size() - ext.size()));
+  // The stem gives way so that the name with its number and extension fits
+  // (a long input name with a longer extension would not).
+  const auto fitted = [&](const std::string& tail) {
+    return std::string(WholeCharactersWithin(stem, kLongestName - std::min(tail.size(), kLongestName))) + tail;
+  };
   FileSet inputs;
   inputs.Add(claims.inputPath);
   for (const std::string& input : claims.listInputs) inputs.Add(input);
@@ -60,9 +67,9 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     if (inputs.Holds(path)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
-  if (!taken(stem + ext)) return stem + ext;
+  if (std::string whole = fitted(ext); !taken(whole)) return whole;
   for (int k = 1; k <= kMaxNameNumber; ++k) {
-    std::string candidate = stem + "_" + std::to_string(k) + ext;
+    std::string candidate = fitted("_" + std::to_string(k) + ext);
     if (!taken(candidate)) return candidate;
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <stdexcept>
@@ -45,6 +46,14 @@ std::string MemoryRefusal(const std::string& input, const InputSummary& summary,
                      " of memory; conversions may take " + MemoryText(allowed) + " in all";
   if (atOnce > 1) text += ", " + MemoryText(allowed / atOnce) + " each with " + std::to_string(atOnce) + " at once";
   return text + ".";
+}
+
+// The longest file name that the folder of `path` takes, in bytes.
+size_t LongestNameBeside(const std::string& path) {
+  constexpr size_t kUsual = 255;
+  const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
+  const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : kUsual;
 }
 
 }  // namespace
@@ -180,6 +189,13 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
   }
   if (fileName.empty()) {
     Fail("The output file name is empty.");
+    return false;
+  }
+  // The rename at the end would fail, after the whole conversion.
+  if (const size_t longest = LongestNameBeside(fileName); FileNamePart(fileName).size() > longest) {
+    Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
+             " bytes its folder takes.",
+         ErrorKind::NameTooLong);
     return false;
   }
   if (SameFile(fileName, task->input.FileName)) {

@@ -22,6 +22,7 @@ class TempOutput {
   // Renames the temporary file to the output name; throws EngineError.
   void Commit();
   // Removes the temporary file; when it cannot, says so with its path.
+  // Nothing to say when Create never made it.
   std::string Discard();
 
   // A hidden name in the output's folder, unique to this process and call,
@@ -37,6 +38,7 @@ class TempOutput {
   std::string finalPath_;
   std::string tempPath_;
   int lockFd_ = -1;  // holds the lock while open
+  bool created_ = false;
   bool done_ = false;
 };
 
