@@ -259,8 +259,13 @@ void RequireMediaPacket(AVFormatContext* in, const std::string& fileName, const 
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
   // A read error is left to the conversion, which keeps what it can.
-  if (err == AVERROR_EOF)
-    throw EngineError("No picture or sound in " + fileName + ": it holds headers only", ErrorKind::NoMediaData);
+  if (err != AVERROR_EOF) return;
+  // A header that states a length lost its media to a cut; one that states
+  // none never had any here (an initialisation segment).
+  if (in->duration > 0)
+    throw EngineError("The file is damaged or truncated: no picture or sound is left of " + fileName,
+                      ErrorKind::Damaged);
+  throw EngineError("No picture or sound in " + fileName + ": it holds headers only", ErrorKind::NoMediaData);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ struct InputOpenOptions {
   // within the deadline, and a list whose media does not decode is refused
   // as damaged. Any other input must give a packet of its picture or sound
   // before its end: a fragmented MP4's initialisation segment states its
-  // streams and holds none. The input is read on by then, so only an add
-  // that closes it again asks for this.
+  // streams and holds none, a header cut off its media is damaged. The
+  // input is read on by then, so only an add that closes it again asks for
+  // this.
   bool checkMedia = false;
 };
 
