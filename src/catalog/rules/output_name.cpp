@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/base/file_name_bytes.h"
-
 namespace orbanu {
 namespace {
 
@@ -48,13 +46,6 @@ std::string OutputExtensionFromCaption(std::string_view caption) {
 std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                                            ExistingOutput mode, const NameClaims& claims,
                                            bool checkExisting) {
-  const std::string ext = ExtensionOf(name);
-  const std::string stem(name.substr(0, name.size() - ext.size()));
-  // The stem gives way so that the name with its number and extension fits
-  // (a long input name with a longer extension would not).
-  const auto fitted = [&](const std::string& tail) {
-    return std::string(WholeCharactersWithin(stem, kLongestName - std::min(tail.size(), kLongestName))) + tail;
-  };
   FileSet inputs;
   inputs.Add(claims.inputPath);
   for (const std::string& input : claims.listInputs) inputs.Add(input);
@@ -67,9 +58,9 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     if (inputs.Holds(path)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
-  if (std::string whole = fitted(ext); !taken(whole)) return whole;
+  if (std::string whole = FittedPath(name); !taken(whole)) return whole;
   for (int k = 1; k <= kMaxNameNumber; ++k) {
-    std::string candidate = fitted("_" + std::to_string(k) + ext);
+    std::string candidate = NumberedPath(name, k);
     if (!taken(candidate)) return candidate;
   }
   return std::nullopt;
