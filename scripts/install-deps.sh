@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# only those that are missing.
+# only those that are missing. With --check it installs nothing: it lists
+# what is missing and fails when anything is.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -15,6 +16,10 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+if [[ "${1:-}" == --check ]]; then
+  ((${#missing[@]} == 0)) || { echo "Missing: ${missing[*]}"; exit 1; }
+  exit 0
+fi
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

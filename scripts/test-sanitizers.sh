@@ -3,10 +3,12 @@
 # build-asan/ (the normal build/ stays as it is) and runs every test there.
 # Any sanitizer report ends its test with a failure. Leak reports are off:
 # the system's libraries (fontconfig, Qt's plugins, SDL) keep memory until
-# exit. PARALLEL sets how many tests run side by side (default: the cores).
+# exit. PARALLEL sets how many compile jobs and tests run side by side
+# (default: the cores). The installer (root, network) runs only when a
+# package is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --check >/dev/null || bash scripts/install-deps.sh
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 BUILD_DIR=build-asan bash scripts/build.sh \
   -DCMAKE_CXX_FLAGS="$flags" \

@@ -1,5 +1,7 @@
 #include "platform/reason_texts.h"
 
+#include "platform/media/playlist_text.h"
+
 namespace orbanu {
 
 QString ReasonText(ErrorKind kind) {
@@ -26,6 +28,12 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::PictureTooLarge: return QStringLiteral("图像太大，所选格式的编码器无法编码");
     case ErrorKind::NoDecoder: return QStringLiteral("文件中的视频或音频编码格式不受支持，无法解码");
     case ErrorKind::StartPastEnd: return QStringLiteral("开始时间超出了文件的长度");
+    case ErrorKind::TooManyStreams: return QStringLiteral("文件中的流太多，无法读取");
+    case ErrorKind::DashList: return QStringLiteral("不支持 DASH 播放列表（.mpd）");
+    case ErrorKind::NoMediaData: return QStringLiteral("文件中只有文件头，没有视频或音频数据");
+    case ErrorKind::NameTooLong: return QStringLiteral("文件名太长");
+    case ErrorKind::ListTooLong:
+      return QStringLiteral("播放列表的条目太多（最多 %1 个），无法读取").arg(kMaxListEntries);
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");

@@ -58,7 +58,7 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     if (inputs.Holds(path)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
-  if (!taken(std::string(name))) return std::string(name);
+  if (std::string whole = FittedPath(name); !taken(whole)) return whole;
   for (int k = 1; k <= kMaxNameNumber; ++k) {
     std::string candidate = NumberedPath(name, k);
     if (!taken(candidate)) return candidate;

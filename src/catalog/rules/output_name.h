@@ -47,8 +47,9 @@ std::optional<std::string> OutputPathForInput(std::string_view folder, std::stri
                                std::string_view outputExt, ExistingOutput mode,
                                const NameClaims& claims);
 
-// The overwrite or rename rule for folder + "/" + name. A name that another
-// row holds or that is an input file of the claims is always numbered ("_1",
+// The overwrite or rename rule for folder + "/" + name. A name over
+// kLongestName bytes loses the end of its stem. A name that another row
+// holds or that is an input file of the claims is always numbered ("_1",
 // "_2", ...); an existing file counts as taken only when checkExisting is set
 // and the mode is Rename. Returns the file name that the job gets, or nothing when
 // the name and every number up to kMaxNameNumber are taken.

@@ -5,6 +5,7 @@
 // no UTF-8 text yields; the way back gives the same bytes again. For UTF-8
 // names both ways are plain UTF-8 decoding and encoding.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,19 @@ inline size_t Utf8SequenceAt(std::string_view s, size_t at, char32_t& cp) {
   // Overlong forms, surrogates and code points past U+10FFFF are no UTF-8.
   if (cp < min || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
   return length;
+}
+
+// The longest start of `bytes` of at most `limit` bytes that cuts no UTF-8
+// sequence in two (a byte of no sequence counts alone).
+inline std::string_view WholeCharactersWithin(std::string_view bytes, size_t limit) {
+  size_t at = 0;
+  while (at < bytes.size()) {
+    char32_t cp = 0;
+    const size_t length = std::max<size_t>(1, Utf8SequenceAt(bytes, at, cp));
+    if (at + length > limit) break;
+    at += length;
+  }
+  return bytes.substr(0, at);
 }
 
 // The bytes of a file name as UTF-16 text (see above).

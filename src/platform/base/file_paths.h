@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/base/file_name_bytes.h"
 
 namespace orbanu {
 
@@ -45,17 +48,33 @@ inline std::string FolderPart(std::string_view path) {
 // free name is left.
 inline constexpr int kMaxNameNumber = 9999;
 
-// `path` with "_" and `number` before the extension of its file-name part:
-// ("out/a.mp4", 2) gives "out/a_2.mp4", ("out/a", 1) "out/a_1".
-inline std::string NumberedPath(std::string_view path, int number) {
+// The longest file name the file systems take, in bytes.
+inline constexpr size_t kLongestName = 255;
+
+// `path` with `tail` before the extension of its file-name part; where the
+// name would pass kLongestName bytes, its stem loses its end (whole
+// characters) so that it fits.
+inline std::string WithBeforeExtension(std::string_view path, std::string_view tail) {
   const size_t slash = path.rfind('/');
+  const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
   size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) dot = path.size();
-  std::string numbered(path.substr(0, dot));
-  numbered += '_';
-  numbered += std::to_string(number);
-  numbered += path.substr(dot);
-  return numbered;
+  if (dot == std::string_view::npos || dot < start) dot = path.size();
+  const std::string_view ext = path.substr(dot);
+  const size_t room = kLongestName - std::min(kLongestName, tail.size() + ext.size());
+  std::string result(path.substr(0, start));
+  result += WholeCharactersWithin(path.substr(start, dot - start), room);
+  result += tail;
+  result += ext;
+  return result;
+}
+
+// `path` whose file-name part fits in kLongestName bytes (see above).
+inline std::string FittedPath(std::string_view path) { return WithBeforeExtension(path, {}); }
+
+// `path` with "_" and `number` before the extension of its file-name part,
+// fitted: ("out/a.mp4", 2) gives "out/a_2.mp4", ("out/a", 1) "out/a_1".
+inline std::string NumberedPath(std::string_view path, int number) {
+  return WithBeforeExtension(path, "_" + std::to_string(number));
 }
 
 // Whether `a` and `b` name one file: the same file on disk (links, "..",

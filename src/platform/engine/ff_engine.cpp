@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <stdexcept>
@@ -53,6 +54,14 @@ std::string MemoryRefusal(const std::string& input, const InputSummary& summary,
                           uint64_t need, uint64_t allowed) {
   return "Converting " + input + " (pictures of " + PictureSizes(summary, plan) + ") needs about " +
          MemoryText(need) + " of memory; conversions may take " + MemoryText(allowed) + " in all.";
+}
+
+// The longest file name that the folder of `path` takes, in bytes.
+size_t LongestNameBeside(const std::string& path) {
+  constexpr size_t kUsual = 255;
+  const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
+  const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : kUsual;
 }
 
 }  // namespace
@@ -190,6 +199,13 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
   }
   if (fileName.empty()) {
     Fail("The output file name is empty.");
+    return false;
+  }
+  // The rename at the end would fail, after the whole conversion.
+  if (const size_t longest = LongestNameBeside(fileName); FileNamePart(fileName).size() > longest) {
+    Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
+             " bytes its folder takes.",
+         ErrorKind::NameTooLong);
     return false;
   }
   if (SameFile(fileName, task->input.FileName)) {

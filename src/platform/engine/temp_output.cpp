@@ -101,6 +101,7 @@ void TempOutput::Create() {
       // the lock itself, or has already removed the name.
       if (!heldByAnother && fstat(fd, &st) == 0 && st.st_nlink > 0) {
         lockFd_ = fd;
+        created_ = true;
         return;
       }
       close(fd);
@@ -182,6 +183,9 @@ std::string TempOutput::Committed(std::string path) {
 std::string TempOutput::Discard() {
   if (done_) return {};
   done_ = true;
+  // Nothing was made, so nothing remains (a folder that cannot be written
+  // cannot have the file removed either).
+  if (!created_) return {};
   const bool removed = std::remove(tempPath_.c_str()) == 0 || errno == ENOENT;
   const int err = errno;
   Unlock();

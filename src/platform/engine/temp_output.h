@@ -28,6 +28,7 @@ class TempOutput {
   // ("a.mp4" -> "a_1.mp4", "a_2.mp4", ...).
   std::string Commit(bool keepExisting, const FileSet& inputs);
   // Removes the temporary file; when it cannot, says so with its path.
+  // Nothing to say when Create never made it.
   std::string Discard();
 
   // A hidden name in the output's folder, unique to this process and call,
@@ -45,6 +46,7 @@ class TempOutput {
   std::string finalPath_;
   std::string tempPath_;
   int lockFd_ = -1;  // holds the lock while open
+  bool created_ = false;
   bool done_ = false;
 };
 

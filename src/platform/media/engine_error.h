@@ -35,6 +35,11 @@ enum class ErrorKind {
   PictureTooLarge,  // larger than the output's encoder can encode
   NoDecoder,       // a stream in a coding nothing here can decode
   StartPastEnd,    // the chosen start time is past the end of the file
+  TooManyStreams,  // more streams than the demuxer may make
+  DashList,        // a DASH manifest: its files open only through FFmpeg's own protocols
+  NoMediaData,     // headers only, not one packet (an initialisation segment)
+  NameTooLong,     // a file name longer than the file system takes
+  ListTooLong,     // playlists with more entries than the input may hold
 };
 
 // The kind of a system error number.
@@ -50,6 +55,7 @@ constexpr ErrorKind ErrorKindOfErrno(int error) {
     case EDQUOT:
     case EFBIG: return ErrorKind::NoSpace;
     case ENOMEM: return ErrorKind::OutOfMemory;
+    case ENAMETOOLONG: return ErrorKind::NameTooLong;
     default: return ErrorKind::Other;
   }
 }

@@ -39,7 +39,7 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
 InputSummary SummarizeInput(const std::string& fileName, const std::string& formatName) {
   InputOpenOptions options;
   options.formatName = formatName;
-  options.decodeListMedia = true;
+  options.checkMedia = true;
   ff::InputPtr in = OpenMediaInput(fileName, options);
   std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName);
   if (!summary) throw EngineError("The file has no video or audio stream: " + fileName, ErrorKind::NoMediaStream);

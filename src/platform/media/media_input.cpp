@@ -10,7 +10,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -45,22 +47,39 @@ struct FileSource {
   const FileSource* input = nullptr;  // of a named file: the input's source
   // Why the last file that the input names was refused, when one was.
   mutable std::string namedRefusal;
+  // What refuses the input's lists as a whole (a loop, too many entries),
+  // whatever the lists that did open give.
+  mutable std::optional<EngineError> listFault;
   // The input's own file when it is a list of lists, and the lists of
   // lists it has named so far, by device and inode: one named again closes
   // a loop.
   mutable std::set<std::pair<dev_t, ino_t>> lists;
+  // The entries of every list read so far, by device and inode (a list
+  // without an end is read again).
+  mutable std::map<std::pair<dev_t, ino_t>, size_t> listEntries;
   mutable int namedOpens = 0;  // files the input has named and that opened
-  mutable bool loop = false;  // a list of lists was named again
+  // The input's limit of streams, when a file was named while it held that
+  // many: the demuxer then fails to make the next one, as out of memory.
+  mutable int streamsFullAt = 0;
   // The files the input names, as far as its lists say or it opened them.
   mutable std::set<std::string> named;
 
-  // Takes note of the files that the list at `path`, open as `fd`, names;
-  // false when it is a list of lists named before.
-  bool NoteList(const std::string& path, int fd) const {
+  // Takes note of the files that the list at `path`, open as `fd`, names.
+  // Throws EngineError for a list of lists named before, and when the
+  // input's lists hold too many entries in all.
+  void NoteList(const std::string& path, int fd) const {
     const std::string text = HlsListText(fd);
-    if (text.empty()) return true;
+    if (text.empty()) return;
+    const std::pair<dev_t, ino_t> id = IdentityOf(fd);
+    if (NamesLists(text) && !lists.insert(id).second)
+      throw EngineError("playlists name themselves or each other in a loop (" + path + ")", ErrorKind::ListLoop);
+    listEntries[id] = ListEntryCount(fd, kMaxListEntries);
+    size_t entries = 0;
+    for (const auto& [list, count] : listEntries) entries += count;
+    if (entries > kMaxListEntries)
+      throw EngineError("its playlists hold more than " + std::to_string(kMaxListEntries) + " entries (" + path + ")",
+                        ErrorKind::ListTooLong);
     for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
-    return !NamesLists(text) || lists.insert(IdentityOf(fd)).second;
   }
   mutable int readError = 0;  // the system's, when a read failed
 
@@ -151,7 +170,7 @@ std::string RecognisedFormat(const std::string& fileName, const FileSource& open
 // segments, variant lists) through this: the same local reader, regular
 // files only, never waiting in the kernel. A list of lists that the input
 // or a list it names names again is refused: it would be read again and
-// again, each time naming more.
+// again, each time naming more; so are lists with too many entries in all.
 int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
   const FileSource* input = s->interrupt_callback.callback == &Interrupt
                                 ? static_cast<const FileSource*>(s->interrupt_callback.opaque)
@@ -161,12 +180,10 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
   // libavformat gives the entries as URLs; a "file:" URL is a local path.
   std::string_view name(url);
   if (name.starts_with("file:")) name.remove_prefix(5);
+  if (input && s->nb_streams >= static_cast<unsigned>(s->max_streams)) input->streamsFullAt = s->max_streams;
   try {
     std::unique_ptr<FileSource> source = OpenRegularFile(std::string(name));
-    if (input && !input->NoteList(std::string(name), source->fd)) {
-      input->loop = true;
-      throw EngineError("Lists that name each other in a loop: " + std::string(name), ErrorKind::ListLoop);
-    }
+    if (input) input->NoteList(std::string(name), source->fd);
     source->input = input;
     *pb = MakeReader(std::move(source)).release();
     if (input) {
@@ -178,7 +195,8 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
     av_log(s, AV_LOG_WARNING, "%s\n", e.what());
     // Memory running out refuses nothing: the list fails as out of memory.
     if (e.Kind() == ErrorKind::OutOfMemory) return AVERROR(ENOMEM);
-    if (input) input->namedRefusal = e.what();
+    if (input && (e.Kind() == ErrorKind::ListLoop || e.Kind() == ErrorKind::ListTooLong)) input->listFault = e;
+    else if (input) input->namedRefusal = e.what();
     return AVERROR(EACCES);
   } catch (const std::bad_alloc&) {
     return AVERROR(ENOMEM);
@@ -219,6 +237,36 @@ void DecodeFirstFrame(AVFormatContext* in, const std::string& fileName, const Fi
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
   throw EngineError("Nothing of " + fileName + " could be decoded.", ErrorKind::Damaged);
+}
+
+// Reads on until a packet of a picture or sound stream comes. The analysis
+// has kept the packets it read, so this reads the file only when it saw
+// none of them.
+void RequireMediaPacket(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
+  ff::PacketPtr packet = ff::MakePacket();
+  if (!packet) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  int err = 0;
+  while (!source.Interrupted()) {
+    err = av_read_frame(in, packet.get());
+    if (err == AVERROR(EAGAIN)) continue;
+    if (err < 0) break;
+    const AVStream* st = in->streams[packet->stream_index];
+    const AVMediaType type = st->codecpar->codec_type;
+    const bool media = type == AVMEDIA_TYPE_AUDIO ||
+                       (type == AVMEDIA_TYPE_VIDEO && !(st->disposition & AV_DISPOSITION_ATTACHED_PIC));
+    av_packet_unref(packet.get());
+    if (media) return;
+  }
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  // A read error is left to the conversion, which keeps what it can.
+  if (err != AVERROR_EOF) return;
+  // A header that states a length lost its media to a cut; one that states
+  // none never had any here (an initialisation segment).
+  if (in->duration > 0)
+    throw EngineError("The file is damaged or truncated: no picture or sound is left of " + fileName,
+                      ErrorKind::Damaged);
+  throw EngineError("No picture or sound in " + fileName + ": it holds headers only", ErrorKind::NoMediaData);
 }
 
 }  // namespace
@@ -267,7 +315,11 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   }
   std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
   FileSource& source = *opened;
-  source.NoteList(fileName, source.fd);
+  try {
+    source.NoteList(fileName, source.fd);
+  } catch (const EngineError& e) {
+    throw EngineError("Cannot open " + fileName + ": " + e.what(), e.Kind());
+  }
   source.deadline = deadline;
   source.stopped = options.stopped;
   ReaderPtr pb = MakeReader(std::move(opened));
@@ -296,19 +348,26 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   av_dict_free(&opts);
   ff::InputPtr in(err >= 0 ? raw : nullptr);  // owns the reading context from here on
   if (in) pb.release();
-  // The lists that did open may give streams, but the list itself is wrong.
-  if (source.loop)
-    throw EngineError("Cannot open " + fileName + ": playlists name themselves or each other in a loop",
-                      ErrorKind::ListLoop);
+  // The lists that did open may give streams, but the lists are wrong.
+  if (source.listFault)
+    throw EngineError("Cannot open " + fileName + ": " + source.listFault->what(), source.listFault->Kind());
   if (err < 0) {
     if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
     if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
+    if (source.streamsFullAt > 0 && err == AVERROR(ENOMEM))
+      throw EngineError("Cannot open " + fileName + ": it has more streams than the " +
+                            std::to_string(source.streamsFullAt) + " that can be read",
+                        ErrorKind::TooManyStreams);
     if (!source.namedRefusal.empty())
       throw EngineError("Cannot open " + fileName + ", a file it names is refused: " + source.namedRefusal,
                         ErrorKind::NamedFileRefused);
     const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
     if (known == "concat")
       throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);
+    // Its segments open through FFmpeg's own file protocol, which would wait
+    // on a FIFO: no protocol is allowed, so none of them ever opens.
+    if (known == "dash")
+      throw EngineError("DASH manifests are not supported: " + fileName, ErrorKind::DashList);
     if (known == "rawvideo")
       throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
                         ErrorKind::RawPictures);
@@ -339,7 +398,8 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   RefuseImpossibleSound(in.get(), fileName);
   ForgetUnknownSoundLengths(in.get());
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
-  if (options.decodeListMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
+  if (options.checkMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
+  else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
   source.deadline = Clock::time_point::max();
   return in;
 }

@@ -24,12 +24,16 @@ struct InputOpenOptions {
   // Asked during the open and before every read afterwards: true breaks
   // off whatever read is waiting (a stopped run). May be empty.
   std::function<bool()> stopped;
-  // An input that names other files (a playlist) states its streams from
-  // the first segment's header alone: with this, its first picture (or
-  // sound, without video) is decoded within the deadline, and a list whose
-  // media does not decode is refused as damaged. The input is read on by
-  // then, so only an add that closes it again asks for this.
-  bool decodeListMedia = false;
+  // Whether the input has media, not only headers. An input that names
+  // other files (a playlist) states its streams from the first segment's
+  // header alone: its first picture (or sound, without video) is decoded
+  // within the deadline, and a list whose media does not decode is refused
+  // as damaged. Any other input must give a packet of its picture or sound
+  // before its end: a fragmented MP4's initialisation segment states its
+  // streams and holds none, a header cut off its media is damaged. The
+  // input is read on by then, so only an add that closes it again asks for
+  // this.
+  bool checkMedia = false;
 };
 
 // Opens `fileName` and analyses its streams. The name is always a local
@@ -38,7 +42,7 @@ struct InputOpenOptions {
 // could block the caller in the kernel. Throws EngineError with a one-line
 // reason that names the file: not found, not a regular file, empty, plain
 // text, not media, damaged or truncated, no audio or video stream, timed
-// out, stopped.
+// out, stopped, and for the lists an input names those reasons and more.
 ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options = {});
 
 // Whether the demuxer's index points past the end of the file: the header

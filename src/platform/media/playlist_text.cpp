@@ -50,6 +50,30 @@ std::string HlsListText(int fd) {
   return text;
 }
 
+size_t ListEntryCount(int fd, size_t stopAfter) {
+  size_t entries = 0;
+  bool lineStart = true;  // only blanks so far on this line
+  char buffer[65536];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return entries;
+    std::string_view chunk(buffer, static_cast<size_t>(n));
+    // A byte-order mark before "#EXTM3U" is no entry.
+    if (at == 0 && chunk.starts_with("\xEF\xBB\xBF")) chunk.remove_prefix(3);
+    at += n;
+    for (const char c : chunk) {
+      if (c == '\n') {
+        lineStart = true;
+      } else if (lineStart && c != ' ' && c != '\t' && c != '\r') {
+        lineStart = false;
+        if (c != '#' && ++entries > stopAfter) return entries;
+      }
+    }
+  }
+}
+
 bool NamesLists(std::string_view list) {
   return list.find("#EXT-X-STREAM-INF") != std::string_view::npos ||
          list.find("#EXT-X-MEDIA:") != std::string_view::npos;

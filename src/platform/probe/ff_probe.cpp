@@ -73,7 +73,7 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     InputOpenOptions options;
     options.formatName = formatName;
     options.timeout = std::chrono::milliseconds(TimeoutMs);
-    options.decodeListMedia = true;
+    options.checkMedia = true;
     ff::InputPtr in = OpenMediaInput(fileName, options);
     ReadStreams(in.get());
     namedFiles_ = orbanu::NamedFiles(in.get());

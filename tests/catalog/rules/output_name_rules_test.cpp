@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "catalog/rules/output_name.h"
@@ -157,6 +158,36 @@ TEST_F(OutputFolder, FormatChangeAvoidsOtherRowsAndTheInput) {
   const NameClaims claims{In("a.mp4"), {"a_1.mp4"}, {}};
   for (const auto mode : {ExistingOutput::Overwrite, ExistingOutput::Rename}) {
     EXPECT_EQ(OutputNameForFormatChange(Folder(), "a.avi", ".mp4", mode, claims), "a_2.mp4");
+  }
+}
+
+// An input name that fits the file system may not fit with a longer
+// extension or a number: the stem gives way, at a whole character, and the
+// name can be created.
+TEST_F(OutputFolder, LongNamesAreCutToFitTheFileSystem) {
+  const std::string latin(252, 'a');
+  std::string chinese;
+  for (int i = 0; i < 84; ++i) chinese += "视";  // 3 bytes each
+  const std::string bytes(252, '\xFF');  // no UTF-8
+  std::ofstream(folder_ / (latin.substr(0, 251) + ".mkv")) << "x";
+  struct Case {
+    std::string input;  // file name
+    std::string ext;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {latin + ".ts", ".mp4", latin.substr(0, 251) + ".mp4"},
+      {latin + ".ts", ".mkv", latin.substr(0, 249) + "_1.mkv"},  // the cut name exists
+      {chinese + ".ts", ".mp4", chinese.substr(0, 83 * 3) + ".mp4"},
+      {bytes + ".ts", ".mp4", bytes.substr(0, 251) + ".mp4"},
+      {"short.ts", ".mp4", "short.mp4"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> path =
+        OutputPathForInput(Folder(), "/clips/" + c.input, c.ext, ExistingOutput::Rename, {});
+    ASSERT_TRUE(path.has_value()) << c.expected;
+    EXPECT_EQ(*path, In(c.expected));
+    EXPECT_TRUE(std::ofstream(*path).is_open()) << c.expected;
   }
 }
 

@@ -1,8 +1,10 @@
 // An output folder that turns read-only during a run: the finished file can
 // neither take its name nor be removed, and the task's error says that it
-// remains and where.
+// remains and where. One read-only from the start: nothing is made, and the
+// error says no more than that.
 
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 
 #include "engine_harness.h"
 #include "run_fixtures.h"
+#include "support/test_media.h"
 
 namespace orbanu::test {
 namespace {
@@ -78,6 +81,26 @@ TEST(ReadOnlyFolder, TemporaryFileThatRemainsIsReportedWithItsPath) {
         std::_Exit(RunReadOnlyFolder(clip));
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A file system mounted read-only refuses even the removal of a file that
+// is not there.
+TEST(ReadOnlyFolder, NothingIsSaidToRemainWhenNothingWasMade) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system needs root";
+  const std::string folder = MakeFolder("read-only-mount");
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=1m") != 0) GTEST_SKIP() << "cannot mount";
+  struct Unmount {
+    std::string path;
+    ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+  } unmount{folder};
+  EngineHarness h;
+  ASSERT_EQ(h.Add(ShortClip(), folder + "/out.avi", QuickOptions()), 0) << h.engine.LastErrMsg();
+  h.engine.Start(1);
+  ASSERT_TRUE(h.WaitAllDone());
+  const TTerminateInfo& end = h.EndOf(0)->end;
+  EXPECT_FALSE(end.Finished);
+  EXPECT_EQ(end.ExceptionKind, ErrorKind::NoAccess) << end.ExceptionMsg;
+  EXPECT_EQ(end.ExceptionMsg.find("remains"), std::string::npos) << end.ExceptionMsg;
 }
 
 }  // namespace

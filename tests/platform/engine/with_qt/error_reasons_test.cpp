@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -37,14 +39,15 @@ Failure AtTheAdd(const std::string& input) {
   return {h.engine.LastErrKind(), h.engine.LastErrMsg()};
 }
 
-Failure AtTheOutput(const std::string& input, const TOutputOptions& options, uint64_t memory = 0) {
+Failure AtTheOutput(const std::string& input, const TOutputOptions& options, uint64_t memory = 0,
+                    const std::string& name = "out.avi") {
   EngineHarness h;
   if (memory) h.engine.SetMemoryForTasks(memory);
   TInputOptions in;
   InitInputOptions(in);
   if (h.engine.AddTask(input, in) < 0) return {h.engine.LastErrKind(), "not added: " + h.engine.LastErrMsg()};
   TOutputOptions o = options;
-  if (h.engine.SetOutputFile(0, MakeFolder("reasons-out") + "/out.avi", o)) return {ErrorKind::Other, "set"};
+  if (h.engine.SetOutputFile(0, MakeFolder("reasons-out") + "/" + name, o)) return {ErrorKind::Other, "set"};
   return {h.engine.LastErrKind(), h.engine.LastErrMsg()};
 }
 
@@ -63,6 +66,37 @@ std::string Truncated(const std::string& clip, uintmax_t bytes) {
   const std::string path = MakeFolder("reasons-cut") + "/" + fs::path(clip).filename().string();
   fs::copy_file(clip, path, fs::copy_options::overwrite_existing);
   fs::resize_file(path, bytes);
+  return path;
+}
+
+// A second of pictures and sound that the ffmpeg tool writes as DASH: the
+// manifest "x.mpd" beside its segments, in the folder returned.
+std::string DashFolder() {
+  const std::string folder = MakeFolder("reasons-dash");
+  const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc=size=64x48:rate=25:d=1 "
+                          "-f lavfi -i sine=d=1 -c:v libx264 -c:a aac -f dash '" + folder + "/x.mpd'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  return folder;
+}
+
+// An HLS list in `folder` of `entries` entries, each naming the segment of
+// a picture and a sound stream beside it.
+std::string ListOfEntries(const std::string& folder, const std::string& name, int entries) {
+  const ClipSpec segment{.name = "reasons-segment", .ext = ".ts", .seconds = 0.2, .width = 64, .height = 48,
+                         .videoArgs = "-c:v mpeg2video", .audioArgs = "-c:a mp2"};
+  if (!fs::exists(folder + "/seg.ts")) fs::copy_file(MakeClip(segment), folder + "/seg.ts");
+  std::string list = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
+  for (int i = 0; i < entries; ++i) list += "#EXTINF:0.2,\nseg.ts\n";
+  WriteFile(folder + "/" + name, list + "#EXT-X-ENDLIST\n");
+  return folder + "/" + name;
+}
+
+// An HLS list of `variants` variants named `names` in turn.
+std::string Variants(const std::string& path, int variants, const std::vector<std::string>& names) {
+  std::string list = "#EXTM3U\n";
+  for (int i = 0; i < variants; ++i)
+    list += "#EXT-X-STREAM-INF:BANDWIDTH=" + std::to_string(1000 + i) + "\n" + names[i % names.size()] + "\n";
+  WriteFile(path, list);
   return path;
 }
 
@@ -114,6 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"mkv_header_cut_short",
                    [] { return AtTheAdd(Truncated(MakeFromClip(ShortClip(), "-c copy", ".mkv"), 120)); },
                    QStringLiteral("文件已损坏或不完整")},
+        // Each variant gives two streams: 501 of them pass the 1000 that
+        // a demuxer may make.
+        ReasonCase{"hls_variants_past_the_streams_limit",
+                   [] {
+                     const std::string folder = MakeFolder("reasons-variants");
+                     ListOfEntries(folder, "v.m3u8", 1);
+                     return AtTheAdd(Variants(folder + "/master.m3u8", 501, {"v.m3u8"}));
+                   },
+                   QStringLiteral("文件中的流太多，无法读取")},
+        ReasonCase{"dash_manifest",
+                   [] { return AtTheAdd(DashFolder() + "/x.mpd"); },
+                   QStringLiteral("不支持 DASH 播放列表（.mpd）")},
+        ReasonCase{"initialisation_segment_alone",
+                   [] { return AtTheAdd(DashFolder() + "/init-stream0.m4s"); },
+                   QStringLiteral("文件中只有文件头，没有视频或音频数据")},
+        ReasonCase{"list_of_too_many_entries",
+                   [] { return AtTheAdd(ListOfEntries(MakeFolder("reasons-long-list"), "long.m3u8", 100001)); },
+                   QStringLiteral("播放列表的条目太多（最多 100000 个），无法读取")},
+        ReasonCase{"lists_of_too_many_entries_in_all",
+                   [] {
+                     const std::string folder = MakeFolder("reasons-long-lists");
+                     ListOfEntries(folder, "a.m3u8", 60000);
+                     ListOfEntries(folder, "b.m3u8", 60000);
+                     return AtTheAdd(Variants(folder + "/master.m3u8", 2, {"a.m3u8", "b.m3u8"}));
+                   },
+                   QStringLiteral("播放列表的条目太多（最多 100000 个），无法读取")},
+        // The rename at the end would fail: "File name too long".
+        ReasonCase{"output_name_past_the_file_system_limit",
+                   [] { return AtTheOutput(ShortClip(), QuickOptions(), 0, std::string(252, 'n') + ".mp4"); },
+                   QStringLiteral("文件名太长")},
         ReasonCase{"nobody_named_the_cause",
                    [] { return Failure{ErrorKind::Other, "Something odd happened."}; },
                    QStringLiteral("未知错误（Something odd happened.）")}),
