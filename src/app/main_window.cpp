@@ -13,7 +13,7 @@
 #include "jobs/job_list_controller.h"
 #include "job_rows/output_place.h"
 #include "job_rows/job_list_model.h"
-#include "jobs/rename_edit.h"
+#include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -69,9 +69,9 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  // The edit is destroyed with the list, after the controllers: a focus it
-  // loses then must reach none of them.
-  if (edt) edt->OnExit = edt->OnCancel = nullptr;
+  // The edit would be destroyed with the list, after the controllers: a
+  // focus it lost then would reach none of them.
+  if (outputNames_) outputNames_->Drop();
 }
 
 void TForm1::BuildPictures() {

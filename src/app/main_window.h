@@ -41,9 +41,9 @@ class CatalogController;
 class FirstGenerationCatalog;
 class JobListController;
 class JobListModel;
+class OutputNameDelegate;
 class PreviewController;
 struct StreamList;
-class RenameEdit;
 class RunController;
 class NoticeQueue;
 class OutputPlace;
@@ -171,8 +171,7 @@ class TForm1 : public QWidget {
   void N26Click();  // rename
   void bsSkinSpeedButton5Click() { N26Click(); }
   void bsSkinButton21Click() { N26Click(); }
-  void lvFilesDblClick();  // rename without a box
-  void edtExit();          // the rename edit lost the focus: commit
+  void lvFilesDblClick();  // rename without a box, while the Rename group is on
   void lvFilesClick();
   void lvFilesSelectItem();
 
@@ -278,7 +277,6 @@ class TForm1 : public QWidget {
   TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
   TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
   TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
-  RenameEdit* edt = nullptr;                    // in-place rename of an output name
   QFrame* bsSkinPanel5 = nullptr;               // placeholder
   QLabel* Image1 = nullptr;
 
@@ -374,6 +372,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<WindowJobCatalog> jobCatalog_;
   std::unique_ptr<WindowJobPreview> jobPreview_;
   std::unique_ptr<WindowJobListView> jobListView_;
+  OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`, on lvFiles
   std::unique_ptr<WindowRunView> runView_;
   std::unique_ptr<WindowPreviewOptions> previewOptions_;
 };

@@ -9,7 +9,7 @@
 #include "catalog/catalog_controller.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/rename_edit.h"
+#include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
@@ -24,9 +24,9 @@
 namespace orbanu {
 
 void TForm1::PlugInControllers() {
-  edt = new RenameEdit(lvFiles);
-  edt->OnExit = [this] { edtExit(); };
-  edt->OnCancel = [this] { JobList->RenameCancel(); };
+  outputNames_ = new OutputNameDelegate(*lvFiles, colOutputName, [this](int row, const QString& typed) {
+    return JobList->TakeOutputName(row, typed);
+  });
 
   previewOptions_ = std::make_unique<WindowPreviewOptions>(*this, *jobRows);
   PreviewServices preview;
@@ -40,7 +40,7 @@ void TForm1::PlugInControllers() {
   jobCatalog_ = std::make_unique<WindowJobCatalog>(*Catalog);
   jobPreview_ = std::make_unique<WindowJobPreview>(*Preview);
   jobListView_ = std::make_unique<WindowJobListView>(JobListViewParts{
-      *this, *lvFiles, *edt, Desktop, OpenDialog1, OpenDialog2, bsSkinSelectDirectoryDialog1, ListBox1, Groups,
+      *this, *lvFiles, *outputNames_, Desktop, OpenDialog1, OpenDialog2, bsSkinSelectDirectoryDialog1, ListBox1, Groups,
       *bsSkinMenuSpeedButton1, *bsSkinButton2, *bsSkinPanel5});
   JobList = std::make_unique<JobListController>(*jobRows, JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
                                                 JobListPorts{*jobCatalog_, *jobPreview_, *jobListView_});
@@ -73,12 +73,18 @@ void TForm1::btnClearClick() { JobList->Clear(); }
 void TForm1::bsSkinButton3Click() { JobList->MoveUp(); }
 void TForm1::bsSkinButton4Click() { JobList->MoveDown(); }
 void TForm1::N26Click() { JobList->Rename(); }
-void TForm1::lvFilesDblClick() { JobList->Rename(false); }
-void TForm1::edtExit() { JobList->RenameExit(); }
+void TForm1::lvFilesDblClick() {
+  // Renaming is over from Start on: the rows then name files being written.
+  if (Groups.IsOn(ControlGroup::Rename)) JobList->Rename(false);
+}
 void TForm1::lvFilesClick() { JobList->ListClick(); }
 void TForm1::lvFilesSelectItem() { JobList->SelectItem(); }
 
-void TForm1::btnStartClick() { Run->Start(); }
+void TForm1::btnStartClick() {
+  // The run writes the names the rows show, so an open rename ends first.
+  outputNames_->Finish();
+  Run->Start();
+}
 void TForm1::btnStopClick() { Run->Stop(); }
 void TForm1::btnPauseClick() { Run->Pause(); }
 void TForm1::btnResumeClick() { Run->Resume(); }

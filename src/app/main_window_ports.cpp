@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "catalog/catalog_controller.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/output_name_delegate.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
@@ -34,9 +35,9 @@ void WindowJobPreview::Open() { preview_.OpenFile(); }
 void WindowJobPreview::Stop() { preview_.StopPlayer(); }
 void WindowJobPreview::ResetSlider() { preview_.ResetSlider(); }
 
-QWidget& WindowJobListView::Window() { return p_.window; }
-QTableView& WindowJobListView::List() { return p_.list; }
-RenameEdit& WindowJobListView::Edit() { return p_.edit; }
+QWidget* WindowJobListView::BoxParent() { return &p_.window; }
+void WindowJobListView::FocusList() { p_.list.setFocus(); }
+void WindowJobListView::EditOutputName(int row) { p_.outputNames.Open(row); }
 
 std::optional<QString> WindowJobListView::ChooseFile() { return p_.desktop.OpenFileName(&p_.window, p_.oneFile); }
 QStringList WindowJobListView::ChooseFiles() { return p_.desktop.OpenFileNames(&p_.window, p_.severalFiles); }

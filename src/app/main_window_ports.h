@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QTableView;
+
 #include "app/control_groups.h"
 #include "jobs/job_list_ports.h"
 #include "jobs/run_view.h"
@@ -19,6 +21,7 @@ class CatalogController;
 class DesktopServices;
 class FolderDialog;
 class JobListModel;
+class OutputNameDelegate;
 class TbsSkinButton;
 class TbsSkinComboBox;
 class TbsSkinStatusPanel;
@@ -51,8 +54,8 @@ class WindowJobPreview : public JobPreview {
 // What the job list's view works on.
 struct JobListViewParts {
   QWidget& window;
-  QTableView& list;  // lvFiles
-  RenameEdit& edit;  // edt
+  QTableView& list;                 // lvFiles
+  OutputNameDelegate& outputNames;  // its rename edit `edt`
   DesktopServices& desktop;
   OpenFileRequest& oneFile;      // OpenDialog1
   OpenFileRequest& severalFiles;  // OpenDialog2
@@ -67,9 +70,9 @@ struct JobListViewParts {
 class WindowJobListView : public JobListView {
  public:
   explicit WindowJobListView(const JobListViewParts& parts) : p_(parts) {}
-  QWidget& Window() override;
-  QTableView& List() override;
-  RenameEdit& Edit() override;
+  QWidget* BoxParent() override;
+  void FocusList() override;
+  void EditOutputName(int row) override;
   std::optional<QString> ChooseFile() override;
   QStringList ChooseFiles() override;
   std::optional<QString> ChooseFolder() override;

@@ -121,6 +121,7 @@ void CatalogController::FormatChosen() {
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
 
+  const JobRow before = jobs_.Row(row);
   // The job takes the format's defaults with the values its selectors now
   // show, as an add under this format makes it.
   PrepareForRow(row);
@@ -137,6 +138,9 @@ void CatalogController::FormatChosen() {
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   WriteShownPositions();
+  // A job changed after a run is one still to convert: its row no longer
+  // claims the file the run made under the old format and name.
+  if (jobs_.Row(row) != before) jobs_.ClearRunTexts(row);
   FocusJobList();
 }
 

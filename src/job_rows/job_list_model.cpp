@@ -2,6 +2,8 @@
 
 #include "job_rows/job_list_columns.h"
 
+#include <algorithm>
+
 namespace orbanu {
 
 JobListModel::JobListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -29,6 +31,10 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
   emit dataChanged(at, at, {Qt::DisplayRole});
 }
 
+void JobListModel::ClearRunTexts(int index) {
+  for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) SetCell(index, column, {});
+}
+
 void JobListModel::SetRow(int index, const JobRow& row) {
   JobRow& target = rows_.at(static_cast<size_t>(index));
   const JobId id = target.id;
@@ -46,10 +52,20 @@ void JobListModel::Remove(int index) {
 
 void JobListModel::Swap(int a, int b) {
   if (a == b || a < 0 || b < 0 || a >= Count() || b >= Count()) return;
-  std::swap(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]);
-  for (int row : {a, b}) {
-    emit dataChanged(index(row, 0), index(row, kJobColumnCount - 1), {Qt::DisplayRole});
-  }
+  if (a > b) std::swap(a, b);
+  // As moves, so that what a view holds on a row (the selection, an open
+  // edit) goes with it: b to a's place, then a (one lower now) to b's.
+  const auto moveRow = [this](int from, int to) {
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to);
+    const auto source = rows_.begin() + from;
+    if (from > to)
+      std::rotate(rows_.begin() + to, source, source + 1);
+    else
+      std::rotate(source, source + 1, rows_.begin() + to);
+    endMoveRows();
+  };
+  moveRow(b, a);
+  if (b > a + 1) moveRow(a + 1, b + 1);
 }
 
 void JobListModel::Clear() {

@@ -28,10 +28,14 @@ class JobListModel : public QAbstractTableModel {
   // Appends a row and returns its index; the row gets a new job id.
   int Append(const JobRow& row);
   void SetCell(int index, int column, const QString& text);
+  // Empties what a run wrote into row `index`: progress, speed, time and
+  // converted size.
+  void ClearRunTexts(int index);
   // Replaces the texts of row `index`; its job id stays.
   void SetRow(int index, const JobRow& row);
   void Remove(int index);
-  // Exchanges two whole rows; the selection stays on the same position.
+  // Exchanges two whole rows, as row moves: the selection, and any cell a
+  // view edits, go with their rows.
   void Swap(int a, int b);
   void Clear();
 
@@ -57,7 +61,7 @@ class JobListModel : public QAbstractTableModel {
  signals:
   // A row became selected or stopped being selected, from code or from a
   // view; `index` is the row selected now (-1: none). A row that only moves
-  // up because a row above it went away is no change.
+  // up because a row above it went away, or moves with Swap, is no change.
   void selectionChanged(int index);
 
  private:

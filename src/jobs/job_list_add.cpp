@@ -151,7 +151,7 @@ void JobListController::Report(const AddReport& report, const QString& heading) 
   if (report.Empty() && heading.isEmpty()) return;
   QString text = heading;
   if (!report.Empty()) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + report.Text();
-  services_.desktop.Information(&view_.Window(), text);
+  services_.desktop.Information(view_.BoxParent(), text);
 }
 
 void JobListController::AddFile() {
@@ -213,7 +213,7 @@ void JobListController::AddFolder() {
   const std::optional<QString> folder = view_.ChooseFolder();
   if (!folder || folder->isEmpty()) return;
   if (const std::optional<QString> problem = FolderProblem(*folder)) {
-    services_.desktop.Information(&view_.Window(), *problem);
+    services_.desktop.Information(view_.BoxParent(), *problem);
     return;
   }
   const QStringList files = FolderFiles(*folder);

@@ -1,7 +1,5 @@
 #include "jobs/job_list_controller.h"
 
-#include <QTableView>
-
 #include <stdexcept>
 
 #include "platform/desktop/desktop_services.h"
@@ -13,18 +11,9 @@ JobListController::JobListController(JobListModel& rows, const JobListServices& 
                                      const JobListPorts& ports)
     : rows_(rows), services_(services), catalog_(ports.catalog), preview_(ports.preview), view_(ports.view) {
   selectItem_ = QObject::connect(&rows_, &JobListModel::selectionChanged, [this] { SelectItem(); });
-  // The rename edit stays over its job's row: rows above it go, rows are
-  // exchanged (a move), the list is cleared.
-  const auto follow = [this] { FollowRenameJob(); };
-  rowsRemoved_ = QObject::connect(&rows_, &QAbstractItemModel::rowsRemoved, follow);
-  rowsReset_ = QObject::connect(&rows_, &QAbstractItemModel::modelReset, follow);
-  rowsChanged_ = QObject::connect(&rows_, &QAbstractItemModel::dataChanged, follow);
 }
 
-JobListController::~JobListController() {
-  for (const QMetaObject::Connection& c : {selectItem_, rowsRemoved_, rowsReset_, rowsChanged_})
-    QObject::disconnect(c);
-}
+JobListController::~JobListController() { QObject::disconnect(selectItem_); }
 
 std::optional<int> JobListController::AppendJob(const JobRow& row, const TInputOptions& input,
                                                 const TOutputOptions& output) {
@@ -48,12 +37,12 @@ void JobListController::SwapJobs(int a, int b) {
 
 void JobListController::FreeAllSlots() { slots_.FreeAll(); }
 
-void JobListController::FocusList() { view_.List().setFocus(); }
+void JobListController::FocusList() { view_.FocusList(); }
 
 void JobListController::Remove() {
   const int row = rows_.SelectedRow();
   if (row < 0) {
-    services_.desktop.Information(&view_.Window(), QStringLiteral("请先选择您需要删除的项目！"));
+    services_.desktop.Information(view_.BoxParent(), QStringLiteral("请先选择您需要删除的项目！"));
     return;
   }
   const int number = rows_.Cell(row, colTaskNumber).toInt();
@@ -82,7 +71,7 @@ void JobListController::Clear() {
     services_.engine.ClearTasks();
   } catch (const std::exception&) {
     // A busy engine keeps its tasks, so the list keeps its rows.
-    services_.desktop.Information(&view_.Window(), QStringLiteral("转换正在进行，不能清空转换列表。"));
+    services_.desktop.Information(view_.BoxParent(), QStringLiteral("转换正在进行，不能清空转换列表。"));
     return;
   }
   rows_.Clear();
@@ -98,10 +87,9 @@ void JobListController::Move(int step) {
   const int row = rows_.SelectedRow();
   const int to = row + step;
   if (row < 0 || to < 0 || to >= rows_.Count()) return;
-  view_.List().setUpdatesEnabled(false);
   SwapJobs(row, to);
-  view_.List().setUpdatesEnabled(true);
-  Select(to);
+  // The selection went with the moved job; it is shown again at its row.
+  SelectItem();
   FocusList();
 }
 

@@ -62,12 +62,13 @@ class JobListController {
   void Clear();         // `btnClearClick`
   void MoveUp();
   void MoveDown();
-  // `N26Click` (with a box when nothing is selected) and `lvFilesDblClick`.
-  // The edit belongs to the job it was opened for, wherever the selection
-  // goes: it commits to that job, and goes with the job's row.
+  // `N26Click` (with a box when nothing is selected) and `lvFilesDblClick`:
+  // the rename edit over the selected row's output name.
   void Rename(bool fromGroup = true);
-  void RenameExit();    // `edtExit`
-  void RenameCancel();  // the name typed is dropped
+  // The rename edit's commit (`edtExit`): `typed` with the extension of the
+  // job's format becomes row `row`'s output name. False when refused: the
+  // user is told why and the row keeps its name.
+  bool TakeOutputName(int row, const QString& typed);
   void ListClick();     // `lvFilesClick`
   // The list's item-selection event, raised when a row becomes selected and
   // when one stops being selected: restores the row selected now, if any.
@@ -84,11 +85,6 @@ class JobListController {
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
   void FocusList();
-  // The rename edit over its job's row again after rows went or moved;
-  // dropped when the job is gone.
-  void FollowRenameJob();
-  // Hides the rename edit and forgets its text and job.
-  void DropRename();
 
   JobListModel& rows_;
   JobListServices services_;
@@ -97,10 +93,6 @@ class JobListController {
   JobListView& view_;
   JobSlots slots_;
   QMetaObject::Connection selectItem_;
-  QMetaObject::Connection rowsRemoved_;
-  QMetaObject::Connection rowsReset_;
-  QMetaObject::Connection rowsChanged_;
-  JobId renameJob_ = 0;  // the job the rename edit is open for; 0: none
 };
 
 }  // namespace orbanu

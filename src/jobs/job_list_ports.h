@@ -14,12 +14,9 @@
 #include "catalog/tables/job_settings.h"
 #include "catalog/rules/format_codes.h"
 
-class QTableView;
 class QWidget;
 
 namespace orbanu {
-
-class RenameEdit;
 
 // A new job as the catalog's controls stand: its settings with the output
 // path, and the codes of the format and selector positions shown.
@@ -58,9 +55,10 @@ class JobPreview {
 class JobListView {
  public:
   virtual ~JobListView() = default;
-  virtual QWidget& Window() = 0;     // parent of boxes
-  virtual QTableView& List() = 0;    // `lvFiles`
-  virtual RenameEdit& Edit() = 0;    // `edt`
+  virtual QWidget* BoxParent() = 0;
+  virtual void FocusList() = 0;  // `lvFiles`
+  // The rename edit `edt` over row `row`'s output name, with the focus.
+  virtual void EditOutputName(int row) = 0;
   // The add dialogs: one file, several files, a folder (`OpenDialog1`,
   // `OpenDialog2`, `bsSkinSelectDirectoryDialog1`).
   virtual std::optional<QString> ChooseFile() = 0;

@@ -5,6 +5,7 @@
 // the working job, the dialogs' set-ups).
 
 #include <QAction>
+#include <QLineEdit>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,7 @@
 #include "app/main_window_ports.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_controller.h"
+#include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "preview/preview_controller.h"
@@ -34,6 +36,8 @@ class WindowProbe {
     return found;
   }
   QAction* Action(const QString& name) const { return Find<QAction>(name); }
+  // The rename edit `edt` open over a row's output name; nullptr when none.
+  QLineEdit* RenameEdit() const { return form_.outputNames_->OpenEdit(); }
   // The preview's picture button `bsSkinLinkImage<number>`.
   TbsSkinButton* LinkImage(size_t number) const {
     return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));

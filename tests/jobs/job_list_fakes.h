@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "jobs/job_list_ports.h"
-#include "jobs/rename_edit.h"
 
 namespace orbanu::testing {
 
@@ -50,9 +49,9 @@ class FakeJobPreview : public JobPreview {
 class FakeJobListView : public JobListView {
  public:
   FakeJobListView(QStringList& calls, QTableView& list) : calls_(calls), list_(list) {}
-  QWidget& Window() override { return window_; }
-  QTableView& List() override { return list_; }
-  RenameEdit& Edit() override { return *edit_; }
+  QWidget* BoxParent() override { return &window_; }
+  void FocusList() override { list_.setFocus(); }
+  void EditOutputName(int row) override { calls_ << QStringLiteral("EditOutputName %1").arg(row); }
   std::optional<QString> ChooseFile() override { return std::nullopt; }
   QStringList ChooseFiles() override { return {}; }
   std::optional<QString> ChooseFolder() override { return std::nullopt; }
@@ -66,8 +65,6 @@ class FakeJobListView : public JobListView {
   QStringList& calls_;
   QTableView& list_;
   QWidget window_;
-  // The window's until a rename puts it on the list, which then owns it.
-  RenameEdit* edit_ = new RenameEdit(&window_);
 };
 
 }  // namespace orbanu::testing

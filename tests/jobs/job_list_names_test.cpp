@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 
 #include <filesystem>
@@ -14,7 +15,6 @@
 #include <string>
 
 #include "job_window_fixture.h"
-#include "jobs/rename_edit.h"
 #include "platform/base/file_paths.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
@@ -59,9 +59,12 @@ class JobListNames : public JobWindowFixture {
 
   void RenameTo(int row, const QString& typed) {
     Rows().SetSelectedRow(row);
-    Form().N26Click();
-    Probe().Find<RenameEdit>("edt")->setText(typed);
-    Form().edtExit();
+    Probe().Action("N26")->trigger();
+    QLineEdit* edit = Probe().RenameEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
   }
 
   bool StartAndRunToTheEnd() {

@@ -1,5 +1,7 @@
 // Renaming a job's output in place on the shown window: the edit over the
-// cell, the commit when it loses the focus, and the names it refuses.
+// cell, the commit when it loses the focus or on Return, Escape, and the
+// names it refuses. Controls are pressed as a user presses them; keys go to
+// the widget with the focus.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 #include <QMouseEvent>
 
 #include "job_window_fixture.h"
-#include "jobs/rename_edit.h"
+#include "platform/controls/skin_button.h"
 
 namespace orbanu {
 namespace {
@@ -24,17 +26,38 @@ class JobListRename : public JobWindowFixture {
     ASSERT_EQ(Captions(), (QStringList{"first.mkv", "second.mkv"}));
     ShowActive();
   }
-  RenameEdit& Edit() { return *Probe().Find<RenameEdit>("edt"); }
+  QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
+  // The rename edit open now; nullptr when none.
+  QLineEdit* Edit() { return Probe().RenameEdit(); }
   QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
   void Settle() { QApplication::processEvents(); }
+  void Press(const char* button) {
+    Probe().Find<TbsSkinButton>(button)->click();
+    Settle();
+  }
+  // "重命名" under the list, for row `row`.
+  void RenameRow(int row) {
+    Rows().SetSelectedRow(row);
+    Press("bsSkinSpeedButton5");
+    ASSERT_NE(Edit(), nullptr);
+  }
+  // A key as the keyboard gives it: to the widget with the focus.
+  void Key(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    Settle();
+  }
+  QRect CellRect(int row) { return List().visualRect(Rows().index(row, colOutputName)); }
 
   // A left click on row `row` of the list, as the mouse gives it: Qt gives
   // a real press's widget the focus before the widget sees the press (a sent
   // event skips that step, so it is done here).
   void ClickRow(int row) {
-    QWidget* viewport = Probe().Find<QTableView>("lvFiles")->viewport();
-    Probe().Find<QTableView>("lvFiles")->setFocus(Qt::MouseFocusReason);
-    const QPoint at = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(row, 0)).center();
+    QWidget* viewport = List().viewport();
+    List().setFocus(Qt::MouseFocusReason);
+    const QPoint at = List().visualRect(Rows().index(row, 0)).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
@@ -44,23 +67,21 @@ class JobListRename : public JobWindowFixture {
   }
 };
 
-TEST_F(JobListRename, TheEditOpensOverTheOutputNameWithoutItsExtension) {
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
+TEST_F(JobListRename, TheEditLiesOverTheOutputNameCellWithoutItsExtension) {
+  RenameRow(1);
+  EXPECT_TRUE(Edit()->isVisible());
+  EXPECT_EQ(Edit()->parentWidget(), List().viewport());
+  EXPECT_EQ(Edit()->text(), "second");
+  EXPECT_FALSE(Edit()->hasFrame());
+  EXPECT_TRUE(Edit()->hasFocus());
+  // The cell's place and height, enough for the text; the view keeps it
+  // there when the columns before it change width.
+  EXPECT_EQ(Edit()->geometry(), CellRect(1));
+  EXPECT_GE(Edit()->height(), Edit()->minimumSizeHint().height());
+  List().horizontalHeader()->resizeSection(colDuration, 130);
   Settle();
-  EXPECT_TRUE(Edit().isVisible());
-  EXPECT_EQ(Edit().parentWidget(), Probe().Find<QTableView>("lvFiles"));
-  EXPECT_EQ(Edit().text(), "second");
-  EXPECT_EQ(Edit().geometry().left(), 223);
-  EXPECT_EQ(Edit().width(), 80);
-  // The row's height, enough for its text.
-  const QRect cell = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(1, 0));
-  EXPECT_EQ(Edit().height(), Probe().Find<QTableView>("lvFiles")->rowHeight(1));
-  EXPECT_GE(Edit().height(), Edit().minimumSizeHint().height());
-  EXPECT_EQ(
-      Edit().geometry().top(),
-      Probe().Find<QTableView>("lvFiles")->viewport()->mapTo(Probe().Find<QTableView>("lvFiles"), cell.topLeft()).y());
-  EXPECT_TRUE(Edit().hasFocus());
+  EXPECT_EQ(Edit()->geometry(), CellRect(1));
+  EXPECT_EQ(Edit()->text(), "second");
 }
 
 TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
@@ -73,33 +94,26 @@ TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
                {Qt::Key_Escape, "dropped", "film.mp4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    Rows().SetSelectedRow(1);
-    Form().N26Click();
-    Settle();
-    Edit().setText(c.typed);
-    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-    QApplication::sendEvent(&Edit(), &press);
-    Settle();
+    RenameRow(1);
+    Edit()->setText(c.typed);
+    Key(c.key);
     EXPECT_EQ(Cell(1, colOutputName), c.name);
     EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/" + c.name).toStdString());
-    EXPECT_FALSE(Edit().isVisible());
-    EXPECT_TRUE(Probe().Find<QTableView>("lvFiles")->hasFocus());
+    EXPECT_EQ(Edit(), nullptr);
+    EXPECT_TRUE(List().hasFocus());
     EXPECT_TRUE(desktop_.boxes.empty());
   }
 }
 
 TEST_F(JobListRename, ReturnOnARefusedNameKeepsTheEditOpen) {
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
-  Settle();
-  Edit().setText("first");
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(&Edit(), &press);
-  Settle();
+  RenameRow(1);
+  Edit()->setText("first");
+  Key(Qt::Key_Return);
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
-  EXPECT_TRUE(Edit().isVisible());
-  EXPECT_TRUE(Edit().hasFocus());
+  ASSERT_NE(Edit(), nullptr);
+  EXPECT_TRUE(Edit()->isVisible());
+  EXPECT_TRUE(Edit()->hasFocus());
 }
 
 TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
@@ -109,27 +123,25 @@ TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
   } cases[] = {{"clip", "clip.mp4"}, {"clip.avi", "clip.avi.mp4"}, {"片段 1", "片段 1.mp4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    Rows().SetSelectedRow(0);
-    Form().bsSkinSpeedButton5Click();
-    Edit().setText(c.typed);
-    Probe().Find<QTableView>("lvFiles")->setFocus();  // as every handler that ends a rename does
+    RenameRow(0);
+    Edit()->setText(c.typed);
+    List().setFocus();  // as every handler that ends a rename does
     Settle();
     EXPECT_EQ(Cell(0, colOutputName), c.name);
     EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/" + c.name).toStdString());
-    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_EQ(Edit(), nullptr);
     EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
   }
 }
 
 TEST_F(JobListRename, ClickingAnotherRowGivesTheOldRowItsName) {
-  Rows().SetSelectedRow(0);
-  Form().N26Click();
-  Edit().setText("renamed");
+  RenameRow(0);
+  Edit()->setText("renamed");
   ClickRow(1);
   EXPECT_EQ(Cell(0, colOutputName), "renamed.mp4");
   EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
   EXPECT_EQ(Rows().SelectedRow(), 1);
-  EXPECT_FALSE(Edit().isVisible());
+  EXPECT_EQ(Edit(), nullptr);
 }
 
 TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
@@ -145,96 +157,125 @@ TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     desktop_.boxes.clear();
-    Rows().SetSelectedRow(0);
-    Form().N26Click();
-    Edit().setText(QString::fromUtf8(c.typed));
-    Probe().Find<QTableView>("lvFiles")->setFocus();
+    RenameRow(0);
+    Edit()->setText(QString::fromUtf8(c.typed));
+    List().setFocus();
     Settle();
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.because))) << desktop_.boxes[0].text.toStdString();
     EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
-    EXPECT_TRUE(Edit().isVisible());
-    EXPECT_EQ(Edit().text(), QString::fromUtf8(c.typed));
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_TRUE(Edit()->isVisible());
+    EXPECT_EQ(Edit()->text(), QString::fromUtf8(c.typed));
+  }
+}
+
+TEST_F(JobListRename, ARefusedNameLeftByAClickGetsTheFocusBackForReturnAndEscape) {
+  const struct {
+    Qt::Key key;
+    const char* retyped;  // nullptr: the refused text stays
+    const char* name;     // row 1's name afterwards
+  } cases[] = {{Qt::Key_Escape, nullptr, "second.mp4"}, {Qt::Key_Return, "fixed", "fixed.mp4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop_.boxes.clear();
+    RenameRow(1);
+    Edit()->setText("a/b");
+    ClickRow(0);  // refused, told, and row 0 is selected
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_TRUE(Edit()->hasFocus());
+    if (c.retyped) Edit()->setText(c.retyped);
+    Key(c.key);
+    EXPECT_EQ(Edit(), nullptr);
+    EXPECT_EQ(Cell(1, colOutputName), c.name);
+    EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
+    EXPECT_EQ(desktop_.boxes.size(), 1u);
   }
 }
 
 TEST_F(JobListRename, TheInputFileItselfIsRefused) {
   // MKV outputs into the inputs' own folder: "first" names the input.
-  Form().btnClearClick();
+  Press("bsSkinSpeedButton2");  // 清空
   Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(Folder("in"));
   ChooseFormat(1000);
   AddFile(Folder("in") + "/first.mkv");
   ASSERT_EQ(Cell(0, colOutputName), "first_1.mkv");
-  Form().N26Click();
-  Edit().setText("first");
-  Probe().Find<QTableView>("lvFiles")->setFocus();
+  RenameRow(0);
+  Edit()->setText("first");
+  List().setFocus();
   Settle();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_TRUE(desktop_.boxes[0].text.contains("是输入文件本身")) << desktop_.boxes[0].text.toStdString();
   EXPECT_EQ(Cell(0, colOutputName), "first_1.mkv");
-  EXPECT_TRUE(Edit().isVisible());
+  ASSERT_NE(Edit(), nullptr);
+  EXPECT_TRUE(Edit()->isVisible());
 }
 
 TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing) {
   Rows().SetSelectedRow(-1);
-  Form().lvFilesDblClick();
+  // Below the rows, where a double click selects nothing.
+  const QPoint below(5, List().viewport()->height() - 5);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, below, List().viewport()->mapToGlobal(below), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(List().viewport(), &dbl);
+  Settle();
   EXPECT_TRUE(desktop_.boxes.empty());
-  EXPECT_FALSE(Edit().isVisible());
-  Form().bsSkinButton21Click();
+  EXPECT_EQ(Edit(), nullptr);
+  Press("bsSkinSpeedButton5");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "请先选中您需要重命名的项目！");
-  EXPECT_FALSE(Edit().isVisible());
+  EXPECT_EQ(Edit(), nullptr);
 }
 
-TEST_F(JobListRename, ARemovalWhileEditingHidesTheEditAndRenamesNothing) {
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
-  Edit().setText("gone");
-  Form().btnRemoveClick();
+TEST_F(JobListRename, ARemovalWhileEditingClosesTheEditAndRenamesNothing) {
+  RenameRow(1);
+  Edit()->setText("gone");
+  Probe().Action("N13")->trigger();  // 删除选择: the menu takes no focus
   Settle();
-  EXPECT_FALSE(Edit().isVisible());
+  EXPECT_EQ(Edit(), nullptr);
   EXPECT_EQ(Captions(), QStringList{"first.mkv"});
   EXPECT_EQ(Cell(0, colOutputName), "first.mp4");
 }
-
 
 TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   // Row 0 becomes a MOV job, row 1 stays MP4.
   Rows().SetSelectedRow(0);
   Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);
   ASSERT_EQ(Cell(0, colOutputName), "first.mov");
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
-  Edit().setText("a/b");
-  ClickRow(0);  // the edit loses the focus: refused, and row 0 is selected
+  RenameRow(1);
+  Edit()->setText("a/b");
+  ClickRow(0);  // the edit loses the focus: refused
   ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(Rows().SelectedRow(), 0);
-  EXPECT_TRUE(Edit().isVisible());
-  Edit().setFocus();
+  // With the focus back in the edit its row is the current one again; a
+  // handler may select another.
+  EXPECT_EQ(Rows().SelectedRow(), 1);
+  Rows().SetSelectedRow(0);
   Settle();
-  Edit().setText("fixed");
-  Probe().Find<QTableView>("lvFiles")->setFocus();
+  ASSERT_NE(Edit(), nullptr);
+  EXPECT_EQ(Edit()->geometry(), CellRect(1));
+  Edit()->setText("fixed");
+  List().setFocus();
   Settle();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(Cell(1, colOutputName), "fixed.mp4");  // its own job, its own format
   EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/fixed.mp4").toStdString());
   EXPECT_EQ(Cell(0, colOutputName), "first.mov");
-  EXPECT_FALSE(Edit().isVisible());
+  EXPECT_EQ(Edit(), nullptr);
 }
 
 TEST_F(JobListRename, ASelectionLeavesTheEditToItsOwnExit) {
   // Showing the selected job on the catalog moves no focus, so nothing
   // reaches the rename from there: the edit ends when it loses the focus.
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
-  Settle();
-  Edit().setText("a/b");
+  RenameRow(1);
+  Edit()->setText("a/b");
   Rows().SetSelectedRow(0);
   Settle();
   EXPECT_TRUE(desktop_.boxes.empty());
-  EXPECT_TRUE(Edit().isVisible());
-  EXPECT_EQ(Edit().text(), "a/b");
-  Probe().Find<QTableView>("lvFiles")->setFocus();
+  ASSERT_NE(Edit(), nullptr);
+  EXPECT_TRUE(Edit()->isVisible());
+  EXPECT_EQ(Edit()->text(), "a/b");
+  List().setFocus();
   Settle();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_TRUE(desktop_.boxes[0].text.contains("不能用作文件名"));
@@ -244,60 +285,62 @@ TEST_F(JobListRename, ASelectionLeavesTheEditToItsOwnExit) {
 TEST_F(JobListRename, TheEditGoesWithItsRow) {
   const struct {
     const char* what;
-    int removeFirst;  // rows removed before the edit opens
-    void (TForm1::*edit)();
+    int removeFirst;      // rows removed before the edit opens
+    const char* button;   // under the list; none takes the focus
   } cases[] = {
-      {"clear", 0, &TForm1::btnClearClick},
-      {"remove the edited row", 0, &TForm1::btnRemoveClick},
-      {"remove the last row", 1, &TForm1::btnRemoveClick},
+      {"clear", 0, "bsSkinSpeedButton2"},
+      {"remove the edited row", 0, "bsSkinSpeedButton1"},
+      {"remove the last row", 1, "bsSkinSpeedButton1"},
   };
   const QString in = Folder("in");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form().btnClearClick();
+    Press("bsSkinSpeedButton2");
     AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
-    for (int i = 0; i < c.removeFirst; ++i) Form().btnRemoveClick();
-    Rows().SetSelectedRow(Rows().Count() - 1);
-    Form().N26Click();
-    Settle();
-    ASSERT_TRUE(Edit().hasFocus());
-    Edit().setText("stale");
-    (Form().*c.edit)();
-    Settle();
-    EXPECT_FALSE(Edit().isVisible());
-    EXPECT_EQ(Edit().text(), QString());
+    for (int i = 0; i < c.removeFirst; ++i) Press("bsSkinSpeedButton1");
+    RenameRow(Rows().Count() - 1);
+    ASSERT_TRUE(Edit()->hasFocus());
+    Edit()->setText("stale");
+    Press(c.button);
+    EXPECT_EQ(Edit(), nullptr);
     // The next job, selected and focused by its add, keeps its own name.
     AddFile(Copy(VideoClip(), in, "next.mkv"));
-    Probe().Find<QTableView>("lvFiles")->setFocus();
+    List().setFocus();
     Settle();
     EXPECT_EQ(Cell(Rows().Count() - 1, colOutputName), "next.mp4");
-    EXPECT_FALSE(Edit().isVisible());
+    EXPECT_EQ(Edit(), nullptr);
   }
 }
 
-
-TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenARowAboveGoes) {
-  Rows().SetSelectedRow(1);
-  Form().N26Click();
-  Edit().setText("a/b");
-  ClickRow(0);  // refused; row 0 is selected
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  Form().btnRemoveClick();
-  Settle();
-  ASSERT_EQ(Captions(), QStringList{"second.mkv"});
-  EXPECT_TRUE(Edit().isVisible());
-  EXPECT_EQ(Edit().text(), "a/b");
-  const QRect cell = Probe().Find<QTableView>("lvFiles")->visualRect(Rows().index(0, 0));
-  EXPECT_EQ(
-      Edit().geometry().top(),
-      Probe().Find<QTableView>("lvFiles")->viewport()->mapTo(Probe().Find<QTableView>("lvFiles"), cell.topLeft()).y());
-  Edit().setFocus();
-  Settle();
-  Edit().setText("fixed");
-  Probe().Find<QTableView>("lvFiles")->setFocus();
-  Settle();
-  EXPECT_EQ(Cell(0, colOutputName), "fixed.mp4");
-  EXPECT_FALSE(Edit().isVisible());
+TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenRowsGoOrMove) {
+  const struct {
+    const char* what;
+    const char* button;  // pressed with row 0 ("first") selected
+  } cases[] = {{"the row above goes", "bsSkinSpeedButton1"}, {"the row above moves down", "bsSkinSpeedButton3"}};
+  const QString in = Folder("in");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Press("bsSkinSpeedButton2");
+    AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
+    desktop_.boxes.clear();
+    RenameRow(1);
+    Edit()->setText("a/b");
+    ClickRow(0);  // refused
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    Rows().SetSelectedRow(0);
+    Press(c.button);
+    ASSERT_EQ(Captions().at(0), "second.mkv");  // the job being renamed
+    ASSERT_NE(Edit(), nullptr);
+    // Both give the list the focus, which the refused name is told again.
+    EXPECT_EQ(desktop_.boxes.size(), 2u);
+    EXPECT_EQ(Edit()->text(), "a/b");
+    EXPECT_EQ(Edit()->geometry(), CellRect(0));
+    EXPECT_TRUE(Edit()->hasFocus());
+    Edit()->setText("fixed");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Cell(0, colOutputName), "fixed.mp4");
+    EXPECT_EQ(Edit(), nullptr);
+  }
 }
 
 }  // namespace
