@@ -34,6 +34,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       bsSkinData1(services.skins),
       FFLogger(services.logger),
       Notices(services.notices),
+      Job(services.job),
       bsSkinSelectDirectoryDialog1(services.desktop, "选择目录"),
       bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
   setObjectName("Form1");
@@ -57,6 +58,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   PlugInCatalog();
   PlugInControllers();
   AttachLog();
+  BindCommands();
   try {
     FormCreate();
   } catch (const std::exception& error) {

@@ -42,11 +42,21 @@ class JobListRename : public JobWindowFixture {
     }
     Settle();
   }
+  // A double click on the list's empty space below its rows.
+  void DoubleClickBelowTheRows() {
+    QWidget* viewport = Probe().Find<QTableView>("lvFiles")->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() - 2);
+    ASSERT_FALSE(Probe().Find<QTableView>("lvFiles")->indexAt(at).isValid());
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+    Settle();
+  }
 };
 
 TEST_F(JobListRename, TheEditOpensOverTheOutputNameWithoutItsExtension) {
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Settle();
   EXPECT_TRUE(Edit().isVisible());
   EXPECT_EQ(Edit().parentWidget(), Probe().Find<QTableView>("lvFiles"));
@@ -74,7 +84,7 @@ TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Rows().SetSelectedRow(1);
-    Form().N26Click();
+    Probe().Press("N26");
     Settle();
     Edit().setText(c.typed);
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
@@ -90,7 +100,7 @@ TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
 
 TEST_F(JobListRename, ReturnOnARefusedNameKeepsTheEditOpen) {
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Settle();
   Edit().setText("first");
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -110,7 +120,7 @@ TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Rows().SetSelectedRow(0);
-    Form().bsSkinSpeedButton5Click();
+    Probe().Press("bsSkinSpeedButton5");
     Edit().setText(c.typed);
     Probe().Find<QTableView>("lvFiles")->setFocus();  // as every handler that ends a rename does
     Settle();
@@ -123,7 +133,7 @@ TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
 
 TEST_F(JobListRename, ClickingAnotherRowGivesTheOldRowItsName) {
   Rows().SetSelectedRow(0);
-  Form().N26Click();
+  Probe().Press("N26");
   Edit().setText("renamed");
   ClickRow(1);
   EXPECT_EQ(Cell(0, colOutputName), "renamed.mp4");
@@ -146,7 +156,7 @@ TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
     SCOPED_TRACE(c.typed);
     desktop_.boxes.clear();
     Rows().SetSelectedRow(0);
-    Form().N26Click();
+    Probe().Press("N26");
     Edit().setText(QString::fromUtf8(c.typed));
     Probe().Find<QTableView>("lvFiles")->setFocus();
     Settle();
@@ -160,12 +170,12 @@ TEST_F(JobListRename, RefusedNamesAreToldAndTheEditStays) {
 
 TEST_F(JobListRename, TheInputFileItselfIsRefused) {
   // MKV outputs into the inputs' own folder: "first" names the input.
-  Form().btnClearClick();
+  Probe().Press("bsSkinButton8");
   Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(Folder("in"));
   ChooseFormat(1000);
   AddFile(Folder("in") + "/first.mkv");
   ASSERT_EQ(Cell(0, colOutputName), "first_1.mkv");
-  Form().N26Click();
+  Probe().Press("N26");
   Edit().setText("first");
   Probe().Find<QTableView>("lvFiles")->setFocus();
   Settle();
@@ -177,10 +187,10 @@ TEST_F(JobListRename, TheInputFileItselfIsRefused) {
 
 TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing) {
   Rows().SetSelectedRow(-1);
-  Form().lvFilesDblClick();
+  DoubleClickBelowTheRows();
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_FALSE(Edit().isVisible());
-  Form().bsSkinButton21Click();
+  Probe().Press("bsSkinButton21");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "请先选中您需要重命名的项目！");
   EXPECT_FALSE(Edit().isVisible());
@@ -188,9 +198,9 @@ TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing)
 
 TEST_F(JobListRename, ARemovalWhileEditingHidesTheEditAndRenamesNothing) {
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Edit().setText("gone");
-  Form().btnRemoveClick();
+  Probe().Press("bsSkinButton7");
   Settle();
   EXPECT_FALSE(Edit().isVisible());
   EXPECT_EQ(Captions(), QStringList{"first.mkv"});
@@ -204,7 +214,7 @@ TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);
   ASSERT_EQ(Cell(0, colOutputName), "first.mov");
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Edit().setText("a/b");
   ClickRow(0);  // the edit loses the focus: refused, and row 0 is selected
   ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -226,7 +236,7 @@ TEST_F(JobListRename, ASelectionLeavesTheEditToItsOwnExit) {
   // Showing the selected job on the catalog moves no focus, so nothing
   // reaches the rename from there: the edit ends when it loses the focus.
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Settle();
   Edit().setText("a/b");
   Rows().SetSelectedRow(0);
@@ -245,24 +255,24 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
   const struct {
     const char* what;
     int removeFirst;  // rows removed before the edit opens
-    void (TForm1::*edit)();
+    const char* control;  // pressed while the edit is open
   } cases[] = {
-      {"clear", 0, &TForm1::btnClearClick},
-      {"remove the edited row", 0, &TForm1::btnRemoveClick},
-      {"remove the last row", 1, &TForm1::btnRemoveClick},
+      {"clear", 0, "bsSkinButton8"},
+      {"remove the edited row", 0, "bsSkinButton7"},
+      {"remove the last row", 1, "bsSkinButton7"},
   };
   const QString in = Folder("in");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
-    for (int i = 0; i < c.removeFirst; ++i) Form().btnRemoveClick();
+    for (int i = 0; i < c.removeFirst; ++i) Probe().Press("bsSkinButton7");
     Rows().SetSelectedRow(Rows().Count() - 1);
-    Form().N26Click();
+    Probe().Press("N26");
     Settle();
     ASSERT_TRUE(Edit().hasFocus());
     Edit().setText("stale");
-    (Form().*c.edit)();
+    Probe().Press(c.control);
     Settle();
     EXPECT_FALSE(Edit().isVisible());
     EXPECT_EQ(Edit().text(), QString());
@@ -278,11 +288,11 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
 
 TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenARowAboveGoes) {
   Rows().SetSelectedRow(1);
-  Form().N26Click();
+  Probe().Press("N26");
   Edit().setText("a/b");
   ClickRow(0);  // refused; row 0 is selected
   ASSERT_EQ(desktop_.boxes.size(), 1u);
-  Form().btnRemoveClick();
+  Probe().Press("bsSkinButton7");
   Settle();
   ASSERT_EQ(Captions(), QStringList{"second.mkv"});
   EXPECT_TRUE(Edit().isVisible());

@@ -102,13 +102,13 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
       {"resume", [&] { probe.Find<TbsSkinButton>("bsSkinButton12")->click(); }, "00000110 | locked | pause"},
       {"pause from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
       {"stop while paused", [&] { probe.Action("N8")->trigger(); }, "00001001 | unlocked | resume"},
-      {"all done after the stop", [&] { form.FFEngineTerminate(AllDone()); }, "00011000 | unlocked | resume"},
+      {"all done after the stop", [&] { engine_.OnTerminate(AllDone()); }, "00011000 | unlocked | resume"},
       // The pause button comes back into view with the run it can pause.
       {"start again", [&] { probe.Action("N7")->trigger(); }, "00000110 | locked | pause"},
       {"resume is greyed", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
       {"pause again from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
       {"resume from the menu", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
-      {"ends by itself", [&] { form.FFEngineTerminate(AllDone()); }, "00010000 | unlocked | pause"},
+      {"ends by itself", [&] { engine_.OnTerminate(AllDone()); }, "00010000 | unlocked | pause"},
   };
   for (const Step& step : stopped) {
     step.act();
@@ -125,11 +125,11 @@ TEST_F(RunWindowControls, AfterRunActions) {
   const WindowProbe probe(form);
   for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
     probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
-    form.btnStartClick();
-    if (c.stopped) form.btnStopClick();
+    probe.Press("bsSkinButton2");
+    if (c.stopped) probe.Press("bsSkinButton10");
     desktop_.calls.clear();
-    form.FFEngineTerminate(End(0, !c.stopped));
-    form.FFEngineTerminate(AllDone());
+    engine_.OnTerminate(End(0, !c.stopped));
+    engine_.OnTerminate(AllDone());
     EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
         << c.choice << " stopped=" << c.stopped;
     EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
