@@ -59,18 +59,18 @@ const Binding kBindings[] = {
     {"bsSkinSpeedButton4", Before::Idle, "rows: b a c, selected 0"},
     {"N17", Before::Idle, "rows: a c b, selected 2"},
     {"bsSkinSpeedButton3", Before::Idle, "rows: a c b, selected 2"},
-    {"N13", Before::Idle, "rows: a c, selected -1"},
-    {"bsSkinButton7", Before::Idle, "rows: a c, selected -1"},
-    {"bsSkinSpeedButton1", Before::Idle, "rows: a c, selected -1"},
-    {"N14", Before::Idle, "rows: , selected -1"},
-    {"bsSkinButton8", Before::Idle, "rows: , selected -1"},
-    {"bsSkinSpeedButton2", Before::Idle, "rows: , selected -1"},
+    {"N13", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"bsSkinButton7", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"bsSkinSpeedButton1", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"N14", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {"bsSkinButton8", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {"bsSkinSpeedButton2", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
     {"N26", Before::Idle, "rename edit open"},
     {"bsSkinSpeedButton5", Before::Idle, "rename edit open"},
     {"bsSkinButton21", Before::Idle, "rename edit open"},
     // The run.
-    {"N7", Before::Idle, "engine: Start"},
-    {"bsSkinButton2", Before::Idle, "engine: Start"},
+    {"N7", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
+    {"bsSkinButton2", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
     {"N8", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
     {"bsSkinButton10", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
     {"N10", Before::Running, "engine: Pause"},
@@ -84,9 +84,9 @@ const Binding kBindings[] = {
     {"bsSkinButton19", Before::Idle, "Options dialog"},
     {"bsSkinButton1", Before::Idle, "Options dialog"},
     {"N5", Before::Idle, "About box"},
-    {"N23", Before::Idle, "modal SelectSkinDialog"},
-    {"bsSkinButton9", Before::Idle, "modal SelectSkinDialog"},
-    {"N15", Before::Idle, "desktop: OpenFileOrAddress ~/program/help.chm"},
+    {"N23", Before::Idle, "modal orbanu::SelectSkinDialog"},
+    {"bsSkinButton9", Before::Idle, "modal orbanu::SelectSkinDialog"},
+    {"N15", Before::Idle, "desktop: OpenFileOrAddress <program>/help.chm"},
     {"N19", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
     {"bsSkinButton24", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
     {"bsSkinButton5", Before::Idle, "desktop: SelectFolder 选择输出目录"},
@@ -97,7 +97,7 @@ const Binding kBindings[] = {
     {"bsSkinLinkImage3", Before::Playing, "preview: paused, stopped"},
     {"bsSkinLinkImage4", Before::Preview, "preview: muted"},
     {"bsSkinLinkImage7", Before::Muted, "preview: unmuted"},
-    {"bsSkinLinkImage5", Before::Preview, "preview: 1 snapshot"},
+    {"bsSkinLinkImage5", Before::Preview, "preview: 1 snapshot, GIF checked"},
     {"bsSkinLinkImage6", Before::Preview, "preview: GIF checked"},
 };
 
@@ -105,7 +105,9 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
  protected:
   void Prepare(Before before) {
     TForm1& form = Create();
-    form.SetDialogs(&about_, &options_);
+    about_ = std::make_unique<CountingDialog>();
+    options_ = std::make_unique<CountingDialog>();
+    form.SetDialogs(about_.get(), options_.get());
     const WindowProbe probe(form);
     for (const char* input : {"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"})
       ASSERT_TRUE(probe.JobList().AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput()));
@@ -147,7 +149,10 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
   // What changed since Prepare, one fact a line.
   QStringList Observe() {
     const WindowProbe probe(*form_);
-    const auto shorten = [](QString line) { return line.section(" | ", 0, 0).replace(QDir::homePath(), "~"); };
+    // Without the folders a dialog starts in, and with the test's folders named.
+    const auto shorten = [this](QString line) {
+      return line.section(" | ", 0, 0).replace(QDir::homePath(), "~").replace(Path("program"), "<program>");
+    };
     QStringList facts;
     QStringList rows;
     for (int i = 0; i < probe.jobList().Count(); ++i)
@@ -155,11 +160,12 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     if (rows != QStringList{"a", "b", "c"} || probe.jobList().SelectedRow() != 1)
       facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.jobList().SelectedRow());
     if (probe.Find<RenameEdit>("edt")->isVisibleTo(form_.get())) facts << "rename edit open";
-    if (options_.shown) facts << "Options dialog";
-    if (about_.shown) facts << "About box";
+    if (options_->shown) facts << "Options dialog";
+    if (about_->shown) facts << "About box";
     if (!modal_.isEmpty()) facts << "modal " + modal_;
     for (const QString& call : desktop_.calls) facts << "desktop: " + shorten(call);
-    for (const QString& call : engine_.calls) facts << "engine: " + (call.startsWith("Stop") ? call : call.section(' ', 0, 0));
+    // Calls that name files, by their names alone.
+    for (const QString& call : engine_.calls) facts << "engine: " + (call.contains('/') ? call.section(' ', 0, 0) : call);
     facts.removeDuplicates();
     PreviewController& preview = probe.Preview();
     QStringList shown;
@@ -173,8 +179,15 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     return facts;
   }
 
-  CountingDialog about_;
-  CountingDialog options_;
+  void TearDown() override {
+    form_.reset();  // before the dialogs it holds
+    about_.reset();
+    options_.reset();
+    MainWindowFixture::TearDown();
+  }
+
+  std::unique_ptr<CountingDialog> about_;
+  std::unique_ptr<CountingDialog> options_;
   QString modal_;
   bool paused_ = false;
   bool muted_ = false;
