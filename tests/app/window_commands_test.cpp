@@ -44,6 +44,8 @@ struct Binding {
   const char* effect;  // what changed, as Observe() writes it
 };
 
+void PrintTo(const Binding& b, std::ostream* os) { *os << b.control; }
+
 // Rows, selection, rename edit and dialogs come first; then the desktop's and
 // the engine's calls; then the preview's state where it is not the start's.
 const Binding kBindings[] = {
