@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "support/file_opens.h"
 
@@ -251,6 +252,56 @@ TEST_F(IniFileTest, AValueThatIsNotUtf8KeepsItsBytes) {
   const QString folder = ini.ReadString("OutPath", "OutPath", "Error");
   ASSERT_TRUE(ini.WriteString("A", "k", folder));
   EXPECT_EQ(Content(), "[OutPath]\nOutPath=/home/u/out\xff\xfe\n[A]\nk=/home/u/out\xff\xfe\n");
+}
+
+// Writes on one reader, each followed by reads of every key the test knows:
+// the writer, which keeps what it parsed, must find what a reader that
+// parses the file anew finds.
+TEST_F(IniFileTest, AWriterFindsWhatAFreshReaderFinds) {
+  struct Step {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    QByteArray before;
+    std::vector<Step> steps;
+  };
+  QByteArray junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 167 + 13) & 0xFF);
+  const Case cases[] = {
+      {"new sections after junk", junk, {{"Option", "a", "1"}, {"Option", "b", "2"}, {"Skin", "s", "3"},
+                                         {"option", "A", "4"}, {"Option", "c", "5"}, {"SKIN", "t", "6"}}},
+      {"a key into an earlier section moves the later ones",
+       "[A]\nk=1\n\n[B]\nx=2\n[A]\nk=dup\n",
+       {{"A", "n", "1"}, {"B", "y", "2"}, {"A", "m", "3"}, {"b", "X", "4"}, {"A", "k", "5"}}},
+      {"duplicate keys and sections", "[A]\nk=1\nK=2\n[a]\nk=3\n",
+       {{"A", "k", "9"}, {"a", "K", "8"}, {"A", "z", "7"}}},
+      {"empty file", "", {{"A", "k", "1"}, {"B", "k", "2"}, {"A", "j", "3"}}},
+      {"crlf and padded names", "[ A ]\r\n k = 1 \r\n", {{"A", "k", "2"}, {"A", "n", " 3 "}, {"C", "k", "4"}}},
+  };
+  const QStringList sections{"A", "a", "B", "C", "Option", "Skin"};
+  const QStringList keys{"a", "b", "c", "k", "K", "j", "m", "n", "s", "t", "x", "X", "y", "z"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(c.before);
+    IniFile writer(PathOf("option.ini"));
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(std::string(step.section) + "/" + step.key);
+      ASSERT_TRUE(writer.WriteString(step.section, step.key, step.value));
+      const IniFile fresh(PathOf("option.ini"));
+      for (const QString& section : sections) {
+        for (const QString& key : keys) {
+          ASSERT_EQ(writer.ReadString(section, key, "Error"), fresh.ReadString(section, key, "Error"))
+              << section.toStdString() << "/" << key.toStdString();
+        }
+      }
+    }
+    if (c.before == junk) {
+      EXPECT_TRUE(Content().startsWith(junk));
+    }
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct Lines {
 
 enum class ReadResult { ok, missing, failed };
 
-ReadResult Load(const QString& path, Lines& out) {
+ReadResult ReadBytes(const QString& path, QByteArray& out) {
   QFileInfo info(path);
   if (!info.exists()) return ReadResult::missing;
   // A folder, a pipe or a device in the file's place: reading could block
@@ -34,15 +36,31 @@ ReadResult Load(const QString& path, Lines& out) {
   if (!info.isFile()) return ReadResult::failed;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ReadResult::failed;
-  const QByteArray content = file.readAll();
+  out = file.readAll();
   if (file.error() != QFileDevice::NoError) return ReadResult::failed;
-  if (content.isEmpty()) return ReadResult::ok;
-  out.lines.clear();
+  return ReadResult::ok;
+}
+
+Lines Split(const QByteArray& content) {
+  Lines out;
+  if (content.isEmpty()) return out;
   for (const QByteArray& part : content.split('\n')) out.lines.push_back(part);
   out.endsWithNewline = content.endsWith('\n');
   if (out.endsWithNewline) out.lines.pop_back();
   if (!out.lines.empty() && out.lines.front().endsWith('\r')) out.newline = "\r\n";
-  return ReadResult::ok;
+  return out;
+}
+
+QByteArray Join(const Lines& file) {
+  qsizetype size = 0;
+  for (const QByteArray& line : file.lines) size += line.size() + 1;
+  QByteArray content;
+  content.reserve(size);
+  for (size_t i = 0; i < file.lines.size(); ++i) {
+    content += file.lines[i];
+    if (i + 1 < file.lines.size() || file.endsWithNewline) content += '\n';
+  }
+  return content;
 }
 
 QString Decode(QByteArray line, bool first) {
@@ -73,28 +91,7 @@ std::optional<KeyLine> ParseKey(const QString& text) {
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Index of the header line of `section`, or -1.
-qsizetype FindSection(const Lines& file, const QString& section) {
-  for (size_t i = 0; i < file.lines.size(); ++i) {
-    const auto name = SectionName(Decode(file.lines[i], i == 0));
-    if (name && Same(*name, section)) return static_cast<qsizetype>(i);
-  }
-  return -1;
-}
-
-// One past the last line of the section whose header is at `header`.
-size_t SectionEnd(const Lines& file, qsizetype header) {
-  size_t i = static_cast<size_t>(header) + 1;
-  while (i < file.lines.size() && !SectionName(Decode(file.lines[i], false))) ++i;
-  return i;
-}
-
-bool Save(const QString& path, const Lines& file) {
-  QByteArray content;
-  for (size_t i = 0; i < file.lines.size(); ++i) {
-    content += file.lines[i];
-    if (i + 1 < file.lines.size() || file.endsWithNewline) content += '\n';
-  }
+bool Save(const QString& path, const QByteArray& content) {
   QSaveFile out(path);
   // A folder we may not create files in can still hold a writable file.
   out.setDirectWriteFallback(true);
@@ -151,11 +148,22 @@ bool ChangedJustNow(const FileStamp& stamp) {
 
 }  // namespace
 
-// The lines of the file as last read, with the value of each key, and the
-// stamp of that state; no stamp when the file must be read again.
+// The file as last read or written: its bytes and lines, where its sections
+// begin and the value of each key, with the stamp of that state (none when
+// the file must be looked at again). Looking again reads the bytes and
+// parses them only when they differ, and a write updates what it changed,
+// so a large file is parsed once, not once per value or per write.
 struct IniFile::Cache {
+  struct Header {
+    size_t line;
+    QString folded;  // the section's name, case-folded
+  };
+
   std::optional<FileStamp> stamp;
+  bool known = false;  // the members below describe one state of the file
+  QByteArray content;
   Lines file;
+  std::vector<Header> headers;  // in the order of the file
   // Case-folded section, case-folded key: the value the profile-string
   // rules find (the first section of a name, its first key of a name).
   QHash<QString, QHash<QString, QString>> values;
@@ -164,29 +172,101 @@ struct IniFile::Cache {
     const std::optional<FileStamp> before = StampOf(path);
     if (before && stamp && *before == *stamp) return ReadResult::ok;
     stamp.reset();
-    file = Lines{};
-    values.clear();
-    const ReadResult result = Load(path, file);
-    if (result != ReadResult::ok) return result;
-    Index();
+    QByteArray now;
+    const ReadResult result = ReadBytes(path, now);
+    if (result != ReadResult::ok) {
+      Forget();
+      return result;
+    }
+    if (!known || now != content) Parse(std::move(now));
     // Kept only when nobody wrote while it was read.
     const std::optional<FileStamp> after = StampOf(path);
     if (before && after && *before == *after && !ChangedJustNow(*after)) stamp = after;
     return result;
   }
 
-  void Index() {
+  // Sets `key` of the first section named `section` (appended when there is
+  // none) and saves; on failure the file and this state stay as they were.
+  bool Write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    Lines next = file;
+    const QByteArray eol = next.newline.chopped(1);
+    const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value) + eol;
+    const auto header = std::find_if(headers.begin(), headers.end(),
+                                     [&](const Header& h) { return h.folded == section.toCaseFolded(); });
+    if (header == headers.end()) {
+      const size_t at = next.lines.size();
+      next.lines.push_back(Bytes("[" + section.trimmed() + "]") + eol);
+      next.lines.push_back(keyLine);
+      if (!Save(path, next)) return false;
+      const QString folded = SectionName(Decode(file.lines[at], at == 0))->toCaseFolded();
+      headers.push_back({at, folded});
+      if (!values.contains(folded)) AddKey(values[folded], keyLine);
+      return true;
+    }
+    const size_t end = std::next(header) == headers.end() ? next.lines.size() : std::next(header)->line;
+    size_t lastFilled = header->line;
+    for (size_t i = header->line + 1; i < end; ++i) {
+      const QString text = Decode(next.lines[i], false);
+      if (!text.isEmpty()) lastFilled = i;
+      const auto line = ParseKey(text);
+      if (line && Same(line->key, key)) {
+        // Keep the file's own spelling of the key.
+        next.lines[i] = Bytes(line->key + u'=' + value) + eol;
+        if (!Save(path, next)) return false;
+        values[header->folded][line->key.toCaseFolded()] = ParseKey(Decode(file.lines[i], false))->value;
+        return true;
+      }
+    }
+    next.lines.insert(next.lines.begin() + static_cast<std::ptrdiff_t>(lastFilled) + 1, keyLine);
+    if (!Save(path, next)) return false;
+    for (auto later = std::next(header); later != headers.end(); ++later) ++later->line;
+    AddKey(values[header->folded], keyLine);
+    return true;
+  }
+
+ private:
+  // Saves `next` and takes it as the state of the file (`next` is left empty).
+  bool Save(const QString& path, Lines& next) {
+    QByteArray bytes = Join(next);
+    if (!orbanu::Save(path, bytes)) return false;
+    content = std::move(bytes);
+    file = std::move(next);
+    known = true;
+    return true;
+  }
+
+  static void AddKey(QHash<QString, QString>& section, const QByteArray& line) {
+    const auto parsed = ParseKey(Decode(line, false));
+    const QString folded = parsed->key.toCaseFolded();
+    if (!section.contains(folded)) section.insert(folded, parsed->value);
+  }
+
+  void Forget() {
+    known = false;
+    content.clear();
+    file = Lines{};
+    headers.clear();
+    values.clear();
+  }
+
+  void Parse(QByteArray bytes) {
+    content = std::move(bytes);
+    file = Split(content);
+    headers.clear();
+    values.clear();
     QHash<QString, QString>* section = nullptr;
     for (size_t i = 0; i < file.lines.size(); ++i) {
       const QString text = Decode(file.lines[i], i == 0);
       if (const auto name = SectionName(text)) {
         const QString folded = name->toCaseFolded();
+        headers.push_back({i, folded});
         section = values.contains(folded) ? nullptr : &values[folded];
       } else if (const auto line = section ? ParseKey(text) : std::nullopt) {
         const QString key = line->key.toCaseFolded();
         if (!section->contains(key)) section->insert(key, line->value);
       }
     }
+    known = true;
   }
 };
 
@@ -209,34 +289,8 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
       key.contains(u'=') || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
     return false;
   }
-  const ReadResult read = cache_->Current(path_);
-  if (read == ReadResult::failed) return false;
-  Lines file = read == ReadResult::ok ? cache_->file : Lines{};
-  // Whatever happens next, the file is read again before it is used.
-  cache_->stamp.reset();
-  const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value);
-
-  const qsizetype header = FindSection(file, section);
-  if (header < 0) {
-    file.lines.push_back(Bytes("[" + section.trimmed() + "]") + file.newline.chopped(1));
-    file.lines.push_back(keyLine + file.newline.chopped(1));
-    return Save(path_, file);
-  }
-  const size_t end = SectionEnd(file, header);
-  size_t lastFilled = static_cast<size_t>(header);
-  for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
-    const QString text = Decode(file.lines[i], false);
-    if (!text.isEmpty()) lastFilled = i;
-    const auto line = ParseKey(text);
-    if (line && Same(line->key, key)) {
-      // Keep the file's own spelling of the key.
-      file.lines[i] = Bytes(line->key + u'=' + value) + file.newline.chopped(1);
-      return Save(path_, file);
-    }
-  }
-  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(lastFilled) + 1,
-                    keyLine + file.newline.chopped(1));
-  return Save(path_, file);
+  if (cache_->Current(path_) == ReadResult::failed) return false;
+  return cache_->Write(path_, section, key, value);
 }
 
 }  // namespace orbanu

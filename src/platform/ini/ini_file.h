@@ -4,10 +4,11 @@
 // regard to case, values are trimmed, a new section goes to the end of the
 // file and a new key to the end of its section, an existing key is changed
 // in place and every other line is kept as it is. Every read sees the file
-// as it is now and every write reaches it at once: the object keeps the
-// file's values only as long as the file stays the same file with the same
-// size and change times, so a large file is read once, not once per value.
-// Text is UTF-8.
+// as it is now and every write reaches it at once. The object keeps what it
+// parsed: while the file stays the same file with the same size and change
+// times nothing is read; otherwise the bytes are read and parsed again only
+// when they differ, and its own writes update what they changed. So a large
+// file is parsed once, not once per value or per write. Text is UTF-8.
 
 #include <QString>
 
