@@ -83,14 +83,16 @@ bool RunOurs(const TranscodeArgs& args, double& wallSeconds) {
     }
     if (t.Finished && !t.Exception) ++finished;
     // Whether the input ended before the length it states, the media
-    // converted and that length ("none": nothing stated that counts); the
-    // error's text last, as it holds spaces.
+    // converted and that length ("none": nothing stated that counts), the
+    // file written (quoted as a shell would take it); the error's text
+    // last, as it holds spaces.
     char stated[32] = "none";
     if (t.StatedDuration >= 0) std::snprintf(stated, sizeof stated, "%.3fs", static_cast<double>(t.StatedDuration) / 1e6);
-    std::printf("end task=%d finished=%s exception=%s ended_early=%s converted=%.3fs stated=%s%s%s\n", t.TaskIndex,
-                t.Finished ? "True" : "False", t.Exception ? "True" : "False", t.EndedEarly ? "True" : "False",
-                static_cast<double>(t.ConvertedDuration) / 1e6, stated, t.ExceptionMsg.empty() ? "" : " msg=",
-                t.ExceptionMsg.c_str());
+    const std::string output = t.OutputFileName.empty() ? "none" : Quote({t.OutputFileName});
+    std::printf("end task=%d finished=%s exception=%s ended_early=%s converted=%.3fs stated=%s output=%s%s%s\n",
+                t.TaskIndex, t.Finished ? "True" : "False", t.Exception ? "True" : "False",
+                t.EndedEarly ? "True" : "False", static_cast<double>(t.ConvertedDuration) / 1e6, stated, output.c_str(),
+                t.ExceptionMsg.empty() ? "" : " msg=", t.ExceptionMsg.c_str());
   };
 
   if (!engine.AVLibLoaded() && !engine.LoadAVLib({})) {

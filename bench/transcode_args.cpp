@@ -13,7 +13,8 @@ const char* const kUsage =
     "usage: transcode [--threads N] [--vs-ffmpeg [--ours-first]] [--quiet] --ext EXT INPUT... OUTPUT_FOLDER "
     "[Field=Value ...]\n"
     "  Field is a TOutputOptions field: VideoCodec=libx264 FrameSize=320*240 DisableVideo=True\n"
-    "  TargetType=dvd NormType=PAL VideoBitrate=816000 AudioVolume=256 ...\n";
+    "  TargetType=dvd NormType=PAL VideoBitrate=816000 AudioVolume=256 ...\n"
+    "  KeepExisting=True replaces no existing file (\"自动重命名\"): the end line's output= names the file written\n";
 
 namespace {
 
@@ -83,6 +84,7 @@ const std::map<std::string, Setter>& Setters() {
       {"DisableVideo", Bool(&TOutputOptions::DisableVideo)},
       {"DisableAudio", Bool(&TOutputOptions::DisableAudio)},
       {"CopyTimestamp", Bool(&TOutputOptions::CopyTimestamp)},
+      {"KeepExisting", Bool(&TOutputOptions::KeepExisting)},
       {"TargetType",
        [](TOutputOptions& o, const std::string& v) {
          const std::string t = Lower(v);

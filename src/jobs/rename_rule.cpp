@@ -1,5 +1,8 @@
 #include "jobs/rename_rule.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "job_rows/name_claims.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/output_place.h"
@@ -29,18 +32,17 @@ std::optional<QString> RenameRefusal(const RenameRequest& r) {
   return std::nullopt;
 }
 
-std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
-                                      const std::function<void(int row)>& renamed) {
-  FileSet inputs;
-  for (int i = 0; i < rows.Count(); ++i) {
-    inputs.Add(PathBytes(rows.Cell(i, colInputFile)));
-    for (const std::string& named : rows.Row(i).namedFiles) inputs.Add(named);
-  }
+namespace {
+
+// Every row whose output path `taken` holds gets the next free name.
+std::vector<int> MoveOutputsWhere(JobListModel& rows, const QString& folder, ExistingOutput mode,
+                                  const std::function<bool(const std::string& path)>& taken,
+                                  const std::function<void(int row)>& renamed) {
   const std::string place = PathBytes(folder);
   std::vector<int> unnamed;
   for (int row = 0; row < rows.Count(); ++row) {
     const std::string name = PathBytes(rows.Cell(row, colOutputName));
-    if (!inputs.Holds(JoinPath(place, name))) continue;
+    if (!taken(JoinPath(place, name))) continue;
     NameClaims claims = ClaimsBesideRow(rows, row);
     claims.inputPath = PathBytes(rows.Cell(row, colInputFile));
     const std::optional<std::string> free = ApplyNamingRule(place, name, mode, claims, true);
@@ -52,6 +54,28 @@ std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder,
     if (renamed) renamed(row);
   }
   return unnamed;
+}
+
+}  // namespace
+
+std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
+                                      const std::function<void(int row)>& renamed) {
+  FileSet inputs;
+  for (int i = 0; i < rows.Count(); ++i) {
+    inputs.Add(PathBytes(rows.Cell(i, colInputFile)));
+    for (const std::string& named : rows.Row(i).namedFiles) inputs.Add(named);
+  }
+  return MoveOutputsWhere(
+      rows, folder, mode, [&inputs](const std::string& path) { return inputs.Holds(path); }, renamed);
+}
+
+std::vector<int> MoveOutputsOffExistingFiles(JobListModel& rows, const QString& folder) {
+  // What the naming rule counts as an existing file.
+  const auto exists = [](const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+  };
+  return MoveOutputsWhere(rows, folder, ExistingOutput::Rename, exists, {});
 }
 
 }  // namespace orbanu

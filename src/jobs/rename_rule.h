@@ -1,6 +1,7 @@
 #pragma once
 // Which typed names a rename refuses, and why (in the user's words); and
-// the rows whose output would replace a job's input, which get a free name.
+// the rows whose output would replace a job's input or, when renaming,
+// an existing file, which get a free name.
 
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,10 @@ std::optional<QString> RenameRefusal(const RenameRequest& request);
 // keep their name).
 std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
                                       const std::function<void(int row)>& renamed = {});
+
+// In "自动重命名" mode at Start: every row whose output file exists by now
+// gets the next free name by the naming rule, so that no run replaces it.
+// Returns the rows that no free name was left for (they keep their name).
+std::vector<int> MoveOutputsOffExistingFiles(JobListModel& rows, const QString& folder);
 
 }  // namespace orbanu

@@ -9,6 +9,7 @@
 #include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
+#include "platform/base/file_paths.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
 #include "platform/log_memo.h"
@@ -76,6 +77,11 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
                                   .arg(rows_.Cell(row, colInputFile), rows_.Cell(row, colOutputName)));
     return false;
   }
+  // No run replaces a file in this mode: a row whose output exists by now
+  // takes the next free name and shows it. One without any keeps its name;
+  // its task then fails alone.
+  const bool keepExisting = outputs.Mode() == ExistingOutput::Rename;
+  if (keepExisting) MoveOutputsOffExistingFiles(rows_, outputs.Folder());
   // A row whose task cannot be made (its file gone or damaged since the
   // add) fails on its own; the others convert.
   std::vector<JobId> failedJobs;
@@ -104,6 +110,8 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
       continue;
     }
     TOutputOptions handed = EngineOutputOf(output);
+    // A file that appears during the run is kept too.
+    handed.KeepExisting = keepExisting;
     const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
     if (!engine.SetOutputFile(task, PathBytes(path), handed)) {
       fail(row, QStringLiteral("***Cannot do convert, error: "));
@@ -212,8 +220,11 @@ void RunController::Terminate(const TTerminateInfo& info) {
   if (!info.Finished || info.EndedEarly) ++unfinished_;
   const int row = RowOfTask(info.TaskIndex);
   // The end overwrites the last progress: a failed or stopped row shows no
-  // figure of success.
+  // figure of success, a finished one names the file written (a numbered
+  // name when a file took the row's name during the run).
   if (row >= 0) rows_.SetCell(row, colProgress, EndedProgressText(info));
+  if (row >= 0 && info.Finished && !info.OutputFileName.empty())
+    rows_.SetCell(row, colOutputName, PathText(FileNamePart(info.OutputFileName)));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {

@@ -46,8 +46,6 @@ std::string OutputExtensionFromCaption(std::string_view caption) {
 std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                                            ExistingOutput mode, const NameClaims& claims,
                                            bool checkExisting) {
-  const std::string ext = ExtensionOf(name);
-  const std::string stem(name.substr(0, name.size() - ext.size()));
   FileSet inputs;
   inputs.Add(claims.inputPath);
   for (const std::string& input : claims.listInputs) inputs.Add(input);
@@ -60,9 +58,9 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     if (inputs.Holds(path)) return true;
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
-  if (!taken(stem + ext)) return stem + ext;
+  if (!taken(std::string(name))) return std::string(name);
   for (int k = 1; k <= kMaxNameNumber; ++k) {
-    std::string candidate = stem + "_" + std::to_string(k) + ext;
+    std::string candidate = NumberedPath(name, k);
     if (!taken(candidate)) return candidate;
   }
   return std::nullopt;

@@ -40,9 +40,6 @@ struct NameClaims {
   std::vector<std::string> listInputs;
 };
 
-// The highest number the rule tries; past it the name counts as not free.
-inline constexpr int kMaxNameNumber = 9999;
-
 // The output path of a job being added: folder + "/" + the input's file name
 // with outputExt, then the rule below. Returns the full path, or nothing when
 // no free name is left.

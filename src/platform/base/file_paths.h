@@ -41,6 +41,23 @@ inline std::string FolderPart(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
+// The highest number a numbered name takes ("_1" .. "_9999"); past it no
+// free name is left.
+inline constexpr int kMaxNameNumber = 9999;
+
+// `path` with "_" and `number` before the extension of its file-name part:
+// ("out/a.mp4", 2) gives "out/a_2.mp4", ("out/a", 1) "out/a_1".
+inline std::string NumberedPath(std::string_view path, int number) {
+  const size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) dot = path.size();
+  std::string numbered(path.substr(0, dot));
+  numbered += '_';
+  numbered += std::to_string(number);
+  numbered += path.substr(dot);
+  return numbered;
+}
+
 // Whether `a` and `b` name one file: the same file on disk (links, "..",
 // another spelling) or, when it does not exist yet, the same place.
 inline bool SameFile(const std::string& a, const std::string& b) {

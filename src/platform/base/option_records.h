@@ -47,6 +47,9 @@ struct TOutputOptions {
   bool DisableVideo = false;
   bool DisableAudio = false;
   bool CopyTimestamp = false;
+  // An existing file is never replaced ("自动重命名"): a file that holds the
+  // output name when the task ends gives it the next free numbered name.
+  bool KeepExisting = false;
   TTargetType TargetType = TTargetType::ttIgnore;
   TNormType NormType = TNormType::ntAuto;
   int64_t TimeStart = kTimeNotSet;

@@ -186,6 +186,12 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
     return false;
   }
+  FileSet named;
+  for (const std::string& file : task->summary.namedFiles) named.Add(file);
+  if (named.Holds(fileName)) {
+    Fail("The output file " + fileName + " is a file that the input names.", ErrorKind::SameAsInput);
+    return false;
+  }
   OutputPlan plan;
   try {
     plan = PlanOutput(task->summary, fileName, options);
@@ -331,7 +337,7 @@ void TFFmpegEngine::RunTask(int index) {
   else if (result.stopped)
     Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
   else
-    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + task->outputPath);
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + result.outputPath);
   PostEnd(index, result.finished, result.error, result.errorKind, &result);
 }
 
@@ -347,6 +353,7 @@ void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, 
     info.EndedEarly = result->endedEarly;
     info.ConvertedDuration = result->convertedUs;
     info.StatedDuration = result->statedUs;
+    info.OutputFileName = result->outputPath;
   }
   PostGuarded([info](TFFmpegEngine& e) {
     if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);

@@ -68,7 +68,7 @@ void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
   Check(av_interleaved_write_frame(out_.get(), packet));
 }
 
-void OutputMuxer::Finish() {
+std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs) {
   Check(av_write_trailer(out_.get()));
   if (out_->pb) {
     avio_flush(out_->pb);
@@ -76,7 +76,7 @@ void OutputMuxer::Finish() {
     Check(avio_closep(&out_->pb));
   }
   if (mendPs_) psMender_.Apply(temp_.Path());
-  temp_.Commit();
+  return temp_.Commit(keepExisting, inputs);
 }
 
 std::string OutputMuxer::Abandon() {

@@ -28,8 +28,9 @@ class OutputMuxer {
   void Begin();
   // A packet of the stream's encoder, timestamps in `encoderTimeBase`.
   void Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase);
-  // Writes the trailer, closes the file and gives it the output name.
-  void Finish();
+  // Writes the trailer, closes the file and gives it the output name, or
+  // the numbered one TempOutput::Commit takes; returns the path written.
+  std::string Finish(bool keepExisting, const FileSet& inputs);
   // Closes and removes the temporary file; the output path is untouched.
   // Returns why the temporary file remains, when it does.
   std::string Abandon();

@@ -50,6 +50,32 @@ bool LockWhole(int fd, short type) {
   return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+[[noreturn]] void ThrowNotRenamed(const std::string& from, const std::string& to, int err) {
+  throw EngineError("Cannot rename " + from + " to " + to + ": " + std::strerror(err), ErrorKindOfErrno(err));
+}
+
+// Renames `from` to `to` unless a file holds `to`; false with errno (EEXIST
+// when one does). The check and the rename are one step, so a file that
+// appears at that moment is kept too.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  // A file system without that rename (NFS): a link is made only where no
+  // name is, then the temporary name goes.
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return true;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP) return false;
+  // Neither (some network shares): the name is checked just before.
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 TempOutput::TempOutput(std::string finalPath)
@@ -129,12 +155,28 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
   return removed;
 }
 
-void TempOutput::Commit() {
-  if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
-    throw EngineError("Cannot rename " + tempPath_ + " to " + finalPath_ + ": " + std::strerror(errno),
-                      ErrorKindOfErrno(errno));
+std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs) {
+  if (!keepExisting) {
+    if (inputs.Holds(finalPath_))
+      throw EngineError("The output file " + finalPath_ + " is a file that the input reads.",
+                        ErrorKind::SameAsInput);
+    if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) ThrowNotRenamed(tempPath_, finalPath_, errno);
+    return Committed(finalPath_);
+  }
+  // The input's files exist, so they are never replaced either.
+  for (int number = 0; number <= kMaxNameNumber; ++number) {
+    const std::string path = number == 0 ? finalPath_ : NumberedPath(finalPath_, number);
+    if (MoveWithoutReplacing(tempPath_, path)) return Committed(path);
+    if (errno != EEXIST) ThrowNotRenamed(tempPath_, path, errno);
+  }
+  throw EngineError("Cannot rename " + tempPath_ + ": " + finalPath_ + " and every numbered name up to " +
+                    NumberedPath(finalPath_, kMaxNameNumber) + " exist.");
+}
+
+std::string TempOutput::Committed(std::string path) {
   done_ = true;
   Unlock();
+  return path;
 }
 
 std::string TempOutput::Discard() {

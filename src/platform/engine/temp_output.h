@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/file_paths.h"
+
 namespace orbanu {
 
 class TempOutput {
@@ -19,8 +21,12 @@ class TempOutput {
   const std::string& Path() const { return tempPath_; }
   // Creates the temporary file and locks it; throws EngineError.
   void Create();
-  // Renames the temporary file to the output name; throws EngineError.
-  void Commit();
+  // Gives the temporary file the output name and returns the path written;
+  // throws EngineError. It never replaces a file that `inputs` holds (what
+  // the input read); with `keepExisting` it replaces no file at all: when
+  // one holds the name by then, it takes the next free numbered name
+  // ("a.mp4" -> "a_1.mp4", "a_2.mp4", ...).
+  std::string Commit(bool keepExisting, const FileSet& inputs);
   // Removes the temporary file; when it cannot, says so with its path.
   std::string Discard();
 
@@ -33,6 +39,8 @@ class TempOutput {
 
  private:
   void Unlock();
+  // Done with the temporary file, which is now `path`.
+  std::string Committed(std::string path);
 
   std::string finalPath_;
   std::string tempPath_;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/file_paths.h"
 #include "platform/engine/audio_frame_sizer.h"
 #include "platform/media/codec_threads.h"
 #include "platform/engine/filter_graph.h"
@@ -554,10 +555,14 @@ class Pipeline {
 
   void Finish(TranscodeResult& result) {
     CheckEndedEarly(result);
-    muxer_.Finish();
+    // Every file the input read by now, lists and their entries too.
+    FileSet inputs;
+    inputs.Add(job_.input.FileName);
+    for (const std::string& named : NamedFiles(in_.get())) inputs.Add(named);
+    result.outputPath = muxer_.Finish(job_.output.KeepExisting, inputs);
     TProgressInfo last = ProgressNow();
     std::error_code ec;
-    const auto size = std::filesystem::file_size(job_.outputPath, ec);
+    const auto size = std::filesystem::file_size(result.outputPath, ec);
     if (!ec) last.CurrentSize = static_cast<int64_t>(size);
     observer_.Progress(last);
   }

@@ -30,6 +30,7 @@ struct TranscodeResult {
   bool endedEarly = false;
   int64_t convertedUs = 0;  // media converted
   int64_t statedUs = -1;    // what the input states; -1: nothing that counts
+  std::string outputPath;   // finished: the file written
 };
 
 struct TranscodeJob {

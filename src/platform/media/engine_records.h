@@ -37,6 +37,7 @@ struct TTerminateInfo {
   bool EndedEarly = false;
   int64_t ConvertedDuration = 0;  // microseconds of media converted
   int64_t StatedDuration = -1;    // microseconds the input states; -1: none that counts
+  std::string OutputFileName;     // Finished: the file written, perhaps a numbered name
 };
 
 struct TFileStreamInfo {

@@ -32,6 +32,7 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
     out.audio.channels = st->codecpar->ch_layout.nb_channels;
   }
   if (in->duration > 0) out.duration = in->duration;
+  out.namedFiles = NamedFiles(in);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/media/upright.h"
 
@@ -41,6 +42,8 @@ struct InputSummary {
   VideoSummary video;
   AudioSummary audio;
   int64_t duration = -1;  // microseconds; -1 when unknown
+  // The files the input names (a playlist's lists and entries).
+  std::vector<std::string> namedFiles;
   // The probe's description of the file when the probe made this summary;
   // empty when the engine analysed the file alone.
   std::string description;
