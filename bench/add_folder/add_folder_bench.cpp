@@ -69,17 +69,19 @@ int main(int argc, char** argv) {
   TFFmpegEngine engine(notices);
   SkinStore skins;
   SettingsFile settings(ProgramFile("option.ini"));
-  TForm1 form(MainWindowServices{engine, desktop, settings, skins, nullptr, &notices});
+  WorkingJob job;
+  TForm1 form(MainWindowServices{engine, desktop, settings, skins, job, nullptr, &notices});
+  const WindowProbe probe(form);
 
   double best = -1;
   int files = 0;
   for (int r = 0; r < repeat; ++r) {
-    form.btnClearClick();
+    probe.Press("bsSkinButton8");  // clear
     QElapsedTimer timer;
     timer.start();
-    form.Button12Click();
+    probe.Press("N21");  // "添加整个目录"
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    files = WindowProbe(form).JobRows().Count();
+    files = probe.JobRows().Count();
     if (best < 0 || ms < best) best = ms;
   }
   if (files == 0 || desktop.boxes > 0) {

@@ -126,12 +126,13 @@ int main(int argc, char** argv) {
   TFFLogger logger(notices);
   TFFmpegEngine engine(notices, &logger);
   SettingsFile settings(args[0] + "/option.ini");
-  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
+  WorkingJob job;
+  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
   TForm1& form = windows.Form1();
   const WindowProbe probe(form);
   form.show();
 
-  form.Button8Click();
+  probe.Press("Item121");  // "添加多个文件"
   const int jobs = probe.JobRows().Count();
   if (jobs != desktop.files.size()) {
     std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));

@@ -1,14 +1,13 @@
 #include "app/end_on_signals.h"
 
 #include <QCoreApplication>
-
-#include "app/main_window.h"
+#include <QWidget>
 
 namespace orbanu {
 
-EndOnSignals::EndOnSignals(TForm1& form)
-    : signals_([&form] {
-        form.N4Click();
+EndOnSignals::EndOnSignals(QWidget& mainWindow)
+    : signals_([&mainWindow] {
+        mainWindow.close();  // what "退出" does
         QCoreApplication::quit();
       }) {}
 

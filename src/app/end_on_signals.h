@@ -5,13 +5,14 @@
 
 #include "platform/desktop/end_signals.h"
 
+class QWidget;
+
 namespace orbanu {
 
-class TForm1;
 
 class EndOnSignals {
  public:
-  explicit EndOnSignals(TForm1& form);
+  explicit EndOnSignals(QWidget& mainWindow);
 
  private:
   EndSignals signals_;

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   livePreview.Attach(engine);
   SettingsFile settings(ProgramFile(QStringLiteral("option.ini")));
 
-  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, &logger, &notices});
+  WorkingJob job;
+  ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
   TForm1& form1 = windows.Form1();
   EndOnSignals endOnSignals(form1);
 

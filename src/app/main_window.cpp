@@ -35,6 +35,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       bsSkinData1(services.skins),
       FFLogger(services.logger),
       Notices(services.notices),
+      Job(services.job),
       // It opens in the home folder, as the open-file dialogs do.
       bsSkinSelectDirectoryDialog1(services.desktop, "选择目录", QDir::homePath()),
       bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
@@ -59,6 +60,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   PlugInCatalog();
   PlugInControllers();
   AttachLog();
+  BindCommands();
   try {
     FormCreate();
   } catch (const std::exception& error) {

@@ -1,11 +1,12 @@
 #pragma once
 // The main window `TForm1`: menus, tool bar, job list, preview pane, settings
 // tabs, run buttons and status bar at fixed places in a client area of
-// 871 x 515. Internal procedures are member functions named after the
-// hidden buttons that ran them (`Button15Click`); a disabled group never
-// stops code from running one. The job list, the run, the preview and the
-// catalog are controllers that own their state; the window builds the
-// controls, hands them over and forwards its handlers to them.
+// 871 x 515. Internal procedures are private member functions named after
+// the hidden buttons that ran them (`Button15Click`); a disabled group never
+// stops code from running one. Every menu item and button runs its command
+// through one binding table, by its object name. The job list, the run, the
+// preview and the catalog are controllers that own their state; the window
+// builds the controls, hands them over and forwards its handlers to them.
 
 #include <QPixmap>
 #include <QString>
@@ -43,7 +44,6 @@ class JobListController;
 class JobListModel;
 class OutputNameDelegate;
 class PreviewController;
-struct StreamList;
 class RunController;
 class NoticeQueue;
 class OutputPlace;
@@ -83,6 +83,8 @@ struct MainWindowServices {
   DesktopServices& desktop;
   SettingsFile& settings;  // "option.ini", shared with the dialogs
   SkinStore& skins;        // the one skin store of every window
+  // The job being prepared, shared with the Settings dialog, which writes it.
+  WorkingJob& job;
   TFFLogger* logger = nullptr;
   // Where the engine's and the logger's notices wait for the GUI thread.
   NoticeQueue* notices = nullptr;
@@ -94,130 +96,17 @@ class TForm1 : public QWidget {
   static constexpr int kClientWidth = 871;
   static constexpr int kClientHeight = 515;
 
-  // Builds the window and runs its creation handler.
+  // Builds the window, binds every control to its command and runs the
+  // creation handler.
   explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The window's working fields, which the Settings dialog writes.
-  WorkingJob& WorkingFields() { return Job; }
   // Where outputs go, kept in step with the tab "输出目录" and "输出文件存在时：".
   const OutputPlace& Outputs() const;
   // The About box and the Options dialog, created after the main window.
   void SetDialogs(QDialog* about, QDialog* options);
-
-  // --- Creation and close ----------------------------------------------------
-  void FormCreate();
-  // Always allows the close; detaches the events and stops the engine.
-  void FormCloseQuery(bool& canClose);
-
-  // --- Procedures (hidden buttons) --------------------------------------------
-  void Button15Click();  // 初始化数值: every job slot free
-  void Button17Click();  // 读ini文件: the output folder
-  void Button16Click();  // 写ini文件: store the output folder
-  void Button20Click();  // 转换后打开文件夹
-  void Button21Click();  // filters of the open dialogs
-  void Button3Click();   // 读入皮肤ini
-  void Button4Click();   // 写入皮肤ini
-  void Button1Click();   // help
-  void Button11Click() {}
-  void Button19Click() {}
-  void Button24Click() {}
-  void Button26Click();  // the Options dialog
-  void FillScreens();    // the preview's screen and driver lists, filled once at creation
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
-
-  // --- Catalog ------------------------------------------------------------------
-  void Button30Click();  // 新添加combox: fill the format chooser
-  void Button33Click();  // new根据combox添加预设选项: fill the six selectors
-  void bsSkinOfficeComboBox1Change();
-  void bsSkinImagesMenu1Change();
-  // The first-generation catalog's procedures.
-  void Button2Click();   // 添加combox: fill the format chooser
-  void Button5Click();   // 根据combox添加数据: the format's job defaults
-  void Button18Click();  // 根据combox添加预设选项: fill the six selectors
-  void bsSkinOfficeComboBox2Change() {}
-
-  // --- Shell -------------------------------------------------------------------
-  void N4Click();            // 退出
-  void N5Click();            // 关于软件
-  void N15Click();           // 帮助系统
-  void N19Click();           // 官方网站
-  void bsSkinButton24Click();
-  void bsSkinButton9Click();  // skin dialog
-  void N23Click();
-  void bsSkinButton19Click();
-  void bsSkinButton1Click();  // the hidden "设置" on the tab "输出格式"
-  void N24Click();
-  void bsSkinButton5Click();  // 浏览
-  void bsSkinButton6Click();  // 打开
-  void Video_OutPut_Folder_EditClick();
-
-  // --- Job list ------------------------------------------------------------------
-  void btnAddClick();    // one file
-  void Button8Click();   // several files
-  void Button12Click();  // every file of a folder
-  void N21Click() { Button12Click(); }
-  void N2222Click() { Button8Click(); }
-  void N3331Click() { Button12Click(); }
-  void btnRemoveClick();
-  void btnClearClick();
-  void bsSkinButton7Click() { btnRemoveClick(); }  // delete
-  void bsSkinButton8Click() { btnClearClick(); }   // clear
-  void bsSkinButton3Click();  // move up
-  void bsSkinButton4Click();  // move down
-  void bsSkinSpeedButton4Click() { bsSkinButton3Click(); }
-  void bsSkinSpeedButton3Click() { bsSkinButton4Click(); }
-  void N26Click();  // rename
-  void bsSkinSpeedButton5Click() { N26Click(); }
-  void bsSkinButton21Click() { N26Click(); }
-  void lvFilesDblClick();  // rename without a box, while the Rename group is on
-  void lvFilesClick();
-  void lvFilesSelectItem();
-
-  // --- Run -------------------------------------------------------------------------
-  void btnStartClick();
-  void btnStopClick();
-  void btnPauseClick();
-  void btnResumeClick();
-  void bsSkinButton2Click() { btnStartClick(); }
-  void bsSkinButton10Click() { btnStopClick(); }
-  void bsSkinButton11Click();  // pause, and the resume button takes its place
-  void bsSkinButton12Click();  // resume, and the pause button takes its place
-  void Button22Click();  // 工作中设置为不能: lock the option controls
-  void Button23Click();  // 工作完成设置为能: unlock them
-  void Button25Click();  // 关机
-  void bsSkinCheckRadioBox8Click();  // live preview
-  void FFEngineProgress(const TProgressInfo& info);
-  void FFEngineTerminate(const TTerminateInfo& info);
-  void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
-
-  // --- Preview ---------------------------------------------------------------------
-  void Button31Click();        // 打开播放视频: open T_Movie_PLayer_FileName
-  void bsSkinButton13Click();  // play
-  void bsSkinButton14Click();  // pause
-  void bsSkinButton15Click();  // stop: open again on the first picture
-  void bsSkinButton16Click();  // mute
-  void bsSkinButton20Click();  // unmute
-  void bsSkinButton22Click();  // snapshot
-  void bsSkinButton23Click();  // read the snapshot type
-  void TrackBar1Change() {}
-  void TrackBar2Change(int position);  // volume
-  // The preview's state under the form's names.
-  QString Label2() const;                 // the open file's duration in seconds
-  QString Label3() const;                 // the position in seconds
-  int64_t FDuration() const;              // the duration in microseconds
-  bool bsSkinSlider1_down_UP() const;  // whether the user holds the position slider
-  bool bsSkinButton16Visible() const;     // the mute button shows
-  bool bsSkinButton20Visible() const;     // the unmute button shows
-  const StreamList& cboVideo() const;
-  const StreamList& cboAudio() const;
-  const StreamList& cboSubtitle() const;
-  // The form's direct child that is a widget named `name`, or null.
-  QWidget* FindChildWinControl(const QString& name) const;
-
-  // The help file that the shell opens.
-  QString HelpFile() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -227,6 +116,61 @@ class TForm1 : public QWidget {
   // Tests reach the controls by their object names, and the state behind
   // them, through their probe.
   friend class WindowProbe;
+
+  // --- Creation and close ----------------------------------------------------
+  void FormCreate();
+  // Always allows the close; detaches the events and stops the engine.
+  void FormCloseQuery(bool& canClose);
+  // Each menu item and button runs its command; one table says which.
+  void BindCommands();
+
+  // --- Procedures (hidden buttons) --------------------------------------------
+  void Button15Click();  // 初始化数值: every job slot free
+  void Button17Click();  // 读ini文件: the output folder
+  void Button20Click();  // 转换后打开文件夹
+  void Button21Click();  // filters of the open dialogs
+  void Button3Click();   // 读入皮肤ini
+  void Button4Click();   // 写入皮肤ini
+  void Button26Click();  // the Options dialog
+  void Button30Click();  // 新添加combox: fill the format chooser
+  void FillScreens();    // the preview's screen and driver lists
+
+  // --- Commands of the menus, the tool bar and the buttons --------------------
+  void N4Click();             // 退出
+  void N5Click();             // 关于软件
+  void N15Click();            // 帮助系统
+  void N19Click();            // 官方网站
+  void bsSkinButton9Click();  // skin dialog
+  void bsSkinButton5Click();  // 浏览
+  void bsSkinButton6Click();  // 打开
+  void btnAddClick();         // one file
+  void Button8Click();        // several files
+  void Button12Click();       // every file of a folder
+  void btnRemoveClick();
+  void btnClearClick();
+  void bsSkinButton3Click();  // move up
+  void bsSkinButton4Click();  // move down
+  void N26Click();            // rename
+  void btnStartClick();
+  void btnStopClick();
+  void bsSkinButton11Click();  // pause, and the resume button takes its place
+  void bsSkinButton12Click();  // resume, and the pause button takes its place
+  void bsSkinCheckRadioBox8Click();  // live preview
+  void bsSkinButton13Click();  // play
+  void bsSkinButton14Click();  // pause
+  void bsSkinButton15Click();  // stop: open again on the first picture
+  void bsSkinButton16Click();  // mute
+  void bsSkinButton20Click();  // unmute
+  void bsSkinButton22Click();  // snapshot
+  void bsSkinButton23Click();  // read the snapshot type
+
+  // --- Change and mouse handlers of single controls ---------------------------
+  void bsSkinOfficeComboBox1Change();
+  void bsSkinImagesMenu1Change();
+  void Video_OutPut_Folder_EditClick();
+  void lvFilesClick();
+  void lvFilesDblClick();  // rename without a box
+  void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Services --------------------------------------------------------------
   IConversionEngine& FFEngine;
@@ -241,7 +185,7 @@ class TForm1 : public QWidget {
   // --- Fields ----------------------------------------------------------------
   // The "Video_" working fields and `All_Trant_Number`, which the catalogs
   // and the Settings dialog change through its calls.
-  WorkingJob Job;
+  WorkingJob& Job;
 
   // --- Off-screen state ------------------------------------------------------
   LogMemo mmoLog;
@@ -295,6 +239,7 @@ class TForm1 : public QWidget {
   QFrame* bsSkinPanel2 = nullptr;
   QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
   TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
+  TbsSkinButton* bsSkinButton1 = nullptr;  // invisible "设置": the Options dialog
   TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
   TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
   // The first-generation category chooser: below its panel's edge, never seen.

@@ -28,11 +28,7 @@ void TForm1::PlugInCatalog() {
 }
 
 void TForm1::Button30Click() { Catalog->ShowCategoryFormats(); }
-void TForm1::Button33Click() { Catalog->FillSelectors(); }
 void TForm1::bsSkinOfficeComboBox1Change() { Catalog->FormatChosen(); }
 void TForm1::bsSkinImagesMenu1Change() { Catalog->CategoryChosen(); }
-void TForm1::Button2Click() { FirstGeneration->ShowCategoryFormats(); }
-void TForm1::Button5Click() { FirstGeneration->ApplyChosenFormat(); }
-void TForm1::Button18Click() { FirstGeneration->FillSelectors(); }
 
 }  // namespace orbanu

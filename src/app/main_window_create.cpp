@@ -67,8 +67,6 @@ void TForm1::SetOutputFolder(const QString& folder) { Video_OutPut_Folder_Edit->
 
 void TForm1::Button17Click() { SetOutputFolder(ReadOutputFolder(Settings)); }
 
-void TForm1::Button16Click() { StoreOutputFolder(Settings, outputs_->Folder()); }
-
 void TForm1::Button20Click() { OpenOutputFolder(Desktop, outputs_->Folder()); }
 
 void TForm1::bsSkinButton5Click() {

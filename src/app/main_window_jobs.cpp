@@ -57,8 +57,9 @@ void TForm1::PlugInControllers() {
                    *bsSkinComboBox5,
                    *bsSkinComboBox7,
                    *bsSkinComboBox8,
-                   chkThreadMode},
-      *this);
+                   chkThreadMode,
+                   Desktop,
+                   *outputs_});
   Run = std::make_unique<RunController>(*jobRows, JobList->Slots(),
                                         RunServices{FFEngine, Desktop, mmoLog, *outputs_}, *runView_);
   lvFiles->viewport()->installEventFilter(this);
@@ -78,7 +79,6 @@ void TForm1::lvFilesDblClick() {
   if (Groups.IsOn(ControlGroup::Rename)) JobList->Rename(false);
 }
 void TForm1::lvFilesClick() { JobList->ListClick(); }
-void TForm1::lvFilesSelectItem() { JobList->SelectItem(); }
 
 void TForm1::btnStartClick() {
   // The run writes the names the rows show, so an open rename ends first.
@@ -86,18 +86,10 @@ void TForm1::btnStartClick() {
   Run->Start();
 }
 void TForm1::btnStopClick() { Run->Stop(); }
-void TForm1::btnPauseClick() { Run->Pause(); }
-void TForm1::btnResumeClick() { Run->Resume(); }
 void TForm1::bsSkinButton11Click() { Run->PauseClicked(); }
 void TForm1::bsSkinButton12Click() { Run->ResumeClicked(); }
-void TForm1::Button22Click() { Run->SetOptionsUnlocked(false); }
-void TForm1::Button23Click() { Run->SetOptionsUnlocked(true); }
-void TForm1::Button25Click() { Run->ShutDown(); }
 void TForm1::bsSkinCheckRadioBox8Click() { Run->LivePreviewClicked(bsSkinCheckRadioBox8->Checked()); }
-void TForm1::FFEngineProgress(const TProgressInfo& info) { Run->Progress(info); }
-void TForm1::FFEngineTerminate(const TTerminateInfo& info) { Run->Terminate(info); }
 
-void TForm1::Button31Click() { Preview->OpenFile(); }
 void TForm1::bsSkinButton13Click() { Preview->Play(); }
 void TForm1::bsSkinButton14Click() { Preview->Pause(); }
 void TForm1::bsSkinButton15Click() { Preview->Rewind(); }
@@ -105,21 +97,5 @@ void TForm1::bsSkinButton16Click() { Preview->Mute(); }
 void TForm1::bsSkinButton20Click() { Preview->Unmute(); }
 void TForm1::bsSkinButton22Click() { Preview->Snapshot(); }
 void TForm1::bsSkinButton23Click() { Preview->ReadSnapshotType(); }
-void TForm1::TrackBar2Change(int position) { Preview->SetVolume(position); }
-QString TForm1::Label2() const { return Preview->DurationText(); }
-QString TForm1::Label3() const { return Preview->PositionText(); }
-int64_t TForm1::FDuration() const { return Preview->Duration(); }
-bool TForm1::bsSkinSlider1_down_UP() const { return Preview->Slider() == PreviewController::SliderGrip::Held; }
-bool TForm1::bsSkinButton16Visible() const { return !Preview->Muted(); }
-bool TForm1::bsSkinButton20Visible() const { return Preview->Muted(); }
-const StreamList& TForm1::cboVideo() const { return Preview->VideoStreams(); }
-const StreamList& TForm1::cboAudio() const { return Preview->AudioStreams(); }
-const StreamList& TForm1::cboSubtitle() const { return Preview->SubtitleStreams(); }
-
-QWidget* TForm1::FindChildWinControl(const QString& name) const {
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child->objectName() == name) return child;
-  return nullptr;
-}
 
 }  // namespace orbanu

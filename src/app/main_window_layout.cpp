@@ -89,11 +89,6 @@ void TForm1::BuildToolBar() {
                                            Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
   bsSkinButton24 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton24",
                                             Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
-  bsSkinButton7->OnClick = [this] { bsSkinButton7Click(); };
-  bsSkinButton8->OnClick = [this] { bsSkinButton8Click(); };
-  bsSkinButton19->OnClick = [this] { bsSkinButton19Click(); };
-  bsSkinButton9->OnClick = [this] { bsSkinButton9Click(); };
-  bsSkinButton24->OnClick = [this] { bsSkinButton24Click(); };
 }
 
 void TForm1::BuildJobList() {
@@ -143,11 +138,6 @@ void TForm1::BuildJobList() {
     (*b.button)->setAutoRaise(true);
     x += 92;
   }
-  bsSkinSpeedButton1->OnClick = [this] { bsSkinButton7Click(); };
-  bsSkinSpeedButton2->OnClick = [this] { bsSkinButton8Click(); };
-  bsSkinSpeedButton3->OnClick = [this] { bsSkinButton4Click(); };
-  bsSkinSpeedButton4->OnClick = [this] { bsSkinButton3Click(); };
-  bsSkinSpeedButton5->OnClick = [this] { bsSkinSpeedButton5Click(); };
   bsSkinButton21 = PictureButton(bsSkinPanel1, "bsSkinButton21", Image[16], "重命名", 480, 191, 80, 26);
   bsSkinButton21->setVisible(false);
 
@@ -188,13 +178,6 @@ void TForm1::BuildPreview() {
     button->setToolTip(QString::fromUtf8(li.tip));
     bsSkinLinkImage[static_cast<size_t>(li.number)] = button;
   }
-  bsSkinLinkImage[1]->OnClick = [this] { bsSkinButton13Click(); };
-  bsSkinLinkImage[2]->OnClick = [this] { bsSkinButton14Click(); };
-  bsSkinLinkImage[3]->OnClick = [this] { bsSkinButton15Click(); };
-  bsSkinLinkImage[4]->OnClick = [this] { bsSkinButton16Click(); };
-  bsSkinLinkImage[5]->OnClick = [this] { bsSkinButton22Click(); };
-  bsSkinLinkImage[6]->OnClick = [this] { bsSkinButton23Click(); };
-  bsSkinLinkImage[7]->OnClick = [this] { bsSkinButton20Click(); };
   // Covered by the mute button until muted; hidden meanwhile, so that Tab
   // does not stop on a button nobody sees.
   bsSkinLinkImage[7]->hide();
@@ -220,7 +203,6 @@ void TForm1::BuildTabs() {
   BuildTabRun(bsSkinTabSheet5);
   bsSkinCheckRadioBox8 = Place(new TbsSkinCheckRadioBox("转换时进行实时视频预览", bsSkinTabSheet6),
                                "bsSkinCheckRadioBox8", 16, 24, 260, 22);
-  bsSkinCheckRadioBox8->OnClick = [this] { bsSkinCheckRadioBox8Click(); };
   bsSkinPageControl1->setCurrentIndex(0);
 }
 
@@ -241,10 +223,11 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
   connect(bsSkinOfficeComboBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { bsSkinPopupMenu1->popup(bsSkinOfficeComboBox1->mapToGlobal(pos)); });
   bsSkinOfficeComboBox1->OnChange = [this] { bsSkinOfficeComboBox1Change(); };
+  bsSkinButton1 = Place(new TbsSkinButton("设置", bsSkinPanel2), "bsSkinButton1", 575, 6, 55, 51);
+  bsSkinButton1->setVisible(false);
   bsSkinOfficeComboBox2 = Place(new TbsSkinOfficeComboBox(bsSkinPanel2), "bsSkinOfficeComboBox2", 521, 126, 119, 51);
   // Never seen, so never in the Tab order either.
   bsSkinOfficeComboBox2->setFocusPolicy(Qt::NoFocus);
-  bsSkinOfficeComboBox2->OnChange = [this] { bsSkinOfficeComboBox2Change(); };
 }
 
 void TForm1::BuildTabVideo(QWidget* page) {
@@ -273,8 +256,6 @@ void TForm1::BuildTabOutputFolder(QWidget* page) {
   Video_OutPut_Folder_Edit->installEventFilter(this);
   bsSkinButton5 = Place(new QPushButton("浏览", page), "bsSkinButton5", 392, 20, 75, 28);
   bsSkinButton6 = Place(new QPushButton("打开", page), "bsSkinButton6", 476, 20, 75, 28);
-  connect(bsSkinButton5, &QPushButton::clicked, this, [this] { bsSkinButton5Click(); });
-  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
 }
 
 void TForm1::BuildTabRun(QWidget* page) {
@@ -305,10 +286,6 @@ void TForm1::BuildRunButtons() {
   bsSkinButton11 = PictureButton(bsSkinPanel7, "bsSkinButton11", Image[6], "暂停", 162, 58, 93, 37);
   bsSkinButton12 = PictureButton(bsSkinPanel7, "bsSkinButton12", Image[8], "继续", 162, 58, 93, 37);
   bsSkinButton12->setVisible(false);
-  bsSkinButton2->OnClick = [this] { bsSkinButton2Click(); };
-  bsSkinButton10->OnClick = [this] { bsSkinButton10Click(); };
-  bsSkinButton11->OnClick = [this] { bsSkinButton11Click(); };
-  bsSkinButton12->OnClick = [this] { bsSkinButton12Click(); };
 }
 
 void TForm1::BuildStatusBar() {

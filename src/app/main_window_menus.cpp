@@ -81,41 +81,12 @@ void TForm1::BuildMenus() {
   N11111 = Item(bsSkinPopupMenu1, "N11111", "添加一个文件", true);
   N2222 = Item(bsSkinPopupMenu1, "N2222", "添加多个文件", true);
   N3331 = Item(bsSkinPopupMenu1, "N3331", "添加整个目录", true);
-
-  const auto bind = [this](QAction* item, void (TForm1::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-  };
-  bind(Item111, &TForm1::btnAddClick);
-  bind(Item121, &TForm1::Button8Click);
-  bind(N21, &TForm1::N21Click);
-  bind(N4, &TForm1::N4Click);
-  bind(N16, &TForm1::bsSkinButton3Click);
-  bind(N17, &TForm1::bsSkinButton4Click);
-  bind(N13, &TForm1::bsSkinButton7Click);
-  bind(N14, &TForm1::bsSkinButton8Click);
-  bind(N26, &TForm1::N26Click);
-  bind(N7, &TForm1::bsSkinButton2Click);
-  bind(N8, &TForm1::bsSkinButton10Click);
-  bind(N10, &TForm1::bsSkinButton11Click);
-  bind(N11, &TForm1::bsSkinButton12Click);
-  bind(N24, &TForm1::N24Click);
-  bind(N23, &TForm1::N23Click);
-  bind(N15, &TForm1::N15Click);
-  bind(N19, &TForm1::N19Click);
-  bind(N5, &TForm1::N5Click);
-  bind(N11111, &TForm1::btnAddClick);
-  bind(N2222, &TForm1::N2222Click);
-  bind(N3331, &TForm1::N3331Click);
 }
 
-QString TForm1::HelpFile() const { return ProgramFile("help.chm"); }
-
 // A missing help file is not checked for: the shell reports it.
-void TForm1::N15Click() { Desktop.OpenFileOrAddress(HelpFile()); }
-void TForm1::Button1Click() { N15Click(); }
+void TForm1::N15Click() { Desktop.OpenFileOrAddress(ProgramFile("help.chm")); }
 
 void TForm1::N19Click() { Desktop.OpenFileOrAddress(product::kWebAddress); }
-void TForm1::bsSkinButton24Click() { N19Click(); }
 
 void TForm1::N5Click() {
   if (Form2) Form2->exec();
@@ -123,14 +94,9 @@ void TForm1::N5Click() {
 
 void TForm1::N4Click() { close(); }
 
-void TForm1::bsSkinButton19Click() { Button26Click(); }
-void TForm1::bsSkinButton1Click() { Button26Click(); }
-void TForm1::N24Click() { Button26Click(); }
 void TForm1::Button26Click() {
   if (Form5) Form5->exec();
 }
-
-void TForm1::N23Click() { bsSkinButton9Click(); }
 
 void TForm1::bsSkinButton9Click() {
   if (const std::optional<int> chosen = RunSkinDialog()) SelectSkin(*chosen);

@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "app/main_window.h"
+#include "job_rows/output_place.h"
 #include "catalog/catalog_controller.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/output_name_delegate.h"
@@ -11,6 +11,7 @@
 #include "platform/controls/skin_status_panel.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
+#include "settings/output_folder.h"
 
 namespace orbanu {
 
@@ -79,9 +80,13 @@ int WindowRunView::AfterRunIndex() const { return p_.afterRun.ItemIndex(); }
 QString WindowRunView::ThreadCountText() const { return p_.threadCount.Text(); }
 int WindowRunView::PriorityIndex() const { return p_.priority.ItemIndex(); }
 bool WindowRunView::ThreadMode() const { return p_.threadMode; }
-void WindowRunView::OpenOutputFolder() { form_.Button20Click(); }
+void WindowRunView::OpenOutputFolder() { orbanu::OpenOutputFolder(p_.desktop, p_.outputs.Folder()); }
 
 bool WindowPreviewOptions::HasSelectedRow() const { return rows_.HasSelection(); }
-QWidget* WindowPreviewOptions::ScreenControl() const { return form_.FindChildWinControl(cboScreens.Text()); }
+QWidget* WindowPreviewOptions::ScreenControl() const {
+  for (QWidget* child : window_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->objectName() == cboScreens.Text()) return child;
+  return nullptr;
+}
 
 }  // namespace orbanu

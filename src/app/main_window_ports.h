@@ -25,7 +25,7 @@ class OutputNameDelegate;
 class TbsSkinButton;
 class TbsSkinComboBox;
 class TbsSkinStatusPanel;
-class TForm1;
+class OutputPlace;
 struct OpenFileRequest;
 
 class WindowJobCatalog : public JobCatalog {
@@ -99,11 +99,13 @@ struct RunViewParts {
   TbsSkinComboBox& threadCount;   // "同时转换的文件数："
   TbsSkinComboBox& priority;      // "CPU利用方式："
   const bool& threadMode;         // chkThreadMode
+  DesktopServices& desktop;
+  const OutputPlace& outputs;     // the folder opened after the run
 };
 
 class WindowRunView : public RunView {
  public:
-  WindowRunView(const RunViewParts& parts, TForm1& form) : p_(parts), form_(form) {}
+  explicit WindowRunView(const RunViewParts& parts) : p_(parts) {}
   QWidget* BoxParent() override;
   void SwitchGroup(ControlGroup group, bool on) override;
   void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
@@ -114,11 +116,10 @@ class WindowRunView : public RunView {
   QString ThreadCountText() const override;
   int PriorityIndex() const override;
   bool ThreadMode() const override;
-  void OpenOutputFolder() override;  // `Button20Click`
+  void OpenOutputFolder() override;
 
  private:
   RunViewParts p_;
-  TForm1& form_;
 };
 
 // An off-screen combo box: its items and the chosen one.
@@ -132,8 +133,9 @@ struct OffScreenList {
 // preview reads of the window.
 class WindowPreviewOptions : public PreviewWindow {
  public:
-  WindowPreviewOptions(const TForm1& form, const JobListModel& rows) : form_(form), rows_(rows) {}
+  WindowPreviewOptions(const QWidget& window, const JobListModel& rows) : window_(window), rows_(rows) {}
   bool HasSelectedRow() const override;
+  // The window's direct child named as the chosen screen, or null.
   QWidget* ScreenControl() const override;
   int VideoDriverIndex() const override { return cboVideoDriver.ItemIndex; }
   int AudioDriverIndex() const override { return cboAudioDriver.ItemIndex; }
@@ -147,7 +149,7 @@ class WindowPreviewOptions : public PreviewWindow {
   bool chkStayOnTop = false;
 
  private:
-  const TForm1& form_;
+  const QWidget& window_;
   const JobListModel& rows_;
 };
 

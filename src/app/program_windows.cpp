@@ -8,8 +8,8 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(TForm1& form1, TForm5& form5) {
-  return {form1.WorkingFields(), form1.Outputs(), [&form5] { return form5.OverwritesExisting(); }};
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, const TForm1& form1, TForm5& form5) {
+  return {job, form1.Outputs(), [&form5] { return form5.OverwritesExisting(); }};
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
     : form1_(std::make_unique<TForm1>(services)),
       form2_(std::make_unique<TForm2>(services.desktop, form1_.get())),
       form5_(std::make_unique<TForm5>(services.settings, services.engine, form1_.get())),
-      form6_(std::make_unique<TForm6>(SettingsDialogLinksOf(*form1_, *form5_), services.desktop,
+      form6_(std::make_unique<TForm6>(SettingsDialogLinksOf(services.job, *form1_, *form5_), services.desktop,
                                       form1_.get())) {
   form1_->SetDialogs(form2_.get(), form5_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.

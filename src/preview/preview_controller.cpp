@@ -143,8 +143,6 @@ void PreviewController::ShowMuted(bool muted) {
   muted_ = muted;
 }
 
-void PreviewController::SetVolume(int position) { player_.SetAudioVolume(position); }
-
 // ---- snapshots
 
 void PreviewController::Snapshot() {

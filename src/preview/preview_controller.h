@@ -101,7 +101,6 @@ class PreviewController {
   void Snapshot();            // bsSkinButton22Click
   void ReadSnapshotType();    // bsSkinButton23Click
   void ShowSnapshotMenu(const QPoint& globalPos);  // left press on the settings button
-  void SetVolume(int position);  // TrackBar2Change
 
   // The slider's press and release.
   void SliderPressed();

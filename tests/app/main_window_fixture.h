@@ -24,8 +24,10 @@ class MainWindowFixture : public ProgramFolderFixture {
 
   TForm1& Create(TFFLogger* logger = nullptr, NoticeQueue* notices = nullptr) {
     settings_ = std::make_unique<SettingsFile>(IniPath());
+    form_.reset();
+    job_ = WorkingJob{};
     form_ = std::make_unique<TForm1>(
-        MainWindowServices{engine_, desktop_, *settings_, skins_, logger, notices});
+        MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
     return *form_;
   }
 
@@ -35,6 +37,7 @@ class MainWindowFixture : public ProgramFolderFixture {
 
   testing::FakeEngine engine_;
   SkinStore skins_;
+  WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<TForm1> form_;
 };

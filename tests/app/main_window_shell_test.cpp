@@ -35,7 +35,6 @@ TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
   };
   const Case cases[] = {
       {[&] { probe.Action("N15")->trigger(); }, help},
-      {[&] { form.Button1Click(); }, help},
       {[&] { probe.Action("N19")->trigger(); }, web},
       {[&] { probe.Find<TbsSkinButton>("bsSkinButton24")->click(); }, web},
   };

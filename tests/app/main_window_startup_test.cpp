@@ -126,7 +126,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_TRUE(desktop_.boxes.empty());
 
   for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(probe.JobList().Slots().IsFree(slot)) << slot;
-  EXPECT_FALSE(form.bsSkinSlider1_down_UP());
+  EXPECT_FALSE(WindowProbe(form).SliderHeld());
   EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 0);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 0);
@@ -149,7 +149,7 @@ TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   // The rest of the creation handler ran.
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
-  EXPECT_FALSE(form.bsSkinSlider1_down_UP());
+  EXPECT_FALSE(WindowProbe(form).SliderHeld());
 }
 
 TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
@@ -164,10 +164,11 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
     PutIni(QByteArray("[OutPath]\nOutPath=") + DefaultOut().toUtf8() + "\n[Skin]\nSetSkin=" + c.stored + "\n");
     const QByteArray before = IniContent();
     SettingsFile settings(ProgramFile("option.ini"));
-    TForm1 form(MainWindowServices{engine_, desktop_, settings, fresh});
+    WorkingJob job;
+    TForm1 form(MainWindowServices{engine_, desktop_, settings, fresh, job});
     EXPECT_EQ(fresh.SkinIndex(), c.skin) << c.stored;
     EXPECT_EQ(IniContent(), before) << c.stored << ": the file keeps its value";
-    EXPECT_FALSE(form.bsSkinSlider1_down_UP()) << c.stored << ": creation went on";
+    EXPECT_FALSE(WindowProbe(form).SliderHeld()) << c.stored << ": creation went on";
   }
   EXPECT_TRUE(desktop_.boxes.empty());
 }

@@ -21,7 +21,7 @@ class ProgramWindowsTest : public MainWindowFixture {
  protected:
   ProgramWindows& Start() {
     settings_ = std::make_unique<SettingsFile>(ProgramFile("option.ini"));
-    windows_ = std::make_unique<ProgramWindows>(MainWindowServices{engine_, desktop_, *settings_, skins_});
+    windows_ = std::make_unique<ProgramWindows>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_});
     return *windows_;
   }
   void TearDown() override {
@@ -97,15 +97,10 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   QDialog* const options = &windows.Form5();
   QDialog* const about = &windows.Form2();
   const struct {
-    const char* opener;
-    std::function<void()> run;
+    const char* opener;  // an invisible button or a menu item
     QDialog* dialog;
   } cases[] = {
-      {"bsSkinButton19", [&] { form.bsSkinButton19Click(); }, options},
-      {"bsSkinButton1", [&] { form.bsSkinButton1Click(); }, options},
-      {"Button26", [&] { form.Button26Click(); }, options},
-      {"N24", [&] { probe.Action("N24")->trigger(); }, options},
-      {"N5", [&] { probe.Action("N5")->trigger(); }, about},
+      {"bsSkinButton19", options}, {"bsSkinButton1", options}, {"N24", options}, {"N5", about},
   };
   const QByteArray before = IniContent();
   for (const auto& c : cases) {
@@ -114,7 +109,7 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
       shown = QApplication::activeModalWidget();
       if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
     });
-    c.run();
+    probe.Press(c.opener);
     EXPECT_EQ(shown, c.dialog) << c.opener;
     EXPECT_FALSE(c.dialog->isVisible()) << c.opener;
   }

@@ -24,8 +24,7 @@ void MoveMouseOver(QWidget* widget) {
 class StatusHintsTest : public MainWindowFixture {
  protected:
   QWidget* Find(const char* name) {
-    if (QWidget* w = form_->findChild<QWidget*>(name)) return w;
-    return QString(name) == "Form1" ? form_.get() : nullptr;
+    return QString(name) == "Form1" ? form_.get() : Probe().Find<QWidget>(name);
   }
 };
 

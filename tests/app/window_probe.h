@@ -1,9 +1,10 @@
 #pragma once
-// How tests and benchmarks reach the main window besides its public handlers: its controls
-// by their object names (the names the form gives them), and the state
-// behind them that no control shows (the job rows, the controllers, the log,
-// the working job, the dialogs' set-ups).
+// How tests and benchmarks reach the main window: its controls by their
+// object names (the names the form gives them), pressed as a user presses
+// them, and the state behind them that no control shows (the job rows, the
+// controllers, the log, the working job, the dialogs' set-ups).
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QString>
@@ -38,6 +39,15 @@ class WindowProbe {
   QAction* Action(const QString& name) const { return Find<QAction>(name); }
   // The rename edit `edt` open over a row's output name; nullptr when none.
   QLineEdit* RenameEdit() const { return form_.outputNames_->OpenEdit(); }
+  // Presses the menu item or button `name` as a user does: the item is
+  // triggered, the button clicked. A disabled one runs nothing.
+  void Press(const QString& name) const {
+    if (auto* item = form_.findChild<QAction*>(name)) {
+      item->trigger();
+      return;
+    }
+    Find<QAbstractButton>(name)->click();
+  }
   // The preview's picture button `bsSkinLinkImage<number>`.
   TbsSkinButton* LinkImage(size_t number) const {
     return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));
@@ -52,6 +62,8 @@ class WindowProbe {
   FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
 
   // State that no control shows.
+  // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
+  bool SliderHeld() const { return Preview().Slider() == PreviewController::SliderGrip::Held; }
   LogMemo& mmoLog() const { return form_.mmoLog; }
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }

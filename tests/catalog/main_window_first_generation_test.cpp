@@ -6,6 +6,7 @@
 
 #include "app/main_window_fixture.h"
 #include "catalog/rules/output_name.h"
+#include "catalog_first_generation/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
@@ -30,7 +31,7 @@ TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
 }
 
-TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
+TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   TForm1& form = Create();
   const WindowProbe probe(form);
   JobRow row;
@@ -40,7 +41,7 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   probe.JobRows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
-  form.Button2Click();
+  probe.FirstGeneration().ShowCategoryFormats();
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 13);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Item(0).Title,
             "MP3 - MPEG Layer-3音频格式(*.mp3)");
@@ -48,13 +49,13 @@ TEST_F(MainWindowFirstGeneration, ProceduresForwardToTheFirstGeneration) {
   EXPECT_FALSE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled()) << "audio-only profile";
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
-  form.Button18Click();  // key 100 with the audio list still shown
+  probe.FirstGeneration().FillSelectors();  // key 100 with the audio list still shown
   EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
   EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
 
   probe.JobRows().SetSelectedRow(0);
   probe.Job().SetInputFile("/clips/clip.mkv");
-  form.Button5Click();
+  probe.FirstGeneration().ApplyChosenFormat();
   EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
             probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
   EXPECT_EQ(probe.JobRows().Cell(0, colOutputName), "clip.avi");
@@ -71,9 +72,9 @@ TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
   }
   probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
-  form.Button2Click();
+  probe.FirstGeneration().ShowCategoryFormats();
   probe.Job().SetInputFile("/clips/clip.mkv");
-  form.Button5Click();
+  probe.FirstGeneration().ApplyChosenFormat();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));

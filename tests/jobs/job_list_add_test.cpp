@@ -246,7 +246,7 @@ TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {
   }
   // Cancelled: nothing at all.
   desktop_.boxes.clear();
-  Form().Button12Click();
+  Probe().Press("N3331");
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -309,7 +309,7 @@ TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
   const QStringList files = {Copy(VideoClip(), in, "x.mkv"), Copy(SoundClip(), in, "y.wav")};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     ChooseFormat(c.key);
     AddFiles(files);
     ASSERT_EQ(Rows().Count(), 2);
@@ -325,7 +325,7 @@ TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
 TEST_F(JobListAdd, JobsFromOneInputNeverShareAnOutputName) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
     const QString clip = Copy(VideoClip(), Folder("same"), "same.mkv");
     AddFile(clip);

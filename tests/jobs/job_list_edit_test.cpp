@@ -55,10 +55,10 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     AddThree();
     Rows().SetSelectedRow(c.selected);
-    Form().btnRemoveClick();
+    Probe().Press("bsSkinButton7");
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(TaskNumbers(), c.numbers);
     EXPECT_EQ(engine_.TaskCount(), 2);
@@ -73,12 +73,12 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
 TEST_F(JobListEdit, TaskNumbersTravelWithMovedJobsAndStayTrueAfterARemoval) {
   AddThree();
   Rows().SetSelectedRow(0);
-  Form().bsSkinButton4Click();  // a moves down: b a c
-  Form().bsSkinButton4Click();  // b c a
+  Probe().Press("N17");  // a moves down: b a c
+  Probe().Press("N17");  // b c a
   EXPECT_EQ(Captions(), (QStringList{"b.wav", "c.mkv", "a.mkv"}));
   EXPECT_EQ(TaskNumbers(), (QStringList{"2", "3", "1"}));
   Rows().SetSelectedRow(2);
-  Form().btnRemoveClick();  // a, task 1, goes; the others name their tasks
+  Probe().Press("bsSkinButton7");  // a, task 1, goes; the others name their tasks
   EXPECT_EQ(Captions(), (QStringList{"b.wav", "c.mkv"}));
   EXPECT_EQ(TaskNumbers(), (QStringList{"1", "2"}));
   for (int i = 0; i < 2; ++i) {
@@ -90,7 +90,7 @@ TEST_F(JobListEdit, TaskNumbersTravelWithMovedJobsAndStayTrueAfterARemoval) {
 TEST_F(JobListEdit, RemovingWithoutASelectionOnlyAsks) {
   AddThree();
   Rows().SetSelectedRow(-1);
-  Form().bsSkinButton7Click();
+  Probe().Press("bsSkinSpeedButton1");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "请先选择您需要删除的项目！");
   EXPECT_EQ(desktop_.boxes[0].caption, "提示");
@@ -105,9 +105,9 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
     Probe().Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue());
     if (clear) {
       Probe().Groups().Switch(ControlGroup::Add, false);  // as the end of a run leaves it
-      Form().bsSkinButton8Click();
+      Probe().Press("bsSkinSpeedButton2");
     } else {
-      Form().bsSkinButton7Click();
+      Probe().Press("bsSkinSpeedButton1");
     }
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
@@ -121,7 +121,7 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
 
 TEST_F(JobListEdit, ClearingFreesEverySlot) {
   AddThree();
-  Form().btnClearClick();
+  Probe().Press("bsSkinButton8");
   for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(Slots().IsFree(slot)) << slot;
   AddFile(Copy(VideoClip(), Folder("in"), "next.mkv"));
   EXPECT_EQ(Cell(0, colTaskNumber), "1");
@@ -131,7 +131,7 @@ TEST_F(JobListEdit, ClearRefusedByABusyEngineChangesNothing) {
   const QString longer = QString::fromStdString(test::MakeClip({.name = "joblist-long", .seconds = 20}));
   AddFile(Copy(longer, Folder("in"), "long.mkv"));
   engine_.Start(1);
-  Form().btnClearClick();
+  Probe().Press("bsSkinButton8");
   engine_.Stop(true);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "转换正在进行，不能清空转换列表。");
@@ -157,12 +157,12 @@ TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.selected << (c.up ? " up" : " down"));
     // A fresh a b c, whatever the moves before did.
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     AddThree();
     Rows().SetSelectedRow(c.selected);
     const QString movedFile = Cell(c.selected, colInputFile);
     Probe().Preview().SetFileName({});
-    c.up ? Form().bsSkinSpeedButton4Click() : Form().bsSkinSpeedButton3Click();
+    c.up ? Probe().Press("bsSkinSpeedButton4") : Probe().Press("bsSkinSpeedButton3");
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Rows().SelectedRow(), c.selectedAfter);
     ExpectSlotsFollowRows();

@@ -59,7 +59,7 @@ class JobListNames : public JobWindowFixture {
 
   void RenameTo(int row, const QString& typed) {
     Rows().SetSelectedRow(row);
-    Probe().Action("N26")->trigger();
+    Probe().Press("N26");
     QLineEdit* edit = Probe().RenameEdit();
     ASSERT_NE(edit, nullptr);
     edit->setText(typed);
@@ -70,7 +70,7 @@ class JobListNames : public JobWindowFixture {
   bool StartAndRunToTheEnd() {
     Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
     Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
-    Form().btnStartClick();
+    Probe().Press("bsSkinButton2");
     if (!desktop_.boxes.empty()) return false;  // refused
     return RunToTheEnd();
   }
@@ -156,7 +156,7 @@ TEST_F(JobListNames, NoOutputNameIsEverAJobsInput) {
   for (int mode : {0, 1}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (mode == 0 ? ", 直接覆盖" : ", 自动重命名"));
-      Form().btnClearClick();
+      Probe().Press("bsSkinButton8");
       desktop_.boxes.clear();
       QFile::remove(Folder("link"));
       SetOutputFolder(in_);
@@ -176,7 +176,7 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
   for (int mode : {0, 1}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (mode == 0 ? ", 直接覆盖" : ", 自动重命名"));
-      Form().btnClearClick();
+      Probe().Press("bsSkinButton8");
       const QString out = Folder("out");
       QFile::remove(out);
       QDir(out).removeRecursively();
@@ -233,7 +233,7 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   const std::string out = Folder("out").toStdString() + "\xfe\xff";
   form_.reset();
   PutIni(QByteArray("[OutPath]\nOutPath=") + QByteArray::fromStdString(out) + "\n");
-  form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, nullptr, &notices_});
+  form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   EXPECT_EQ(PathBytes(Form().Outputs().Folder()), out);
   EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xfe\xff"), 1u);
 
@@ -250,7 +250,7 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   EXPECT_EQ(inputs, (std::set<std::string>{raw + "/a.mkv", raw + "/b\xff\xfe.mkv", raw + "/c.mkv"}));
 
   Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-  Form().btnStartClick();
+  Probe().Press("bsSkinButton2");
   EXPECT_TRUE(RunToTheEnd());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
   EXPECT_EQ(Entries(out), (std::set<std::string>{"a.mp4", "b\xff\xfe.mp4", "c.mp4"}));

@@ -195,7 +195,7 @@ TEST_F(JobFormatChange, ReselectingLeavesTheJobAsTheUserSawIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form().btnClearClick();
+    Probe().Press("bsSkinButton8");
     ChooseFormat(c.key);
     AddFile(Copy(VideoClip(), Folder("in"), "job.mkv"));
     ASSERT_EQ(Rows().SelectedRow(), 0);

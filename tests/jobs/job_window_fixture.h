@@ -19,9 +19,9 @@
 #include "app/main_window.h"
 #include "app/window_probe.h"
 #include "catalog/tables/catalog_types.h"
+#include "catalog/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
-#include "jobs/job_list_controller.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
@@ -40,7 +40,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   void SetUp() override {
     ProgramFolderFixture::SetUp();
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, nullptr, &notices_});
+    form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   }
 
   void TearDown() override {
@@ -100,15 +100,15 @@ class JobWindowFixture : public ProgramFolderFixture {
   // The several-files dialog answers with `files`, then the add runs.
   void AddFiles(const QStringList& files) {
     desktop_.filesAnswers.push_back(files);
-    Form().Button8Click();
+    Probe().Press("Item121");  // "添加多个文件"
   }
   void AddFile(const QString& file) {
     desktop_.fileAnswers.push_back(file);
-    Form().btnAddClick();
+    Probe().Press("Item111");  // "添加一个文件"
   }
   void AddFolder(const QString& folder) {
     desktop_.folderAnswers.push_back(folder);
-    Form().Button12Click();
+    Probe().Press("N21");  // "添加整个目录"
   }
 
   // The category and format whose format key is `key`, chosen with no row
@@ -126,7 +126,7 @@ class JobWindowFixture : public ProgramFolderFixture {
       Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SetItemIndex(i);
       break;
     }
-    Form().Button30Click();
+    Probe().Catalog().ShowCategoryFormats();
     Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
   }
 
@@ -158,6 +158,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   NoticeQueue notices_;
   TFFmpegEngine engine_{notices_};
   SkinStore skins_;
+  WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<TForm1> form_;
 };

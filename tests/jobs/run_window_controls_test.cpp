@@ -121,12 +121,13 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
 }
 
 TEST_F(RunWindowControls, AfterRunActions) {
-  TForm1& form = CreateWithJobs({"/in/a.mkv"});
-  const WindowProbe probe(form);
   for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
+    // A list whose run ended starts again only once cleared: a fresh one each.
+    TForm1& form = CreateWithJobs({"/in/a.mkv"});
+    const WindowProbe probe(form);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
-    form.btnStartClick();
-    if (c.stopped) form.btnStopClick();
+    probe.Press("bsSkinButton2");
+    if (c.stopped) probe.Press("bsSkinButton10");
     desktop_.calls.clear();
     engine_.Notify(End(0, !c.stopped));
     engine_.Notify(AllDone());

@@ -390,7 +390,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   const int L = 0;
   if (Cell(0, colInputFile) != longClip) {  // the long job goes first
     Rows().SetSelectedRow(1);
-    Form().bsSkinButton3Click();
+    Probe().Press("N16");
   }
   ASSERT_EQ(Cell(L, colInputFile), longClip);
   const QString existing = OutPath(L);
@@ -452,7 +452,7 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   // The first row's job moves down before any notice is handled.
   const QString first = Cell(0, colInputFile);
   Rows().SetSelectedRow(0);
-  Form().bsSkinButton4Click();
+  Probe().Press("N17");
   ASSERT_EQ(Cell(1, colInputFile), first);
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Cell(0, colProgress), "100%");

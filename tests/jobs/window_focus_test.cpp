@@ -27,7 +27,7 @@ class WindowFocus : public JobWindowFixture {
 
   // Where the focus goes with `steps` Tabs from the format chooser.
   QList<QWidget*> Walk(int steps) {
-    QWidget* start = Form().findChild<QWidget*>(QStringLiteral("bsSkinOfficeComboBox1"));
+    QWidget* start = Probe().Find<QWidget>(QStringLiteral("bsSkinOfficeComboBox1"));
     start->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QList<QWidget*> seen{QApplication::focusWidget()};

@@ -75,8 +75,8 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
             WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());
-  EXPECT_EQ(form.FDuration(), 5000000);
-  EXPECT_EQ(form.Label2(), "5.00");
+  EXPECT_EQ(WindowProbe(form).Preview().Duration(), 5000000);
+  EXPECT_EQ(WindowProbe(form).Preview().DurationText(), "5.00");
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
@@ -84,9 +84,9 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   const QStringList& lines = WindowProbe(form).mmoLog().Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
-  EXPECT_EQ(form.cboVideo().Items, QStringList{"Video#0"});
-  EXPECT_EQ(form.cboAudio().Items, QStringList{"Audio#1"});
-  EXPECT_FALSE(form.cboAudio().Enabled);
+  EXPECT_EQ(WindowProbe(form).Preview().VideoStreams().Items, QStringList{"Video#0"});
+  EXPECT_EQ(WindowProbe(form).Preview().AudioStreams().Items, QStringList{"Audio#1"});
+  EXPECT_FALSE(WindowProbe(form).Preview().AudioStreams().Enabled);
   EXPECT_TRUE(WindowProbe(form).Preview().Player().Paused());
 }
 
@@ -113,12 +113,12 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
   slider.OnMouseDown();
-  EXPECT_TRUE(form.bsSkinSlider1_down_UP());
+  EXPECT_TRUE(WindowProbe(form).SliderHeld());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   slider.OnMouseUp();  // pause, seek, play
-  EXPECT_FALSE(form.bsSkinSlider1_down_UP());
+  EXPECT_FALSE(WindowProbe(form).SliderHeld());
   EXPECT_FALSE(probe.Preview().Player().Paused());
-  form.bsSkinButton14Click();  // hold the first picture after the seek
+  WindowProbe(form).Press("bsSkinLinkImage2");  // hold the first picture after the seek
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
   EXPECT_TRUE(WaitForLine(form, "Resume"));
@@ -129,17 +129,17 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   const WindowProbe probe(form);
   probe.JobRows().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
-  form.bsSkinButton13Click();
+  WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
   probe.JobRows().SetSelectedRow(-1);
-  form.bsSkinButton15Click();
+  WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_FALSE(probe.Preview().Player().Paused());
   probe.JobRows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();
-  form.bsSkinButton15Click();
+  WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
   EXPECT_EQ(probe.mmoLog().Lines().value(start), "Stop");
@@ -162,7 +162,7 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
                    [&](int v) { highest = std::max(highest, v); });
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const qsizetype start = probe.mmoLog().Lines().size();
-  form.bsSkinButton13Click();
+  WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
   EXPECT_TRUE(probe.mmoLog().Contains("duration: 1.00, frame size: -1x-1"));
@@ -171,7 +171,7 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   // The end rewinds to the start and pauses: the slider goes with it.
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000))
       << probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value();
-  EXPECT_EQ(form.Label3().toStdString(), "0.00");
+  EXPECT_EQ(WindowProbe(form).Preview().PositionText().toStdString(), "0.00");
   EXPECT_TRUE(probe.Preview().Player().Paused());
 }
 
@@ -187,7 +187,7 @@ TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
   ASSERT_NE(shown, nullptr);
   EXPECT_LT(shown->width, shown->height);
   EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
-  form.bsSkinButton22Click();
+  WindowProbe(form).Press("bsSkinLinkImage5");
   const QString shot = DefaultSnapshotFolder() + "/turned-90_1.png";
   const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB888);
   ASSERT_FALSE(image.isNull()) << shot.toStdString();
@@ -222,21 +222,21 @@ TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
   Select(form, test::ColourBandsClip());
   EXPECT_TRUE(probe.Preview().Player().Mute());
   EXPECT_TRUE(probe.LinkImage(7)->isVisible());
-  EXPECT_FALSE(form.bsSkinButton16Visible());
-  EXPECT_TRUE(form.bsSkinButton20Visible());
+  EXPECT_FALSE(!WindowProbe(form).Preview().Muted());
+  EXPECT_TRUE(WindowProbe(form).Preview().Muted());
   probe.LinkImage(7)->click();
   EXPECT_TRUE(probe.LinkImage(4)->isVisible());
   EXPECT_FALSE(probe.LinkImage(7)->isVisible());
   EXPECT_FALSE(probe.Preview().Player().Mute());
-  EXPECT_TRUE(form.bsSkinButton16Visible());
-  EXPECT_FALSE(form.bsSkinButton20Visible());
+  EXPECT_TRUE(!WindowProbe(form).Preview().Muted());
+  EXPECT_FALSE(WindowProbe(form).Preview().Muted());
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
   TForm1& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
-  form.bsSkinButton13Click();
+  WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(WaitForLine(form, "Resume"));
   form.close();
   EXPECT_FALSE(probe.Preview().Player().IsOpen());
@@ -251,11 +251,11 @@ TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter)
 TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
   TForm1& form = Form();
   Select(form, "/no/such/dir/clip.final.mkv");  // fails: nothing open
-  form.bsSkinButton22Click();                  // no picture: no file, no box
+  WindowProbe(form).Press("bsSkinLinkImage5");                  // no picture: no file, no box
   EXPECT_TRUE(desktop_.boxes.empty());
   const std::string clip = test::ColourBandsClip();
   Select(form, clip);
-  form.bsSkinButton22Click();
+  WindowProbe(form).Press("bsSkinLinkImage5");
   const QString shot = DefaultSnapshotFolder() + "/" + QFileInfo(QString::fromStdString(clip)).completeBaseName() +
                        "_1.bmp";
   const QImage image(shot);
@@ -272,7 +272,7 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
   blocker.close();
   ASSERT_TRUE(settings_->Write("SnapShot", "Dir", Path("blocker") + "/shots"));
   Select(form, test::ColourBandsClip());
-  form.bsSkinButton22Click();
+  WindowProbe(form).Press("bsSkinLinkImage5");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains(Path("blocker") + "/shots/bands-va_1.bmp"));
@@ -286,7 +286,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
-  form.bsSkinButton23Click();
+  WindowProbe(form).Press("bsSkinLinkImage6");
   EXPECT_EQ(menu.CheckedType(), "GIF");
   menu.PNG1->trigger();
   EXPECT_EQ(menu.CheckedType(), "PNG");
@@ -303,7 +303,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   const QString output = Path("output");
   ASSERT_TRUE(QDir().mkpath(output));
   desktop_.folderAnswers = {output};
-  form.bsSkinButton5Click();  // 浏览: the output folder, same dialog
+  WindowProbe(form).Press("bsSkinButton5");  // 浏览: the output folder, same dialog
   desktop_.folderAnswers = {std::nullopt};
   menu.MenuItem2->trigger();
   EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);

@@ -1,0 +1,212 @@
+// Every menu item and button of the main window pressed as a user presses
+// it, each in a state where its command shows: what the press changes must
+// be its own command's effect. A control bound to another command, or to
+// none, changes something else.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+#include "app/main_window_fixture.h"
+#include "jobs/run_test_jobs.h"
+#include "job_rows/job_list_model.h"
+#include "platform/paths.h"
+#include "preview/snapshot_menu.h"
+#include "support/test_media.h"
+
+namespace orbanu {
+namespace {
+
+// A dialog that counts its showings instead of running a modal loop.
+class CountingDialog : public QDialog {
+ public:
+  int exec() override { return ++shown, QDialog::Rejected; }
+  int shown = 0;
+};
+
+// What the window is doing when the control is pressed.
+enum class Before {
+  Idle,     // rows a, b and c; b selected
+  Running,  // Idle, then the run started
+  Paused,   // Running, then paused
+  Preview,  // Idle, with a clip open in the preview, paused on its first picture
+  Playing,  // Preview, playing
+  Muted,    // Preview, muted
+};
+
+struct Binding {
+  const char* control;
+  Before before;
+  const char* effect;  // what changed, as Observe() writes it
+};
+
+void PrintTo(const Binding& b, std::ostream* os) { *os << b.control; }
+
+// Rows, selection, rename edit and dialogs come first; then the desktop's and
+// the engine's calls; then the preview's state where it is not the start's.
+const Binding kBindings[] = {
+    // Adding: the dialogs answer "cancelled".
+    {"Item111", Before::Idle, "desktop: OpenFileName 打开文件"},
+    {"N11111", Before::Idle, "desktop: OpenFileName 打开文件"},
+    {"Item121", Before::Idle, "desktop: OpenFileNames 打开文件"},
+    {"N2222", Before::Idle, "desktop: OpenFileNames 打开文件"},
+    {"N21", Before::Idle, "desktop: SelectFolder 选择目录"},
+    {"N3331", Before::Idle, "desktop: SelectFolder 选择目录"},
+    // Moving, removing, clearing and renaming the selected row.
+    {"N16", Before::Idle, "rows: b a c, selected 0"},
+    {"bsSkinSpeedButton4", Before::Idle, "rows: b a c, selected 0"},
+    {"N17", Before::Idle, "rows: a c b, selected 2"},
+    {"bsSkinSpeedButton3", Before::Idle, "rows: a c b, selected 2"},
+    {"N13", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"bsSkinButton7", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"bsSkinSpeedButton1", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {"N14", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {"bsSkinButton8", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {"bsSkinSpeedButton2", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {"N26", Before::Idle, "rename edit open"},
+    {"bsSkinSpeedButton5", Before::Idle, "rename edit open"},
+    {"bsSkinButton21", Before::Idle, "rename edit open"},
+    // The run.
+    {"N7", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
+    {"bsSkinButton2", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
+    {"N8", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
+    {"bsSkinButton10", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
+    {"N10", Before::Running, "engine: Pause"},
+    {"bsSkinButton11", Before::Running, "engine: Pause"},
+    {"N11", Before::Paused, "engine: Resume"},
+    {"bsSkinButton12", Before::Paused, "engine: Resume"},
+    {"bsSkinCheckRadioBox8", Before::Idle, "engine: SetPreview 1"},
+    // The shell.
+    {"N4", Before::Idle, "engine: Stop wait=1 progress=0 terminate=0"},
+    {"N24", Before::Idle, "Options dialog"},
+    {"bsSkinButton19", Before::Idle, "Options dialog"},
+    {"bsSkinButton1", Before::Idle, "Options dialog"},
+    {"N5", Before::Idle, "About box"},
+    {"N23", Before::Idle, "modal orbanu::SelectSkinDialog"},
+    {"bsSkinButton9", Before::Idle, "modal orbanu::SelectSkinDialog"},
+    {"N15", Before::Idle, "desktop: OpenFileOrAddress <program>/help.chm"},
+    {"N19", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
+    {"bsSkinButton24", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
+    {"bsSkinButton5", Before::Idle, "desktop: SelectFolder 选择输出目录"},
+    {"bsSkinButton6", Before::Idle, "desktop: OpenFolder ~/Orbanu视频软件/输出"},
+    // The preview's picture buttons.
+    {"bsSkinLinkImage1", Before::Preview, "preview: playing"},
+    {"bsSkinLinkImage2", Before::Playing, "preview: paused"},
+    {"bsSkinLinkImage3", Before::Playing, "preview: paused, stopped"},
+    {"bsSkinLinkImage4", Before::Preview, "preview: muted"},
+    {"bsSkinLinkImage7", Before::Muted, "preview: unmuted"},
+    {"bsSkinLinkImage5", Before::Preview, "preview: 1 snapshot, GIF checked"},
+    {"bsSkinLinkImage6", Before::Preview, "preview: GIF checked"},
+};
+
+class WindowCommands : public MainWindowFixture, public ::testing::WithParamInterface<Binding> {
+ protected:
+  void Prepare(Before before) {
+    TForm1& form = Create();
+    about_ = std::make_unique<CountingDialog>();
+    options_ = std::make_unique<CountingDialog>();
+    form.SetDialogs(about_.get(), options_.get());
+    const WindowProbe probe(form);
+    for (const char* input : {"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"})
+      ASSERT_TRUE(probe.JobList().AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput()));
+    // As an add leaves the groups.
+    for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
+      probe.Groups().Switch(g, true);
+    probe.JobRows().SetSelectedRow(1);
+    if (before == Before::Running || before == Before::Paused) probe.Run().Start();
+    if (before == Before::Paused) probe.Run().PauseClicked();
+    if (before == Before::Preview || before == Before::Playing || before == Before::Muted) {
+      ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
+      probe.Preview().SetFileName(QString::fromStdString(test::MakeClip({.name = "commands", .seconds = 4})));
+      probe.Preview().OpenFile();
+      ASSERT_TRUE(probe.Preview().Player().IsOpen());
+      if (before == Before::Playing) probe.Preview().Play();
+      if (before == Before::Muted) probe.Preview().Mute();
+    }
+    QApplication::processEvents();
+    paused_ = probe.Preview().Player().Paused();
+    muted_ = probe.Preview().Muted();
+    logFrom_ = probe.mmoLog().Lines().size();
+    desktop_.calls.clear();
+    desktop_.boxes.clear();
+    engine_.calls.clear();
+  }
+
+  // Presses `control`, closing whatever modal dialog it opens.
+  void Press(const QString& control) {
+    QTimer::singleShot(0, [this] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal_ = modal->metaObject()->className();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      }
+    });
+    Probe().Press(control);
+    QApplication::processEvents();
+  }
+
+  // What changed since Prepare, one fact a line.
+  QStringList Observe() {
+    const WindowProbe probe(*form_);
+    // Without the folders a dialog starts in, and with the test's folders named.
+    const auto shorten = [this](QString line) {
+      return line.section(" | ", 0, 0).replace(QDir::homePath(), "~").replace(Path("program"), "<program>");
+    };
+    QStringList facts;
+    QStringList rows;
+    for (int i = 0; i < probe.JobRows().Count(); ++i)
+      rows << QFileInfo(probe.JobRows().Cell(i, colInputFile)).completeBaseName();
+    if (rows != QStringList{"a", "b", "c"} || probe.JobRows().SelectedRow() != 1)
+      facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.JobRows().SelectedRow());
+    if (probe.RenameEdit() != nullptr) facts << "rename edit open";
+    if (options_->shown) facts << "Options dialog";
+    if (about_->shown) facts << "About box";
+    if (!modal_.isEmpty()) facts << "modal " + modal_;
+    for (const QString& call : desktop_.calls) facts << "desktop: " + shorten(call);
+    // Calls that name files, by their names alone.
+    for (const QString& call : engine_.calls) facts << "engine: " + (call.contains('/') ? call.section(' ', 0, 0) : call);
+    facts.removeDuplicates();
+    PreviewController& preview = probe.Preview();
+    QStringList shown;
+    if (preview.Player().Paused() != paused_) shown << (paused_ ? "playing" : "paused");
+    if (preview.Muted() != muted_) shown << (muted_ ? "unmuted" : "muted");
+    if (probe.mmoLog().Lines().mid(logFrom_).contains("Stop")) shown << "stopped";
+    const qsizetype shots = QDir(DefaultSnapshotFolder()).entryList(QDir::Files).size();
+    if (shots) shown << QStringLiteral("%1 snapshot").arg(shots);
+    if (preview.Snapshots()->CheckedType() != "BMP") shown << preview.Snapshots()->CheckedType() + " checked";
+    if (!shown.isEmpty()) facts << "preview: " + shown.join(", ");
+    return facts;
+  }
+
+  void TearDown() override {
+    form_.reset();  // before the dialogs it holds
+    about_.reset();
+    options_.reset();
+    MainWindowFixture::TearDown();
+  }
+
+  std::unique_ptr<CountingDialog> about_;
+  std::unique_ptr<CountingDialog> options_;
+  QString modal_;
+  bool paused_ = false;
+  bool muted_ = false;
+  qsizetype logFrom_ = 0;
+};
+
+TEST_P(WindowCommands, APressRunsTheControlsOwnCommand) {
+  const Binding& b = GetParam();
+  Prepare(b.before);
+  ASSERT_FALSE(HasFatalFailure());
+  QString before = Observe().join('\n');
+  ASSERT_EQ(before, "") << "the state prepared already differs";
+  Press(b.control);
+  EXPECT_EQ(Observe().join('\n').toStdString(), b.effect) << b.control;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, WindowCommands, ::testing::ValuesIn(kBindings),
+                         [](const ::testing::TestParamInfo<Binding>& info) { return std::string(info.param.control); });
+
+}  // namespace
+}  // namespace orbanu
