@@ -291,12 +291,12 @@ TEST_F(RunControllerTest, StartClearsWhatTheRunBeforeWroteIntoTheRows) {
     p.TotalDuration = 10'000'000;
     p.FPS = 25;
     p.CurrentSize = 314'573;
-    run_.Progress(p);
+    engine_.Notify(p);
   }
-  run_.Terminate(End(0, true));
+  engine_.Notify(End(0, true));
   run_.Stop();
-  run_.Terminate(End(1, false));
-  run_.Terminate(AllDone());
+  engine_.Notify(End(1, false));
+  engine_.Notify(AllDone());
   ASSERT_EQ(rows_.Cell(1, colProgress) + ' ' + rows_.Cell(1, colCurrentTime), "已停止 00:00:06");
   run_.Start();
   run_.Pause();
@@ -316,8 +316,8 @@ TEST_F(RunControllerTest, StartMakesAMissingOutputFolderOrSaysWhyItCannot) {
   EXPECT_TRUE(QFileInfo(outputs_.Folder()).isDir());
   EXPECT_EQ(engine_.calls.filter("Start ").size(), 1);
   run_.Stop();
-  run_.Terminate(End(0, false));
-  run_.Terminate(AllDone());
+  engine_.Notify(End(0, false));
+  engine_.Notify(AllDone());
 
   QFile blocker(place_.filePath("file"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

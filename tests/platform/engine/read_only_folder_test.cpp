@@ -99,7 +99,7 @@ TEST(ReadOnlyFolder, NothingIsSaidToRemainWhenNothingWasMade) {
   ASSERT_TRUE(h.WaitAllDone());
   const TTerminateInfo& end = h.EndOf(0)->end;
   EXPECT_FALSE(end.Finished);
-  EXPECT_EQ(end.ExceptionKind, ErrorKind::NoAccess) << end.ExceptionMsg;
+  EXPECT_EQ(end.ExceptionKind, ErrorKind::ReadOnly) << end.ExceptionMsg;
   EXPECT_EQ(end.ExceptionMsg.find("remains"), std::string::npos) << end.ExceptionMsg;
 }
 
