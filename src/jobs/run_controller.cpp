@@ -79,8 +79,7 @@ bool RunController::OutputFolderReady() {
 
 void RunController::ClearRunTexts() {
   // What the run before wrote is not this run's.
-  for (int row = 0; row < rows_.Count(); ++row)
-    for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) rows_.SetCell(row, column, {});
+  for (int row = 0; row < rows_.Count(); ++row) rows_.ClearRunTexts(row);
 }
 
 bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt) {
