@@ -91,6 +91,20 @@ std::optional<KeyLine> ParseKey(const QString& text) {
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Adds `tail` to the end of the file, which holds `size` bytes. The lines
+// before it are not written again, so neither a crash nor a full disk can
+// harm them.
+bool Append(const QString& path, qsizetype size, const QByteArray& tail) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  if (out.write(tail) != tail.size() || !out.flush()) {
+    // What was written of the tail is taken off again.
+    out.resize(size);
+    return false;
+  }
+  return true;
+}
+
 bool Save(const QString& path, const QByteArray& content) {
   QSaveFile out(path);
   // A folder we may not create files in can still hold a writable file.
@@ -226,9 +240,12 @@ struct IniFile::Cache {
 
  private:
   // Saves `next` and takes it as the state of the file (`next` is left empty).
+  // A change that only adds bytes at the end is appended; any other writes
+  // the file anew.
   bool Save(const QString& path, Lines& next) {
     QByteArray bytes = Join(next);
-    if (!orbanu::Save(path, bytes)) return false;
+    const bool appends = known && !content.isEmpty() && bytes.startsWith(content);
+    if (appends ? !Append(path, content.size(), bytes.sliced(content.size())) : !orbanu::Save(path, bytes)) return false;
     content = std::move(bytes);
     file = std::move(next);
     known = true;
