@@ -28,6 +28,7 @@ namespace {
 
 using testing::AllDone;
 using testing::End;
+using testing::Progress;
 
 class FakeRunView : public RunView {
  public:
@@ -216,22 +217,14 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   run_.Start();
   rows_.Swap(0, 2);  // a moved down to the end during the run
   slots_.Swap(0, 2);
-  TProgressInfo p;
-  p.TaskIndex = 0;
-  p.CurrentDuration = 5'000'000;
-  p.TotalDuration = 10'000'000;
-  p.FPS = 30;
-  p.CurrentSize = 1572864;
-  engine_.Notify(p);
+  engine_.Notify(Progress(0, 5'000'000, 10'000'000, 1572864, 30));
   EXPECT_EQ(rows_.Cell(2, colInputFile), "/in/a.mkv");
   EXPECT_EQ(rows_.Cell(2, colProgress), "50%");
   EXPECT_EQ(rows_.Cell(2, colFps), "30");
   EXPECT_EQ(rows_.Cell(2, colCurrentTime), "00:00:05");
   EXPECT_EQ(rows_.Cell(2, colConvertedSize), "1.5MB");
   EXPECT_EQ(rows_.Cell(0, colProgress), "");
-  p.FPS = 0;
-  p.CurrentDuration = 10'200'000;
-  engine_.Notify(p);
+  engine_.Notify(Progress(0, 10'200'000, 10'000'000, 1572864));
   EXPECT_EQ(rows_.Cell(2, colProgress), "99%");  // 100% only at its end
   EXPECT_EQ(rows_.Cell(2, colFps), "30");
   engine_.Notify(End(0, true));
@@ -253,12 +246,7 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
   AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv", "/in/d.mkv"});
   run_.Start();
   for (int task = 0; task < 3; ++task) {
-    TProgressInfo p;
-    p.TaskIndex = task;
-    p.CurrentDuration = 10'040'000;
-    p.TotalDuration = 10'000'000;
-    p.CurrentSize = 9'667'870;
-    engine_.Notify(p);
+    engine_.Notify(Progress(task, 10'040'000, 10'000'000, 9'667'870));
     EXPECT_EQ(rows_.Cell(task, colProgress), "99%");
     EXPECT_EQ(rows_.Cell(task, colConvertedSize), "9.22MB");
   }
@@ -284,15 +272,7 @@ TEST_F(RunControllerTest, AFailedOrStoppedRowNeverKeepsAFigureOfSuccess) {
 TEST_F(RunControllerTest, StartClearsWhatTheRunBeforeWroteIntoTheRows) {
   AddJobs({"/in/a.mkv", "/in/b.mkv"});
   run_.Start();
-  for (int task = 0; task < 2; ++task) {
-    TProgressInfo p;
-    p.TaskIndex = task;
-    p.CurrentDuration = 6'000'000;
-    p.TotalDuration = 10'000'000;
-    p.FPS = 25;
-    p.CurrentSize = 314'573;
-    engine_.Notify(p);
-  }
+  for (int task = 0; task < 2; ++task) engine_.Notify(Progress(task, 6'000'000, 10'000'000, 314'573, 25));
   engine_.Notify(End(0, true));
   run_.Stop();
   engine_.Notify(End(1, false));

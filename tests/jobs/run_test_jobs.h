@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,17 @@ inline TTerminateInfo End(int task, bool finished, bool exception = false, std::
   t.ExceptionMsg = std::move(msg);
   t.ExceptionKind = kind;
   return t;
+}
+
+// A progress notice of `task`: `currentUs` of `totalUs` converted.
+inline TProgressInfo Progress(int task, int64_t currentUs, int64_t totalUs, int64_t size = 0, int fps = 0) {
+  TProgressInfo p;
+  p.TaskIndex = task;
+  p.CurrentDuration = currentUs;
+  p.TotalDuration = totalUs;
+  p.CurrentSize = size;
+  p.FPS = fps;
+  return p;
 }
 
 // The notice that every task of the run has ended.
