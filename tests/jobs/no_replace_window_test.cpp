@@ -120,7 +120,8 @@ TEST_F(NoReplaceWindow, AStartAfterStopKeepsTheFilesTheStoppedRunFinished) {
   Start();
   // The naming rule numbers the name the row holds.
   ASSERT_EQ(Cell(0, colOutputName), "b_1_1.mp4");
-  // The row still reads the first run's "100%" until its end notice.
+  // Start cleared the row's texts of the first run; the job is done once
+  // its file is there.
   ASSERT_TRUE(PumpUntil([&] { return QFile::exists(Out("b_1_1.mp4")); }));
   Press("bsSkinButton10");  // the long job need not convert again
   ASSERT_TRUE(RunToTheEnd());
