@@ -8,7 +8,6 @@
 
 #include <sys/stat.h>
 
-#include "jobs/converted_clip.h"
 #include "jobs/job_window_fixture.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
@@ -42,7 +41,7 @@ class NoReplaceWindow : public JobWindowFixture {
   void ExpectFinishedInto(int row, const QString& name) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(Cell(row, colOutputName), name);
-    testing::ExpectConvertedClip(Out(name));
+    ExpectConvertedClip(Out(name));
   }
   // Which file a path reaches: a file replaced by a rename is another one.
   static ino_t Inode(const QString& path) {
@@ -118,7 +117,8 @@ TEST_F(NoReplaceWindow, AStartAfterStopKeepsTheFilesTheStoppedRunFinished) {
   Start();
   // The name the add numbered is numbered again from its base.
   ASSERT_EQ(Cell(0, colOutputName), "b_2.mp4");
-  // The row still reads the first run's "100%" until its end notice.
+  // Start cleared the row's texts of the first run; the job is done once
+  // its file is there.
   ASSERT_TRUE(PumpUntil([&] { return QFile::exists(Out("b_2.mp4")); }));
   Press("bsSkinButton10");  // the long job need not convert again
   ASSERT_TRUE(RunToTheEnd());

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QKeyEvent>
 
-#include "jobs/converted_clip.h"
 #include "jobs/job_window_fixture.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
@@ -50,7 +49,7 @@ class OutputNamesWindow : public JobWindowFixture {
   void ExpectConvertedInto(int row, const QString& name) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(Cell(row, colOutputName), name);
-    testing::ExpectConvertedClip(Out(name));
+    ExpectConvertedClip(Out(name));
   }
 };
 
