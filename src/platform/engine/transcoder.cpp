@@ -559,7 +559,8 @@ class Pipeline {
     FileSet inputs;
     inputs.Add(job_.input.FileName);
     for (const std::string& named : NamedFiles(in_.get())) inputs.Add(named);
-    result.outputPath = muxer_.Finish(job_.output.KeepExisting, inputs);
+    const TOutputOptions& output = job_.output;
+    result.outputPath = muxer_.Finish(output.KeepExisting, inputs, output.NumberedFrom, output.NameNumber);
     TProgressInfo last = ProgressNow();
     std::error_code ec;
     const auto size = std::filesystem::file_size(result.outputPath, ec);
