@@ -1,5 +1,6 @@
 #include "platform/media/media_input.h"
 
+#include "platform/media/placeholder_counts.h"
 #include "platform/media/playlist_text.h"
 #include "platform/media/sound_limits.h"
 
@@ -384,6 +385,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   if (!forced && std::string_view(in->iformat->name) == "tty")
     throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
 
+  ForgetPlaceholderLengths(in.get());
   err = avformat_find_stream_info(in.get(), nullptr);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
@@ -445,6 +447,12 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
   while (n < 0 && errno == EINTR);
   bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return bytes;
+}
+
+bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
+  if (!in || !in->iformat || !in->iformat->name) return false;
+  const std::string_view names(in->iformat->name);
+  return names.substr(0, names.find(',')) == name;
 }
 
 int PickStream(AVFormatContext* in, AVMediaType type) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/media/engine_error.h"
@@ -66,6 +67,10 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 // How many inputs OpenMediaInput has opened in this process (successful
 // opens), so that tests can see that a file is not analysed twice.
 uint64_t MediaInputOpenCount();
+
+// Whether the input's demuxer is `name`, or lists it first among its names
+// ("mov" for "mov,mp4,m4a,...").
+bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // The stream of that type that a conversion uses, or -1. Attached pictures
 // (cover art) are not video.
