@@ -37,13 +37,16 @@ struct InputOpenOptions {
   bool checkMedia = false;
 };
 
-// Opens `fileName` and analyses its streams. The name is always a local
-// path, never a URL or protocol ("pipe:0", "a://b", "file:x" are file names
-// like any other), and only a regular file is opened: a FIFO or a device
-// could block the caller in the kernel. Throws EngineError with a one-line
-// reason that names the file: not found, not a regular file, empty, plain
-// text, not media, damaged or truncated, no audio or video stream, timed
-// out, stopped, and for the lists an input names those reasons and more.
+// Opens `fileName` and analyses its streams; the picture format of video
+// whose pictures are minutes apart is learnt from its first picture, read
+// on to within the same timeout, so that every caller knows it. The name is
+// always a local path, never a URL or protocol ("pipe:0", "a://b", "file:x"
+// are file names like any other), and only a regular file is opened: a FIFO
+// or a device could block the caller in the kernel. Throws EngineError with
+// a one-line reason that names the file: not found, not a regular file,
+// empty, plain text, not media, damaged or truncated, no audio or video
+// stream, timed out, stopped, and for the lists an input names those
+// reasons and more.
 ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options = {});
 
 // Whether the demuxer's index points past the end of the file: the header
