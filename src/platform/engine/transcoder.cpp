@@ -148,6 +148,7 @@ class Pipeline {
     const StatedLength stated = StatedLengthOf(in_.get(), converted);
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
+    statedWhole_ = stated.whole;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -538,7 +539,7 @@ class Pipeline {
     if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
     const int64_t stated = StatedUs();
     result.statedUs = stated;
-    if (stated - reached <= WholeMargin()) return;
+    if (statedWhole_ || stated - reached <= WholeMargin()) return;
     result.endedEarly = true;
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
                                             ", well before its stated duration of " + DurationText(stated) + ".");
@@ -611,6 +612,7 @@ class Pipeline {
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
   bool statedGuessed_ = false;
+  bool statedWhole_ = false;  // no cut: falling short of the figure is no loss
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;
