@@ -1,7 +1,9 @@
 #include "platform/media/media_input.h"
 
+#include "platform/media/picture_rate.h"
 #include "platform/media/playlist_text.h"
 #include "platform/media/sound_limits.h"
+#include "platform/media/unknown_times.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -396,7 +398,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   RefuseImpossibleSound(in.get(), fileName);
-  ForgetUnknownSoundLengths(in.get());
+  ForgetUnknownLengths(in.get());
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
   if (options.checkMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
@@ -462,9 +464,8 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
 }
 
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {
-  AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
-  if (r.num <= 0 || r.den <= 0) return {0, 1};
-  return r;
+  const AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
+  return PossiblePictureRate(r) ? r : PossiblePictureRateOf(st);
 }
 
 }  // namespace orbanu

@@ -70,7 +70,8 @@ uint64_t MediaInputOpenCount();
 // The stream of that type that a conversion uses, or -1. Attached pictures
 // (cover art) are not video.
 int PickStream(AVFormatContext* in, AVMediaType type);
-// Frames per second of a video stream, {0,1} when unknown.
+// Frames per second of a video stream, {0,1} when unknown or beyond any
+// picture rate.
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);
 
 }  // namespace orbanu

@@ -100,6 +100,24 @@ bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t bound
   return false;
 }
 
+const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
+                                          const TOutputOptions& options, uintmax_t boundBytes) {
+  if (h.Add(in, out, options) != 0) return nullptr;
+  if (!RunWithinBound(h, std::filesystem::path(out).parent_path().string(), boundBytes, std::chrono::seconds(60)))
+    return nullptr;
+  const Notice* end = h.EndOf(0);
+  if (!end) {
+    ADD_FAILURE() << "no end notice";
+    return nullptr;
+  }
+  if (!end->end.Finished) {
+    ADD_FAILURE() << "not finished: " << end->end.ExceptionMsg;
+    return nullptr;
+  }
+  EXPECT_FALSE(end->end.EndedEarly) << end->end.ConvertedDuration << " of " << end->end.StatedDuration;
+  return &end->end;
+}
+
 void ExpectProgressWithinTotal(const EngineHarness& h) {
   int progress = 0;
   for (const Notice& n : h.notices) {
@@ -113,7 +131,8 @@ void ExpectProgressWithinTotal(const EngineHarness& h) {
   EXPECT_GT(progress, 0);
 }
 
-std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
+                                const std::string& name) {
   std::string data = ReadFile(avi);
   // The chunk's id and size, then the stream's type.
   size_t header = data.find("strh");
@@ -122,12 +141,21 @@ std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, con
     ADD_FAILURE() << "no stream header of " << type << " in " << avi;
     return {};
   }
-  // After the type, handler, flags, priority, language and initial frames.
-  const size_t scale = header + 8 + 20;
-  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
+  // After the type, handler, flags, priority, language and initial frames:
+  // the scale, then the rate, little-endian.
+  const size_t at = header + 8 + 20;
+  const auto put = [&data](size_t offset, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) data[offset + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(at, scale);
+  if (rate) put(at + 4, *rate);
   const std::string path = MediaDir() + "/" + name;
   WriteFile(path, data);
   return path;
+}
+
+std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+  return WithAviStreamTiming(avi, type, 0xFFFFFFFF, std::nullopt, name);
 }
 
 std::string ReadFile(const std::string& path) {

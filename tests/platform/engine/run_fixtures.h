@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/media/engine_records.h"
@@ -37,6 +38,12 @@ class EngineHarness;
 // regression cannot fill the disk. False, with a failure of the calling
 // test that says how much was written, when they had to be stopped.
 bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t boundBytes, std::chrono::seconds limit);
+// Adds `in` with the output `out` to an empty harness and runs it within
+// the bound on the files of out's folder: the end notice of a task that
+// finished (ended early or not: a failure of the calling test when it
+// did), or null with a failure of the calling test.
+const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
+                                          const TOutputOptions& options, uintmax_t boundBytes);
 // Progress came, and every notice stays within the total it states.
 void ExpectProgressWithinTotal(const EngineHarness& h);
 
@@ -44,6 +51,10 @@ void ExpectProgressWithinTotal(const EngineHarness& h);
 // "auds") states a time scale of 0xFFFFFFFF, kept as `name` in MediaDir();
 // empty, with a failure of the calling test, when it has no such header.
 std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name);
+// The same with the time scale `scale` and, when given, the rate `rate`
+// (ticks a second are rate / scale).
+std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
+                                const std::string& name);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
