@@ -452,7 +452,9 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 int PickStream(AVFormatContext* in, AVMediaType type) {
   // av_find_best_stream prefers attached pictures less, but can still
   // return one when it is the only video stream.
-  const int best = av_find_best_stream(in, type, -1, -1, nullptr, 0);
+  // Streams that nothing here decodes are passed by: the others convert.
+  const AVCodec* decoder = nullptr;
+  const int best = av_find_best_stream(in, type, -1, -1, &decoder, 0);
   if (best < 0) return -1;
   const AVStream* st = in->streams[best];
   if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;

@@ -68,7 +68,7 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 uint64_t MediaInputOpenCount();
 
 // The stream of that type that a conversion uses, or -1. Attached pictures
-// (cover art) are not video.
+// (cover art) are not video; a stream that nothing here decodes is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
 // Frames per second of a video stream, {0,1} when unknown or beyond any
 // picture rate.

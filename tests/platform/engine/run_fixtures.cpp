@@ -158,6 +158,21 @@ std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, con
   return WithAviStreamTiming(avi, type, 0xFFFFFFFF, std::nullopt, name);
 }
 
+std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name) {
+  std::string data = ReadFile(mkv);
+  const size_t at = data.find(codecId);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no track of " << codecId << " in " << mkv;
+    return {};
+  }
+  // Of the same length, so that no element's size changes; the kind ("V_",
+  // "A_") stays.
+  data.replace(at + 2, codecId.size() - 2, std::string(codecId.size() - 2, 'X'));
+  const std::string path = MediaDir() + "/" + name;
+  WriteFile(path, data);
+  return path;
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

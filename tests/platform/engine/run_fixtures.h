@@ -56,6 +56,12 @@ std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, con
 std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
                                 const std::string& name);
 
+// A copy of the Matroska file `mkv` whose track of the codec `codecId`
+// ("V_MPEG4/ISO/ASP") names an unknown codec instead ("V_XXXXXXXXXXXXX"),
+// kept as `name` in MediaDir(); empty, with a failure of the calling test,
+// when it has no such track.
+std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 // Temporary outputs left in a folder.
