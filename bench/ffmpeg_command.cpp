@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/media/codec_threads.h"
+#include "media/codec_threads.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ffmpeg_command.h"
-#include "platform/engine/ff_engine.h"
-#include "platform/media/notice_queue.h"
-#include "platform/logger/ff_logger.h"
+#include "engine/ff_engine.h"
+#include "media/notice_queue.h"
+#include "media/logger/ff_logger.h"
 #include "process_pool.h"
 #include "transcode_args.h"
 

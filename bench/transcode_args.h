@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu::bench {
 

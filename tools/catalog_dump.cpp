@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/catalog_types.h"
 #include "catalog_first_generation/tables/first_generation_tables.h"
 #include "settings_dialog/tables/dialog_catalog.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../process_pool.h"
-#include "platform/player/ff_player.h"
+#include "player/ff_player.h"
 
 using namespace orbanu;
 

@@ -18,10 +18,10 @@
 #include <optional>
 
 #include "app/control_groups.h"
-#include "catalog/rules/working_job.h"
+#include "job_rows/catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
-#include "platform/engine/conversion_engine.h"
+#include "engine/conversion_engine.h"
 #include "platform/log_memo.h"
 
 class QAction;

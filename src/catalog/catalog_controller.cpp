@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "catalog/rules/selector_text.h"
+#include "job_rows/catalog/rules/selector_text.h"
 #include "catalog/catalog_fill.h"
 #include "catalog/catalog_pictures.h"
 #include "catalog/selector_fill.h"

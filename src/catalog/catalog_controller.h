@@ -13,12 +13,12 @@
 #include <array>
 #include <functional>
 
-#include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_settings.h"
-#include "catalog/rules/working_job.h"
-#include "catalog/rules/format_codes.h"
-#include "catalog/rules/job_defaults.h"
-#include "catalog/rules/output_name.h"
+#include "job_rows/catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/job_settings.h"
+#include "job_rows/catalog/rules/working_job.h"
+#include "job_rows/catalog/rules/format_codes.h"
+#include "job_rows/catalog/rules/job_defaults.h"
+#include "job_rows/catalog/rules/output_name.h"
 #include "job_rows/output_place.h"
 
 namespace orbanu {

@@ -1,6 +1,6 @@
 #include "catalog/catalog_fill.h"
 
-#include "catalog/rules/format_codes.h"
+#include "job_rows/catalog/rules/format_codes.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"

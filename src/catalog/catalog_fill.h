@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_settings.h"
-#include "catalog/rules/job_defaults.h"
+#include "job_rows/catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/job_settings.h"
+#include "job_rows/catalog/rules/job_defaults.h"
 #include "catalog/catalog_controller.h"
 #include "catalog/selector_fill.h"
 

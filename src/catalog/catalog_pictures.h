@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPixmap>
 
-#include "catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/catalog_types.h"
 
 namespace orbanu {
 

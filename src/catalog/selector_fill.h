@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "catalog/tables/catalog_types.h"
-#include "catalog/rules/working_job.h"
+#include "job_rows/catalog/tables/catalog_types.h"
+#include "job_rows/catalog/rules/working_job.h"
 
 namespace orbanu {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "catalog/rules/format_codes.h"
-#include "catalog/rules/job_defaults.h"
-#include "catalog/rules/output_name.h"
+#include "job_rows/catalog/rules/format_codes.h"
+#include "job_rows/catalog/rules/job_defaults.h"
+#include "job_rows/catalog/rules/output_name.h"
 #include "catalog/catalog_fill.h"
 #include "catalog/catalog_pictures.h"
 #include "catalog_first_generation/tables/first_generation_tables.h"

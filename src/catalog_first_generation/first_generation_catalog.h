@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "catalog/tables/catalog_types.h"
-#include "catalog/rules/working_job.h"
+#include "job_rows/catalog/tables/catalog_types.h"
+#include "job_rows/catalog/rules/working_job.h"
 #include "catalog/catalog_controller.h"
 
 namespace orbanu {

@@ -18,7 +18,7 @@
 #include "jobs/new_job.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
-#include "platform/engine/conversion_engine.h"
+#include "engine/conversion_engine.h"
 #include "platform/log_memo.h"
 #include "platform/paths.h"
 #include "platform/reason_texts.h"

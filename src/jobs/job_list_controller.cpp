@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/desktop_services.h"
-#include "platform/engine/conversion_engine.h"
+#include "engine/conversion_engine.h"
 
 namespace orbanu {
 

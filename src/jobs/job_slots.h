@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu {
 

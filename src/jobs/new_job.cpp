@@ -1,9 +1,9 @@
 #include "jobs/new_job.h"
 
-#include "catalog/tables/job_options.h"
-#include "catalog/rules/output_name.h"
+#include "job_rows/catalog/tables/job_options.h"
+#include "job_rows/catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
-#include "platform/base/file_paths.h"
+#include "base/file_paths.h"
 #include "platform/paths.h"
 
 namespace orbanu {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "catalog/tables/job_settings.h"
+#include "job_rows/catalog/tables/job_settings.h"
 #include "job_rows/job_row.h"
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu {
 

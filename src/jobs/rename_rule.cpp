@@ -6,7 +6,7 @@
 #include "job_rows/name_claims.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/output_place.h"
-#include "platform/base/file_paths.h"
+#include "base/file_paths.h"
 #include "platform/paths.h"
 
 namespace orbanu {

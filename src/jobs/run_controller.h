@@ -13,7 +13,7 @@
 #include "job_rows/job_list_model.h"
 #include "job_rows/output_place.h"
 #include "jobs/run_view.h"
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "job_rows/job_row.h"
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu {
 

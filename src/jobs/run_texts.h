@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu {
 

@@ -8,7 +8,7 @@
 
 #include "settings/options_section.h"
 #include "settings/settings_file.h"
-#include "platform/engine/conversion_engine.h"
+#include "engine/conversion_engine.h"
 
 class QGroupBox;
 class QLabel;

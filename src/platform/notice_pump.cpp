@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "platform/media/notice_queue.h"
+#include "media/notice_queue.h"
 
 namespace orbanu {
 

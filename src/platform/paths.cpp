@@ -1,7 +1,7 @@
 #include "platform/paths.h"
 
-#include "platform/base/file_name_bytes.h"
-#include "platform/base/file_paths.h"
+#include "base/file_name_bytes.h"
+#include "base/file_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -26,7 +26,7 @@ QString DefaultOutputFolder();    // ~/Orbanu视频软件/输出
 QString DefaultSnapshotFolder();  // ~/Orbanu视频软件/快照
 
 // A path's bytes as the windows hold it, and back: bytes that are not UTF-8
-// keep their value (platform/base/file_name_bytes.h). Every path handed to
+// keep their value (base/file_name_bytes.h). Every path handed to
 // the file system or the engine goes through PathBytes.
 QString PathText(std::string_view bytes);
 std::string PathBytes(const QString& path);
@@ -34,7 +34,7 @@ std::string PathBytes(const QString& path);
 bool PathExists(const QString& path);
 bool IsFolder(const QString& path);
 
-// The path rules of platform/base/file_paths.h for QStrings.
+// The path rules of base/file_paths.h for QStrings.
 QString JoinPath(const QString& folder, const QString& name);
 QString FileNamePart(const QString& path);
 QString FolderPart(const QString& path);

@@ -1,6 +1,6 @@
 #include "platform/reason_texts.h"
 
-#include "platform/media/playlist_text.h"
+#include "media/playlist_text.h"
 
 namespace orbanu {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/media/engine_error.h"
+#include "media/engine_error.h"
 
 namespace orbanu {
 

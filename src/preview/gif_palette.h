@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/player/player_types.h"
+#include "player/player_types.h"
 
 namespace orbanu {
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/player/ff_player.h"
+#include "player/ff_player.h"
 
 class QPoint;
 class QWidget;

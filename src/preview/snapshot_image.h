@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/player/player_types.h"
+#include "player/player_types.h"
 
 class QIODevice;
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "platform/player/player_types.h"
+#include "player/player_types.h"
 
 class QAction;
 class QMenu;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/player/player_types.h"
+#include "player/player_types.h"
 
 namespace orbanu {
 

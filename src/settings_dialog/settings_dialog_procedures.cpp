@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "catalog/rules/output_name.h"
+#include "job_rows/catalog/rules/output_name.h"
 #include "catalog/catalog_fill.h"
 #include "catalog/selector_fill.h"
 #include "job_rows/output_place.h"

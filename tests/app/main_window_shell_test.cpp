@@ -15,8 +15,8 @@
 #include "platform/controls/skin_office_combo_box.h"
 #include "support/event_wait.h"
 #include "platform/controls/skin_button.h"
-#include "platform/media/notice_queue.h"
-#include "platform/logger/ff_logger.h"
+#include "media/notice_queue.h"
+#include "media/logger/ff_logger.h"
 #include "platform/skins/select_skin_dialog.h"
 
 namespace orbanu {

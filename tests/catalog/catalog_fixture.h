@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "catalog/rules/working_job.h"
+#include "job_rows/catalog/rules/working_job.h"
 #include "catalog/catalog_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/main_window_fixture.h"
-#include "catalog/rules/output_name.h"
+#include "job_rows/catalog/rules/output_name.h"
 #include "catalog_first_generation/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"

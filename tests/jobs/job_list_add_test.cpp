@@ -16,7 +16,7 @@
 #include "app/control_groups.h"
 #include "job_window_fixture.h"
 #include "job_rows/job_text.h"
-#include "platform/media/media_input.h"
+#include "media/media_input.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "preview/preview_controller.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "job_window_fixture.h"
-#include "platform/base/file_paths.h"
+#include "base/file_paths.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
 

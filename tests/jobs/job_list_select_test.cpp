@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "catalog/catalog_controller.h"
-#include "catalog/rules/selector_text.h"
+#include "job_rows/catalog/rules/selector_text.h"
 #include "catalog/catalog_controller.h"
 #include "job_window_fixture.h"
 #include "jobs/run_task.h"

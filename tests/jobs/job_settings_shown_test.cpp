@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/tables/job_options.h"
-#include "catalog/rules/job_defaults.h"
-#include "catalog/rules/selector_text.h"
+#include "job_rows/catalog/tables/job_options.h"
+#include "job_rows/catalog/rules/job_defaults.h"
+#include "job_rows/catalog/rules/selector_text.h"
 #include "catalog/catalog_controller.h"
 #include "job_list_fakes.h"
 #include "jobs/add_report.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu::testing {
 

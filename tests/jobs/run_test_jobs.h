@@ -11,7 +11,7 @@
 
 #include "job_rows/job_row.h"
 #include "jobs/after_run.h"
-#include "platform/media/engine_records.h"
+#include "media/engine_records.h"
 
 namespace orbanu::testing {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/conversion_engine.h"
+#include "engine/conversion_engine.h"
 
 namespace orbanu::testing {
 

@@ -1,6 +1,6 @@
 #include "catalog_first_generation/tables/first_generation_parts.h"
 
-#include "catalog/choices/choice_pool.h"
+#include "job_rows/catalog/choices/choice_pool.h"
 
 namespace orbanu::first_generation {
 namespace {

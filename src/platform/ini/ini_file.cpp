@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/file_name_bytes.h"
+#include "base/file_name_bytes.h"
 #include "platform/ini/file_writes.h"
 #include "platform/ini/write_turn.h"
 

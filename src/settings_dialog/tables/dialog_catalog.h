@@ -4,7 +4,7 @@
 // the format list of its own index, so a format's key is
 // (category index + 1) * 100 + format index.
 
-#include "catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/catalog_types.h"
 
 namespace orbanu {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the Settings dialog's catalog, one table per source file.
 
-#include "catalog/tables/catalog_types.h"
+#include "job_rows/catalog/tables/catalog_types.h"
 
 namespace orbanu::dialog {
 

@@ -1,6 +1,6 @@
 #include "settings_dialog/tables/dialog_catalog_parts.h"
 
-#include "catalog/choices/choice_pool.h"
+#include "job_rows/catalog/choices/choice_pool.h"
 
 namespace orbanu::dialog {
 namespace {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "catalog/rules/job_defaults.h"
+#include "job_rows/catalog/rules/job_defaults.h"
 #include "catalog_first_generation/tables/first_generation_tables.h"
 #include "support/catalog_invariants.h"
 

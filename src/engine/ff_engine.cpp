@@ -1,0 +1,487 @@
+#include "engine/ff_engine.h"
+
+#include <malloc.h>
+#include <sys/stat.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "base/file_paths.h"
+#include "media/notice_queue.h"
+#include "engine/freed_memory.h"
+#include "engine/picture_limits.h"
+#include "engine/temp_output.h"
+#include "media/engine_error.h"
+#include "engine/thread_priority.h"
+#include "engine/transcoder.h"
+#include "media/logger/ff_logger.h"
+
+namespace orbanu {
+namespace {
+
+// Pictures are large blocks that live for a few frames. With glibc's sliding
+// mmap threshold, once one is freed the next ones come from the heaps of the
+// worker threads, which keep the holes between them: memory grew with every
+// task (557 MB over 4 files, 677 MB over 32, 4 at once). A fixed threshold
+// gives every picture block back to the system when it is freed.
+void SetUpAllocator() {
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+}
+
+// x264 asks for huge pages for its picture planes, and each is rounded up to
+// 2 MB: about 11 MB more per task at 720p. A task alone keeps them (fewer
+// address-translation misses); tasks side by side go without, as their
+// memory adds up while the speed is the same.
+void UseHugePages(bool use) { prctl(PR_SET_THP_DISABLE, use ? 0 : 1, 0, 0, 0); }
+
+// The memory a task's pictures take with the codec threads it gets while
+// `atOnce` tasks share the cores.
+uint64_t TaskMemory(const InputSummary& summary, const OutputPlan& plan, int atOnce) {
+  return PictureMemory(summary.video, plan.video.enabled, plan.video.encoder, plan.video.width, plan.video.height,
+                       CodecBudgetFor(atOnce));
+}
+
+std::string PictureSizes(const InputSummary& summary, const OutputPlan& plan) {
+  return std::to_string(summary.video.width) + "x" + std::to_string(summary.video.height) + " to " +
+         std::to_string(plan.video.width) + "x" + std::to_string(plan.video.height);
+}
+
+// Why a task's pictures take more memory than all tasks may take even when
+// it runs alone.
+std::string MemoryRefusal(const std::string& input, const InputSummary& summary, const OutputPlan& plan,
+                          uint64_t need, uint64_t allowed) {
+  return "Converting " + input + " (pictures of " + PictureSizes(summary, plan) + ") needs about " +
+         MemoryText(need) + " of memory; conversions may take " + MemoryText(allowed) + " in all.";
+}
+
+// The longest file name that the folder of `path` takes, in bytes.
+size_t LongestNameBeside(const std::string& path) {
+  constexpr size_t kUsual = 255;
+  const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
+  const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : kUsual;
+}
+
+// Whether a folder (not a link to one, which a rename replaces) is at `path`.
+bool FolderAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+// Reports of one running task, turned into queued notices.
+class TFFmpegEngine::Observer final : public ITranscodeObserver {
+ public:
+  Observer(TFFmpegEngine& engine, int index) : engine_(engine), index_(index) {}
+
+  void Progress(const TProgressInfo& progress) override {
+    TProgressInfo info = progress;
+    info.RunSerial = engine_.runSerial_;
+    engine_.PostGuarded([info](TFFmpegEngine& e) {
+      if (e.OnProgress) e.OnProgress(info);
+    });
+  }
+  bool PreviewWanted() const override { return engine_.preview_; }
+  void Preview(PreviewImage image) override {
+    auto shared = std::make_shared<PreviewImage>(std::move(image));
+    const int index = index_;
+    engine_.PostGuarded([index, shared](TFFmpegEngine& e) {
+      // Switched off since the picture was taken: drop it.
+      if (e.preview_ && e.OnPreviewFrame) e.OnPreviewFrame(index, *shared);
+    });
+  }
+  void Log(TLogLevel level, const std::string& msg) override {
+    engine_.Log(level, "Task " + std::to_string(index_ + 1) + ": " + msg);
+  }
+
+ private:
+  TFFmpegEngine& engine_;
+  int index_;
+};
+
+TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
+    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {
+  SetUpAllocator();
+}
+
+TFFmpegEngine::~TFFmpegEngine() {
+  Stop(true);
+  *alive_ = false;
+}
+
+bool TFFmpegEngine::AVLibLoaded() const { return loaded_; }
+
+bool TFFmpegEngine::LoadAVLib(const std::string&) {
+  // Nothing to load: the FFmpeg libraries are linked into the program.
+  loaded_ = true;
+  return true;
+}
+
+std::string TFFmpegEngine::LastErrMsg() const {
+  std::lock_guard lock(mutex_);
+  return lastErr_;
+}
+
+ErrorKind TFFmpegEngine::LastErrKind() const {
+  std::lock_guard lock(mutex_);
+  return lastKind_;
+}
+
+void TFFmpegEngine::Fail(std::string msg, ErrorKind kind) {
+  std::lock_guard lock(mutex_);
+  lastErr_ = std::move(msg);
+  lastKind_ = kind;
+}
+
+void TFFmpegEngine::Log(TLogLevel level, const std::string& msg) {
+  if (logger_) logger_->Log(level, msg);
+}
+
+bool TFFmpegEngine::Refuse(const char* operation) {
+  bool working;
+  {
+    std::lock_guard lock(mutex_);
+    working = working_;
+  }
+  if (!working) return false;
+  Fail(std::string("Cannot ") + operation + " while working.", ErrorKind::Busy);
+  return true;
+}
+
+bool TFFmpegEngine::Running() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+int TFFmpegEngine::TaskCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(tasks_.size());
+}
+
+int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) {
+  if (Refuse("AddTask")) return -1;
+  auto task = std::make_shared<Task>();
+  task->input = options;
+  task->input.FileName = fileName;
+  try {
+    task->summary = summaries_.Summarize(fileName, options.FileFormat);
+  } catch (const EngineError& e) {
+    Fail(e.what(), e.Kind());
+    return -1;
+  }
+  if (options.FileName.empty()) options.FileName = fileName;
+  std::lock_guard lock(mutex_);
+  tasks_.push_back(std::move(task));
+  return static_cast<int>(tasks_.size()) - 1;
+}
+
+std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(mutex_);
+    if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size()) || inputIndex != 0) return {};
+    task = tasks_[static_cast<size_t>(taskIndex)];
+  }
+  // The probe described the file when it analysed it for the add.
+  if (!task->summary.description.empty()) return task->summary.description;
+  TAVProbe probe;
+  if (!probe.LoadFile(task->input.FileName, task->input.FileFormat)) return probe.LastErrMsg();
+  return probe.FileInfoText();
+}
+
+bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
+  if (Refuse("SetOutputFile")) return false;
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(mutex_);
+    if (taskIndex >= 0 && taskIndex < static_cast<int>(tasks_.size())) task = tasks_[static_cast<size_t>(taskIndex)];
+  }
+  if (!task) {
+    Fail("No task " + std::to_string(taskIndex) + ".");
+    return false;
+  }
+  if (fileName.empty()) {
+    Fail("The output file name is empty.");
+    return false;
+  }
+  // The rename at the end would fail, after the whole conversion.
+  if (const size_t longest = LongestNameBeside(fileName); FileNamePart(fileName).size() > longest) {
+    Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
+             " bytes its folder takes.",
+         ErrorKind::NameTooLong);
+    return false;
+  }
+  // Where an existing output is replaced, the rename at the end would fail
+  // on a folder. Otherwise the output takes the next free name then.
+  if (!options.KeepExisting && FolderAt(fileName)) {
+    Fail("The output name " + fileName + " is a folder's, which no output replaces.", ErrorKind::OutputIsFolder);
+    return false;
+  }
+  if (SameFile(fileName, task->input.FileName)) {
+    Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
+    return false;
+  }
+  FileSet named;
+  for (const std::string& file : task->summary.namedFiles) named.Add(file);
+  if (named.Holds(fileName)) {
+    Fail("The output file " + fileName + " is a file that the input names.", ErrorKind::SameAsInput);
+    return false;
+  }
+  OutputPlan plan;
+  try {
+    plan = PlanOutput(task->summary, fileName, options);
+  } catch (const EngineError& e) {
+    // Whatever the detail, the chosen format cannot be made of this input,
+    // unless the error says more.
+    Fail(e.what(), e.Kind() == ErrorKind::Other ? ErrorKind::CannotConvert : e.Kind());
+    return false;
+  }
+  // Alone, a task gets the most codec threads and needs the most memory.
+  const uint64_t need = TaskMemory(task->summary, plan, 1);
+  if (need > memoryForTasks_) {
+    Fail(MemoryRefusal(task->input.FileName, task->summary, plan, need, memoryForTasks_), ErrorKind::OutOfMemory);
+    return false;
+  }
+  for (const std::string& note : plan.notes) Log(TLogLevel::llInfo, note);
+  if (options.FileName.empty()) options.FileName = fileName;
+  std::lock_guard lock(mutex_);
+  task->output = options;
+  task->outputPath = fileName;
+  task->plan = std::move(plan);
+  task->hasOutput = true;
+  return true;
+}
+
+bool TFFmpegEngine::RemoveTask(int taskIndex) {
+  if (Refuse("RemoveTask")) return false;
+  std::lock_guard lock(mutex_);
+  if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size())) {
+    lastErr_ = "No task " + std::to_string(taskIndex) + ".";
+    return false;
+  }
+  tasks_.erase(tasks_.begin() + taskIndex);
+  return true;
+}
+
+void TFFmpegEngine::ClearTasks() {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) throw std::runtime_error("Cannot ClearTasks while working.");
+  }
+  // The workers of the last run have given every notice; they may still be
+  // leaving their loop.
+  JoinWorkers();
+  std::lock_guard lock(mutex_);
+  tasks_.clear();
+  working_ = false;
+}
+
+void TFFmpegEngine::JoinWorkers() {
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard lock(mutex_);
+    workers.swap(workers_);
+  }
+  for (std::thread& t : workers)
+    if (t.joinable()) t.join();
+}
+
+void TFFmpegEngine::Start(int threadCount) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) {
+      lastErr_ = "Cannot Start while working.";
+      return;
+    }
+  }
+  JoinWorkers();
+  control_.Reset();
+  std::lock_guard lock(mutex_);
+  working_ = running_ = true;
+  ++runSerial_;
+  nextTask_ = 0;
+  const int count = static_cast<int>(tasks_.size());
+  activeWorkers_ = std::min(std::max(threadCount, 1), count);
+  tasksAtOnce_ = std::max(activeWorkers_, 1);
+  UseHugePages(CodecBudgetFor(tasksAtOnce_).hugePages);
+  runMemory_ = memoryForTasks_;
+  memoryInUse_ = 0;
+  tasksRunning_ = 0;
+  waitNoted_ = -1;
+  needs_.assign(static_cast<size_t>(count), 0);
+  for (int i = 0; i < count; ++i) {
+    const Task& task = *tasks_[static_cast<size_t>(i)];
+    if (task.hasOutput) needs_[static_cast<size_t>(i)] = TaskMemory(task.summary, task.plan, tasksAtOnce_);
+  }
+  if (activeWorkers_ == 0) {
+    running_ = false;
+    PostAllDone();
+    return;
+  }
+  for (int i = 0; i < activeWorkers_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void TFFmpegEngine::WorkerLoop() {
+  try {
+    ApplyThreadPriority(priority_);
+  } catch (const EngineError& e) {
+    Log(TLogLevel::llWarning, e.what());
+  }
+  for (;;) {
+    int index;
+    uint64_t taken;
+    {
+      std::unique_lock lock(mutex_);
+      for (;;) {
+        const int count = static_cast<int>(tasks_.size());
+        if (control_.Stopped()) {
+          // Tasks that never started still get their end notice.
+          while (nextTask_ < count) PostEnd(nextTask_++, false, {});
+        }
+        if (nextTask_ >= count) {
+          if (--activeWorkers_ == 0) {
+            running_ = false;
+            PostAllDone();
+          }
+          return;
+        }
+        if (NextTaskFits()) break;
+        // Its turn comes when tasks running end and give their memory back.
+        if (waitNoted_ != nextTask_) {
+          waitNoted_ = nextTask_;
+          Log(TLogLevel::llInfo, "Task " + std::to_string(nextTask_ + 1) + ": waits for memory, it needs about " +
+                                     MemoryText(needs_[static_cast<size_t>(nextTask_)]) + " and the " +
+                                     std::to_string(tasksRunning_) + " running take about " +
+                                     MemoryText(memoryInUse_) + " of " + MemoryText(runMemory_) + ".");
+        }
+        turnChanged_.wait(lock);
+      }
+      index = nextTask_++;
+      const uint64_t need = needs_[static_cast<size_t>(index)];
+      taken = need <= runMemory_ ? need : 0;  // one that needs more is refused at once
+      memoryInUse_ += taken;
+      ++tasksRunning_;
+    }
+    RunTask(index);
+    {
+      std::lock_guard lock(mutex_);
+      memoryInUse_ -= taken;
+      --tasksRunning_;
+    }
+    turnChanged_.notify_all();
+  }
+}
+
+bool TFFmpegEngine::NextTaskFits() const {
+  const uint64_t need = needs_[static_cast<size_t>(nextTask_)];
+  return need > runMemory_ || memoryInUse_ + need <= runMemory_;
+}
+
+int TFFmpegEngine::TasksRunning() const {
+  std::lock_guard lock(mutex_);
+  return tasksRunning_;
+}
+
+void TFFmpegEngine::RunTask(int index) {
+  std::shared_ptr<Task> task;
+  int atOnce;
+  uint64_t need, allowed;
+  {
+    std::lock_guard lock(mutex_);
+    task = tasks_[static_cast<size_t>(index)];
+    atOnce = tasksAtOnce_;
+    need = needs_[static_cast<size_t>(index)];
+    allowed = runMemory_;
+  }
+  if (!task->hasOutput) {
+    PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
+    return;
+  }
+  // Less memory than at the add: it cannot convert even alone.
+  if (need > allowed) {
+    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, need, allowed);
+    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + why);
+    PostEnd(index, false, why, ErrorKind::OutOfMemory);
+    return;
+  }
+  Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
+                             task->outputPath);
+  for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
+  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath, atOnce};
+  Observer observer(*this, index);
+  const TranscodeResult result = Transcode(job, control_, observer);
+  // What the task freed goes back to the system before the next one.
+  ReturnFreedMemory();
+  if (!result.error.empty())
+    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
+  else if (result.stopped)
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
+  else
+    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + result.outputPath);
+  PostEnd(index, result.finished, result.error, result.errorKind, &result);
+}
+
+void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind,
+                            const TranscodeResult* result) {
+  TTerminateInfo info;
+  info.RunSerial = runSerial_;
+  info.TaskIndex = index;
+  info.Finished = finished;
+  info.Exception = !error.empty();
+  info.ExceptionMsg = error;
+  info.ExceptionKind = kind;
+  if (result) {
+    info.EndedEarly = result->endedEarly;
+    info.ConvertedDuration = result->convertedUs;
+    info.StatedDuration = result->statedUs;
+    info.OutputFileName = result->outputPath;
+  }
+  PostGuarded([info](TFFmpegEngine& e) {
+    if (e.OnPreviewEnd) e.OnPreviewEnd(info.TaskIndex);
+    if (e.OnTerminate) e.OnTerminate(info);
+  });
+}
+
+void TFFmpegEngine::PostAllDone() {
+  TTerminateInfo info;
+  info.RunSerial = runSerial_;
+  info.TaskIndex = -1;
+  info.Finished = true;
+  PostGuarded([info](TFFmpegEngine& e) {
+    if (e.OnTerminate) e.OnTerminate(info);
+  });
+}
+
+void TFFmpegEngine::PostGuarded(std::function<void(TFFmpegEngine&)> notice) {
+  std::shared_ptr<std::atomic<bool>> alive = alive_;
+  queue_.Post([this, alive, notice = std::move(notice)] {
+    if (*alive) notice(*this);
+  });
+}
+
+void TFFmpegEngine::Pause() {
+  if (Running()) control_.Pause();
+}
+
+void TFFmpegEngine::Resume() { control_.Resume(); }
+
+void TFFmpegEngine::Stop(bool wait) {
+  // A worker waiting for its turn sees the stop when a task running ends.
+  if (Running()) control_.Stop();
+  if (wait) JoinWorkers();
+}
+
+void TFFmpegEngine::SetPreview(bool on) {
+  const bool was = preview_.exchange(on);
+  if (was && !on)
+    PostGuarded([](TFFmpegEngine& e) {
+      if (e.OnPreviewEnd) e.OnPreviewEnd(-1);
+    });
+}
+
+}  // namespace orbanu

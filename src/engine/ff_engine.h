@@ -1,0 +1,144 @@
+#pragma once
+// The conversion engine on the FFmpeg libraries. Tasks run in worker
+// threads, at most n at once and in task order; every notice goes through
+// the NoticeQueue to the thread that drains it (the GUI thread).
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/conversion_engine.h"
+#include "media/input_summary.h"
+#include "engine/output_plan.h"
+#include "engine/preview_image.h"
+#include "engine/run_control.h"
+#include "media/probe/ff_probe.h"
+
+namespace orbanu {
+
+struct TranscodeResult;
+
+class NoticeQueue;
+class TFFLogger;
+
+class TFFmpegEngine final : public IConversionEngine {
+ public:
+  // A converted picture of a running task while Preview is on.
+  using PreviewFrameEvent = std::function<void(int taskIndex, const PreviewImage& image)>;
+  // The task's preview ends; -1: every preview ends (Preview switched off).
+  using PreviewEndEvent = std::function<void(int taskIndex)>;
+
+  explicit TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger = nullptr);
+  ~TFFmpegEngine() override;  // stops and joins the workers
+  TFFmpegEngine(const TFFmpegEngine&) = delete;
+  TFFmpegEngine& operator=(const TFFmpegEngine&) = delete;
+
+  bool AVLibLoaded() const override;
+  bool LoadAVLib(const std::string& folder) override;
+  std::string LastErrMsg() const override;
+  ErrorKind LastErrKind() const override;
+  IAVProbe& AVProbe() override { return probe_; }
+
+  int AddTask(const std::string& fileName, TInputOptions& options) override;
+  std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;
+  bool SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) override;
+  bool RemoveTask(int taskIndex) override;
+  void ClearTasks() override;
+  int TaskCount() const override;
+
+  void Start(int threadCount) override;
+  int RunSerial() const override { return runSerial_; }
+  void Pause() override;
+  void Resume() override;
+  void Stop(bool wait) override;
+
+  TThreadPriority ThreadPriority() const override { return priority_; }
+  void SetThreadPriority(TThreadPriority priority) override { priority_ = priority; }
+  bool Preview() const override { return preview_; }
+  void SetPreview(bool on) override;
+
+  // A run has started and its all-done notice has not been given.
+  bool Running() const;
+  // Tasks that a pause holds now: after Pause, every running task is held
+  // once it reaches its next stopping point.
+  int TasksHeldByPause() const { return control_.Held(); }
+  // Tasks of the run that have started and not ended yet.
+  int TasksRunning() const;
+  // The memory that the pictures of all tasks at once may take together:
+  // a task that needs more even alone is refused by SetOutputFile (and by
+  // Start, should it be lowered since); while the tasks running leave too
+  // little for the next one, it waits for them. By default MemoryForTasks(),
+  // the machine's.
+  void SetMemoryForTasks(uint64_t bytes) { memoryForTasks_ = bytes; }
+
+  PreviewFrameEvent OnPreviewFrame;
+  PreviewEndEvent OnPreviewEnd;
+
+ private:
+  struct Task {
+    TInputOptions input;
+    InputSummary summary;
+    bool hasOutput = false;
+    std::string outputPath;
+    TOutputOptions output;
+    OutputPlan plan;
+  };
+  class Observer;
+
+  bool Refuse(const char* operation);
+  void Fail(std::string msg, ErrorKind kind = ErrorKind::Other);
+  void Log(TLogLevel level, const std::string& msg);
+  void JoinWorkers();
+  void WorkerLoop();
+  // Under mutex_: the next task may start now, as far as memory goes.
+  bool NextTaskFits() const;
+  void RunTask(int index);
+  // `result`: what the conversion found out (an input that ended early).
+  void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
+               const TranscodeResult* result = nullptr);
+  void PostAllDone();
+  // Runs `notice` on the draining thread unless the engine is gone by then.
+  void PostGuarded(std::function<void(TFFmpegEngine&)> notice);
+
+  NoticeQueue& queue_;
+  TFFLogger* logger_;
+  InputSummaryCache summaries_;
+  TAVProbe probe_{&summaries_};  // an add that it loads is not analysed again
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+
+  mutable std::mutex mutex_;  // guards the fields below
+  std::vector<std::shared_ptr<Task>> tasks_;
+  std::string lastErr_;
+  ErrorKind lastKind_ = ErrorKind::Other;
+  bool working_ = false;  // a run started and the tasks not cleared since
+  bool running_ = false;  // a run started and its all-done not yet given
+  int nextTask_ = 0;
+  int activeWorkers_ = 0;
+  int tasksAtOnce_ = 1;  // workers of the run, among which the cores are shared
+  std::vector<std::thread> workers_;
+  // The memory each task of the run needs with the threads it gets (0 for
+  // one that will not convert), and what the tasks running take together.
+  std::vector<uint64_t> needs_;
+  uint64_t runMemory_ = 0;  // the memory for the tasks when the run started
+  uint64_t memoryInUse_ = 0;
+  int tasksRunning_ = 0;
+  int waitNoted_ = -1;  // the last task whose wait for memory was logged
+  std::condition_variable turnChanged_;  // a task running ended
+
+  RunControl control_;
+  std::atomic<uint64_t> memoryForTasks_;
+  // Written by Start only, once the workers of the run before have been
+  // joined; read by the workers and the GUI thread.
+  std::atomic<int> runSerial_{0};
+  std::atomic<bool> loaded_{false};
+  std::atomic<bool> preview_{false};
+  std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};
+};
+
+}  // namespace orbanu

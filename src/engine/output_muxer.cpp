@@ -1,0 +1,93 @@
+#include "engine/output_muxer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "media/engine_error.h"
+
+namespace orbanu {
+
+OutputMuxer::OutputMuxer(const OutputPlan& plan)
+    : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
+
+void OutputMuxer::Check(int err) const { ff::Check(err, "Cannot write " + plan_.fileName); }
+
+void OutputMuxer::Create() {
+  AVFormatContext* raw = nullptr;
+  Check(avformat_alloc_output_context2(&raw, plan_.format, nullptr, plan_.fileName.c_str()));
+  out_.reset(raw);
+}
+
+bool OutputMuxer::GlobalHeader() const { return plan_.format->flags & AVFMT_GLOBALHEADER; }
+
+AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
+  AVStream* st = avformat_new_stream(out_.get(), nullptr);
+  if (!st) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  encoder.CopyParameters(st->codecpar);
+  st->time_base = encoder.TimeBase();
+  lastDts_.push_back(AV_NOPTS_VALUE);
+  return st;
+}
+
+void OutputMuxer::Begin() {
+  if (!(plan_.format->flags & AVFMT_NOFILE)) {
+    temp_.Create();
+    ff::Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
+  }
+  if (plan_.packetSize > 0) out_->packet_size = static_cast<unsigned>(plan_.packetSize);
+  // As the ffmpeg tool does for every output.
+  out_->max_delay = static_cast<int>(0.7 * AV_TIME_BASE);
+  AVDictionary* opts = nullptr;
+  if (plan_.muxRate > 0) av_dict_set_int(&opts, "muxrate", plan_.muxRate, 0);
+  if (std::strcmp(plan_.format->name, "vcd") == 0) av_dict_set_int(&opts, "preload", 440000, 0);
+  const int err = avformat_write_header(out_.get(), &opts);
+  av_dict_free(&opts);
+  Check(err);
+}
+
+void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase) {
+  av_packet_rescale_ts(packet, encoderTimeBase, stream->time_base);
+  packet->stream_index = stream->index;
+  // Inputs whose timestamps jump back (joined transport streams) would make
+  // the muxer refuse the packet; like the ffmpeg tool, move it forward.
+  int64_t& last = lastDts_[static_cast<size_t>(stream->index)];
+  if (packet->dts != AV_NOPTS_VALUE) {
+    if (last != AV_NOPTS_VALUE && packet->dts <= last) {
+      timestampsMoved_ = true;
+      packet->dts = last + 1;
+      if (packet->pts != AV_NOPTS_VALUE && packet->pts < packet->dts) packet->pts = packet->dts;
+    }
+    last = packet->dts;
+  }
+  const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+  if (ts != AV_NOPTS_VALUE) {
+    const int64_t end = ts + std::max<int64_t>(0, packet->duration);
+    endUs_ = std::max(endUs_, av_rescale_q(end, stream->time_base, AV_TIME_BASE_Q));
+  }
+  if (mendPs_) psMender_.Add(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO, packet->size);
+  Check(av_interleaved_write_frame(out_.get(), packet));
+}
+
+std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,
+                                int number) {
+  Check(av_write_trailer(out_.get()));
+  if (out_->pb) {
+    avio_flush(out_->pb);
+    Check(out_->pb->error);
+    Check(avio_closep(&out_->pb));
+  }
+  if (mendPs_) psMender_.Apply(temp_.Path());
+  return temp_.Commit(keepExisting, inputs, numberedFrom, number);
+}
+
+std::string OutputMuxer::Abandon() {
+  // Closing may itself fail on a full disk; the file goes either way.
+  out_.reset();
+  return temp_.Discard();
+}
+
+int64_t OutputMuxer::BytesWritten() const {
+  return out_ && out_->pb ? std::max<int64_t>(0, avio_tell(out_->pb)) : 0;
+}
+
+}  // namespace orbanu

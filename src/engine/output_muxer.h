@@ -1,0 +1,57 @@
+#pragma once
+// The output side of a conversion: the container written into a temporary
+// file beside the output, with rising timestamps per stream, renamed to the
+// output name only when everything has been written.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/ff_handles.h"
+#include "engine/output_plan.h"
+#include "engine/ps_timestamps.h"
+#include "engine/stream_encoder.h"
+#include "engine/temp_output.h"
+
+namespace orbanu {
+
+class OutputMuxer {
+ public:
+  explicit OutputMuxer(const OutputPlan& plan);
+
+  // Every step throws EngineError (naming the output) on failure.
+  void Create();
+  bool GlobalHeader() const;
+  // A stream for the encoder's packets.
+  AVStream* AddStream(const IStreamEncoder& encoder);
+  // Creates the temporary file and writes the header.
+  void Begin();
+  // A packet of the stream's encoder, timestamps in `encoderTimeBase`.
+  void Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase);
+  // Writes the trailer, closes the file and gives it the output name, or
+  // the numbered one TempOutput::Commit takes; returns the path written.
+  std::string Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom, int number);
+  // Closes and removes the temporary file; the output path is untouched.
+  // Returns why the temporary file remains, when it does.
+  std::string Abandon();
+
+  int64_t BytesWritten() const;
+  int64_t EndUs() const { return endUs_; }  // end of the latest packet
+  // Timestamps of the input went back and were moved forward.
+  bool TimestampsMoved() const { return timestampsMoved_; }
+
+ private:
+  // Throws when `err` is an error.
+  void Check(int err) const;
+
+  const OutputPlan& plan_;
+  TempOutput temp_;
+  ff::OutputPtr out_;
+  std::vector<int64_t> lastDts_;  // per stream
+  int64_t endUs_ = 0;
+  bool timestampsMoved_ = false;
+  bool mendPs_ = false;
+  PsTimestampMender psMender_;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,114 @@
+#include "engine/stated_length.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/file_end.h"
+#include "media/media_input.h"
+#include "media/placeholder_counts.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/intreadwrite.h>
+}
+
+namespace orbanu {
+namespace {
+
+constexpr int kFewPictures = 3;
+// The last frame, and the encoder's delay that decoders drop but stated
+// lengths (MP3's frame count) include.
+constexpr int kSoundFrames = 2;
+// Rates and frames beyond these are no media but a damaged time scale.
+constexpr double kSlowestFps = 0.1;
+constexpr int64_t kLongestSoundFrameUs = 10 * int64_t{AV_TIME_BASE};
+// Chunks looked at before a WAV's data chunk: its format, a list of tags
+// and a few more.
+constexpr int kWavChunks = 64;
+
+// Matroska and MOV/MP4 count their duration from the timeline's zero, not
+// from the first timestamp: a file starting at 3600 s states 3610 s for ten
+// seconds of media.
+bool DurationFromZero(const AVFormatContext* in) { return DemuxerIs(in, "matroska") || DemuxerIs(in, "mov"); }
+
+// The end a stream states for itself, or AV_NOPTS_VALUE. An AVI stream
+// header counts the stream's pictures or sound blocks, each a tick of the
+// stream; the demuxer's duration is what it found of them in the file.
+int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st) {
+  if (st->start_time == AV_NOPTS_VALUE) return AV_NOPTS_VALUE;
+  int64_t ticks = st->duration != AV_NOPTS_VALUE && st->duration > 0 ? st->duration : 0;
+  if (DemuxerIs(in, "avi")) ticks = std::max(ticks, st->nb_frames);
+  if (ticks <= 0) return AV_NOPTS_VALUE;
+  return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
+}
+
+// Bytes that a WAV's data chunk states it holds, or -1 (no such chunk, or
+// a size left open by a writer that could not go back: a piped WAV's sizes).
+int64_t WavDataBytes(const AVFormatContext* in) {
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  const std::string riff = ReadInputBytes(in, 0, 12);
+  if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) return -1;
+  int64_t at = 12;
+  for (int i = 0; i < kWavChunks; ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 8);
+    if (chunk.size() < 8) return -1;
+    const int64_t size = AV_RL32(chunk.data() + 4);
+    if (chunk.compare(0, 4, "data") == 0)
+      return size > 0 && !PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8) ? size : -1;
+    at += 8 + size + (size & 1);
+  }
+  return -1;
+}
+
+// Microseconds of PCM sound that a WAV's data chunk states, or -1.
+int64_t WavStatedUs(const AVFormatContext* in, const AVStream* st) {
+  const AVCodecParameters* par = st->codecpar;
+  const int bits = av_get_exact_bits_per_sample(par->codec_id);
+  const int channels = par->ch_layout.nb_channels;
+  if (bits <= 0 || channels <= 0 || par->sample_rate <= 0) return -1;
+  const int64_t bytes = WavDataBytes(in);
+  if (bytes < 0) return -1;
+  const int64_t samples = bytes * 8 / (int64_t{bits} * channels);
+  return av_rescale(samples, AV_TIME_BASE, par->sample_rate);
+}
+
+// What the input's headers state, before asking whether the file holds it.
+StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
+  if (DemuxerIs(in, "wav") && streams.size() == 1) {
+    const int64_t wav = WavStatedUs(in, streams.front());
+    if (wav >= 0) return {wav, false};
+  }
+  const bool guessed = in->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+  if (in->duration <= 0) return {};
+  const int64_t start = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
+  int64_t end = AV_NOPTS_VALUE;
+  for (const AVStream* st : streams) {
+    const int64_t own = StreamEndUs(in, st);
+    if (own == AV_NOPTS_VALUE) {
+      end = AV_NOPTS_VALUE;  // one stream without its own: the container speaks for all
+      break;
+    }
+    end = end == AV_NOPTS_VALUE ? own : std::max(end, own);
+  }
+  if (end == AV_NOPTS_VALUE)
+    end = DurationFromZero(in) && in->duration > start ? in->duration : start + in->duration;
+  return {std::max<int64_t>(0, end - start), guessed};
+}
+
+}  // namespace
+
+StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
+  StatedLength stated = HeaderFigure(in, streams);
+  stated.whole = stated.us >= 0 && FileEndOf(in) == FileEnd::Whole;
+  return stated;
+}
+
+int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {
+  double slowest = 0;
+  for (double fps : {inputFps, outputFps})
+    if (fps >= kSlowestFps && (slowest == 0 || fps < slowest)) slowest = fps;
+  const int64_t pictures = slowest > 0 ? static_cast<int64_t>(kFewPictures * AV_TIME_BASE / slowest) : 0;
+  return std::max(pictures, kSoundFrames * std::clamp<int64_t>(longestSoundFrameUs, 0, kLongestSoundFrameUs));
+}
+
+}  // namespace orbanu

@@ -1,0 +1,497 @@
+#include "media/media_input.h"
+
+#include "media/first_frame.h"
+#include "media/picture_rate.h"
+#include "media/placeholder_counts.h"
+#include "media/playlist_text.h"
+#include "media/sound_limits.h"
+#include "media/unknown_times.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+extern "C" {
+#include <libavutil/avutil.h>
+#include <libavutil/mem.h>
+}
+
+namespace orbanu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A protocol whitelist that admits none.
+constexpr const char* kNoProtocol = "none";
+
+std::atomic<uint64_t> gOpenCount{0};
+
+std::pair<dev_t, ino_t> IdentityOf(int fd) {
+  struct stat st {};
+  ::fstat(fd, &st);
+  return {st.st_dev, st.st_ino};
+}
+
+// The open file under a reading context, and what breaks off its reads. A
+// file that the input names reads under the input's own deadline and stop.
+struct FileSource {
+  int fd = -1;
+  Clock::time_point deadline = Clock::time_point::max();
+  std::function<bool()> stopped;
+  const FileSource* input = nullptr;  // of a named file: the input's source
+  // Why the last file that the input names was refused, when one was.
+  mutable std::string namedRefusal;
+  // What refuses the input's lists as a whole (a loop, too many entries),
+  // whatever the lists that did open give.
+  mutable std::optional<EngineError> listFault;
+  // The input's own file when it is a list of lists, and the lists of
+  // lists it has named so far, by device and inode: one named again closes
+  // a loop.
+  mutable std::set<std::pair<dev_t, ino_t>> lists;
+  // The entries of every list read so far, by device and inode (a list
+  // without an end is read again).
+  mutable std::map<std::pair<dev_t, ino_t>, size_t> listEntries;
+  mutable int namedOpens = 0;  // files the input has named and that opened
+  // The input's limit of streams, when a file was named while it held that
+  // many: the demuxer then fails to make the next one, as out of memory.
+  mutable int streamsFullAt = 0;
+  // The files the input names, as far as its lists say or it opened them.
+  mutable std::set<std::string> named;
+
+  // Takes note of the files that the list at `path`, open as `fd`, names.
+  // Throws EngineError for a list of lists named before, and when the
+  // input's lists hold too many entries in all.
+  void NoteList(const std::string& path, int fd) const {
+    const std::string text = HlsListText(fd);
+    if (text.empty()) return;
+    const std::pair<dev_t, ino_t> id = IdentityOf(fd);
+    if (NamesLists(text) && !lists.insert(id).second)
+      throw EngineError("playlists name themselves or each other in a loop (" + path + ")", ErrorKind::ListLoop);
+    listEntries[id] = ListEntryCount(fd, kMaxListEntries);
+    size_t entries = 0;
+    for (const auto& [list, count] : listEntries) entries += count;
+    if (entries > kMaxListEntries)
+      throw EngineError("its playlists hold more than " + std::to_string(kMaxListEntries) + " entries (" + path + ")",
+                        ErrorKind::ListTooLong);
+    for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
+  }
+  mutable int readError = 0;  // the system's, when a read failed
+
+  ~FileSource() {
+    if (fd >= 0) ::close(fd);
+  }
+  bool TimedOut() const { return input ? input->TimedOut() : Clock::now() >= deadline; }
+  bool Interrupted() const { return input ? input->Interrupted() : TimedOut() || (stopped && stopped()); }
+};
+
+int Interrupt(void* opaque) { return static_cast<const FileSource*>(opaque)->Interrupted() ? 1 : 0; }
+
+int ReadFile(void* opaque, uint8_t* buf, int size) {
+  const auto* src = static_cast<const FileSource*>(opaque);
+  if (src->Interrupted()) return AVERROR_EXIT;
+  ssize_t n;
+  do n = ::read(src->fd, buf, static_cast<size_t>(size));
+  while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    src->readError = errno;
+    return AVERROR(errno);
+  }
+  return n == 0 ? AVERROR_EOF : static_cast<int>(n);
+}
+
+int64_t SeekFile(void* opaque, int64_t offset, int whence) {
+  const auto* src = static_cast<const FileSource*>(opaque);
+  if (whence == AVSEEK_SIZE) {
+    struct stat st {};
+    return ::fstat(src->fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : AVERROR(errno);
+  }
+  const off_t at = ::lseek(src->fd, offset, whence & ~AVSEEK_FORCE);
+  return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+}
+
+struct ReaderFree {
+  void operator()(AVIOContext* pb) const { FreeFileReader(pb); }
+};
+using ReaderPtr = std::unique_ptr<AVIOContext, ReaderFree>;
+
+// A reading context on `source`, which it owns from then on.
+ReaderPtr MakeReader(std::unique_ptr<FileSource> source) {
+  constexpr int kBufferSize = 32768;  // what FFmpeg's file protocol reads at once
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+  if (!buffer) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  AVIOContext* pb = avio_alloc_context(buffer, kBufferSize, 0, source.get(), ReadFile, nullptr, SeekFile);
+  if (!pb) {
+    av_free(buffer);
+    throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  }
+  source.release();
+  return ReaderPtr(pb);
+}
+
+// Opens the path itself without waiting for a writer (a FIFO) and checks on
+// the descriptor opened that it is a regular file with contents.
+std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
+  if (fileName.empty()) throw EngineError("No file name given.", ErrorKind::NotFound);
+  auto source = std::make_unique<FileSource>();
+  source->fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (source->fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) throw EngineError("File not found: " + fileName, ErrorKind::NotFound);
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
+  }
+  struct stat st {};
+  if (::fstat(source->fd, &st) != 0)
+    throw EngineError("Cannot open " + fileName + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
+  if (!S_ISREG(st.st_mode)) throw EngineError("Not a regular file: " + fileName, ErrorKind::NotRegularFile);
+  if (st.st_size == 0) throw EngineError("File is empty: " + fileName, ErrorKind::EmptyFile);
+  ::fcntl(source->fd, F_SETFL, ::fcntl(source->fd, F_GETFL) & ~O_NONBLOCK);
+  return source;
+}
+
+// The demuxer whose signature the file's first bytes carry, or "" when
+// none does clearly (a match by file name alone does not count).
+std::string RecognisedFormat(const std::string& fileName, const FileSource& opened) {
+  auto source = std::make_unique<FileSource>();
+  source->fd = ::dup(opened.fd);
+  source->deadline = opened.deadline;
+  if (source->fd < 0 || ::lseek(source->fd, 0, SEEK_SET) != 0) return {};
+  ReaderPtr pb = MakeReader(std::move(source));
+  const AVInputFormat* fmt = nullptr;
+  const int score = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
+  return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+}
+
+// libavformat opens the files that an input names (playlist entries,
+// segments, variant lists) through this: the same local reader, regular
+// files only, never waiting in the kernel. A list of lists that the input
+// or a list it names names again is refused: it would be read again and
+// again, each time naming more; so are lists with too many entries in all.
+int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int flags, AVDictionary**) {
+  const FileSource* input = s->interrupt_callback.callback == &Interrupt
+                                ? static_cast<const FileSource*>(s->interrupt_callback.opaque)
+                                : nullptr;
+  if (flags & AVIO_FLAG_WRITE) return AVERROR(EACCES);
+  if (input && input->Interrupted()) return AVERROR_EXIT;
+  // libavformat gives the entries as URLs; a "file:" URL is a local path.
+  std::string_view name(url);
+  if (name.starts_with("file:")) name.remove_prefix(5);
+  if (input && s->nb_streams >= static_cast<unsigned>(s->max_streams)) input->streamsFullAt = s->max_streams;
+  try {
+    std::unique_ptr<FileSource> source = OpenRegularFile(std::string(name));
+    if (input) input->NoteList(std::string(name), source->fd);
+    source->input = input;
+    *pb = MakeReader(std::move(source)).release();
+    if (input) {
+      ++input->namedOpens;
+      input->named.insert(std::string(name));
+    }
+    return 0;
+  } catch (const EngineError& e) {
+    av_log(s, AV_LOG_WARNING, "%s\n", e.what());
+    // Memory running out refuses nothing: the list fails as out of memory.
+    if (e.Kind() == ErrorKind::OutOfMemory) return AVERROR(ENOMEM);
+    if (input && (e.Kind() == ErrorKind::ListLoop || e.Kind() == ErrorKind::ListTooLong)) input->listFault = e;
+    else if (input) input->namedRefusal = e.what();
+    return AVERROR(EACCES);
+  } catch (const std::bad_alloc&) {
+    return AVERROR(ENOMEM);
+  }
+}
+
+int CloseNamedFile(AVFormatContext*, AVIOContext* pb) {
+  FreeFileReader(pb);
+  return 0;
+}
+
+// Why no frame of a stream came: the open was stopped or timed out, or the
+// stream holds nothing that decodes.
+[[noreturn]] void ThrowNoFrame(const std::string& fileName, const FileSource& source) {
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  throw EngineError("Nothing of " + fileName + " could be decoded.", ErrorKind::Damaged);
+}
+
+// Reads on until the stream a conversion would take first gives a frame.
+void RequireFirstFrame(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
+  int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (index < 0) index = PickStream(in, AVMEDIA_TYPE_AUDIO);
+  if (index >= 0 && !DecodeFirstFrame(in, index, in->streams[index]->codecpar, fileName))
+    ThrowNoFrame(fileName, source);
+}
+
+// Reads on until a packet of a picture or sound stream comes. The analysis
+// has kept the packets it read, so this reads the file only when it saw
+// none of them.
+void RequireMediaPacket(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
+  ff::PacketPtr packet = ff::MakePacket();
+  if (!packet) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  int err = 0;
+  while (!source.Interrupted()) {
+    err = av_read_frame(in, packet.get());
+    if (err == AVERROR(EAGAIN)) continue;
+    if (err < 0) break;
+    const AVStream* st = in->streams[packet->stream_index];
+    const AVMediaType type = st->codecpar->codec_type;
+    const bool media = type == AVMEDIA_TYPE_AUDIO ||
+                       (type == AVMEDIA_TYPE_VIDEO && !(st->disposition & AV_DISPOSITION_ATTACHED_PIC));
+    av_packet_unref(packet.get());
+    if (media) return;
+  }
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  // A read error is left to the conversion, which keeps what it can.
+  if (err != AVERROR_EOF) return;
+  // A header that states a length lost its media to a cut; one that states
+  // none never had any here (an initialisation segment).
+  if (in->duration > 0)
+    throw EngineError("The file is damaged or truncated: no picture or sound is left of " + fileName,
+                      ErrorKind::Damaged);
+  throw EngineError("No picture or sound in " + fileName + ": it holds headers only", ErrorKind::NoMediaData);
+}
+
+}  // namespace
+
+void FreeFileReader(AVIOContext* pb) {
+  if (!pb) return;
+  delete static_cast<FileSource*>(pb->opaque);
+  av_freep(&pb->buffer);
+  avio_context_free(&pb);
+}
+
+namespace {
+
+// Sound at a rate that no sound has is damage, unless there is something
+// else to convert: then it is left out like sound of no stated rate.
+void RefuseImpossibleSound(AVFormatContext* in, const std::string& fileName) {
+  if (PickStream(in, AVMEDIA_TYPE_VIDEO) >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVCodecParameters* par = in->streams[i]->codecpar;
+    if (par->codec_type == AVMEDIA_TYPE_AUDIO && par->sample_rate > 0 && !PossibleSampleRate(par->sample_rate))
+      throw EngineError("The sound of " + fileName + " states an impossible sample rate of " +
+                            std::to_string(par->sample_rate) + " Hz.",
+                        ErrorKind::Damaged);
+  }
+}
+
+// Reading on after the usual analysis: pictures far apart (a slide show of
+// one picture every few seconds) that a decoder holds back give their first
+// picture, and with it their picture format, only some pictures in.
+constexpr const char* kLongAnalysisUs = "600000000";
+constexpr const char* kLongAnalysisBytes = "33554432";
+
+// A video stream that a conversion would take, but whose picture format the
+// analysis has not learnt.
+bool PictureFormatUnknown(AVFormatContext* in) {
+  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  return index >= 0 && in->streams[index]->codecpar->format < 0;
+}
+
+FileSource& SourceOf(const AVFormatContext* in) { return *static_cast<FileSource*>(in->pb->opaque); }
+
+// Opens the file and reads its header, reading files it names through the
+// same reader, all within `deadline`; the analysis is left to the caller.
+ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                         bool longAnalysis) {
+  const AVInputFormat* forced = nullptr;
+  if (!options.formatName.empty()) {
+    forced = av_find_input_format(options.formatName.c_str());
+    if (!forced) throw EngineError("Unknown input format \"" + options.formatName + "\" for " + fileName, ErrorKind::NotMedia);
+  }
+  std::unique_ptr<FileSource> opened = OpenRegularFile(fileName);
+  FileSource& source = *opened;
+  try {
+    source.NoteList(fileName, source.fd);
+  } catch (const EngineError& e) {
+    throw EngineError("Cannot open " + fileName + ": " + e.what(), e.Kind());
+  }
+  source.deadline = deadline;
+  source.stopped = options.stopped;
+  ReaderPtr pb = MakeReader(std::move(opened));
+
+  AVFormatContext* raw = avformat_alloc_context();
+  if (!raw) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  raw->pb = pb.get();
+  raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+  raw->interrupt_callback = {&Interrupt, &source};
+  raw->io_open = &OpenNamedFile;
+  raw->io_close2 = &CloseNamedFile;
+  AVDictionary* opts = nullptr;
+  // No protocol at all: a file the input names opens through OpenNamedFile
+  // or not at all. Demuxers that open files on their own (lists of files to
+  // join) are refused by this, as their opens could wait in the kernel.
+  av_dict_set(&opts, "protocol_whitelist", kNoProtocol, 0);
+  // A local playlist without an end is read as it stands: after a reload
+  // that brings nothing new it ends, instead of waiting for more segments
+  // (the count includes the first look at the list).
+  av_dict_set(&opts, "m3u8_hold_counters", "2", 0);
+  if (longAnalysis) {
+    av_dict_set(&opts, "analyzeduration", kLongAnalysisUs, 0);
+    av_dict_set(&opts, "probesize", kLongAnalysisBytes, 0);
+  }
+  int err = avformat_open_input(&raw, fileName.c_str(), forced, &opts);  // frees raw on failure
+  av_dict_free(&opts);
+  ff::InputPtr in(err >= 0 ? raw : nullptr);  // owns the reading context from here on
+  if (in) pb.release();
+  // The lists that did open may give streams, but the lists are wrong.
+  if (source.listFault)
+    throw EngineError("Cannot open " + fileName + ": " + source.listFault->what(), source.listFault->Kind());
+  if (err < 0) {
+    if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+    if (source.TimedOut()) throw EngineError("Timed out opening " + fileName, ErrorKind::TimedOut);
+    if (source.streamsFullAt > 0 && err == AVERROR(ENOMEM))
+      throw EngineError("Cannot open " + fileName + ": it has more streams than the " +
+                            std::to_string(source.streamsFullAt) + " that can be read",
+                        ErrorKind::TooManyStreams);
+    if (!source.namedRefusal.empty())
+      throw EngineError("Cannot open " + fileName + ", a file it names is refused: " + source.namedRefusal,
+                        ErrorKind::NamedFileRefused);
+    const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
+    if (known == "concat")
+      throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);
+    // Its segments open through FFmpeg's own file protocol, which would wait
+    // on a FIFO: no protocol is allowed, so none of them ever opens.
+    if (known == "dash")
+      throw EngineError("DASH manifests are not supported: " + fileName, ErrorKind::DashList);
+    if (known == "rawvideo")
+      throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
+                        ErrorKind::RawPictures);
+    // A header cut short ends the reading early (EOF, or EIO from some
+    // demuxers) although every read succeeded.
+    const bool cutShort = (err == AVERROR_EOF || err == AVERROR(EIO)) && source.readError == 0;
+    if ((err == AVERROR_INVALIDDATA || cutShort) && !forced) {
+      if (known.empty()) throw EngineError("Not a media file (unknown format): " + fileName, ErrorKind::NotMedia);
+      throw EngineError("The file is damaged or truncated (" + known + "): " + fileName, ErrorKind::Damaged);
+    }
+    throw EngineError("Cannot open " + fileName + ": " + ff::ErrorText(err), ff::ErrorKindOf(err));
+  }
+  // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
+  if (!forced && std::string_view(in->iformat->name) == "tty")
+    throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
+  return in;
+}
+
+// Pictures so far apart that even the long analysis decoded none (a single
+// picture, or pictures minutes apart that the decoder holds back): a second
+// reader of the file reads on to the first picture, keeping nothing of what
+// it passes, and the stream takes that picture's format.
+void LearnPictureFormat(AVFormatContext* in, const std::string& fileName, const InputOpenOptions& options,
+                        Clock::time_point deadline) {
+  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  AVCodecParameters* par = in->streams[index]->codecpar;
+  // Without a decoder nothing can be learnt; the conversion says so.
+  if (!avcodec_find_decoder(par->codec_id)) return;
+  ff::InputPtr scout = OpenDemuxer(fileName, options, deadline, false);
+  for (unsigned i = 0; i < scout->nb_streams; ++i)
+    if (static_cast<int>(i) != index) scout->streams[i]->discard = AVDISCARD_ALL;
+  const ff::FramePtr picture = DecodeFirstFrame(scout.get(), index, par, fileName);
+  if (!picture) ThrowNoFrame(fileName, SourceOf(scout.get()));
+  par->format = picture->format;
+}
+
+ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                       bool longAnalysis) {
+  ff::InputPtr in = OpenDemuxer(fileName, options, deadline, longAnalysis);
+  FileSource& source = SourceOf(in.get());
+  ForgetPlaceholderLengths(in.get());
+  int err = avformat_find_stream_info(in.get(), nullptr);
+  if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
+  if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  if (err < 0)
+    throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
+  bool hasMedia = false;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVMediaType type = in->streams[i]->codecpar->codec_type;
+    hasMedia = hasMedia || type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO;
+  }
+  if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
+  RefuseImpossibleSound(in.get(), fileName);
+  ForgetUnknownLengths(in.get());
+  if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
+  if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
+  else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
+  // After the checks above, which say why an input without media has none.
+  if (PictureFormatUnknown(in.get())) LearnPictureFormat(in.get(), fileName, options, deadline);
+  source.deadline = Clock::time_point::max();
+  return in;
+}
+
+}  // namespace
+
+ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options) {
+  const Clock::time_point deadline = Clock::now() + options.timeout;
+  ff::InputPtr in = OpenInput(fileName, options, deadline, false);
+  // Opened again rather than read on: the analysis is over once it returns.
+  if (!in) in = OpenInput(fileName, options, deadline, true);
+  ++gOpenCount;
+  return in;
+}
+
+bool IndexPastEnd(AVFormatContext* in) {
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  if (fileSize <= 0) return false;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    AVStream* st = in->streams[i];
+    const int n = avformat_index_get_entries_count(st);
+    if (n <= 0) continue;
+    const AVIndexEntry* last = avformat_index_get_entry(st, n - 1);
+    if (last && last->pos >= 0 && last->pos + last->size > fileSize) return true;
+  }
+  return false;
+}
+
+uint64_t MediaInputOpenCount() { return gOpenCount; }
+
+std::vector<std::string> NamedFiles(const AVFormatContext* in) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return {};
+  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
+  return {source->named.begin(), source->named.end()};
+}
+
+std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile || offset < 0) return {};
+  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
+  std::string bytes(size, '\0');
+  ssize_t n;
+  do n = ::pread(source->fd, bytes.data(), size, static_cast<off_t>(offset));
+  while (n < 0 && errno == EINTR);
+  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return bytes;
+}
+
+bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
+  if (!in || !in->iformat || !in->iformat->name) return false;
+  const std::string_view names(in->iformat->name);
+  return names.substr(0, names.find(',')) == name;
+}
+
+int PickStream(AVFormatContext* in, AVMediaType type) {
+  // av_find_best_stream prefers attached pictures less, but can still
+  // return one when it is the only video stream.
+  // Streams that nothing here decodes are passed by: the others convert.
+  const AVCodec* decoder = nullptr;
+  const int best = av_find_best_stream(in, type, -1, -1, &decoder, 0);
+  if (best < 0) return -1;
+  const AVStream* st = in->streams[best];
+  if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
+  if (type == AVMEDIA_TYPE_AUDIO &&
+      (!PossibleSampleRate(st->codecpar->sample_rate) || st->codecpar->ch_layout.nb_channels <= 0))
+    return -1;
+  if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) return -1;
+  return best;
+}
+
+AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {
+  const AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
+  return PossiblePictureRate(r) ? r : PossiblePictureRateOf(st);
+}
+
+}  // namespace orbanu

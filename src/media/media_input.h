@@ -1,0 +1,85 @@
+#pragma once
+// Opening a local media file for reading: the one way the probe, the engine
+// and the player open their inputs, so that all of them accept the same
+// files and refuse the others with the same reasons.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/engine_error.h"
+#include "media/ff_handles.h"
+
+namespace orbanu {
+
+inline constexpr std::chrono::milliseconds kOpenTimeout{10000};
+
+struct InputOpenOptions {
+  std::string formatName;  // forced demuxer; empty: detect from the contents
+  // Opening and analysing together; a file that is not media and never ends
+  // would otherwise be read for ever.
+  std::chrono::milliseconds timeout = kOpenTimeout;
+  // Asked during the open and before every read afterwards: true breaks
+  // off whatever read is waiting (a stopped run). May be empty.
+  std::function<bool()> stopped;
+  // Whether the input has media, not only headers. An input that names
+  // other files (a playlist) states its streams from the first segment's
+  // header alone: its first picture (or sound, without video) is decoded
+  // within the deadline, and a list whose media does not decode is refused
+  // as damaged. Any other input must give a packet of its picture or sound
+  // before its end: a fragmented MP4's initialisation segment states its
+  // streams and holds none, a header cut off its media is damaged. The
+  // input is read on by then, so only an add that closes it again asks for
+  // this.
+  bool checkMedia = false;
+};
+
+// Opens `fileName` and analyses its streams; the picture format of video
+// whose pictures are minutes apart is learnt from its first picture, read
+// on to within the same timeout, so that every caller knows it. The name is
+// always a local path, never a URL or protocol ("pipe:0", "a://b", "file:x"
+// are file names like any other), and only a regular file is opened: a FIFO
+// or a device could block the caller in the kernel. Throws EngineError with
+// a one-line reason that names the file: not found, not a regular file,
+// empty, plain text, not media, damaged or truncated, no audio or video
+// stream, timed out, stopped, and for the lists an input names those
+// reasons and more.
+ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options = {});
+
+// Whether the demuxer's index points past the end of the file: the header
+// survived a cut but part of the media data did not.
+bool IndexPastEnd(AVFormatContext* in);
+
+// Frees a reading context that OpenMediaInput made, with its file; the
+// input's handle calls it.
+void FreeFileReader(AVIOContext* pb);
+
+// The files that an input OpenMediaInput opened names (a playlist's lists
+// and segments), as far as its lists say or the reader opened them so far;
+// empty for a file that names none.
+std::vector<std::string> NamedFiles(const AVFormatContext* in);
+
+// Up to `size` bytes of the input's own file from `offset`, read beside the
+// demuxer without moving it (what a header states that the demuxer does not
+// pass on); empty for an input that OpenMediaInput did not open.
+std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size);
+
+// How many inputs OpenMediaInput has opened in this process (successful
+// opens), so that tests can see that a file is not analysed twice.
+uint64_t MediaInputOpenCount();
+
+// Whether the input's demuxer is `name`, or lists it first among its names
+// ("mov" for "mov,mp4,m4a,...").
+bool DemuxerIs(const AVFormatContext* in, std::string_view name);
+
+// The stream of that type that a conversion uses, or -1. Attached pictures
+// (cover art) are not video; a stream that nothing here decodes is passed by.
+int PickStream(AVFormatContext* in, AVMediaType type);
+// Frames per second of a video stream, {0,1} when unknown or beyond any
+// picture rate.
+AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);
+
+}  // namespace orbanu

@@ -1,0 +1,128 @@
+#include "player/player_input.h"
+
+#include <algorithm>
+
+#include "media/codec_threads.h"
+
+namespace orbanu {
+namespace {
+
+ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, std::string& error) {
+  AVStream* st = in->streams[index];
+  const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+  if (!codec) {
+    error = std::string("no decoder for ") + avcodec_get_name(st->codecpar->codec_id);
+    return nullptr;
+  }
+  ff::CodecPtr ctx(avcodec_alloc_context3(codec));
+  if (!ctx) {
+    error = "out of memory";
+    return nullptr;
+  }
+  int err = avcodec_parameters_to_context(ctx.get(), st->codecpar);
+  if (err >= 0) {
+    ctx->pkt_timebase = st->time_base;
+    ctx->thread_count = CodecThreads(kMaxDecoderThreads);
+    err = avcodec_open2(ctx.get(), codec, nullptr);
+  }
+  if (err < 0) {
+    error = ff::ErrorText(err);
+    return nullptr;
+  }
+  return ctx;
+}
+
+}  // namespace
+
+int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
+  return av_rescale_q(timestamp, input->streams[stream]->time_base, AV_TIME_BASE_Q) - startTime;
+}
+
+int PlayerInput::PictureWidth() const {
+  if (!video) return -1;
+  return upright.swapsSides ? video->height : video->width;
+}
+
+int PlayerInput::PictureHeight() const {
+  if (!video) return -1;
+  return upright.swapsSides ? video->width : video->height;
+}
+
+bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string& error) {
+  out.deadline = std::make_unique<ReadDeadline>();
+  try {
+    InputOpenOptions options;
+    options.stopped = [deadline = out.deadline.get()] { return deadline->Passed(); };
+    out.input = OpenMediaInput(fileName, options);
+  } catch (const EngineError& e) {
+    error = e.what();
+    return false;
+  }
+  AVFormatContext* in = out.input.get();
+  out.startTime = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
+  out.duration = in->duration != AV_NOPTS_VALUE ? in->duration : -1;
+  std::string videoError, audioError;
+  out.videoIndex = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (out.videoIndex >= 0 && !(out.video = OpenDecoder(in, out.videoIndex, videoError))) out.videoIndex = -1;
+  out.audioIndex = PickStream(in, AVMEDIA_TYPE_AUDIO);
+  if (out.audioIndex >= 0 && !(out.audio = OpenDecoder(in, out.audioIndex, audioError))) out.audioIndex = -1;
+  if (out.videoIndex < 0 && out.audioIndex < 0) {
+    const std::string why = !videoError.empty() ? videoError : !audioError.empty() ? audioError : "";
+    error = "Cannot play " + fileName + ": " + (why.empty() ? "it has no video or audio stream" : why);
+    return false;
+  }
+  if (out.videoIndex >= 0) {
+    const AVRational rate = StreamFrameRate(in, in->streams[out.videoIndex]);
+    if (rate.num > 0) out.frameDuration = av_rescale(AV_TIME_BASE, rate.den, rate.num);
+    out.upright = UprightOf(in->streams[out.videoIndex]);
+  }
+  out.subtitleIndex = std::max(-1, av_find_best_stream(in, AVMEDIA_TYPE_SUBTITLE, -1, -1, nullptr, 0));
+  for (unsigned i = 0; i < in->nb_streams; ++i)
+    if (static_cast<int>(i) != out.videoIndex && static_cast<int>(i) != out.audioIndex)
+      in->streams[i]->discard = AVDISCARD_ALL;
+  return true;
+}
+
+bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::string& error) {
+  if (in.videoIndex < 0) return true;
+  AVCodecContext* dec = in.video.get();
+  ff::FramePtr frame = ff::MakeFrame();
+  in.deadline->Set(ReadDeadline::Clock::now() + kOpenTimeout);
+  bool draining = false;
+  int err = 0;
+  for (;;) {
+    err = avcodec_receive_frame(dec, frame.get());
+    if (err == 0) break;
+    if (err != AVERROR(EAGAIN)) break;  // end of the stream or a broken decoder
+    ff::PacketPtr packet = ff::MakePacket();
+    const int read = av_read_frame(in.input.get(), packet.get());
+    if (read < 0) {
+      if (read != AVERROR_EOF) {
+        err = read;
+        break;
+      }
+      if (!draining) avcodec_send_packet(dec, nullptr);
+      draining = true;
+      continue;
+    }
+    if (packet->stream_index == in.audioIndex) {
+      in.earlyAudio.push_back(std::move(packet));
+    } else if (packet->stream_index == in.videoIndex) {
+      const int sent = avcodec_send_packet(dec, packet.get());
+      if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
+        err = sent;
+        break;
+      }
+    }
+  }
+  in.deadline->Set(ReadDeadline::Clock::time_point::max());
+  if (err != 0) {
+    error = "Cannot decode a picture of " + fileName + ": " +
+            (err == AVERROR_EOF ? std::string("no picture could be decoded") : ff::ErrorText(err));
+    return false;
+  }
+  in.firstPicture = std::move(frame);
+  return true;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,16 @@
+#pragma once
+// A format of the catalog as the engine's options, the way the program fills
+// them: the format's defaults into the job settings, the add's record from
+// them, and Start's write of the row the catalog makes of them.
+
+#include <string>
+
+#include "job_rows/catalog/tables/catalog_types.h"
+#include "media/engine_records.h"
+
+namespace orbanu::test {
+
+std::string Text(const TextCell& cell);
+TOutputOptions OptionsOf(const FormatDefaults& d);
+
+}  // namespace orbanu::test

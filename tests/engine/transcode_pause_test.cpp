@@ -1,0 +1,112 @@
+// Pause reaches every phase of one conversion: a task taken up while the run
+// is paused opens nothing, and a task paused in its final phase (flushing
+// the encoders, writing the trailer) does not finish until resumed.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "media/input_summary.h"
+#include "engine/transcoder.h"
+#include "run_fixtures.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// Counts the pictures that reach the encoder (PreviewWanted is asked once
+// for each) and pauses the run at picture `pauseAt`, from the worker itself.
+class PausingObserver final : public ITranscodeObserver {
+ public:
+  PausingObserver(RunControl& control, int pauseAt) : control_(control), pauseAt_(pauseAt) {}
+  void Progress(const TProgressInfo&) override {}
+  bool PreviewWanted() const override {
+    if (++pictures_ == pauseAt_) control_.Pause();
+    return false;
+  }
+  void Preview(PreviewImage) override {}
+  void Log(TLogLevel, const std::string&) override {}
+  int Pictures() const { return pictures_; }
+
+ private:
+  RunControl& control_;
+  int pauseAt_;
+  mutable int pictures_ = 0;
+};
+
+
+struct PhaseCase {
+  const char* name;
+  bool pauseBeforeStart;  // else: at the last picture, which the frame rate
+                          // filter gives only once the input has ended
+};
+
+class TranscodePause : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
+  ClipSpec request;
+  request.name = "pause-phase";
+  const std::string clip = MakeClip(request);
+  const std::string folder = MakeFolder(std::string("pause-phase-") + GetParam().name);
+  const std::string output = folder + "/out.avi";
+
+  const InputSummary summary = SummarizeInput(clip, "");
+  TOutputOptions options;
+  InitOutputOptions(options);
+  options.VideoCodec = "mpeg4";
+  options.AudioCodec = "libmp3lame";
+  const OutputPlan plan = PlanOutput(summary, output, options);
+  TInputOptions input;
+  InitInputOptions(input);
+  input.FileName = clip;
+  const TranscodeJob job{0, input, options, plan, output};
+
+  // A free run tells how many pictures the conversion has.
+  int pictures = 0;
+  {
+    RunControl control;
+    PausingObserver counter(control, -1);
+    const TranscodeResult free = Transcode(job, control, counter);
+    ASSERT_TRUE(free.finished) << free.error;
+    pictures = counter.Pictures();
+    ASSERT_GT(pictures, 1);
+    fs::remove(output);
+  }
+
+  RunControl control;
+  if (GetParam().pauseBeforeStart) control.Pause();
+  PausingObserver observer(control, GetParam().pauseBeforeStart ? -1 : pictures);
+  TranscodeResult result;
+  std::atomic<bool> returned{false};
+  std::thread worker([&] {
+    result = Transcode(job, control, observer);
+    returned = true;
+  });
+  // Either the pause takes hold or the conversion ends regardless.
+  for (int i = 0; i < 6000 && !returned && control.Held() == 0; ++i) std::this_thread::sleep_for(10ms);
+  const bool held = control.Held() == 1;
+  const int partsWhileHeld = LeftoverParts(folder);
+  control.Stop();
+  worker.join();
+
+  EXPECT_TRUE(held) << "the conversion went on while paused";
+  if (GetParam().pauseBeforeStart) {
+    EXPECT_EQ(partsWhileHeld, 0) << "a paused task created its file";
+  }
+  EXPECT_TRUE(result.stopped);
+  EXPECT_FALSE(result.finished);
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(LeftoverParts(folder), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TranscodePause,
+                         ::testing::Values(PhaseCase{"before_opening", true}, PhaseCase{"final_phase", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu::test
