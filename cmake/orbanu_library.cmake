@@ -7,8 +7,68 @@
 # the library's headers include, so that whoever links it sees them too;
 # PRIVATE those that only its sources include. Libraries are declared bottom
 # first: a link to a project library not declared yet is a link upwards and
-# stops the configuration.
+# stops the configuration, and so does one added later with
+# target_link_libraries (every library's links are read again once the
+# whole project is configured).
 set(ORBANU_INCLUDE_TREES ${CMAKE_BINARY_DIR}/include)
+set(ORBANU_CMAKE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
+
+# The top-level folders of src/ link one way too: a folder whose libraries
+# link a folder that links it back (through any libraries) is a loop.
+function(orbanu_audit_links)
+  get_property(declared GLOBAL PROPERTY ORBANU_LIBRARIES)
+  set(below)
+  set(folders)
+  foreach(name IN LISTS declared)
+    get_property(top GLOBAL PROPERTY ORBANU_TOP_${name})
+    list(APPEND folders ${top})
+    get_target_property(links ${name} LINK_LIBRARIES)
+    get_target_property(interface ${name} INTERFACE_LINK_LIBRARIES)
+    foreach(linked IN LISTS links interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" linked "${linked}")
+      if(NOT linked IN_LIST declared)
+        continue()
+      endif()
+      if(NOT linked IN_LIST below)
+        message(FATAL_ERROR "${name} links ${linked}, which is not declared below it")
+      endif()
+      get_property(linkedTop GLOBAL PROPERTY ORBANU_TOP_${linked})
+      if(NOT top STREQUAL linkedTop)
+        list(APPEND edges_${top} ${linkedTop})
+      endif()
+    endforeach()
+    list(APPEND below ${name})
+  endforeach()
+  # Take away, again and again, the folders that link no folder left and
+  # those that no folder left links; what stays is a loop.
+  list(REMOVE_DUPLICATES folders)
+  set(left ${folders})
+  set(removed TRUE)
+  while(removed)
+    set(removed FALSE)
+    foreach(folder IN LISTS left)
+      set(linking FALSE)
+      set(linked FALSE)
+      foreach(other IN LISTS left)
+        if(other IN_LIST edges_${folder})
+          set(linking TRUE)
+        endif()
+        if(folder IN_LIST edges_${other})
+          set(linked TRUE)
+        endif()
+      endforeach()
+      if(NOT linking OR NOT linked)
+        list(REMOVE_ITEM left ${folder})
+        set(removed TRUE)
+      endif()
+    endforeach()
+  endwhile()
+  if(left)
+    list(JOIN left ", " loop)
+    message(FATAL_ERROR "The folders ${loop} of src/ link each other in a loop")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orbanu_audit_links)
 function(orbanu_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
   get_property(declared GLOBAL PROPERTY ORBANU_LIBRARIES)
@@ -19,6 +79,9 @@ function(orbanu_library name)
     endif()
   endforeach()
   set_property(GLOBAL APPEND PROPERTY ORBANU_LIBRARIES ${name})
+  list(GET ARG_DIRS 0 first)
+  string(REGEX REPLACE "^src/([^/]+).*" "\\1" top "${first}")
+  set_property(GLOBAL PROPERTY ORBANU_TOP_${name} ${top})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
@@ -58,7 +121,9 @@ endfunction()
 # function) under one name break the one-definition rule, and the linker
 # keeps one vtable and one typeinfo for both without a word. Compiling
 # every header of every library in one unit turns that into a redefinition
-# error. Call after the last library.
+# error. Classes defined in two sources outside an anonymous namespace are
+# found in the objects' debug information: a class that two files define
+# stops the build. Call after the last library.
 function(orbanu_one_name_per_class name)
   get_property(headers GLOBAL PROPERTY ORBANU_HEADERS)
   get_property(libraries GLOBAL PROPERTY ORBANU_LIBRARIES)
@@ -70,4 +135,22 @@ function(orbanu_one_name_per_class name)
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   target_link_libraries(${name} PRIVATE ${libraries})
+
+  # Each library's symbols with the files that define them, listed again
+  # only when the library changes; then the lists are compared.
+  set(lists)
+  foreach(library IN LISTS libraries)
+    set(list ${CMAKE_BINARY_DIR}/symbol_places/${library}.txt)
+    add_custom_command(OUTPUT ${list}
+      COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh places ${list} $<TARGET_FILE:${library}>
+      DEPENDS ${library} ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh
+      VERBATIM)
+    list(APPEND lists ${list})
+  endforeach()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.symbols
+    COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh check ${CMAKE_BINARY_DIR}/${name}.symbols ${lists}
+    DEPENDS ${lists}
+    COMMENT "Checking that no symbol is defined in two source files"
+    VERBATIM)
+  add_custom_target(${name}_symbols ALL DEPENDS ${CMAKE_BINARY_DIR}/${name}.symbols)
 endfunction()

@@ -1,0 +1,3 @@
+int Rule();
+
+int Category() { return Rule() + 1; }

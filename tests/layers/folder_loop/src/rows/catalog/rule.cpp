@@ -1,0 +1,1 @@
+int Rule() { return 1; }

@@ -1,0 +1,3 @@
+int Category();
+
+int Row() { return Category() + 1; }
