@@ -21,7 +21,7 @@
 #include "platform/media/notice_queue.h"
 #include "platform/logger/ff_logger.h"
 #include "platform/skins/artwork.h"
-#include "preview/preview_controller.h"
+#include "app/preview_pane.h"
 #include "settings/settings_file.h"
 
 namespace orbanu {
@@ -50,7 +50,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   BuildMenus();
   BuildToolBar();
   BuildJobList();
-  BuildPreview();
+  preview_ = new PreviewPane({Desktop, Settings, bsSkinSelectDirectoryDialog2, mmoLog, *jobRows}, *lvFiles, this);
   BuildTabs();
   BuildRunButtons();
   BuildStatusBar();
@@ -74,6 +74,8 @@ TForm1::~TForm1() {
   // The edit would be destroyed with the list, after the controllers: a
   // focus it lost then would reach none of them.
   if (outputNames_) outputNames_->Drop();
+  // The player stops before the log it writes to goes.
+  delete preview_;
 }
 
 void TForm1::BuildPictures() {
@@ -143,33 +145,27 @@ void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& 
   mmoLog.Add(QString::fromStdString(TFFLogger::FormatLine(threadId, level, msg)));
 }
 
-void TForm1::FormCloseQuery(bool& canClose) {
+void TForm1::FormCloseQuery() {
   // From now on the player's reports log nothing and move no slider.
-  Preview->DetachPlayerEvents();
+  preview_->Controller().DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,
   // so no after-run action runs and no row changes.
   Run->DetachAndStop();
   // Lines logged while the engine stopped still reach the log.
   if (Notices) Notices->Drain();
   if (FFLogger) FFLogger->OnLog = nullptr;
-  canClose = true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (canClose) {
-    Preview->StopPlayer();  // joins the player's threads
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  FormCloseQuery();
+  preview_->Stop();  // joins the player's threads
+  event->accept();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Video_OutPut_Folder_Edit && event->type() == QEvent::MouseButtonRelease)
-    Video_OutPut_Folder_EditClick();
-  if (lvFiles && watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) lvFilesDblClick();
+    FolderEditClicked();
+  if (lvFiles && watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) RenameInPlace();
   return QWidget::eventFilter(watched, event);
 }
 

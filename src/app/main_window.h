@@ -2,7 +2,7 @@
 // The main window `TForm1`: menus, tool bar, job list, preview pane, settings
 // tabs, run buttons and status bar at fixed places in a client area of
 // 871 x 515. Internal procedures are private member functions named after
-// the hidden buttons that ran them (`Button15Click`); a disabled group never
+// the hidden buttons that ran them (`FreeAllJobSlots`); a disabled group never
 // stops code from running one. Every menu item and button runs its command
 // through one binding table, by its object name. The job list, the run, the
 // preview and the catalog are controllers that own their state; the window
@@ -43,7 +43,7 @@ class FirstGenerationCatalog;
 class JobListController;
 class JobListModel;
 class OutputNameDelegate;
-class PreviewController;
+class PreviewPane;
 class RunController;
 class NoticeQueue;
 class OutputPlace;
@@ -62,8 +62,6 @@ class TbsSkinStatusPanel;
 class VideoPanel;
 class WindowJobCatalog;
 class WindowJobListView;
-class WindowJobPreview;
-class WindowPreviewOptions;
 class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
@@ -119,57 +117,47 @@ class TForm1 : public QWidget {
 
   // --- Creation and close ----------------------------------------------------
   void FormCreate();
-  // Always allows the close; detaches the events and stops the engine.
-  void FormCloseQuery(bool& canClose);
+  // The close is always allowed: detaches the events and stops the engine.
+  void FormCloseQuery();
   // Each menu item and button runs its command; one table says which.
   void BindCommands();
 
-  // --- Procedures (hidden buttons) --------------------------------------------
-  void Button15Click();  // 初始化数值: every job slot free
-  void Button17Click();  // 读ini文件: the output folder
-  void Button20Click();  // 转换后打开文件夹
-  void Button21Click();  // filters of the open dialogs
-  void Button3Click();   // 读入皮肤ini
-  void Button4Click();   // 写入皮肤ini
-  void Button26Click();  // the Options dialog
-  void Button30Click();  // 新添加combox: fill the format chooser
-  void FillScreens();    // the preview's screen and driver lists
+  // --- Procedures, each once a hidden button's ------------------------------
+  void FreeAllJobSlots();
+  void ShowStoredOutputFolder();
+  void SetOpenDialogFilters();
+  void ReadSkin();              // from the settings file
+  void StoreSkin();             // into the settings file
+  void ShowCategoryFormats();   // the chosen category's formats in the chooser
+  void FillScreens();           // the preview's screen and driver lists
 
   // --- Commands of the menus, the tool bar and the buttons --------------------
-  void N4Click();             // 退出
-  void N5Click();             // 关于软件
-  void N15Click();            // 帮助系统
-  void N19Click();            // 官方网站
-  void bsSkinButton9Click();  // skin dialog
-  void bsSkinButton5Click();  // 浏览
-  void bsSkinButton6Click();  // 打开
-  void btnAddClick();         // one file
-  void Button8Click();        // several files
-  void Button12Click();       // every file of a folder
-  void btnRemoveClick();
-  void btnClearClick();
-  void bsSkinButton3Click();  // move up
-  void bsSkinButton4Click();  // move down
-  void N26Click();            // rename
-  void btnStartClick();
-  void btnStopClick();
-  void bsSkinButton11Click();  // pause, and the resume button takes its place
-  void bsSkinButton12Click();  // resume, and the pause button takes its place
-  void bsSkinCheckRadioBox8Click();  // live preview
-  void bsSkinButton13Click();  // play
-  void bsSkinButton14Click();  // pause
-  void bsSkinButton15Click();  // stop: open again on the first picture
-  void bsSkinButton16Click();  // mute
-  void bsSkinButton20Click();  // unmute
-  void bsSkinButton22Click();  // snapshot
-  void bsSkinButton23Click();  // read the snapshot type
+  void Exit();
+  void ShowAbout();
+  void OpenHelp();
+  void OpenWebSite();
+  void ChooseSkin();
+  void ShowOptionsDialog();
+  void ChooseOutputFolder();  // 浏览
+  void ShowOutputFolder();    // 打开
+  void AddOneFile();
+  void AddSeveralFiles();
+  void AddFolder();
+  void RemoveJob();
+  void ClearJobs();
+  void MoveJobUp();
+  void MoveJobDown();
+  void RenameJob();
+  void StartRun();
+  void StopRun();
+  void PauseRun();   // the resume button takes the pause button's place
+  void ResumeRun();  // and back
+  void LivePreviewClicked();
 
   // --- Change and mouse handlers of single controls ---------------------------
-  void bsSkinOfficeComboBox1Change();
-  void bsSkinImagesMenu1Change();
-  void Video_OutPut_Folder_EditClick();
-  void lvFilesClick();
-  void lvFilesDblClick();  // rename without a box
+  void FolderEditClicked();
+  void ListClicked();
+  void RenameInPlace();  // a double click on the list
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Services --------------------------------------------------------------
@@ -224,10 +212,7 @@ class TForm1 : public QWidget {
   QFrame* bsSkinPanel5 = nullptr;               // placeholder
   QLabel* Image1 = nullptr;
 
-  QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
-  VideoPanel* Panel6 = nullptr;       // video area
-  TbsSkinSlider* bsSkinSlider1 = nullptr;
-  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
+  PreviewPane* preview_ = nullptr;  // 视频预览
 
   QTabWidget* bsSkinPageControl1 = nullptr;
   QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
@@ -286,12 +271,10 @@ class TForm1 : public QWidget {
   // The job rows with their slots, the run, and the preview pane.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
-  std::unique_ptr<PreviewController> Preview;
 
   void BuildMenus();
   void BuildToolBar();
   void BuildJobList();
-  void BuildPreview();
   void BuildTabs();
   void BuildTabOutputFormat(QWidget* page);
   void BuildTabVideo(QWidget* page);
@@ -315,11 +298,9 @@ class TForm1 : public QWidget {
   // The window as the job list's catalog, preview and view, the run's view
   // and the preview's window.
   std::unique_ptr<WindowJobCatalog> jobCatalog_;
-  std::unique_ptr<WindowJobPreview> jobPreview_;
   std::unique_ptr<WindowJobListView> jobListView_;
   OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`, on lvFiles
   std::unique_ptr<WindowRunView> runView_;
-  std::unique_ptr<WindowPreviewOptions> previewOptions_;
 };
 
 }  // namespace orbanu

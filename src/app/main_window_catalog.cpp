@@ -27,8 +27,6 @@ void TForm1::PlugInCatalog() {
   FirstGeneration->SetUpCategoryChooser();
 }
 
-void TForm1::Button30Click() { Catalog->ShowCategoryFormats(); }
-void TForm1::bsSkinOfficeComboBox1Change() { Catalog->FormatChosen(); }
-void TForm1::bsSkinImagesMenu1Change() { Catalog->CategoryChosen(); }
+void TForm1::ShowCategoryFormats() { Catalog->ShowCategoryFormats(); }
 
 }  // namespace orbanu

@@ -1,95 +1,86 @@
-// Which command each menu item and button runs. One table holds every
-// binding, so a menu item, its tool-bar button and its button under the
-// list run the same command, and a control is found by the name it shows
-// in the table. The group switches, not the commands, keep a control's
-// enabled state; a disabled control or menu item runs nothing.
+// Which command each menu item and button runs, bound at compile time: a
+// control the window does not have, or a handler of the wrong kind, stops
+// the build. A button that goes on and off with its command's menu item
+// shares that item; the group switches keep the items' enabled state, and a
+// disabled item or button runs nothing.
 
-#include <QAbstractButton>
 #include <QAction>
 
 #include "app/main_window.h"
+#include "platform/controls/shared_action.h"
+#include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/skin_menu_speed_button.h"
+
+#include <QPushButton>
 
 namespace orbanu {
 
-namespace {
-
-struct Binding {
-  const char* control;
-  void (TForm1::*command)();
-};
-
-}  // namespace
-
 void TForm1::BindCommands() {
-  const Binding bindings[] = {
+  using Command = void (TForm1::*)();
+  const std::pair<QAction*, Command> items[] = {
       // "文件" and the add menu.
-      {"Item111", &TForm1::btnAddClick},
-      {"N11111", &TForm1::btnAddClick},
-      {"Item121", &TForm1::Button8Click},
-      {"N2222", &TForm1::Button8Click},
-      {"N21", &TForm1::Button12Click},
-      {"N3331", &TForm1::Button12Click},
-      {"N4", &TForm1::N4Click},
-      // "编辑", the tool bar and the buttons under the list.
-      {"N16", &TForm1::bsSkinButton3Click},
-      {"bsSkinSpeedButton4", &TForm1::bsSkinButton3Click},
-      {"N17", &TForm1::bsSkinButton4Click},
-      {"bsSkinSpeedButton3", &TForm1::bsSkinButton4Click},
-      {"N13", &TForm1::btnRemoveClick},
-      {"bsSkinButton7", &TForm1::btnRemoveClick},
-      {"bsSkinSpeedButton1", &TForm1::btnRemoveClick},
-      {"N14", &TForm1::btnClearClick},
-      {"bsSkinButton8", &TForm1::btnClearClick},
-      {"bsSkinSpeedButton2", &TForm1::btnClearClick},
-      {"N26", &TForm1::N26Click},
-      {"bsSkinSpeedButton5", &TForm1::N26Click},
-      {"bsSkinButton21", &TForm1::N26Click},
-      // "动作" and the run buttons.
-      {"N7", &TForm1::btnStartClick},
-      {"bsSkinButton2", &TForm1::btnStartClick},
-      {"N8", &TForm1::btnStopClick},
-      {"bsSkinButton10", &TForm1::btnStopClick},
-      {"N10", &TForm1::bsSkinButton11Click},
-      {"bsSkinButton11", &TForm1::bsSkinButton11Click},
-      {"N11", &TForm1::bsSkinButton12Click},
-      {"bsSkinButton12", &TForm1::bsSkinButton12Click},
-      // "功能", "帮助" and the rest of the tool bar.
-      {"N24", &TForm1::Button26Click},
-      {"bsSkinButton19", &TForm1::Button26Click},
-      {"bsSkinButton1", &TForm1::Button26Click},
-      {"N23", &TForm1::bsSkinButton9Click},
-      {"bsSkinButton9", &TForm1::bsSkinButton9Click},
-      {"N15", &TForm1::N15Click},
-      {"N19", &TForm1::N19Click},
-      {"bsSkinButton24", &TForm1::N19Click},
-      {"N5", &TForm1::N5Click},
-      // The tabs.
-      {"bsSkinButton5", &TForm1::bsSkinButton5Click},
-      {"bsSkinButton6", &TForm1::bsSkinButton6Click},
-      {"bsSkinCheckRadioBox8", &TForm1::bsSkinCheckRadioBox8Click},
-      // The preview's picture buttons.
-      {"bsSkinLinkImage1", &TForm1::bsSkinButton13Click},
-      {"bsSkinLinkImage2", &TForm1::bsSkinButton14Click},
-      {"bsSkinLinkImage3", &TForm1::bsSkinButton15Click},
-      {"bsSkinLinkImage4", &TForm1::bsSkinButton16Click},
-      {"bsSkinLinkImage5", &TForm1::bsSkinButton22Click},
-      {"bsSkinLinkImage6", &TForm1::bsSkinButton23Click},
-      {"bsSkinLinkImage7", &TForm1::bsSkinButton20Click},
+      {Item111, &TForm1::AddOneFile},
+      {N11111, &TForm1::AddOneFile},
+      {Item121, &TForm1::AddSeveralFiles},
+      {N2222, &TForm1::AddSeveralFiles},
+      {N21, &TForm1::AddFolder},
+      {N3331, &TForm1::AddFolder},
+      {N4, &TForm1::Exit},
+      // "编辑".
+      {N16, &TForm1::MoveJobUp},
+      {N17, &TForm1::MoveJobDown},
+      {N13, &TForm1::RemoveJob},
+      {N14, &TForm1::ClearJobs},
+      {N26, &TForm1::RenameJob},
+      // "动作".
+      {N7, &TForm1::StartRun},
+      {N8, &TForm1::StopRun},
+      {N10, &TForm1::PauseRun},
+      {N11, &TForm1::ResumeRun},
+      // "功能" and "帮助".
+      {N24, &TForm1::ShowOptionsDialog},
+      {N23, &TForm1::ChooseSkin},
+      {N15, &TForm1::OpenHelp},
+      {N19, &TForm1::OpenWebSite},
+      {N5, &TForm1::ShowAbout},
   };
-  for (const Binding& b : bindings) {
-    QObject* control = findChild<QObject*>(QString::fromLatin1(b.control));
-    const auto run = [this, command = b.command] { (this->*command)(); };
-    if (auto* item = qobject_cast<QAction*>(control)) {
-      connect(item, &QAction::triggered, this, run);
-    } else if (auto* box = qobject_cast<TbsSkinCheckRadioBox*>(control)) {
-      box->OnClick = run;  // also when the box is set from code
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      connect(button, &QAbstractButton::clicked, this, run);
-    } else {
-      qFatal("the main window binds a command to %s, which it does not have", b.control);
-    }
-  }
+  for (const auto& [item, command] : items) connect(item, &QAction::triggered, this, command);
+
+  const std::pair<QAbstractButton*, QAction*> sharing[] = {
+      // The tool bar.
+      {bsSkinButton7, N13},
+      {bsSkinButton8, N14},
+      {bsSkinButton19, N24},
+      {bsSkinButton9, N23},
+      {bsSkinButton24, N19},
+      // Under the list.
+      {bsSkinSpeedButton4, N16},
+      {bsSkinSpeedButton3, N17},
+      {bsSkinSpeedButton2, N14},
+      {bsSkinButton21, N26},
+      // The run buttons, and the hidden "设置" of the tab "输出格式".
+      {bsSkinButton2, N7},
+      {bsSkinButton10, N8},
+      {bsSkinButton11, N10},
+      {bsSkinButton12, N11},
+      {bsSkinButton1, N24},
+  };
+  for (const auto& [button, item] : sharing) ShareAction(*button, *item);
+
+  const std::pair<QAbstractButton*, Command> buttons[] = {
+      // The end of a run switches Delete's and Rename's menu items off while
+      // their speed buttons stay on, so these two run the command themselves.
+      {bsSkinSpeedButton1, &TForm1::RemoveJob},
+      {bsSkinSpeedButton5, &TForm1::RenameJob},
+      // The tab "输出目录".
+      {bsSkinButton5, &TForm1::ChooseOutputFolder},
+      {bsSkinButton6, &TForm1::ShowOutputFolder},
+  };
+  for (const auto& [button, command] : buttons) connect(button, &QAbstractButton::clicked, this, command);
+
+  // Also when the box is set from code.
+  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm1::LivePreviewClicked);
 }
 
 }  // namespace orbanu

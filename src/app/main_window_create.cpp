@@ -6,9 +6,8 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "app/main_window_ports.h"
 #include "job_rows/output_place.h"
-#include "preview/preview_controller.h"
+#include "app/preview_pane.h"
 #include "settings/output_folder.h"
 #include "settings/skin_setting.h"
 #include "platform/controls/skin_combo_box.h"
@@ -32,14 +31,14 @@ const char* const kDirectControlsInTabOrder[] = {
 }  // namespace
 
 void TForm1::FormCreate() {
-  Button15Click();
-  Button17Click();
-  Button21Click();
-  Button3Click();
+  FreeAllJobSlots();
+  ShowStoredOutputFolder();
+  SetOpenDialogFilters();
+  ReadSkin();
   // The category menu's index is written without its change event, then the
   // catalog fills the chooser, which fills the selectors.
   bsSkinImagesMenu1->SetItemIndex(0);
-  Button30Click();
+  ShowCategoryFormats();
   FillScreens();
   SavePictureDialog1.overwritePrompt = true;
   SavePictureDialog1.hideReadOnly = true;
@@ -48,14 +47,14 @@ void TForm1::FormCreate() {
   SavePictureDialog1.enableSizing = true;
   SavePictureDialog1.filter = "Bitmaps (*.bmp)|*.bmp|JPEG Image File |*.jpg;*.jpeg";
   SavePictureDialog1.defaultExt = "bmp";
-  Preview->ReleaseSlider();
+  preview_->Controller().ReleaseSlider();
 }
 
 void TForm1::TieOutputPlace() {
   outputs_ = std::make_unique<OutputPlace>(*jobRows);
   const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
   takeMode();
-  bsSkinComboBox6->OnChange = takeMode;
+  connect(bsSkinComboBox6, &TbsSkinComboBox::Change, this, takeMode);
   connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this,
           [this](const QString& folder) { outputs_->SetFolder(folder); });
 }
@@ -65,26 +64,24 @@ const OutputPlace& TForm1::Outputs() const { return *outputs_; }
 // The edit shows the folder; the place follows its text.
 void TForm1::SetOutputFolder(const QString& folder) { Video_OutPut_Folder_Edit->setText(folder); }
 
-void TForm1::Button17Click() { SetOutputFolder(ReadOutputFolder(Settings)); }
+void TForm1::ShowStoredOutputFolder() { SetOutputFolder(ReadOutputFolder(Settings)); }
 
-void TForm1::Button20Click() { OpenOutputFolder(Desktop, outputs_->Folder()); }
-
-void TForm1::bsSkinButton5Click() {
+void TForm1::ChooseOutputFolder() {
   const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
   if (!folder) return;
   SetOutputFolder(*folder);
   lvFiles->setFocus();
 }
 
-void TForm1::bsSkinButton6Click() {
-  Button20Click();
+void TForm1::ShowOutputFolder() {
+  OpenOutputFolder(Desktop, outputs_->Folder());
   lvFiles->setFocus();
 }
 
 // The edit never keeps the focus.
-void TForm1::Video_OutPut_Folder_EditClick() { lvFiles->setFocus(); }
+void TForm1::FolderEditClicked() { lvFiles->setFocus(); }
 
-void TForm1::Button21Click() {
+void TForm1::SetOpenDialogFilters() {
   const QString filter = QStringLiteral(
       "所有文件格式 (*.*)|*.*|"
       "支持的视频/音频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
@@ -106,14 +103,14 @@ void TForm1::Button21Click() {
   }
 }
 
-void TForm1::Button3Click() {
+void TForm1::ReadSkin() {
   if (const std::optional<int> index = ReadSkinIndex(Settings))
     SelectSkin(*index);
   else
     bsSkinData1.Apply();  // the skin on screen stays
 }
 
-void TForm1::Button4Click() { StoreSkinIndex(Settings, bsSkinData1.SkinIndex()); }
+void TForm1::StoreSkin() { StoreSkinIndex(Settings, bsSkinData1.SkinIndex()); }
 
 void TForm1::SelectSkin(int index) { bsSkinData1.SelectSkin(index); }
 
@@ -129,12 +126,9 @@ void TForm1::ShowThreadCount(int count) {
 }
 
 void TForm1::FillScreens() {
-  WindowPreviewOptions& options = *previewOptions_;
-  options.cboScreens.Items = {"Panel6"};
-  for (const char* name : kDirectControlsInTabOrder) options.cboScreens.Items << name;
-  options.cboScreens.ItemIndex = 0;
-  options.cboVideoDriver = {{"Default", "DDraw", "GDI"}, 0};
-  options.cboAudioDriver = {{"Default", "DSound", "waveOut"}, 0};
+  QStringList names;
+  for (const char* name : kDirectControlsInTabOrder) names << name;
+  preview_->FillScreens(names);
 }
 
 }  // namespace orbanu

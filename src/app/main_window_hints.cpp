@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "app/main_window.h"
+#include "app/preview_pane.h"
 #include "app/status_hints.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -35,24 +36,17 @@ void TForm1::BindStatusHints() {
       {bsSkinButton10, "停止全部视频的转换"},
       {bsSkinButton11, "暂停视频的转换"},
       {bsSkinButton12, "恢复视频的转换"},
-      // The preview's picture buttons.
-      {bsSkinLinkImage[1], "播放"},
-      {bsSkinLinkImage[2], "暂停"},
-      {bsSkinLinkImage[3], "停止"},
-      {bsSkinLinkImage[4], "静音"},
-      {bsSkinLinkImage[5], "捕捉视频快照"},
-      {bsSkinLinkImage[6], "视频快照设置"},
-      {bsSkinLinkImage[7], "取消声音"},
   };
   for (const auto& [widget, hint] : hints) Hints->SetHint(widget, QString::fromUtf8(hint));
 
   QWidget* const clearers[] = {
-      this, lvFiles, lvFiles->viewport(), Image1, bsSkinPanel1, bsSkinPanel2, bsSkinPanel3, bsSkinPanel7,
+      this, lvFiles, lvFiles->viewport(), Image1, bsSkinPanel1, bsSkinPanel2, bsSkinPanel7,
       bsSkinPageControl1, bsSkinPageControl1->tabBar(), bsSkinTabSheet1, bsSkinTabSheet2,
       bsSkinTabSheet4, bsSkinStdLabel1, bsSkinToolBar2,
   };
   for (QWidget* widget : clearers) Hints->AddClearer(widget);
   Hints->AddLeaveClearer(bsSkinTabSheet3);
+  preview_->ShowHints(*Hints);
   Hints->ShieldOthers(this);
 }
 

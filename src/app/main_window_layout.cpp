@@ -12,7 +12,6 @@
 #include <QTableView>
 
 #include "app/main_window.h"
-#include "preview/preview_glyphs.h"
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
@@ -96,7 +95,7 @@ void TForm1::BuildJobList() {
   bsSkinPanel6 = Panel(bsSkinPanel1, "bsSkinPanel6", 16, 8, 542, 175);
   bsSkinPanel6->setFrameShape(QFrame::NoFrame);
   auto* view = Place(new TbsSkinListView(bsSkinPanel6), "lvFiles", 1, 1, 540, 173);
-  view->OnClick = [this] { lvFilesClick(); };
+  connect(view, &TbsSkinListView::Click, this, &TForm1::ListClicked);
   lvFiles = view;
   jobRows = new JobListModel(this);
   lvFiles->setModel(jobRows);
@@ -152,37 +151,6 @@ void TForm1::BuildJobList() {
   bsSkinPanel5->raise();
 }
 
-void TForm1::BuildPreview() {
-  bsSkinPanel3 = Place(new QGroupBox("视频预览", this), "bsSkinPanel3", 586, 121, 271, 227);
-  Panel6 = Place(new VideoPanel(this), "Panel6", 595, 149, 251, 136);
-  bsSkinSlider1 = Place(new TbsSkinSlider(bsSkinPanel3), "bsSkinSlider1", 7, 164, 256, 26);
-
-  struct LinkImage {
-    int number;
-    PreviewGlyph glyph;
-    QRect place;       // in the group box
-    const char* tip;
-  };
-  // "取消声音" (7) lies under the mute button (4), which covers it until muted.
-  const LinkImage images[] = {
-      {1, PreviewGlyph::Play, {15, 192, 32, 29}, "播放"},      {2, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停"},
-      {3, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止"},      {7, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音"},
-      {4, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音"},     {5, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照"},
-      {6, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置"},
-  };
-  for (const LinkImage& li : images) {
-    const QByteArray name = "bsSkinLinkImage" + QByteArray::number(li.number);
-    auto* button = PictureButton(bsSkinPanel3, name.constData(), PreviewGlyphPicture(li.glyph, 24), {},
-                                 li.place.x(), li.place.y(), li.place.width(), li.place.height());
-    button->setAutoRaise(true);
-    button->setToolTip(QString::fromUtf8(li.tip));
-    bsSkinLinkImage[static_cast<size_t>(li.number)] = button;
-  }
-  // Covered by the mute button until muted; hidden meanwhile, so that Tab
-  // does not stop on a button nobody sees.
-  bsSkinLinkImage[7]->hide();
-}
-
 void TForm1::BuildTabs() {
   bsSkinPageControl1 = Place(new QTabWidget(this), "bsSkinPageControl1", 4, 355, 575, 112);
   const auto page = [this](QWidget*& sheet, const char* name, const QString& caption) {
@@ -214,7 +182,6 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
   bsSkinImagesMenu1 = new TbsSkinImagesMenu(this);
   bsSkinImagesMenu1->setObjectName("bsSkinImagesMenu1");
   bsSkinImagesMenu1->SetColumnsCount(3);
-  bsSkinImagesMenu1->OnChange = [this] { bsSkinImagesMenu1Change(); };
   bsSkinMenuSpeedButton2 = Place(new TbsSkinMenuSpeedButton(bsSkinPanel2), "bsSkinMenuSpeedButton2", 80, 6, 115, 57);
   bsSkinMenuSpeedButton2->SetSkinImagesMenu(bsSkinImagesMenu1);
   bsSkinOfficeComboBox1 = Place(new TbsSkinOfficeComboBox(bsSkinPanel2), "bsSkinOfficeComboBox1", 205, 6, 318, 56);
@@ -222,7 +189,6 @@ void TForm1::BuildTabOutputFormat(QWidget* page) {
   bsSkinOfficeComboBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(bsSkinOfficeComboBox1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { bsSkinPopupMenu1->popup(bsSkinOfficeComboBox1->mapToGlobal(pos)); });
-  bsSkinOfficeComboBox1->OnChange = [this] { bsSkinOfficeComboBox1Change(); };
   bsSkinButton1 = Place(new TbsSkinButton("设置", bsSkinPanel2), "bsSkinButton1", 575, 6, 55, 51);
   bsSkinButton1->setVisible(false);
   bsSkinOfficeComboBox2 = Place(new TbsSkinOfficeComboBox(bsSkinPanel2), "bsSkinOfficeComboBox2", 521, 126, 119, 51);

@@ -31,11 +31,6 @@ QString WindowJobCatalog::OutputExtensionOf(const QString& categoryCode) const {
   return catalog_.OutputExtensionOf(categoryCode);
 }
 
-void WindowJobPreview::SetFile(const QString& path) { preview_.SetFileName(path); }
-void WindowJobPreview::Open() { preview_.OpenFile(); }
-void WindowJobPreview::Stop() { preview_.StopPlayer(); }
-void WindowJobPreview::ResetSlider() { preview_.ResetSlider(); }
-
 QWidget* WindowJobListView::BoxParent() { return &p_.window; }
 void WindowJobListView::FocusList() { p_.list.setFocus(); }
 void WindowJobListView::EditOutputName(int row) { p_.outputNames.Open(row); }
@@ -81,12 +76,5 @@ QString WindowRunView::ThreadCountText() const { return p_.threadCount.Text(); }
 int WindowRunView::PriorityIndex() const { return p_.priority.ItemIndex(); }
 bool WindowRunView::ThreadMode() const { return p_.threadMode; }
 void WindowRunView::OpenOutputFolder() { orbanu::OpenOutputFolder(p_.desktop, p_.outputs.Folder()); }
-
-bool WindowPreviewOptions::HasSelectedRow() const { return rows_.HasSelection(); }
-QWidget* WindowPreviewOptions::ScreenControl() const {
-  for (QWidget* child : window_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child->objectName() == cboScreens.Text()) return child;
-  return nullptr;
-}
 
 }  // namespace orbanu

@@ -13,7 +13,6 @@ class QTableView;
 #include "app/control_groups.h"
 #include "jobs/job_list_ports.h"
 #include "jobs/run_view.h"
-#include "preview/preview_controller.h"
 
 namespace orbanu {
 
@@ -37,18 +36,6 @@ class WindowJobCatalog : public JobCatalog {
 
  private:
   CatalogController& catalog_;
-};
-
-class WindowJobPreview : public JobPreview {
- public:
-  explicit WindowJobPreview(PreviewController& preview) : preview_(preview) {}
-  void SetFile(const QString& path) override;
-  void Open() override;
-  void Stop() override;
-  void ResetSlider() override;
-
- private:
-  PreviewController& preview_;
 };
 
 // What the job list's view works on.
@@ -120,37 +107,6 @@ class WindowRunView : public RunView {
 
  private:
   RunViewParts p_;
-};
-
-// An off-screen combo box: its items and the chosen one.
-struct OffScreenList {
-  QStringList Items;
-  int ItemIndex = -1;
-  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
-};
-
-// The preview's options that the window keeps off screen, and what the
-// preview reads of the window.
-class WindowPreviewOptions : public PreviewWindow {
- public:
-  WindowPreviewOptions(const QWidget& window, const JobListModel& rows) : window_(window), rows_(rows) {}
-  bool HasSelectedRow() const override;
-  // The window's direct child named as the chosen screen, or null.
-  QWidget* ScreenControl() const override;
-  int VideoDriverIndex() const override { return cboVideoDriver.ItemIndex; }
-  int AudioDriverIndex() const override { return cboAudioDriver.ItemIndex; }
-  bool OpenPaused() const override { return chkOpenPaused; }
-  bool StayOnTop() const override { return chkStayOnTop; }
-
-  OffScreenList cboScreens;
-  OffScreenList cboVideoDriver;
-  OffScreenList cboAudioDriver;
-  bool chkOpenPaused = true;
-  bool chkStayOnTop = false;
-
- private:
-  const QWidget& window_;
-  const JobListModel& rows_;
 };
 
 }  // namespace orbanu

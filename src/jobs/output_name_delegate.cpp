@@ -24,8 +24,7 @@ void OutputNameDelegate::Open(int row) {
 }
 
 void OutputNameDelegate::Finish() {
-  if (!OpenEdit()) return;
-  Take();
+  if (const QLineEdit* edit = OpenEdit()) takeName_(open_.row(), edit->text());
   Drop();
 }
 
@@ -33,10 +32,7 @@ QLineEdit* OutputNameDelegate::OpenEdit() const {
   return open_.isValid() ? qobject_cast<QLineEdit*>(view_.indexWidget(open_)) : nullptr;
 }
 
-bool OutputNameDelegate::Take() {
-  const QLineEdit* edit = OpenEdit();
-  return !edit || takeName_(open_.row(), edit->text());
-}
+bool OutputNameDelegate::Take(const QLineEdit& edit) { return takeName_(open_.row(), edit.text()); }
 
 void OutputNameDelegate::Drop() {
   const QPersistentModelIndex cell = std::exchange(open_, {});
@@ -73,7 +69,7 @@ bool OutputNameDelegate::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
         // Refused: the edit keeps the focus for another name.
-        if (!Take()) return true;
+        if (!Take(*edit)) return true;
         break;
       case Qt::Key_Escape:
         break;
@@ -91,7 +87,7 @@ bool OutputNameDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     // Nor is the view closing it, as its row goes.
     if (!edit->isVisible()) return false;
-    if (Take()) {
+    if (Take(*edit)) {
       Drop();
     } else {
       // Refused: the focus comes back once it has left, so that Return and

@@ -17,6 +17,7 @@
 #include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
+#include "app/preview_pane.h"
 #include "preview/preview_controller.h"
 
 namespace orbanu {
@@ -57,7 +58,7 @@ class WindowProbe {
   JobListModel& JobRows() const { return *form_.jobRows; }
   JobListController& JobList() const { return *form_.JobList; }
   RunController& Run() const { return *form_.Run; }
-  PreviewController& Preview() const { return *form_.Preview; }
+  PreviewController& Preview() const { return form_.preview_->Controller(); }
   CatalogController& Catalog() const { return *form_.Catalog; }
   FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
 
@@ -68,7 +69,7 @@ class WindowProbe {
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
   const std::array<QPixmap, 18>& Image() const { return form_.Image; }
-  WindowPreviewOptions& PreviewOptions() const { return *form_.previewOptions_; }
+  PreviewPane& PreviewOptions() const { return *form_.preview_; }
   OpenFileRequest& OpenDialog1() const { return form_.OpenDialog1; }
   OpenFileRequest& OpenDialog2() const { return form_.OpenDialog2; }
   FolderDialog& bsSkinSelectDirectoryDialog1() const { return form_.bsSkinSelectDirectoryDialog1; }

@@ -24,6 +24,7 @@
 #include "support/event_wait.h"
 #include "support/test_media.h"
 #include "support/turned_clip.h"
+#include "support/mouse.h"
 
 namespace orbanu {
 namespace {
@@ -112,10 +113,11 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
-  slider.OnMouseDown();
+  const QPoint thumb = slider.rect().center();
+  test::SendMouse(slider, QEvent::MouseButtonPress, thumb);
   EXPECT_TRUE(WindowProbe(form).SliderHeld());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
-  slider.OnMouseUp();  // pause, seek, play
+  test::SendMouse(slider, QEvent::MouseButtonRelease, thumb);  // pause, seek, play
   EXPECT_FALSE(WindowProbe(form).SliderHeld());
   EXPECT_FALSE(probe.Preview().Player().Paused());
   WindowProbe(form).Press("bsSkinLinkImage2");  // hold the first picture after the seek

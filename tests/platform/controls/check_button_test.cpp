@@ -14,7 +14,7 @@ TEST(CheckRadioBox, CheckBoxFiresOnEveryAssignment) {
   TestApp();
   TbsSkinCheckRadioBox box("转换时进行实时视频预览");
   QList<bool> seen;
-  box.OnClick = [&] { seen << box.Checked(); };
+  QObject::connect(&box, &TbsSkinCheckRadioBox::Click, [&] { seen << box.Checked(); });
   box.SetChecked(false);
   box.SetChecked(true);
   box.SetChecked(true);
@@ -29,7 +29,7 @@ TEST(CheckRadioBox, RadioGroupsAreKeptPerParentAndGroupIndex) {
   for (auto* box : {&a1, &a2, &b1}) box->SetRadio(true, 0);
   other.SetRadio(true, 1);
   int clicks = 0;
-  for (auto* box : {&a1, &a2, &other, &b1}) box->OnClick = [&] { ++clicks; };
+  for (auto* box : {&a1, &a2, &other, &b1}) QObject::connect(box, &TbsSkinCheckRadioBox::Click, [&] { ++clicks; });
 
   a1.SetChecked(true);
   other.SetChecked(true);
@@ -62,7 +62,7 @@ TEST(SkinButton, GlyphIsShownAsGivenAndClickRuns) {
   EXPECT_EQ(button.Glyph().cacheKey(), greyed.cacheKey());
   EXPECT_EQ(button.icon().pixmap(32, 32, QIcon::Disabled).toImage(), greyed.toImage());
   int clicks = 0;
-  button.OnClick = [&] { ++clicks; };
+  QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
   button.click();  // a disabled button ignores the user
   button.setEnabled(true);
   button.click();
