@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPixmap>
 #include <QWidget>
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/shared_action.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -67,6 +69,30 @@ TEST(SkinButton, GlyphIsShownAsGivenAndClickRuns) {
   button.setEnabled(true);
   button.click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(SharedAction, TheButtonTriggersItsItemAndFollowsItsEnabledState) {
+  TestApp();
+  QAction item("删除选择");
+  item.setEnabled(false);
+  TbsSkinButton button("删除");
+  ShareAction(button, item);
+  int triggered = 0;
+  QObject::connect(&item, &QAction::triggered, [&] { ++triggered; });
+  int heard = 0;  // a second listener hears the click too
+  QObject::connect(&button, &QAbstractButton::clicked, [&] { ++heard; });
+  struct Step {
+    bool itemOn;
+    int triggered;
+  };
+  const Step steps[] = {{false, 0}, {true, 1}, {true, 2}, {false, 2}};
+  for (const Step& step : steps) {
+    item.setEnabled(step.itemOn);
+    EXPECT_EQ(button.isEnabled(), step.itemOn);
+    button.click();
+    EXPECT_EQ(triggered, step.triggered);
+    EXPECT_EQ(heard, step.triggered);
+  }
 }
 
 }  // namespace
