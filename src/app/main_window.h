@@ -1,12 +1,12 @@
 #pragma once
 // The main window `TForm1`: menus, tool bar, job list, preview pane, settings
 // tabs, run buttons and status bar at fixed places in a client area of
-// 871 x 515. Internal procedures are private member functions named after
-// the hidden buttons that ran them (`FreeAllJobSlots`); a disabled group never
-// stops code from running one. Every menu item and button runs its command
-// through one binding table, by its object name. The job list, the run, the
-// preview and the catalog are controllers that own their state; the window
-// builds the controls, hands them over and forwards its handlers to them.
+// 871 x 515. Internal procedures, once hidden buttons, are private member
+// functions named for what they do; a disabled group never stops code from
+// running one. Every menu item and button is bound to its command at
+// compile time. The preview pane owns its controls and its controller; the
+// job list, the run and the catalog are controllers that own their state,
+// over controls the window builds and hands them.
 
 #include <QPixmap>
 #include <QString>

@@ -1,5 +1,5 @@
-// The job list's, the run's and the preview's handlers on the main window,
-// forwarded to their controllers.
+// The job list's and the run's handlers on the main window, forwarded to
+// their controllers.
 
 #include <QPushButton>
 #include <QTableView>

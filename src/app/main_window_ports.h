@@ -1,6 +1,6 @@
 #pragma once
-// The main window as the job list's catalog, preview and view, as the run's
-// view and as the preview's window: each port is handed the controllers,
+// The main window as the job list's catalog and view and as the run's view
+// (the preview pane is the job list's preview itself): each port is handed the controllers,
 // controls and dialogs it works on when the window plugs its controllers in.
 
 #include <QString>
