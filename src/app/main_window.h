@@ -4,16 +4,14 @@
 // 871 x 515. Internal procedures, once hidden buttons, are private member
 // functions named for what they do; a disabled group never stops code from
 // running one. Every menu item and button is bound to its command at
-// compile time. The preview pane owns its controls and its controller; the
-// job list, the run and the catalog are controllers that own their state,
-// over controls the window builds and hands them.
+// compile time. The job list pane and the preview pane own their controls;
+// the job list, the run and the catalog are controllers that own their
+// state, over the panes and the controls the window builds and hands them.
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -41,8 +39,7 @@ namespace orbanu {
 class CatalogController;
 class FirstGenerationCatalog;
 class JobListController;
-class JobListModel;
-class OutputNameDelegate;
+class JobListPane;
 class PreviewPane;
 class RunController;
 class NoticeQueue;
@@ -61,7 +58,6 @@ class TbsSkinSlider;
 class TbsSkinStatusPanel;
 class VideoPanel;
 class WindowJobCatalog;
-class WindowJobListView;
 class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
@@ -125,7 +121,6 @@ class TForm1 : public QWidget {
   // --- Procedures, each once a hidden button's ------------------------------
   void FreeAllJobSlots();
   void ShowStoredOutputFolder();
-  void SetOpenDialogFilters();
   void ReadSkin();              // from the settings file
   void StoreSkin();             // into the settings file
   void ShowCategoryFormats();   // the chosen category's formats in the chooser
@@ -178,14 +173,10 @@ class TForm1 : public QWidget {
   // --- Off-screen state ------------------------------------------------------
   LogMemo mmoLog;
   bool chkThreadMode = true;
-  QStringList ListBox1;
-  OpenFileRequest OpenDialog1;
-  OpenFileRequest OpenDialog2;
   SavePictureDialogSetup SavePictureDialog1;
-  FolderDialog bsSkinSelectDirectoryDialog1;
   FolderDialog bsSkinSelectDirectoryDialog2;
-  // Greyed and enabled pictures of the group buttons, "Image4" to "Image17".
-  std::array<QPixmap, 18> Image;
+  // The groups and their pictures, before any control that shows one.
+  ControlGroups Groups;
 
   // --- Visible controls ------------------------------------------------------
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
@@ -199,19 +190,7 @@ class TForm1 : public QWidget {
   TbsSkinButton* bsSkinButton9 = nullptr;
   TbsSkinButton* bsSkinButton24 = nullptr;
 
-  QFrame* bsSkinPanel1 = nullptr;
-  QFrame* bsSkinPanel6 = nullptr;
-  QTableView* lvFiles = nullptr;
-  JobListModel* jobRows = nullptr;  // the rows of lvFiles and their selection
-  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
-  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
-  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
-  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
-  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
-  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
-  QFrame* bsSkinPanel5 = nullptr;               // placeholder
-  QLabel* Image1 = nullptr;
-
+  JobListPane* jobs_ = nullptr;     // the job list and its buttons
   PreviewPane* preview_ = nullptr;  // 视频预览
 
   QTabWidget* bsSkinPageControl1 = nullptr;
@@ -261,7 +240,6 @@ class TForm1 : public QWidget {
   QAction *N15 = nullptr, *N19 = nullptr, *N5 = nullptr;
   QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
 
-  ControlGroups Groups;
   StatusHints* Hints = nullptr;
   // The output format catalog at work on the controls of the tab "输出格式"
   // and the six selectors.
@@ -274,7 +252,6 @@ class TForm1 : public QWidget {
 
   void BuildMenus();
   void BuildToolBar();
-  void BuildJobList();
   void BuildTabs();
   void BuildTabOutputFormat(QWidget* page);
   void BuildTabVideo(QWidget* page);
@@ -283,7 +260,6 @@ class TForm1 : public QWidget {
   void BuildTabRun(QWidget* page);
   void BuildRunButtons();
   void BuildStatusBar();
-  void BuildPictures();
   void DefineGroups();
   void BindStatusHints();
   void TieOutputPlace();
@@ -295,11 +271,8 @@ class TForm1 : public QWidget {
   void SelectSkin(int index);
 
   std::unique_ptr<OutputPlace> outputs_;
-  // The window as the job list's catalog, preview and view, the run's view
-  // and the preview's window.
+  // The window as the job list's catalog and the run's view.
   std::unique_ptr<WindowJobCatalog> jobCatalog_;
-  std::unique_ptr<WindowJobListView> jobListView_;
-  OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`, on lvFiles
   std::unique_ptr<WindowRunView> runView_;
 };
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "platform/product_info.h"
 #include "catalog/catalog_controller.h"
@@ -17,12 +18,12 @@ void TForm1::PlugInCatalog() {
       *bsSkinComboBox1,   *bsSkinComboBox2,        *bsSkinComboBox3,
       *bsSkinComboBox4,   *bsSkinComboBox9,        *bsSkinComboBox10,
       *outputs_,
-      [this] { lvFiles->setFocus(); },
+      [this] { jobs_->FocusList(); },
   };
-  Catalog = std::make_unique<CatalogController>(controls, *jobRows, Job);
+  Catalog = std::make_unique<CatalogController>(controls, jobs_->Rows(), Job);
   Catalog->SetUpControls();
   FirstGeneration = std::make_unique<FirstGenerationCatalog>(
-      controls, *bsSkinOfficeComboBox2, *jobRows, Job,
+      controls, *bsSkinOfficeComboBox2, jobs_->Rows(), Job,
       [this](const QString& text) { Desktop.Warning(this, product::kTitle, text); });
   FirstGeneration->SetUpCategoryChooser();
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_button.h"
@@ -54,11 +55,6 @@ void TForm1::BindCommands() {
       {bsSkinButton19, N24},
       {bsSkinButton9, N23},
       {bsSkinButton24, N19},
-      // Under the list.
-      {bsSkinSpeedButton4, N16},
-      {bsSkinSpeedButton3, N17},
-      {bsSkinSpeedButton2, N14},
-      {bsSkinButton21, N26},
       // The run buttons, and the hidden "设置" of the tab "输出格式".
       {bsSkinButton2, N7},
       {bsSkinButton10, N8},
@@ -67,12 +63,13 @@ void TForm1::BindCommands() {
       {bsSkinButton1, N24},
   };
   for (const auto& [button, item] : sharing) ShareAction(*button, *item);
+  jobs_->ShareItems({.moveUp = *N16, .moveDown = *N17, .clear = *N14, .rename = *N26});
+  connect(jobs_, &JobListPane::RemoveClicked, this, &TForm1::RemoveJob);
+  connect(jobs_, &JobListPane::RenameClicked, this, &TForm1::RenameJob);
+  connect(jobs_, &JobListPane::ListClicked, this, &TForm1::ListClicked);
+  connect(jobs_, &JobListPane::ListDoubleClicked, this, &TForm1::RenameInPlace);
 
   const std::pair<QAbstractButton*, Command> buttons[] = {
-      // The end of a run switches Delete's and Rename's menu items off while
-      // their speed buttons stay on, so these two run the command themselves.
-      {bsSkinSpeedButton1, &TForm1::RemoveJob},
-      {bsSkinSpeedButton5, &TForm1::RenameJob},
       // The tab "输出目录".
       {bsSkinButton5, &TForm1::ChooseOutputFolder},
       {bsSkinButton6, &TForm1::ShowOutputFolder},

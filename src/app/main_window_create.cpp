@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "job_rows/output_place.h"
+#include "app/job_list_pane.h"
 #include "app/preview_pane.h"
 #include "settings/output_folder.h"
 #include "settings/skin_setting.h"
@@ -33,7 +34,7 @@ const char* const kDirectControlsInTabOrder[] = {
 void TForm1::FormCreate() {
   FreeAllJobSlots();
   ShowStoredOutputFolder();
-  SetOpenDialogFilters();
+  jobs_->SetOpenDialogFilters();
   ReadSkin();
   // The category menu's index is written without its change event, then the
   // catalog fills the chooser, which fills the selectors.
@@ -51,7 +52,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::TieOutputPlace() {
-  outputs_ = std::make_unique<OutputPlace>(*jobRows);
+  outputs_ = std::make_unique<OutputPlace>(jobs_->Rows());
   const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
   takeMode();
   connect(bsSkinComboBox6, &TbsSkinComboBox::Change, this, takeMode);
@@ -70,38 +71,16 @@ void TForm1::ChooseOutputFolder() {
   const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
   if (!folder) return;
   SetOutputFolder(*folder);
-  lvFiles->setFocus();
+  jobs_->FocusList();
 }
 
 void TForm1::ShowOutputFolder() {
   OpenOutputFolder(Desktop, outputs_->Folder());
-  lvFiles->setFocus();
+  jobs_->FocusList();
 }
 
 // The edit never keeps the focus.
-void TForm1::FolderEditClicked() { lvFiles->setFocus(); }
-
-void TForm1::SetOpenDialogFilters() {
-  const QString filter = QStringLiteral(
-      "所有文件格式 (*.*)|*.*|"
-      "支持的视频/音频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
-      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.SWF;"
-      "*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3;*.DTS;*.DV;"
-      "*.m4v;*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
-      "支持的视频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
-      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.SWF;*.WV;*.TTA;*.AC3;*.DTS;*.DV;*.m4v;"
-      "*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
-      "支持的音频文件格式|*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;"
-      "*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3|");
-  for (OpenFileRequest* dialog : {&OpenDialog1, &OpenDialog2}) {
-    dialog->title = "打开文件";
-    dialog->filter = filter;
-    dialog->filterIndex = 1;
-    // The home folder stands for the drive root they opened on; after a
-    // confirmed choice they open where it was made.
-    if (dialog->folder.isEmpty()) dialog->folder = QDir::homePath();
-  }
-}
+void TForm1::FolderEditClicked() { jobs_->FocusList(); }
 
 void TForm1::ReadSkin() {
   if (const std::optional<int> index = ReadSkinIndex(Settings))

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "app/status_hints.h"
@@ -24,11 +25,6 @@ void TForm1::BindStatusHints() {
       {bsSkinButton19, "软件转换设置"},
       {bsSkinButton9, "软件皮肤设置"},
       {bsSkinButton24, "访问软件网站"},
-      {bsSkinSpeedButton1, "删除选中的转换列表"},
-      {bsSkinSpeedButton2, "清空转换列表"},
-      {bsSkinSpeedButton3, "视频列表下移"},
-      {bsSkinSpeedButton4, "视频列表上移"},
-      {bsSkinSpeedButton5, "输出的视频重命名"},
       {bsSkinMenuSpeedButton2, "选择输出视频类别"},
       {bsSkinButton5, "选择视频输出目录"},
       {bsSkinButton6, "打开视频输出目录"},
@@ -40,12 +36,13 @@ void TForm1::BindStatusHints() {
   for (const auto& [widget, hint] : hints) Hints->SetHint(widget, QString::fromUtf8(hint));
 
   QWidget* const clearers[] = {
-      this, lvFiles, lvFiles->viewport(), Image1, bsSkinPanel1, bsSkinPanel2, bsSkinPanel7,
+      this, bsSkinPanel2, bsSkinPanel7,
       bsSkinPageControl1, bsSkinPageControl1->tabBar(), bsSkinTabSheet1, bsSkinTabSheet2,
       bsSkinTabSheet4, bsSkinStdLabel1, bsSkinToolBar2,
   };
   for (QWidget* widget : clearers) Hints->AddClearer(widget);
   Hints->AddLeaveClearer(bsSkinTabSheet3);
+  jobs_->ShowHints(*Hints);
   preview_->ShowHints(*Hints);
   Hints->ShieldOthers(this);
 }

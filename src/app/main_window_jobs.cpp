@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
 #include "catalog/catalog_controller.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
-#include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
@@ -24,16 +24,11 @@
 namespace orbanu {
 
 void TForm1::PlugInControllers() {
-  outputNames_ = new OutputNameDelegate(*lvFiles, colOutputName, [this](int row, const QString& typed) {
-    return JobList->TakeOutputName(row, typed);
-  });
+  jobs_->TakeOutputNamesWith([this](int row, const QString& typed) { return JobList->TakeOutputName(row, typed); });
 
   jobCatalog_ = std::make_unique<WindowJobCatalog>(*Catalog);
-  jobListView_ = std::make_unique<WindowJobListView>(JobListViewParts{
-      *this, *lvFiles, *outputNames_, Desktop, OpenDialog1, OpenDialog2, bsSkinSelectDirectoryDialog1, ListBox1, Groups,
-      *bsSkinMenuSpeedButton1, *bsSkinButton2, *bsSkinPanel5});
-  JobList = std::make_unique<JobListController>(*jobRows, JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
-                                                JobListPorts{*jobCatalog_, *preview_, *jobListView_});
+  JobList = std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
+                                                JobListPorts{*jobCatalog_, *preview_, *jobs_});
   runView_ = std::make_unique<WindowRunView>(
       RunViewParts{*this,
                    Groups,
@@ -50,9 +45,8 @@ void TForm1::PlugInControllers() {
                    chkThreadMode,
                    Desktop,
                    *outputs_});
-  Run = std::make_unique<RunController>(*jobRows, JobList->Slots(),
+  Run = std::make_unique<RunController>(jobs_->Rows(), JobList->Slots(),
                                         RunServices{FFEngine, Desktop, mmoLog, *outputs_}, *runView_);
-  lvFiles->viewport()->installEventFilter(this);
 }
 
 void TForm1::FreeAllJobSlots() { JobList->FreeAllSlots(); }
@@ -72,7 +66,7 @@ void TForm1::ListClicked() { JobList->ListClick(); }
 
 void TForm1::StartRun() {
   // The run writes the names the rows show, so an open rename ends first.
-  outputNames_->Finish();
+  jobs_->FinishRename();
   Run->Start();
 }
 void TForm1::StopRun() { Run->Stop(); }

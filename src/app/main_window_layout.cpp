@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/form_places.h"
 #include "app/main_window.h"
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
@@ -28,40 +29,11 @@
 
 namespace orbanu {
 
-namespace {
-
-template <typename W>
-W* Place(W* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(name);
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
-
-QFrame* Panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* panel = Place(new QFrame(parent), name, x, y, w, h);
-  panel->setFrameShape(QFrame::StyledPanel);
-  return panel;
-}
-
-QLabel* Label(QWidget* parent, const QString& text, int x, int y) {
-  auto* label = new QLabel(text, parent);
-  label->move(x, y);
-  label->adjustSize();
-  return label;
-}
-
-TbsSkinComboBox* ComboBox(QWidget* parent, const char* name, int x, int y, int w = 170) {
-  return Place(new TbsSkinComboBox(parent), name, x, y, w, 24);
-}
-
-TbsSkinButton* PictureButton(QWidget* parent, const char* name, const QPixmap& picture,
-                            const QString& caption, int x, int y, int w, int h) {
-  auto* button = Place(new TbsSkinButton(caption, parent), name, x, y, w, h);
-  button->SetGlyph(picture);
-  return button;
-}
-
-}  // namespace
+using form::ComboBox;
+using form::Label;
+using form::Panel;
+using form::PictureButton;
+using form::Place;
 
 void TForm1::BuildToolBar() {
   bsSkinToolBar2 = Panel(this, "bsSkinToolBar2", 0, 22, kClientWidth, 89);
@@ -75,80 +47,21 @@ void TForm1::BuildToolBar() {
   bsSkinMenuSpeedButton1->setIcon(Artwork::ToolPicture(ToolIcon::Add));
   bsSkinMenuSpeedButton1->setIconSize(QSize(64, 64));
   bsSkinMenuSpeedButton1->setMenu(bsSkinPopupMenu1);
-  bsSkinButton7 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton7", Image[15], {}, 83, 6, 79, 76));
-  bsSkinButton8 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton8", Image[13], {}, 162, 6, 79, 76));
+  bsSkinButton7 = toolButton(
+      PictureButton(bsSkinToolBar2, "bsSkinButton7", Groups.Picture(ControlGroup::Delete, true), {}, 83, 6, 79, 76));
+  bsSkinButton8 = toolButton(
+      PictureButton(bsSkinToolBar2, "bsSkinButton8", Groups.Picture(ControlGroup::Clear, true), {}, 162, 6, 79, 76));
   bsSkinBevel1 = Place(new QFrame(bsSkinToolBar2), "bsSkinBevel1", 245, 10, 2, 68);
   bsSkinBevel1->setFrameShape(QFrame::VLine);
   bsSkinBevel1->setFrameShadow(QFrame::Sunken);
-  bsSkinButton19 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton19",
-                                            Artwork::ToolPicture(ToolIcon::Options), {}, 251, 6, 79, 76));
+  bsSkinButton19 = toolButton(
+      PictureButton(bsSkinToolBar2, "bsSkinButton19", Artwork::ToolPicture(ToolIcon::Options), {}, 251, 6, 79, 76));
   bsSkinButton19->setVisible(false);
   // The invisible Options button takes no room on the tool bar.
-  bsSkinButton9 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton9",
-                                           Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
-  bsSkinButton24 = toolButton(PictureButton(bsSkinToolBar2, "bsSkinButton24",
-                                            Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
-}
-
-void TForm1::BuildJobList() {
-  bsSkinPanel1 = Panel(this, "bsSkinPanel1", 4, 121, 575, 227);
-  bsSkinPanel6 = Panel(bsSkinPanel1, "bsSkinPanel6", 16, 8, 542, 175);
-  bsSkinPanel6->setFrameShape(QFrame::NoFrame);
-  auto* view = Place(new TbsSkinListView(bsSkinPanel6), "lvFiles", 1, 1, 540, 173);
-  connect(view, &TbsSkinListView::Click, this, &TForm1::ListClicked);
-  lvFiles = view;
-  jobRows = new JobListModel(this);
-  lvFiles->setModel(jobRows);
-  lvFiles->setShowGrid(true);
-  lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvFiles->setWordWrap(false);
-  // Long paths keep their file names in view.
-  lvFiles->setTextElideMode(Qt::ElideMiddle);
-  // Tab leaves the list: the rows are chosen with the arrows, not cell by cell.
-  lvFiles->setTabKeyNavigation(false);
-  lvFiles->verticalHeader()->hide();
-  lvFiles->verticalHeader()->setDefaultSectionSize(20);
-  lvFiles->horizontalHeader()->setHighlightSections(false);
-  ApplyJobListColumns(*lvFiles->horizontalHeader());
-  ShowInputFileEnds(*lvFiles);
-  // The view selects through the list's own selection, the one code uses.
-  QItemSelectionModel* own = lvFiles->selectionModel();
-  lvFiles->setSelectionModel(jobRows->Selection());
-  delete own;
-
-  struct ListButton {
-    TbsSkinButton** button;
-    const char* name;
-    ToolIcon icon;
-    const char* caption;
-  };
-  const ListButton buttons[] = {
-      {&bsSkinSpeedButton1, "bsSkinSpeedButton1", ToolIcon::Delete, "删除"},
-      {&bsSkinSpeedButton2, "bsSkinSpeedButton2", ToolIcon::Clear, "清空"},
-      {&bsSkinSpeedButton3, "bsSkinSpeedButton3", ToolIcon::MoveDown, "下移"},
-      {&bsSkinSpeedButton4, "bsSkinSpeedButton4", ToolIcon::MoveUp, "上移"},
-      {&bsSkinSpeedButton5, "bsSkinSpeedButton5", ToolIcon::Rename, "重命名"},
-  };
-  int x = 16;
-  for (const ListButton& b : buttons) {
-    *b.button = PictureButton(bsSkinPanel1, b.name, Artwork::ToolPicture(b.icon, true, 16), b.caption, x, 191, 84, 26);
-    (*b.button)->setAutoRaise(true);
-    x += 92;
-  }
-  bsSkinButton21 = PictureButton(bsSkinPanel1, "bsSkinButton21", Image[16], "重命名", 480, 191, 80, 26);
-  bsSkinButton21->setVisible(false);
-
-  // The placeholder covers the list while it is empty.
-  bsSkinPanel5 = Panel(this, "bsSkinPanel5", 4, 121, 574, 228);
-  bsSkinPanel5->setFrameShape(QFrame::NoFrame);
-  Image1 = Place(new QLabel(bsSkinPanel5), "Image1", 0, 0, 574, 228);
-  Image1->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
-  // The picture has see-through parts; the list must not show through them.
-  bsSkinPanel5->setAutoFillBackground(true);
-  Image1->setAutoFillBackground(true);
-  bsSkinPanel5->raise();
+  bsSkinButton9 = toolButton(
+      PictureButton(bsSkinToolBar2, "bsSkinButton9", Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
+  bsSkinButton24 = toolButton(
+      PictureButton(bsSkinToolBar2, "bsSkinButton24", Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
 }
 
 void TForm1::BuildTabs() {
@@ -245,12 +158,16 @@ void TForm1::BuildTabRun(QWidget* page) {
 
 void TForm1::BuildRunButtons() {
   bsSkinPanel7 = Panel(this, "bsSkinPanel7", 585, 358, 272, 108);
-  bsSkinButton2 = PictureButton(bsSkinPanel7, "bsSkinButton2", Image[4], "开始转换", 10, 11, 130, 85);
+  bsSkinButton2 = PictureButton(bsSkinPanel7, "bsSkinButton2", Groups.Picture(ControlGroup::Start, false), "开始转换",
+                                10, 11, 130, 85);
   bsSkinButton2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  bsSkinButton10 = PictureButton(bsSkinPanel7, "bsSkinButton10", Image[10], "停止", 162, 12, 93, 36);
+  bsSkinButton10 =
+      PictureButton(bsSkinPanel7, "bsSkinButton10", Groups.Picture(ControlGroup::Stop, false), "停止", 162, 12, 93, 36);
   // "暂停" and "继续" share one place; "暂停" is in view at start.
-  bsSkinButton11 = PictureButton(bsSkinPanel7, "bsSkinButton11", Image[6], "暂停", 162, 58, 93, 37);
-  bsSkinButton12 = PictureButton(bsSkinPanel7, "bsSkinButton12", Image[8], "继续", 162, 58, 93, 37);
+  bsSkinButton11 = PictureButton(bsSkinPanel7, "bsSkinButton11", Groups.Picture(ControlGroup::Pause, false), "暂停",
+                                 162, 58, 93, 37);
+  bsSkinButton12 = PictureButton(bsSkinPanel7, "bsSkinButton12", Groups.Picture(ControlGroup::Resume, false), "继续",
+                                 162, 58, 93, 37);
   bsSkinButton12->setVisible(false);
 }
 

@@ -31,29 +31,6 @@ QString WindowJobCatalog::OutputExtensionOf(const QString& categoryCode) const {
   return catalog_.OutputExtensionOf(categoryCode);
 }
 
-QWidget* WindowJobListView::BoxParent() { return &p_.window; }
-void WindowJobListView::FocusList() { p_.list.setFocus(); }
-void WindowJobListView::EditOutputName(int row) { p_.outputNames.Open(row); }
-
-std::optional<QString> WindowJobListView::ChooseFile() { return p_.desktop.OpenFileName(&p_.window, p_.oneFile); }
-QStringList WindowJobListView::ChooseFiles() { return p_.desktop.OpenFileNames(&p_.window, p_.severalFiles); }
-std::optional<QString> WindowJobListView::ChooseFolder() { return p_.folder.Execute(&p_.window); }
-void WindowJobListView::ShowFolderFiles(const QStringList& files) { p_.folderFiles = files; }
-
-void WindowJobListView::SwitchJobGroups(bool on) {
-  for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-    p_.groups.Switch(group, on);
-  p_.startButton.update();
-}
-
-void WindowJobListView::SwitchAddOn() {
-  p_.addButton.update();
-  p_.groups.Switch(ControlGroup::Add, true);
-}
-
-void WindowJobListView::ShowPlaceholder(bool shown) { p_.placeholder.setVisible(shown); }
-void WindowJobListView::FocusStart() { p_.startButton.setFocus(); }
-
 QWidget* WindowRunView::BoxParent() { return &p_.window; }
 void WindowRunView::SwitchGroup(ControlGroup group, bool on) { p_.groups.Switch(group, on); }
 void WindowRunView::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {

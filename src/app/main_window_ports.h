@@ -1,6 +1,5 @@
 #pragma once
-// The main window as the job list's catalog and view and as the run's view
-// (the preview pane is the job list's preview itself): each port is handed the controllers,
+// The main window as the job list's catalog and as the run's view: each port is handed the controllers,
 // controls and dialogs it works on when the window plugs its controllers in.
 
 #include <QString>
@@ -36,41 +35,6 @@ class WindowJobCatalog : public JobCatalog {
 
  private:
   CatalogController& catalog_;
-};
-
-// What the job list's view works on.
-struct JobListViewParts {
-  QWidget& window;
-  QTableView& list;                 // lvFiles
-  OutputNameDelegate& outputNames;  // its rename edit `edt`
-  DesktopServices& desktop;
-  OpenFileRequest& oneFile;      // OpenDialog1
-  OpenFileRequest& severalFiles;  // OpenDialog2
-  FolderDialog& folder;          // bsSkinSelectDirectoryDialog1
-  QStringList& folderFiles;      // ListBox1
-  ControlGroups& groups;
-  QWidget& addButton;    // bsSkinMenuSpeedButton1
-  QWidget& startButton;  // bsSkinButton2
-  QWidget& placeholder;  // bsSkinPanel5
-};
-
-class WindowJobListView : public JobListView {
- public:
-  explicit WindowJobListView(const JobListViewParts& parts) : p_(parts) {}
-  QWidget* BoxParent() override;
-  void FocusList() override;
-  void EditOutputName(int row) override;
-  std::optional<QString> ChooseFile() override;
-  QStringList ChooseFiles() override;
-  std::optional<QString> ChooseFolder() override;
-  void ShowFolderFiles(const QStringList& files) override;
-  void SwitchJobGroups(bool on) override;
-  void SwitchAddOn() override;
-  void ShowPlaceholder(bool shown) override;
-  void FocusStart() override;
-
- private:
-  JobListViewParts p_;
 };
 
 // What the run's view works on.

@@ -115,7 +115,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     // As an add leaves the groups.
     for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
       probe.Groups().Switch(g, true);
-    probe.JobRows().SetSelectedRow(1);
+    probe.Jobs().Rows().SetSelectedRow(1);
     if (before == Before::Running || before == Before::Paused) probe.Run().Start();
     if (before == Before::Paused) probe.Run().PauseClicked();
     if (before == Before::Preview || before == Before::Playing || before == Before::Muted) {
@@ -156,11 +156,11 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     };
     QStringList facts;
     QStringList rows;
-    for (int i = 0; i < probe.JobRows().Count(); ++i)
-      rows << QFileInfo(probe.JobRows().Cell(i, colInputFile)).completeBaseName();
-    if (rows != QStringList{"a", "b", "c"} || probe.JobRows().SelectedRow() != 1)
-      facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.JobRows().SelectedRow());
-    if (probe.RenameEdit() != nullptr) facts << "rename edit open";
+    for (int i = 0; i < probe.Jobs().Rows().Count(); ++i)
+      rows << QFileInfo(probe.Jobs().Rows().Cell(i, colInputFile)).completeBaseName();
+    if (rows != QStringList{"a", "b", "c"} || probe.Jobs().Rows().SelectedRow() != 1)
+      facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.Jobs().Rows().SelectedRow());
+    if (probe.Jobs().RenameEdit() != nullptr) facts << "rename edit open";
     if (options_->shown) facts << "Options dialog";
     if (about_->shown) facts << "About box";
     if (!modal_.isEmpty()) facts << "modal " + modal_;

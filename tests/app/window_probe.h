@@ -1,8 +1,8 @@
 #pragma once
 // How tests and benchmarks reach the main window: its controls by their
 // object names (the names the form gives them), pressed as a user presses
-// them, and the state behind them that no control shows (the job rows, the
-// controllers, the log, the working job, the dialogs' set-ups).
+// them, each pane with its own API, and the state behind them that no
+// control shows (the controllers, the log, the working job, the dialogs).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
 #include "job_rows/job_list_model.h"
@@ -38,8 +39,6 @@ class WindowProbe {
     return found;
   }
   QAction* Action(const QString& name) const { return Find<QAction>(name); }
-  // The rename edit `edt` open over a row's output name; nullptr when none.
-  QLineEdit* RenameEdit() const { return form_.outputNames_->OpenEdit(); }
   // Presses the menu item or button `name` as a user does: the item is
   // triggered, the button clicked. A disabled one runs nothing.
   void Press(const QString& name) const {
@@ -54,8 +53,10 @@ class WindowProbe {
     return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));
   }
 
-  // The job rows of lvFiles and the controllers at work on the controls.
-  JobListModel& JobRows() const { return *form_.jobRows; }
+  // The panes.
+  JobListPane& Jobs() const { return Pane<JobListPane>(); }
+
+  // The controllers at work on the controls.
   JobListController& JobList() const { return *form_.JobList; }
   RunController& Run() const { return *form_.Run; }
   PreviewController& Preview() const { return form_.preview_->Controller(); }
@@ -68,20 +69,22 @@ class WindowProbe {
   LogMemo& mmoLog() const { return form_.mmoLog; }
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
-  const std::array<QPixmap, 18>& Image() const { return form_.Image; }
   PreviewPane& PreviewOptions() const { return *form_.preview_; }
-  OpenFileRequest& OpenDialog1() const { return form_.OpenDialog1; }
-  OpenFileRequest& OpenDialog2() const { return form_.OpenDialog2; }
-  FolderDialog& bsSkinSelectDirectoryDialog1() const { return form_.bsSkinSelectDirectoryDialog1; }
   FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
   const SavePictureDialogSetup& SavePictureDialog1() const { return form_.SavePictureDialog1; }
-  const QStringList& ListBox1() const { return form_.ListBox1; }
   bool& chkThreadMode() const { return form_.chkThreadMode; }
   QDialog* Form2() const { return form_.Form2; }
   QDialog* Form5() const { return form_.Form5; }
   StatusHints* Hints() const { return form_.Hints; }
 
  private:
+  template <typename P>
+  P& Pane() const {
+    P* pane = form_.findChild<P*>();
+    if (!pane) qFatal("the main window has no such pane");
+    return *pane;
+  }
+
   TForm1& form_;
 };
 

@@ -38,7 +38,7 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   row.caption = "/clips/clip.mkv";
   row.Column(colOutputName) = "clip.mp4";
   row.Column(colOptionIndexCode) = "000000000000";
-  probe.JobRows().Append(row);
+  probe.Jobs().Rows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
   probe.FirstGeneration().ShowCategoryFormats();
@@ -53,13 +53,13 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
   EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
 
-  probe.JobRows().SetSelectedRow(0);
+  probe.Jobs().Rows().SetSelectedRow(0);
   probe.Job().SetInputFile("/clips/clip.mkv");
   probe.FirstGeneration().ApplyChosenFormat();
   EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
             probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
-  EXPECT_EQ(probe.JobRows().Cell(0, colOutputName), "clip.avi");
-  EXPECT_EQ(probe.JobRows().Cell(0, colVideoTag), "XVID");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoTag), "XVID");
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {

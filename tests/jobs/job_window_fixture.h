@@ -50,7 +50,7 @@ class JobWindowFixture : public ProgramFolderFixture {
 
   TForm1& Form() { return *form_; }
   WindowProbe Probe() { return WindowProbe(*form_); }
-  JobListModel& Rows() { return Probe().JobRows(); }
+  JobListModel& Rows() { return Probe().Jobs().Rows(); }
   JobSlots& Slots() { return Probe().JobList().Slots(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
   QStringList Captions() {

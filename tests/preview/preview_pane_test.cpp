@@ -45,8 +45,8 @@ class PreviewPaneTest : public MainWindowFixture {
     row.caption = QString::fromStdString(clip);
     row.Column(colCategoryCode) = "100";
     row.Column(colOptionIndexCode) = "070302000703";
-    WindowProbe(form).JobRows().Append(row);
-    WindowProbe(form).JobRows().SetSelectedRow(WindowProbe(form).JobRows().Count() - 1);
+    WindowProbe(form).Jobs().Rows().Append(row);
+    WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
@@ -129,15 +129,15 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   const WindowProbe probe(form);
-  probe.JobRows().Append(JobRow{});
+  probe.Jobs().Rows().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
-  probe.JobRows().SetSelectedRow(-1);
+  probe.Jobs().Rows().SetSelectedRow(-1);
   WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_FALSE(probe.Preview().Player().Paused());
-  probe.JobRows().SetSelectedRow(0);
+  probe.Jobs().Rows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();
