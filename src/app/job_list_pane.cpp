@@ -110,13 +110,12 @@ void JobListPane::BuildPlaceholder(QWidget* window) {
 }
 
 void JobListPane::ShareItems(const SharedItems& items) {
-  const std::pair<QAbstractButton*, QAction*> sharing[] = {
+  ShareActions({
       {bsSkinSpeedButton4, &items.moveUp},
       {bsSkinSpeedButton3, &items.moveDown},
       {bsSkinSpeedButton2, &items.clear},
       {bsSkinButton21, &items.rename},
-  };
-  for (const auto& [button, item] : sharing) ShareAction(*button, *item);
+  });
 }
 
 void JobListPane::ShowHints(StatusHints& hints) {

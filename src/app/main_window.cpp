@@ -6,11 +6,10 @@
 #include <QTableView>
 
 #include "app/job_list_pane.h"
-#include "app/main_window_ports.h"
 #include "app/preview_pane.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
-#include "catalog/catalog_controller.h"
-#include "catalog_first_generation/first_generation_catalog.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"
@@ -48,13 +47,11 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   jobs_ = new JobListPane(Desktop, Groups, this);
   preview_ =
       new PreviewPane({Desktop, Settings, bsSkinSelectDirectoryDialog2, mmoLog, jobs_->Rows()}, jobs_->List(), this);
-  BuildTabs();
-  BuildRunButtons();
-  BuildStatusBar();
+  tabs_ = new SettingsTabsPane(
+      {Desktop, Settings, bsSkinSelectDirectoryDialog2, jobs_->Rows(), Job, *bsSkinPopupMenu1, jobs_->List()}, this);
+  runButtons_ = new RunPane(Desktop, Groups, *tabs_, this);
   DefineGroups();
   BindStatusHints();
-  TieOutputPlace();
-  PlugInCatalog();
   PlugInControllers();
   AttachLog();
   BindCommands();
@@ -82,10 +79,6 @@ void TForm1::DefineGroups() {
   Groups.JoinMenuItems(ControlGroup::Add, {Item111, Item121, N21, N11111, N2222, N3331});
   Groups.JoinButton(ControlGroup::Delete, bsSkinButton7);
   Groups.JoinButton(ControlGroup::Clear, bsSkinButton8);
-  Groups.JoinButton(ControlGroup::Start, bsSkinButton2);
-  Groups.JoinButton(ControlGroup::Stop, bsSkinButton10);
-  Groups.JoinButton(ControlGroup::Pause, bsSkinButton11);
-  Groups.JoinButton(ControlGroup::Resume, bsSkinButton12);
   const std::pair<ControlGroup, QAction*> items[] = {
       {ControlGroup::Delete, N13}, {ControlGroup::Rename, N26}, {ControlGroup::Clear, N14},  {ControlGroup::Start, N7},
       {ControlGroup::Stop, N8},    {ControlGroup::Pause, N10},  {ControlGroup::Resume, N11},
@@ -131,11 +124,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
   FormCloseQuery();
   preview_->Stop();  // joins the player's threads
   event->accept();
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Video_OutPut_Folder_Edit && event->type() == QEvent::MouseButtonRelease) FolderEditClicked();
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orbanu

@@ -1,12 +1,12 @@
 #pragma once
-// The main window `TForm1`: menus, tool bar, job list, preview pane, settings
-// tabs, run buttons and status bar at fixed places in a client area of
-// 871 x 515. Internal procedures, once hidden buttons, are private member
-// functions named for what they do; a disabled group never stops code from
-// running one. Every menu item and button is bound to its command at
-// compile time. The job list pane and the preview pane own their controls;
-// the job list, the run and the catalog are controllers that own their
-// state, over the panes and the controls the window builds and hands them.
+// The main window `TForm1`: the menus and the tool bar, and the panes at
+// fixed places in a client area of 871 x 515: the job list, the preview,
+// the settings tabs, and the run buttons with the status bar. Each pane owns
+// its controls and is the port its controllers work through; the window
+// holds the job list's and the run's controllers over the panes, and binds
+// every menu item, button and pane signal to its command at compile time.
+// Internal procedures, once hidden buttons, are private member functions
+// named for what they do; a disabled group never stops code from running one.
 
 #include <QString>
 #include <QStringList>
@@ -25,40 +25,25 @@
 class QAction;
 class QDialog;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 
 namespace orbanu {
 
-class CatalogController;
-class FirstGenerationCatalog;
 class JobListController;
 class JobListPane;
-class PreviewPane;
-class RunController;
 class NoticeQueue;
 class OutputPlace;
+class PreviewPane;
+class RunController;
+class RunPane;
 class SettingsFile;
+class SettingsTabsPane;
 class SkinStore;
 class StatusHints;
 class TFFLogger;
 class TbsSkinButton;
-class TbsSkinCheckRadioBox;
-class TbsSkinComboBox;
-class TbsSkinImagesMenu;
 class TbsSkinMenuSpeedButton;
-class TbsSkinOfficeComboBox;
-class TbsSkinSlider;
-class TbsSkinStatusPanel;
-class VideoPanel;
-class WindowJobCatalog;
-class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -104,7 +89,6 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Tests reach the controls by their object names, and the state behind
@@ -120,11 +104,9 @@ class TForm1 : public QWidget {
 
   // --- Procedures, each once a hidden button's ------------------------------
   void FreeAllJobSlots();
-  void ShowStoredOutputFolder();
-  void ReadSkin();              // from the settings file
-  void StoreSkin();             // into the settings file
-  void ShowCategoryFormats();   // the chosen category's formats in the chooser
-  void FillScreens();           // the preview's screen and driver lists
+  void ReadSkin();     // from the settings file
+  void StoreSkin();    // into the settings file
+  void FillScreens();  // the preview's screen and driver lists
 
   // --- Commands of the menus, the tool bar and the buttons --------------------
   void Exit();
@@ -133,8 +115,6 @@ class TForm1 : public QWidget {
   void OpenWebSite();
   void ChooseSkin();
   void ShowOptionsDialog();
-  void ChooseOutputFolder();  // 浏览
-  void ShowOutputFolder();    // 打开
   void AddOneFile();
   void AddSeveralFiles();
   void AddFolder();
@@ -147,10 +127,9 @@ class TForm1 : public QWidget {
   void StopRun();
   void PauseRun();   // the resume button takes the pause button's place
   void ResumeRun();  // and back
-  void LivePreviewClicked();
+  void LivePreviewClicked(bool checked);
 
   // --- Change and mouse handlers of single controls ---------------------------
-  void FolderEditClicked();
   void ListClicked();
   void RenameInPlace();  // a double click on the list
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
@@ -172,7 +151,6 @@ class TForm1 : public QWidget {
 
   // --- Off-screen state ------------------------------------------------------
   LogMemo mmoLog;
-  bool chkThreadMode = true;
   SavePictureDialogSetup SavePictureDialog1;
   FolderDialog bsSkinSelectDirectoryDialog2;
   // The groups and their pictures, before any control that shows one.
@@ -190,47 +168,10 @@ class TForm1 : public QWidget {
   TbsSkinButton* bsSkinButton9 = nullptr;
   TbsSkinButton* bsSkinButton24 = nullptr;
 
-  JobListPane* jobs_ = nullptr;     // the job list and its buttons
-  PreviewPane* preview_ = nullptr;  // 视频预览
-
-  QTabWidget* bsSkinPageControl1 = nullptr;
-  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
-  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
-  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
-  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
-  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
-  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
-  QFrame* bsSkinPanel2 = nullptr;
-  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
-  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
-  TbsSkinButton* bsSkinButton1 = nullptr;  // invisible "设置": the Options dialog
-  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
-  // The first-generation category chooser: below its panel's edge, never seen.
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
-  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
-  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
-  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
-  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
-  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
-  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
-  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
-  QPushButton* bsSkinButton5 = nullptr;  // 浏览
-  QPushButton* bsSkinButton6 = nullptr;  // 打开
-  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
-  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
-  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
-  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
-
-  QFrame* bsSkinPanel7 = nullptr;
-  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
-  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
-  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
-  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
-
-  QFrame* bsSkinStatusBar1 = nullptr;
-  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+  JobListPane* jobs_ = nullptr;       // the job list and its buttons
+  PreviewPane* preview_ = nullptr;    // 视频预览
+  SettingsTabsPane* tabs_ = nullptr;  // the settings tabs
+  RunPane* runButtons_ = nullptr;     // the run buttons and the status bar
 
   // Menu items.
   QAction *Item111 = nullptr, *Item121 = nullptr, *N21 = nullptr, *N4 = nullptr;
@@ -241,39 +182,18 @@ class TForm1 : public QWidget {
   QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
 
   StatusHints* Hints = nullptr;
-  // The output format catalog at work on the controls of the tab "输出格式"
-  // and the six selectors.
-  std::unique_ptr<CatalogController> Catalog;
-  // The first-generation catalog on the same controls; nothing runs it.
-  std::unique_ptr<FirstGenerationCatalog> FirstGeneration;
-  // The job rows with their slots, the run, and the preview pane.
+  // The job rows with their slots, and the run.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
 
   void BuildMenus();
   void BuildToolBar();
-  void BuildTabs();
-  void BuildTabOutputFormat(QWidget* page);
-  void BuildTabVideo(QWidget* page);
-  void BuildTabAudio(QWidget* page);
-  void BuildTabOutputFolder(QWidget* page);
-  void BuildTabRun(QWidget* page);
-  void BuildRunButtons();
-  void BuildStatusBar();
   void DefineGroups();
   void BindStatusHints();
-  void TieOutputPlace();
-  void PlugInCatalog();
   void PlugInControllers();
   void AttachLog();
-  void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();
   void SelectSkin(int index);
-
-  std::unique_ptr<OutputPlace> outputs_;
-  // The window as the job list's catalog and the run's view.
-  std::unique_ptr<WindowJobCatalog> jobCatalog_;
-  std::unique_ptr<WindowRunView> runView_;
 };
 
 }  // namespace orbanu

@@ -1,4 +1,4 @@
-// Which command each menu item and button runs, bound at compile time: a
+// Which command each menu item, button and pane signal runs, bound at compile time: a
 // control the window does not have, or a handler of the wrong kind, stops
 // the build. A button that goes on and off with its command's menu item
 // shares that item; the group switches keep the items' enabled state, and a
@@ -8,12 +8,11 @@
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_button.h"
-#include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_menu_speed_button.h"
-
-#include <QPushButton>
 
 namespace orbanu {
 
@@ -48,36 +47,18 @@ void TForm1::BindCommands() {
   };
   for (const auto& [item, command] : items) connect(item, &QAction::triggered, this, command);
 
-  const std::pair<QAbstractButton*, QAction*> sharing[] = {
-      // The tool bar.
-      {bsSkinButton7, N13},
-      {bsSkinButton8, N14},
-      {bsSkinButton19, N24},
-      {bsSkinButton9, N23},
-      {bsSkinButton24, N19},
-      // The run buttons, and the hidden "设置" of the tab "输出格式".
-      {bsSkinButton2, N7},
-      {bsSkinButton10, N8},
-      {bsSkinButton11, N10},
-      {bsSkinButton12, N11},
-      {bsSkinButton1, N24},
-  };
-  for (const auto& [button, item] : sharing) ShareAction(*button, *item);
+  // The tool bar.
+  ShareActions(
+      {{bsSkinButton7, N13}, {bsSkinButton8, N14}, {bsSkinButton19, N24}, {bsSkinButton9, N23}, {bsSkinButton24, N19}});
   jobs_->ShareItems({.moveUp = *N16, .moveDown = *N17, .clear = *N14, .rename = *N26});
+  runButtons_->ShareItems({.start = *N7, .stop = *N8, .pause = *N10, .resume = *N11});
+  // The hidden "设置" of the tab "输出格式".
+  tabs_->ShareOptionsItem(*N24);
   connect(jobs_, &JobListPane::RemoveClicked, this, &TForm1::RemoveJob);
   connect(jobs_, &JobListPane::RenameClicked, this, &TForm1::RenameJob);
   connect(jobs_, &JobListPane::ListClicked, this, &TForm1::ListClicked);
   connect(jobs_, &JobListPane::ListDoubleClicked, this, &TForm1::RenameInPlace);
-
-  const std::pair<QAbstractButton*, Command> buttons[] = {
-      // The tab "输出目录".
-      {bsSkinButton5, &TForm1::ChooseOutputFolder},
-      {bsSkinButton6, &TForm1::ShowOutputFolder},
-  };
-  for (const auto& [button, command] : buttons) connect(button, &QAbstractButton::clicked, this, command);
-
-  // Also when the box is set from code.
-  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm1::LivePreviewClicked);
+  connect(tabs_, &SettingsTabsPane::LivePreviewClicked, this, &TForm1::LivePreviewClicked);
 }
 
 }  // namespace orbanu

@@ -5,16 +5,17 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/main_window.h"
-#include "job_rows/output_place.h"
 #include "app/job_list_pane.h"
+#include "app/main_window.h"
 #include "app/preview_pane.h"
-#include "settings/output_folder.h"
-#include "settings/skin_setting.h"
+#include "app/settings_tabs_pane.h"
+#include "job_rows/output_place.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/skins/select_skin_dialog.h"
 #include "platform/skins/skin_store.h"
+#include "settings/output_folder.h"
+#include "settings/skin_setting.h"
 
 namespace orbanu {
 
@@ -23,23 +24,34 @@ namespace {
 // The windowed controls placed directly on the main window, in tab order,
 // as the preview may name its screen after one of them.
 const char* const kDirectControlsInTabOrder[] = {
-    "bsSkinMainMenuBar1", "bsSkinToolBar2", "Panel1",  "bsSkinPanel1", "bsSkinPanel3",
-    "Panel3",             "bsSkinPanel5",   "bsSkinPanel4", "Button19", "Button27",
-    "edt",                "Panel4",         "Panel5",  "Panel6",       "bsSkinPageControl1",
-    "Panel7",             "bsSkinPanel7",   "bsSkinStatusBar1",
+    "bsSkinMainMenuBar1",
+    "bsSkinToolBar2",
+    "Panel1",
+    "bsSkinPanel1",
+    "bsSkinPanel3",
+    "Panel3",
+    "bsSkinPanel5",
+    "bsSkinPanel4",
+    "Button19",
+    "Button27",
+    "edt",
+    "Panel4",
+    "Panel5",
+    "Panel6",
+    "bsSkinPageControl1",
+    "Panel7",
+    "bsSkinPanel7",
+    "bsSkinStatusBar1",
 };
 
 }  // namespace
 
 void TForm1::FormCreate() {
   FreeAllJobSlots();
-  ShowStoredOutputFolder();
+  tabs_->ShowStoredOutputFolder();
   jobs_->SetOpenDialogFilters();
   ReadSkin();
-  // The category menu's index is written without its change event, then the
-  // catalog fills the chooser, which fills the selectors.
-  bsSkinImagesMenu1->SetItemIndex(0);
-  ShowCategoryFormats();
+  tabs_->ShowFirstCategory();
   FillScreens();
   SavePictureDialog1.overwritePrompt = true;
   SavePictureDialog1.hideReadOnly = true;
@@ -51,36 +63,7 @@ void TForm1::FormCreate() {
   preview_->Controller().ReleaseSlider();
 }
 
-void TForm1::TieOutputPlace() {
-  outputs_ = std::make_unique<OutputPlace>(jobs_->Rows());
-  const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
-  takeMode();
-  connect(bsSkinComboBox6, &TbsSkinComboBox::Change, this, takeMode);
-  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this,
-          [this](const QString& folder) { outputs_->SetFolder(folder); });
-}
-
-const OutputPlace& TForm1::Outputs() const { return *outputs_; }
-
-// The edit shows the folder; the place follows its text.
-void TForm1::SetOutputFolder(const QString& folder) { Video_OutPut_Folder_Edit->setText(folder); }
-
-void TForm1::ShowStoredOutputFolder() { SetOutputFolder(ReadOutputFolder(Settings)); }
-
-void TForm1::ChooseOutputFolder() {
-  const std::optional<QString> folder = BrowseOutputFolder(bsSkinSelectDirectoryDialog2, Settings, this);
-  if (!folder) return;
-  SetOutputFolder(*folder);
-  jobs_->FocusList();
-}
-
-void TForm1::ShowOutputFolder() {
-  OpenOutputFolder(Desktop, outputs_->Folder());
-  jobs_->FocusList();
-}
-
-// The edit never keeps the focus.
-void TForm1::FolderEditClicked() { jobs_->FocusList(); }
+const OutputPlace& TForm1::Outputs() const { return tabs_->Outputs(); }
 
 void TForm1::ReadSkin() {
   if (const std::optional<int> index = ReadSkinIndex(Settings))
@@ -100,9 +83,7 @@ std::optional<int> TForm1::RunSkinDialog() {
   return index;
 }
 
-void TForm1::ShowThreadCount(int count) {
-  bsSkinComboBox7->SetItemIndex(bsSkinComboBox7->Items().indexOf(QString::number(count)));
-}
+void TForm1::ShowThreadCount(int count) { tabs_->ShowThreadCount(count); }
 
 void TForm1::FillScreens() {
   QStringList names;

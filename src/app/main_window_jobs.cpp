@@ -6,7 +6,9 @@
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
-#include "app/main_window_ports.h"
+#include "app/preview_pane.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "catalog/catalog_controller.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
@@ -17,7 +19,6 @@
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
-#include "app/preview_pane.h"
 
 #include <QLineEdit>
 
@@ -26,27 +27,11 @@ namespace orbanu {
 void TForm1::PlugInControllers() {
   jobs_->TakeOutputNamesWith([this](int row, const QString& typed) { return JobList->TakeOutputName(row, typed); });
 
-  jobCatalog_ = std::make_unique<WindowJobCatalog>(*Catalog);
-  JobList = std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, *outputs_},
-                                                JobListPorts{*jobCatalog_, *preview_, *jobs_});
-  runView_ = std::make_unique<WindowRunView>(
-      RunViewParts{*this,
-                   Groups,
-                   {bsSkinComboBox1, bsSkinComboBox2, bsSkinComboBox3, bsSkinComboBox4, bsSkinComboBox9,
-                    bsSkinComboBox10, bsSkinOfficeComboBox2, bsSkinOfficeComboBox1, bsSkinButton5, bsSkinComboBox5,
-                    bsSkinComboBox6, bsSkinComboBox7, bsSkinComboBox8},
-                   *Catalog,
-                   *bsSkinButton11,
-                   *bsSkinButton12,
-                   *bsSkinStatusPanel1,
-                   *bsSkinComboBox5,
-                   *bsSkinComboBox7,
-                   *bsSkinComboBox8,
-                   chkThreadMode,
-                   Desktop,
-                   *outputs_});
+  JobList =
+      std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},
+                                          JobListPorts{*tabs_, *preview_, *jobs_});
   Run = std::make_unique<RunController>(jobs_->Rows(), JobList->Slots(),
-                                        RunServices{FFEngine, Desktop, mmoLog, *outputs_}, *runView_);
+                                        RunServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()}, *runButtons_);
 }
 
 void TForm1::FreeAllJobSlots() { JobList->FreeAllSlots(); }
@@ -72,6 +57,6 @@ void TForm1::StartRun() {
 void TForm1::StopRun() { Run->Stop(); }
 void TForm1::PauseRun() { Run->PauseClicked(); }
 void TForm1::ResumeRun() { Run->ResumeClicked(); }
-void TForm1::LivePreviewClicked() { Run->LivePreviewClicked(bsSkinCheckRadioBox8->Checked()); }
+void TForm1::LivePreviewClicked(bool checked) { Run->LivePreviewClicked(checked); }
 
 }  // namespace orbanu

@@ -120,15 +120,15 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     if (before == Before::Paused) probe.Run().PauseClicked();
     if (before == Before::Preview || before == Before::Playing || before == Before::Muted) {
       ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
-      probe.Preview().SetFileName(QString::fromStdString(test::MakeClip({.name = "commands", .seconds = 4})));
-      probe.Preview().OpenFile();
-      ASSERT_TRUE(probe.Preview().Player().IsOpen());
-      if (before == Before::Playing) probe.Preview().Play();
-      if (before == Before::Muted) probe.Preview().Mute();
+      probe.Preview().Controller().SetFileName(QString::fromStdString(test::MakeClip({.name = "commands", .seconds = 4})));
+      probe.Preview().Controller().OpenFile();
+      ASSERT_TRUE(probe.Preview().Controller().Player().IsOpen());
+      if (before == Before::Playing) probe.Preview().Controller().Play();
+      if (before == Before::Muted) probe.Preview().Controller().Mute();
     }
     QApplication::processEvents();
-    paused_ = probe.Preview().Player().Paused();
-    muted_ = probe.Preview().Muted();
+    paused_ = probe.Preview().Controller().Player().Paused();
+    muted_ = probe.Preview().Controller().Muted();
     logFrom_ = probe.mmoLog().Lines().size();
     desktop_.calls.clear();
     desktop_.boxes.clear();
@@ -168,7 +168,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     // Calls that name files, by their names alone.
     for (const QString& call : engine_.calls) facts << "engine: " + (call.contains('/') ? call.section(' ', 0, 0) : call);
     facts.removeDuplicates();
-    PreviewController& preview = probe.Preview();
+    PreviewController& preview = probe.Preview().Controller();
     QStringList shown;
     if (preview.Player().Paused() != paused_) shown << (paused_ ? "playing" : "paused");
     if (preview.Muted() != muted_) shown << (muted_ ? "unmuted" : "muted");

@@ -12,7 +12,8 @@
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
-#include "app/main_window_ports.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/output_name_delegate.h"
@@ -23,8 +24,6 @@
 
 namespace orbanu {
 
-class CatalogController;
-class FirstGenerationCatalog;
 
 class WindowProbe {
  public:
@@ -55,24 +54,22 @@ class WindowProbe {
 
   // The panes.
   JobListPane& Jobs() const { return Pane<JobListPane>(); }
+  PreviewPane& Preview() const { return Pane<PreviewPane>(); }
+  SettingsTabsPane& Tabs() const { return Pane<SettingsTabsPane>(); }
+  RunPane& RunButtons() const { return Pane<RunPane>(); }
 
   // The controllers at work on the controls.
   JobListController& JobList() const { return *form_.JobList; }
   RunController& Run() const { return *form_.Run; }
-  PreviewController& Preview() const { return form_.preview_->Controller(); }
-  CatalogController& Catalog() const { return *form_.Catalog; }
-  FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
 
   // State that no control shows.
   // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
-  bool SliderHeld() const { return Preview().Slider() == PreviewController::SliderGrip::Held; }
+  bool SliderHeld() const { return Preview().Controller().Slider() == PreviewController::SliderGrip::Held; }
   LogMemo& mmoLog() const { return form_.mmoLog; }
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
-  PreviewPane& PreviewOptions() const { return *form_.preview_; }
   FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
   const SavePictureDialogSetup& SavePictureDialog1() const { return form_.SavePictureDialog1; }
-  bool& chkThreadMode() const { return form_.chkThreadMode; }
   QDialog* Form2() const { return form_.Form2; }
   QDialog* Form5() const { return form_.Form5; }
   StatusHints* Hints() const { return form_.Hints; }

@@ -68,7 +68,7 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
                          ControlGroup::Start}) {
     EXPECT_TRUE(Probe().Groups().IsOn(g)) << static_cast<int>(g);
   }
-  EXPECT_EQ(Probe().Preview().FileName(), clip);
+  EXPECT_EQ(Probe().Preview().Controller().FileName(), clip);
   EXPECT_TRUE(Probe().mmoLog().Lines().contains("***Can do convert."));
   EXPECT_TRUE(desktop_.boxes.empty());
 }

@@ -126,7 +126,7 @@ class JobWindowFixture : public ProgramFolderFixture {
       Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SetItemIndex(i);
       break;
     }
-    Probe().Catalog().ShowCategoryFormats();
+    Probe().Tabs().Catalog().ShowCategoryFormats();
     Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
   }
 

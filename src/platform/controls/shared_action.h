@@ -6,12 +6,19 @@
 #include <QAbstractButton>
 #include <QAction>
 
+#include <initializer_list>
+#include <utility>
+
 namespace orbanu {
 
 inline void ShareAction(QAbstractButton& button, QAction& action) {
   button.setEnabled(action.isEnabled());
   QObject::connect(&action, &QAction::enabledChanged, &button, &QWidget::setEnabled);
   QObject::connect(&button, &QAbstractButton::clicked, &action, &QAction::trigger);
+}
+
+inline void ShareActions(std::initializer_list<std::pair<QAbstractButton*, QAction*>> pairs) {
+  for (const auto& [button, action] : pairs) ShareAction(*button, *action);
 }
 
 }  // namespace orbanu
