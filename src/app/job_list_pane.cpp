@@ -12,6 +12,7 @@
 #include "app/status_hints.h"
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/run_columns.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_list_view.h"
 #include "platform/skins/artwork.h"
@@ -59,6 +60,7 @@ void JobListPane::BuildList() {
   lvFiles->verticalHeader()->setDefaultSectionSize(20);
   lvFiles->horizontalHeader()->setHighlightSections(false);
   ApplyJobListColumns(*lvFiles->horizontalHeader());
+  FitRunColumns(*lvFiles);
   ShowInputFileEnds(*lvFiles);
   // The view selects through the list's own selection, the one code uses.
   QItemSelectionModel* own = lvFiles->selectionModel();

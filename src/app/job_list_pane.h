@@ -47,8 +47,9 @@ class JobListPane : public QFrame, public JobListView {
 
   // Who decides whether a typed output name is taken.
   void TakeOutputNamesWith(OutputNameDelegate::TakeName takeName) { takeName_ = std::move(takeName); }
-  // Ends an open rename as leaving it does; `DropRename` drops its text.
-  void FinishRename() { outputNames_->Finish(); }
+  // Ends an open rename as leaving it does: false when the name typed is
+  // refused, and the edit stays open. `DropRename` drops its text.
+  bool FinishRename() { return outputNames_->Finish(); }
   void DropRename() { outputNames_->Drop(); }
   // The rename edit open over a row's output name; nullptr when none.
   QLineEdit* RenameEdit() const { return outputNames_->OpenEdit(); }

@@ -50,8 +50,9 @@ void TForm1::RenameInPlace() {
 void TForm1::ListClicked() { JobList->ListClick(); }
 
 void TForm1::StartRun() {
-  // The run writes the names the rows show, so an open rename ends first.
-  jobs_->FinishRename();
+  // The run writes the names the rows show, so an open rename ends first;
+  // a name refused there keeps the edit open and the run waits for another.
+  if (!jobs_->FinishRename()) return;
   Run->Start();
 }
 void TForm1::StopRun() { Run->Stop(); }

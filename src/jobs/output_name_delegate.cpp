@@ -23,9 +23,15 @@ void OutputNameDelegate::Open(int row) {
   if (QLineEdit* edit = OpenEdit()) edit->setFocus();
 }
 
-void OutputNameDelegate::Finish() {
-  if (const QLineEdit* edit = OpenEdit()) takeName_(open_.row(), edit->text());
+bool OutputNameDelegate::Finish() {
+  QLineEdit* edit = OpenEdit();
+  if (!edit) return true;
+  if (!Take(*edit)) {
+    edit->setFocus();
+    return false;
+  }
   Drop();
+  return true;
 }
 
 QLineEdit* OutputNameDelegate::OpenEdit() const {
