@@ -132,6 +132,7 @@ class TForm1 : public QWidget {
   // --- Change and mouse handlers of single controls ---------------------------
   void ListClicked();
   void RenameInPlace();  // a double click on the list
+  void FollowOutputPlace();  // the output folder or mode changed
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Services --------------------------------------------------------------

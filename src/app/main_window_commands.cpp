@@ -59,6 +59,8 @@ void TForm1::BindCommands() {
   connect(jobs_, &JobListPane::ListClicked, this, &TForm1::ListClicked);
   connect(jobs_, &JobListPane::ListDoubleClicked, this, &TForm1::RenameInPlace);
   connect(tabs_, &SettingsTabsPane::LivePreviewClicked, this, &TForm1::LivePreviewClicked);
+  // The rows' names follow the place at once.
+  connect(tabs_, &SettingsTabsPane::OutputPlaceChanged, this, &TForm1::FollowOutputPlace);
 }
 
 }  // namespace orbanu

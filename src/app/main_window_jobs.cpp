@@ -48,6 +48,7 @@ void TForm1::RenameInPlace() {
   if (Groups.IsOn(ControlGroup::Rename)) JobList->Rename(false);
 }
 void TForm1::ListClicked() { JobList->ListClick(); }
+void TForm1::FollowOutputPlace() { JobList->FollowOutputPlace(); }
 
 void TForm1::StartRun() {
   // The run writes the names the rows show, so an open rename ends first;

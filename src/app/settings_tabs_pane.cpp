@@ -135,11 +135,16 @@ void SettingsTabsPane::BuildTabRun(QWidget* page) {
 }
 
 void SettingsTabsPane::TieOutputPlace() {
-  const auto takeMode = [this] { outputs_.SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
+  const auto takeMode = [this] {
+    outputs_.SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()));
+    emit OutputPlaceChanged();
+  };
   takeMode();
   connect(bsSkinComboBox6, &TbsSkinComboBox::Change, this, takeMode);
-  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this,
-          [this](const QString& folder) { outputs_.SetFolder(folder); });
+  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this, [this](const QString& folder) {
+    outputs_.SetFolder(folder);
+    emit OutputPlaceChanged();
+  });
 }
 
 void SettingsTabsPane::PlugInCatalogs(JobListModel& rows, WorkingJob& job) {

@@ -81,6 +81,8 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
  signals:
   // "转换时进行实时视频预览", also when the box is set from code.
   void LivePreviewClicked(bool checked);
+  // The output folder or the mode for existing outputs changed.
+  void OutputPlaceChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

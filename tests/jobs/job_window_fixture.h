@@ -107,6 +107,13 @@ class JobWindowFixture : public ProgramFolderFixture {
     probe.waitForFinished(60000);
     return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   }
+  // `file` is a whole conversion of VideoClip(): its 25 pictures and its sound.
+  static void ExpectConvertedClip(const QString& file) {
+    const QStringList streams = StreamFrames(file);
+    ASSERT_EQ(streams.size(), 2) << file.toStdString();
+    EXPECT_EQ(streams[0], "video,25");
+    EXPECT_TRUE(streams[1].startsWith("audio,")) << streams[1].toStdString();
+  }
 
   // The several-files dialog answers with `files`, then the add runs.
   void AddFiles(const QStringList& files) {

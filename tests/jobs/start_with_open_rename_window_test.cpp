@@ -85,10 +85,7 @@ TEST_F(StartWithOpenRename, ARefusedNameHoldsTheRunUntilCorrectedOrDropped) {
     EXPECT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_EQ(Cell(1, colOutputName), c.written);
     EXPECT_EQ(Cell(1, colProgress), "100%");
-    const QStringList streams = StreamFrames(out + u'/' + c.written);
-    ASSERT_EQ(streams.size(), 2) << c.written;
-    EXPECT_EQ(streams[0], "video,25");
-    EXPECT_TRUE(streams[1].startsWith("audio,")) << streams[1].toStdString();
+    ExpectConvertedClip(out + u'/' + c.written);
   }
 }
 

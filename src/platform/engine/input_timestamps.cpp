@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/media/sound_limits.h"
+#include "platform/media/picture_rate.h"
+#include "platform/media/unknown_times.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -53,7 +54,7 @@ int64_t InputTimestamps::Duration(const AVPacket* packet, const AVStream* stream
     const int64_t frame = samples > 0 && par->sample_rate > 0 ? av_rescale(samples, AV_TIME_BASE, par->sample_rate) : 0;
     return frame <= kJumpLimit ? frame : 0;
   }
-  const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+  const AVRational rate = PossiblePictureRateOf(stream);
   const int64_t picture = rate.num > 0 && rate.den > 0 ? av_rescale(AV_TIME_BASE, rate.den, rate.num) : 0;
   return picture > 0 && picture <= kJumpLimit ? picture : kDefaultPicture;
 }
@@ -66,7 +67,7 @@ int64_t InputTimestamps::Excess() const {
 
 void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream, AVRational tb) {
   Stream& s = streams_[stream->index];
-  if (SoundTimesUnknown(stream)) {
+  if (TimesUnknown(stream)) {
     packet->pts = packet->dts = AV_NOPTS_VALUE;
     packet->duration = 0;
   }
@@ -113,7 +114,7 @@ void InputTimestamps::Correct(AVPacket* packet, const AVStream* stream, AVRation
   if (dts == AV_NOPTS_VALUE && !s.seen) {
     // The first picture starts early by the pictures the decoder holds
     // back, so that the first one shown starts at 0.
-    const AVRational rate = stream->avg_frame_rate;
+    const AVRational rate = PossiblePictureRateOf(stream);
     s.nextDts = stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && rate.num > 0
                     ? -av_rescale(stream->codecpar->video_delay * int64_t{AV_TIME_BASE}, rate.den, rate.num)
                     : 0;

@@ -148,6 +148,7 @@ class Pipeline {
     const StatedLength stated = StatedLengthOf(in_.get(), converted);
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
+    statedWhole_ = stated.whole;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -230,7 +231,7 @@ class Pipeline {
     const AVCodecParameters* in = lane.inStream->codecpar;
     const VideoPlan& plan = job_.plan.video;
     VideoWork work;
-    AVRational inRate = av_guess_frame_rate(in_.get(), lane.inStream, nullptr);
+    AVRational inRate = StreamFrameRate(in_.get(), lane.inStream);
     if (inRate.num <= 0 || inRate.den <= 0) inRate = plan.frameRate;
     work.decodedPixels = static_cast<double>(in->width) * in->height * av_q2d(inRate);
     work.scaled = in->width != plan.width || in->height != plan.height;
@@ -251,7 +252,7 @@ class Pipeline {
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
     FilterSource source = FilterSource::Of(video_.decoder.get(), video_.timeBase);
-    source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
+    source.frameRate = StreamFrameRate(in_.get(), video_.inStream);
     video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
@@ -396,7 +397,7 @@ class Pipeline {
       return frame->sample_rate > 0 ? av_rescale_q(frame->nb_samples, {1, frame->sample_rate}, tb) : 0;
     int64_t duration = frame->pkt_duration;
     if (duration <= 0) {
-      AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
+      AVRational rate = StreamFrameRate(in_.get(), lane.inStream);
       if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
       duration = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
     }
@@ -538,7 +539,7 @@ class Pipeline {
     if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
     const int64_t stated = StatedUs();
     result.statedUs = stated;
-    if (stated - reached <= WholeMargin()) return;
+    if (statedWhole_ || stated - reached <= WholeMargin()) return;
     result.endedEarly = true;
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
                                             ", well before its stated duration of " + DurationText(stated) + ".");
@@ -546,7 +547,7 @@ class Pipeline {
 
   int64_t WholeMargin() const {
     double inputFps = 0;
-    if (video_.encoder) inputFps = av_q2d(av_guess_frame_rate(in_.get(), video_.inStream, nullptr));
+    if (video_.encoder) inputFps = av_q2d(StreamFrameRate(in_.get(), video_.inStream));
     const double outputFps = video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0;
     const int64_t soundFrame =
         audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
@@ -559,7 +560,8 @@ class Pipeline {
     FileSet inputs;
     inputs.Add(job_.input.FileName);
     for (const std::string& named : NamedFiles(in_.get())) inputs.Add(named);
-    result.outputPath = muxer_.Finish(job_.output.KeepExisting, inputs);
+    const TOutputOptions& output = job_.output;
+    result.outputPath = muxer_.Finish(output.KeepExisting, inputs, output.NumberedFrom, output.NameNumber);
     TProgressInfo last = ProgressNow();
     std::error_code ec;
     const auto size = std::filesystem::file_size(result.outputPath, ec);
@@ -610,6 +612,7 @@ class Pipeline {
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
   bool statedGuessed_ = false;
+  bool statedWhole_ = false;  // no cut: falling short of the figure is no loss
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

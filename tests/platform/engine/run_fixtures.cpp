@@ -100,6 +100,24 @@ bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t bound
   return false;
 }
 
+const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
+                                          const TOutputOptions& options, uintmax_t boundBytes) {
+  if (h.Add(in, out, options) != 0) return nullptr;
+  if (!RunWithinBound(h, std::filesystem::path(out).parent_path().string(), boundBytes, std::chrono::seconds(60)))
+    return nullptr;
+  const Notice* end = h.EndOf(0);
+  if (!end) {
+    ADD_FAILURE() << "no end notice";
+    return nullptr;
+  }
+  if (!end->end.Finished) {
+    ADD_FAILURE() << "not finished: " << end->end.ExceptionMsg;
+    return nullptr;
+  }
+  EXPECT_FALSE(end->end.EndedEarly) << end->end.ConvertedDuration << " of " << end->end.StatedDuration;
+  return &end->end;
+}
+
 void ExpectProgressWithinTotal(const EngineHarness& h) {
   int progress = 0;
   for (const Notice& n : h.notices) {
@@ -113,7 +131,8 @@ void ExpectProgressWithinTotal(const EngineHarness& h) {
   EXPECT_GT(progress, 0);
 }
 
-std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
+                                     const std::string& name) {
   std::string data = ReadFile(avi);
   // The chunk's id and size, then the stream's type.
   size_t header = data.find("strh");
@@ -122,12 +141,41 @@ std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, con
     ADD_FAILURE() << "no stream header of " << type << " in " << avi;
     return {};
   }
-  // After the type, handler, flags, priority, language and initial frames.
-  const size_t scale = header + 8 + 20;
-  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
+  PutLittleEndian32(data, header + 8 + offset, value);
   const std::string path = MediaDir() + "/" + name;
   WriteFile(path, data);
   return path;
+}
+
+std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
+                                const std::string& name) {
+  std::string path = WithAviStreamHeaderField(avi, type, kAviScale, scale, name);
+  // The rate follows the scale.
+  if (rate && !path.empty()) path = WithAviStreamHeaderField(path, type, kAviScale + 4, *rate, name);
+  return path;
+}
+
+std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name) {
+  std::string data = ReadFile(mkv);
+  const size_t at = data.find(codecId);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no track of " << codecId << " in " << mkv;
+    return {};
+  }
+  // Of the same length, so that no element's size changes; the kind ("V_",
+  // "A_") stays.
+  data.replace(at + 2, codecId.size() - 2, std::string(codecId.size() - 2, 'X'));
+  const std::string path = MediaDir() + "/" + name;
+  WriteFile(path, data);
+  return path;
+}
+
+std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+  return WithAviStreamHeaderField(avi, type, kAviScale, 0xFFFFFFFF, name);
+}
+
+void PutLittleEndian32(std::string& data, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) data[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 std::string ReadFile(const std::string& path) {
