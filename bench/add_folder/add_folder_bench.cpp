@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     timer.start();
     probe.Press("N21");  // "添加整个目录"
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    files = probe.JobRows().Count();
+    files = probe.Jobs().Rows().Count();
     if (best < 0 || ms < best) best = ms;
   }
   if (files == 0 || desktop.boxes > 0) {

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   form.show();
 
   probe.Press("Item121");  // "添加多个文件"
-  const int jobs = probe.JobRows().Count();
+  const int jobs = probe.Jobs().Rows().Count();
   if (jobs != desktop.files.size()) {
     std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));
     return 1;
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   app.exec();
 
   int finished = 0;
-  for (int row = 0; row < jobs; ++row) finished += probe.JobRows().Cell(row, colProgress) == "100%" ? 1 : 0;
+  for (int row = 0; row < jobs; ++row) finished += probe.Jobs().Rows().Cell(row, colProgress) == "100%" ? 1 : 0;
   std::printf("window wall=%.3fs tasks=%d finished=%d threads=%d\n", seconds, jobs, finished, threads);
   std::printf("gui cpu=%.3fs\n", guiCpu);
   if (guiTicks) std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));

@@ -1,8 +1,8 @@
 #pragma once
 // The eight control groups of the main window. Switching a group sets the
 // enabled state of its members and gives its skinned button the enabled or
-// the greyed picture. A group's hidden procedure button is a member function
-// that runs whatever the group's state, so only the state is kept here.
+// the greyed picture. Each pane joins its own controls to the groups. A group's hidden procedure button is a member
+// function that runs whatever the group's state, so only the state is kept here.
 
 #include <QList>
 #include <QPixmap>
@@ -30,7 +30,17 @@ class ControlGroups {
     QList<QAction*> menuItems;
   };
 
-  void Define(ControlGroup group, Members members);
+  // The enabled and greyed pictures of every group with a skinned button.
+  ControlGroups();
+
+  // A control joins the group; a skinned button gets the group's pictures.
+  void JoinButton(ControlGroup group, TbsSkinButton* button);
+  void JoinDropDownButton(ControlGroup group, QWidget* button);
+  void JoinSpeedButton(ControlGroup group, QWidget* button);
+  void JoinMenuItems(ControlGroup group, const QList<QAction*>& items);
+  // The enabled or the greyed picture of the group's skinned button; a null
+  // picture for Add, which has none.
+  const QPixmap& Picture(ControlGroup group, bool enabled) const;
 
   void Switch(ControlGroup group, bool on);
   // As Switch, leaving the group's speed button as it is (the end of a run
@@ -43,7 +53,9 @@ class ControlGroups {
  private:
   void Apply(ControlGroup group, bool on, bool speedButtonToo);
   template <typename T>
-  static T& At(std::array<T, kControlGroupCount>& a, ControlGroup g) { return a[static_cast<size_t>(g)]; }
+  static T& At(std::array<T, kControlGroupCount>& a, ControlGroup g) {
+    return a[static_cast<size_t>(g)];
+  }
   template <typename T>
   static const T& At(const std::array<T, kControlGroupCount>& a, ControlGroup g) {
     return a[static_cast<size_t>(g)];
@@ -51,6 +63,7 @@ class ControlGroups {
 
   std::array<Members, kControlGroupCount> members_{};
   std::array<bool, kControlGroupCount> on_{};
+  std::array<std::array<QPixmap, 2>, kControlGroupCount> pictures_{};  // greyed, enabled
 };
 
 }  // namespace orbanu

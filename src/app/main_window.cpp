@@ -5,30 +5,28 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "platform/product_info.h"
-#include "app/main_window_ports.h"
+#include "app/job_list_pane.h"
+#include "app/preview_pane.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
-#include "catalog/catalog_controller.h"
-#include "catalog_first_generation/first_generation_catalog.h"
-#include "jobs/job_list_controller.h"
 #include "job_rows/output_place.h"
-#include "job_rows/job_list_model.h"
-#include "jobs/output_name_delegate.h"
+#include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_status_panel.h"
-#include "media/notice_queue.h"
 #include "media/logger/ff_logger.h"
+#include "media/notice_queue.h"
+#include "platform/product_info.h"
 #include "platform/skins/artwork.h"
-#include "preview/preview_controller.h"
 #include "settings/settings_file.h"
 
 namespace orbanu {
 
 TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       FFEngine(services.engine),
       Desktop(services.desktop),
       Settings(services.settings),
@@ -36,8 +34,6 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       FFLogger(services.logger),
       Notices(services.notices),
       Job(services.job),
-      // It opens in the home folder, as the open-file dialogs do.
-      bsSkinSelectDirectoryDialog1(services.desktop, "选择目录", QDir::homePath()),
       bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
   setObjectName("Form1");
   setWindowTitle(product::kTitle);
@@ -46,18 +42,16 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path));
   };
   setFixedSize(kClientWidth, kClientHeight);
-  BuildPictures();
   BuildMenus();
   BuildToolBar();
-  BuildJobList();
-  BuildPreview();
-  BuildTabs();
-  BuildRunButtons();
-  BuildStatusBar();
+  jobs_ = new JobListPane(Desktop, Groups, this);
+  preview_ =
+      new PreviewPane({Desktop, Settings, bsSkinSelectDirectoryDialog2, mmoLog, jobs_->Rows()}, jobs_->List(), this);
+  tabs_ = new SettingsTabsPane(
+      {Desktop, Settings, bsSkinSelectDirectoryDialog2, jobs_->Rows(), Job, *bsSkinPopupMenu1, jobs_->List()}, this);
+  runButtons_ = new RunPane(Desktop, Groups, *tabs_, this);
   DefineGroups();
   BindStatusHints();
-  TieOutputPlace();
-  PlugInCatalog();
   PlugInControllers();
   AttachLog();
   BindCommands();
@@ -73,51 +67,23 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 TForm1::~TForm1() {
   // The edit would be destroyed with the list, after the controllers: a
   // focus it lost then would reach none of them.
-  if (outputNames_) outputNames_->Drop();
+  jobs_->DropRename();
+  // The player stops before the log it writes to goes.
+  delete preview_;
 }
 
-void TForm1::BuildPictures() {
-  // Enabled and greyed looks of the group buttons, as the form numbers them.
-  struct Pair {
-    int enabled, greyed;
-    ToolIcon icon;
-    int size;
-  };
-  const Pair pairs[] = {{5, 4, ToolIcon::Start, 64},  {7, 6, ToolIcon::Pause, 32},
-                        {9, 8, ToolIcon::Resume, 32}, {11, 10, ToolIcon::Stop, 32},
-                        {13, 12, ToolIcon::Clear, 64}, {15, 14, ToolIcon::Delete, 64},
-                        {16, 17, ToolIcon::Rename, 16}};
-  for (const Pair& p : pairs) {
-    Image[static_cast<size_t>(p.enabled)] = Artwork::ToolPicture(p.icon, true, p.size);
-    Image[static_cast<size_t>(p.greyed)] = Artwork::ToolPicture(p.icon, false, p.size);
-  }
-}
-
+// The panes have joined their own controls; the menus and the tool bar join
+// theirs here.
 void TForm1::DefineGroups() {
-  const auto pictures = [this](int enabled, int greyed) {
-    return std::pair{Image[static_cast<size_t>(enabled)], Image[static_cast<size_t>(greyed)]};
+  Groups.JoinDropDownButton(ControlGroup::Add, bsSkinMenuSpeedButton1);
+  Groups.JoinMenuItems(ControlGroup::Add, {Item111, Item121, N21, N11111, N2222, N3331});
+  Groups.JoinButton(ControlGroup::Delete, bsSkinButton7);
+  Groups.JoinButton(ControlGroup::Clear, bsSkinButton8);
+  const std::pair<ControlGroup, QAction*> items[] = {
+      {ControlGroup::Delete, N13}, {ControlGroup::Rename, N26}, {ControlGroup::Clear, N14},  {ControlGroup::Start, N7},
+      {ControlGroup::Stop, N8},    {ControlGroup::Pause, N10},  {ControlGroup::Resume, N11},
   };
-  const auto define = [&](ControlGroup group, TbsSkinButton* button, std::pair<QPixmap, QPixmap> looks,
-                          QWidget* speedButton, QList<QAction*> items) {
-    ControlGroups::Members m;
-    m.skinnedButton = button;
-    m.enabledPicture = looks.first;
-    m.greyedPicture = looks.second;
-    m.speedButton = speedButton;
-    m.menuItems = std::move(items);
-    Groups.Define(group, std::move(m));
-  };
-  ControlGroups::Members add;
-  add.dropDownButton = bsSkinMenuSpeedButton1;
-  add.menuItems = {Item111, Item121, N21, N11111, N2222, N3331};
-  Groups.Define(ControlGroup::Add, add);
-  define(ControlGroup::Delete, bsSkinButton7, pictures(15, 14), bsSkinSpeedButton1, {N13});
-  define(ControlGroup::Rename, bsSkinButton21, pictures(16, 17), bsSkinSpeedButton5, {N26});
-  define(ControlGroup::Clear, bsSkinButton8, pictures(13, 12), bsSkinSpeedButton2, {N14});
-  define(ControlGroup::Start, bsSkinButton2, pictures(5, 4), nullptr, {N7});
-  define(ControlGroup::Stop, bsSkinButton10, pictures(11, 10), nullptr, {N8});
-  define(ControlGroup::Pause, bsSkinButton11, pictures(7, 6), nullptr, {N10});
-  define(ControlGroup::Resume, bsSkinButton12, pictures(9, 8), nullptr, {N11});
+  for (const auto& [group, item] : items) Groups.JoinMenuItems(group, {item});
   // In the form every group but Add starts switched off.
   for (int g = 0; g < kControlGroupCount; ++g) {
     const auto group = static_cast<ControlGroup>(g);
@@ -143,34 +109,21 @@ void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& 
   mmoLog.Add(QString::fromStdString(TFFLogger::FormatLine(threadId, level, msg)));
 }
 
-void TForm1::FormCloseQuery(bool& canClose) {
+void TForm1::FormCloseQuery() {
   // From now on the player's reports log nothing and move no slider.
-  Preview->DetachPlayerEvents();
+  preview_->Controller().DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,
   // so no after-run action runs and no row changes.
   Run->DetachAndStop();
   // Lines logged while the engine stopped still reach the log.
   if (Notices) Notices->Drain();
   if (FFLogger) FFLogger->OnLog = nullptr;
-  canClose = true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (canClose) {
-    Preview->StopPlayer();  // joins the player's threads
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Video_OutPut_Folder_Edit && event->type() == QEvent::MouseButtonRelease)
-    Video_OutPut_Folder_EditClick();
-  if (lvFiles && watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) lvFilesDblClick();
-  return QWidget::eventFilter(watched, event);
+  FormCloseQuery();
+  preview_->Stop();  // joins the player's threads
+  event->accept();
 }
 
 }  // namespace orbanu

@@ -1,19 +1,17 @@
 #pragma once
-// The main window `TForm1`: menus, tool bar, job list, preview pane, settings
-// tabs, run buttons and status bar at fixed places in a client area of
-// 871 x 515. Internal procedures are private member functions named after
-// the hidden buttons that ran them (`Button15Click`); a disabled group never
-// stops code from running one. Every menu item and button runs its command
-// through one binding table, by its object name. The job list, the run, the
-// preview and the catalog are controllers that own their state; the window
-// builds the controls, hands them over and forwards its handlers to them.
+// The main window `TForm1`: the menus and the tool bar, and the panes at
+// fixed places in a client area of 871 x 515: the job list, the preview,
+// the settings tabs, and the run buttons with the status bar. Each pane owns
+// its controls and is the port its controllers work through; the window
+// holds the job list's and the run's controllers over the panes, and binds
+// every menu item, button and pane signal to its command at compile time.
+// Internal procedures, once hidden buttons, are private member functions
+// named for what they do; a disabled group never stops code from running one.
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -27,44 +25,25 @@
 class QAction;
 class QDialog;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 
 namespace orbanu {
 
-class CatalogController;
-class FirstGenerationCatalog;
 class JobListController;
-class JobListModel;
-class OutputNameDelegate;
-class PreviewController;
-class RunController;
+class JobListPane;
 class NoticeQueue;
 class OutputPlace;
+class PreviewPane;
+class RunController;
+class RunPane;
 class SettingsFile;
+class SettingsTabsPane;
 class SkinStore;
 class StatusHints;
 class TFFLogger;
 class TbsSkinButton;
-class TbsSkinCheckRadioBox;
-class TbsSkinComboBox;
-class TbsSkinImagesMenu;
 class TbsSkinMenuSpeedButton;
-class TbsSkinOfficeComboBox;
-class TbsSkinSlider;
-class TbsSkinStatusPanel;
-class VideoPanel;
-class WindowJobCatalog;
-class WindowJobListView;
-class WindowJobPreview;
-class WindowPreviewOptions;
-class WindowRunView;
 
 // What the off-screen save-picture dialog is set up with.
 struct SavePictureDialogSetup {
@@ -110,7 +89,6 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Tests reach the controls by their object names, and the state behind
@@ -119,57 +97,42 @@ class TForm1 : public QWidget {
 
   // --- Creation and close ----------------------------------------------------
   void FormCreate();
-  // Always allows the close; detaches the events and stops the engine.
-  void FormCloseQuery(bool& canClose);
+  // The close is always allowed: detaches the events and stops the engine.
+  void FormCloseQuery();
   // Each menu item and button runs its command; one table says which.
   void BindCommands();
 
-  // --- Procedures (hidden buttons) --------------------------------------------
-  void Button15Click();  // 初始化数值: every job slot free
-  void Button17Click();  // 读ini文件: the output folder
-  void Button20Click();  // 转换后打开文件夹
-  void Button21Click();  // filters of the open dialogs
-  void Button3Click();   // 读入皮肤ini
-  void Button4Click();   // 写入皮肤ini
-  void Button26Click();  // the Options dialog
-  void Button30Click();  // 新添加combox: fill the format chooser
-  void FillScreens();    // the preview's screen and driver lists
+  // --- Procedures, each once a hidden button's ------------------------------
+  void FreeAllJobSlots();
+  void ReadSkin();     // from the settings file
+  void StoreSkin();    // into the settings file
+  void FillScreens();  // the preview's screen and driver lists
 
   // --- Commands of the menus, the tool bar and the buttons --------------------
-  void N4Click();             // 退出
-  void N5Click();             // 关于软件
-  void N15Click();            // 帮助系统
-  void N19Click();            // 官方网站
-  void bsSkinButton9Click();  // skin dialog
-  void bsSkinButton5Click();  // 浏览
-  void bsSkinButton6Click();  // 打开
-  void btnAddClick();         // one file
-  void Button8Click();        // several files
-  void Button12Click();       // every file of a folder
-  void btnRemoveClick();
-  void btnClearClick();
-  void bsSkinButton3Click();  // move up
-  void bsSkinButton4Click();  // move down
-  void N26Click();            // rename
-  void btnStartClick();
-  void btnStopClick();
-  void bsSkinButton11Click();  // pause, and the resume button takes its place
-  void bsSkinButton12Click();  // resume, and the pause button takes its place
-  void bsSkinCheckRadioBox8Click();  // live preview
-  void bsSkinButton13Click();  // play
-  void bsSkinButton14Click();  // pause
-  void bsSkinButton15Click();  // stop: open again on the first picture
-  void bsSkinButton16Click();  // mute
-  void bsSkinButton20Click();  // unmute
-  void bsSkinButton22Click();  // snapshot
-  void bsSkinButton23Click();  // read the snapshot type
+  void Exit();
+  void ShowAbout();
+  void OpenHelp();
+  void OpenWebSite();
+  void ChooseSkin();
+  void ShowOptionsDialog();
+  void AddOneFile();
+  void AddSeveralFiles();
+  void AddFolder();
+  void RemoveJob();
+  void ClearJobs();
+  void MoveJobUp();
+  void MoveJobDown();
+  void RenameJob();
+  void StartRun();
+  void StopRun();
+  void PauseRun();   // the resume button takes the pause button's place
+  void ResumeRun();  // and back
+  void LivePreviewClicked(bool checked);
 
   // --- Change and mouse handlers of single controls ---------------------------
-  void bsSkinOfficeComboBox1Change();
-  void bsSkinImagesMenu1Change();
-  void Video_OutPut_Folder_EditClick();
-  void lvFilesClick();
-  void lvFilesDblClick();  // rename without a box
+  void ListClicked();
+  void RenameInPlace();  // a double click on the list
+  void FollowOutputPlace();  // the output folder or mode changed
   void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Services --------------------------------------------------------------
@@ -189,15 +152,10 @@ class TForm1 : public QWidget {
 
   // --- Off-screen state ------------------------------------------------------
   LogMemo mmoLog;
-  bool chkThreadMode = true;
-  QStringList ListBox1;
-  OpenFileRequest OpenDialog1;
-  OpenFileRequest OpenDialog2;
   SavePictureDialogSetup SavePictureDialog1;
-  FolderDialog bsSkinSelectDirectoryDialog1;
   FolderDialog bsSkinSelectDirectoryDialog2;
-  // Greyed and enabled pictures of the group buttons, "Image4" to "Image17".
-  std::array<QPixmap, 18> Image;
+  // The groups and their pictures, before any control that shows one.
+  ControlGroups Groups;
 
   // --- Visible controls ------------------------------------------------------
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
@@ -211,62 +169,10 @@ class TForm1 : public QWidget {
   TbsSkinButton* bsSkinButton9 = nullptr;
   TbsSkinButton* bsSkinButton24 = nullptr;
 
-  QFrame* bsSkinPanel1 = nullptr;
-  QFrame* bsSkinPanel6 = nullptr;
-  QTableView* lvFiles = nullptr;
-  JobListModel* jobRows = nullptr;  // the rows of lvFiles and their selection
-  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
-  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
-  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
-  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
-  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
-  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
-  QFrame* bsSkinPanel5 = nullptr;               // placeholder
-  QLabel* Image1 = nullptr;
-
-  QGroupBox* bsSkinPanel3 = nullptr;  // 视频预览
-  VideoPanel* Panel6 = nullptr;       // video area
-  TbsSkinSlider* bsSkinSlider1 = nullptr;
-  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
-
-  QTabWidget* bsSkinPageControl1 = nullptr;
-  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
-  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
-  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
-  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
-  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
-  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
-  QFrame* bsSkinPanel2 = nullptr;
-  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
-  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
-  TbsSkinButton* bsSkinButton1 = nullptr;  // invisible "设置": the Options dialog
-  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
-  // The first-generation category chooser: below its panel's edge, never seen.
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
-  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
-  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
-  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
-  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
-  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
-  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
-  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
-  QPushButton* bsSkinButton5 = nullptr;  // 浏览
-  QPushButton* bsSkinButton6 = nullptr;  // 打开
-  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
-  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
-  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
-  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
-
-  QFrame* bsSkinPanel7 = nullptr;
-  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
-  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
-  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
-  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
-
-  QFrame* bsSkinStatusBar1 = nullptr;
-  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+  JobListPane* jobs_ = nullptr;       // the job list and its buttons
+  PreviewPane* preview_ = nullptr;    // 视频预览
+  SettingsTabsPane* tabs_ = nullptr;  // the settings tabs
+  RunPane* runButtons_ = nullptr;     // the run buttons and the status bar
 
   // Menu items.
   QAction *Item111 = nullptr, *Item121 = nullptr, *N21 = nullptr, *N4 = nullptr;
@@ -276,50 +182,19 @@ class TForm1 : public QWidget {
   QAction *N15 = nullptr, *N19 = nullptr, *N5 = nullptr;
   QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
 
-  ControlGroups Groups;
   StatusHints* Hints = nullptr;
-  // The output format catalog at work on the controls of the tab "输出格式"
-  // and the six selectors.
-  std::unique_ptr<CatalogController> Catalog;
-  // The first-generation catalog on the same controls; nothing runs it.
-  std::unique_ptr<FirstGenerationCatalog> FirstGeneration;
-  // The job rows with their slots, the run, and the preview pane.
+  // The job rows with their slots, and the run.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
-  std::unique_ptr<PreviewController> Preview;
 
   void BuildMenus();
   void BuildToolBar();
-  void BuildJobList();
-  void BuildPreview();
-  void BuildTabs();
-  void BuildTabOutputFormat(QWidget* page);
-  void BuildTabVideo(QWidget* page);
-  void BuildTabAudio(QWidget* page);
-  void BuildTabOutputFolder(QWidget* page);
-  void BuildTabRun(QWidget* page);
-  void BuildRunButtons();
-  void BuildStatusBar();
-  void BuildPictures();
   void DefineGroups();
   void BindStatusHints();
-  void TieOutputPlace();
-  void PlugInCatalog();
   void PlugInControllers();
   void AttachLog();
-  void SetOutputFolder(const QString& folder);
   std::optional<int> RunSkinDialog();
   void SelectSkin(int index);
-
-  std::unique_ptr<OutputPlace> outputs_;
-  // The window as the job list's catalog, preview and view, the run's view
-  // and the preview's window.
-  std::unique_ptr<WindowJobCatalog> jobCatalog_;
-  std::unique_ptr<WindowJobPreview> jobPreview_;
-  std::unique_ptr<WindowJobListView> jobListView_;
-  OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`, on lvFiles
-  std::unique_ptr<WindowRunView> runView_;
-  std::unique_ptr<WindowPreviewOptions> previewOptions_;
 };
 
 }  // namespace orbanu

@@ -1,95 +1,66 @@
-// Which command each menu item and button runs. One table holds every
-// binding, so a menu item, its tool-bar button and its button under the
-// list run the same command, and a control is found by the name it shows
-// in the table. The group switches, not the commands, keep a control's
-// enabled state; a disabled control or menu item runs nothing.
+// Which command each menu item, button and pane signal runs, bound at compile time: a
+// control the window does not have, or a handler of the wrong kind, stops
+// the build. A button that goes on and off with its command's menu item
+// shares that item; the group switches keep the items' enabled state, and a
+// disabled item or button runs nothing.
 
-#include <QAbstractButton>
 #include <QAction>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
-#include "platform/controls/skin_check_radio_box.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
+#include "platform/controls/shared_action.h"
+#include "platform/controls/skin_button.h"
+#include "platform/controls/skin_menu_speed_button.h"
 
 namespace orbanu {
 
-namespace {
-
-struct Binding {
-  const char* control;
-  void (TForm1::*command)();
-};
-
-}  // namespace
-
 void TForm1::BindCommands() {
-  const Binding bindings[] = {
+  using Command = void (TForm1::*)();
+  const std::pair<QAction*, Command> items[] = {
       // "文件" and the add menu.
-      {"Item111", &TForm1::btnAddClick},
-      {"N11111", &TForm1::btnAddClick},
-      {"Item121", &TForm1::Button8Click},
-      {"N2222", &TForm1::Button8Click},
-      {"N21", &TForm1::Button12Click},
-      {"N3331", &TForm1::Button12Click},
-      {"N4", &TForm1::N4Click},
-      // "编辑", the tool bar and the buttons under the list.
-      {"N16", &TForm1::bsSkinButton3Click},
-      {"bsSkinSpeedButton4", &TForm1::bsSkinButton3Click},
-      {"N17", &TForm1::bsSkinButton4Click},
-      {"bsSkinSpeedButton3", &TForm1::bsSkinButton4Click},
-      {"N13", &TForm1::btnRemoveClick},
-      {"bsSkinButton7", &TForm1::btnRemoveClick},
-      {"bsSkinSpeedButton1", &TForm1::btnRemoveClick},
-      {"N14", &TForm1::btnClearClick},
-      {"bsSkinButton8", &TForm1::btnClearClick},
-      {"bsSkinSpeedButton2", &TForm1::btnClearClick},
-      {"N26", &TForm1::N26Click},
-      {"bsSkinSpeedButton5", &TForm1::N26Click},
-      {"bsSkinButton21", &TForm1::N26Click},
-      // "动作" and the run buttons.
-      {"N7", &TForm1::btnStartClick},
-      {"bsSkinButton2", &TForm1::btnStartClick},
-      {"N8", &TForm1::btnStopClick},
-      {"bsSkinButton10", &TForm1::btnStopClick},
-      {"N10", &TForm1::bsSkinButton11Click},
-      {"bsSkinButton11", &TForm1::bsSkinButton11Click},
-      {"N11", &TForm1::bsSkinButton12Click},
-      {"bsSkinButton12", &TForm1::bsSkinButton12Click},
-      // "功能", "帮助" and the rest of the tool bar.
-      {"N24", &TForm1::Button26Click},
-      {"bsSkinButton19", &TForm1::Button26Click},
-      {"bsSkinButton1", &TForm1::Button26Click},
-      {"N23", &TForm1::bsSkinButton9Click},
-      {"bsSkinButton9", &TForm1::bsSkinButton9Click},
-      {"N15", &TForm1::N15Click},
-      {"N19", &TForm1::N19Click},
-      {"bsSkinButton24", &TForm1::N19Click},
-      {"N5", &TForm1::N5Click},
-      // The tabs.
-      {"bsSkinButton5", &TForm1::bsSkinButton5Click},
-      {"bsSkinButton6", &TForm1::bsSkinButton6Click},
-      {"bsSkinCheckRadioBox8", &TForm1::bsSkinCheckRadioBox8Click},
-      // The preview's picture buttons.
-      {"bsSkinLinkImage1", &TForm1::bsSkinButton13Click},
-      {"bsSkinLinkImage2", &TForm1::bsSkinButton14Click},
-      {"bsSkinLinkImage3", &TForm1::bsSkinButton15Click},
-      {"bsSkinLinkImage4", &TForm1::bsSkinButton16Click},
-      {"bsSkinLinkImage5", &TForm1::bsSkinButton22Click},
-      {"bsSkinLinkImage6", &TForm1::bsSkinButton23Click},
-      {"bsSkinLinkImage7", &TForm1::bsSkinButton20Click},
+      {Item111, &TForm1::AddOneFile},
+      {N11111, &TForm1::AddOneFile},
+      {Item121, &TForm1::AddSeveralFiles},
+      {N2222, &TForm1::AddSeveralFiles},
+      {N21, &TForm1::AddFolder},
+      {N3331, &TForm1::AddFolder},
+      {N4, &TForm1::Exit},
+      // "编辑".
+      {N16, &TForm1::MoveJobUp},
+      {N17, &TForm1::MoveJobDown},
+      {N13, &TForm1::RemoveJob},
+      {N14, &TForm1::ClearJobs},
+      {N26, &TForm1::RenameJob},
+      // "动作".
+      {N7, &TForm1::StartRun},
+      {N8, &TForm1::StopRun},
+      {N10, &TForm1::PauseRun},
+      {N11, &TForm1::ResumeRun},
+      // "功能" and "帮助".
+      {N24, &TForm1::ShowOptionsDialog},
+      {N23, &TForm1::ChooseSkin},
+      {N15, &TForm1::OpenHelp},
+      {N19, &TForm1::OpenWebSite},
+      {N5, &TForm1::ShowAbout},
   };
-  for (const Binding& b : bindings) {
-    QObject* control = findChild<QObject*>(QString::fromLatin1(b.control));
-    const auto run = [this, command = b.command] { (this->*command)(); };
-    if (auto* item = qobject_cast<QAction*>(control)) {
-      connect(item, &QAction::triggered, this, run);
-    } else if (auto* box = qobject_cast<TbsSkinCheckRadioBox*>(control)) {
-      box->OnClick = run;  // also when the box is set from code
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      connect(button, &QAbstractButton::clicked, this, run);
-    } else {
-      qFatal("the main window binds a command to %s, which it does not have", b.control);
-    }
-  }
+  for (const auto& [item, command] : items) connect(item, &QAction::triggered, this, command);
+
+  // The tool bar.
+  ShareActions(
+      {{bsSkinButton7, N13}, {bsSkinButton8, N14}, {bsSkinButton19, N24}, {bsSkinButton9, N23}, {bsSkinButton24, N19}});
+  jobs_->ShareItems({.moveUp = *N16, .moveDown = *N17, .clear = *N14, .rename = *N26});
+  runButtons_->ShareItems({.start = *N7, .stop = *N8, .pause = *N10, .resume = *N11});
+  // The hidden "设置" of the tab "输出格式".
+  tabs_->ShareOptionsItem(*N24);
+  connect(jobs_, &JobListPane::RemoveClicked, this, &TForm1::RemoveJob);
+  connect(jobs_, &JobListPane::RenameClicked, this, &TForm1::RenameJob);
+  connect(jobs_, &JobListPane::ListClicked, this, &TForm1::ListClicked);
+  connect(jobs_, &JobListPane::ListDoubleClicked, this, &TForm1::RenameInPlace);
+  connect(tabs_, &SettingsTabsPane::LivePreviewClicked, this, &TForm1::LivePreviewClicked);
+  // The rows' names follow the place at once.
+  connect(tabs_, &SettingsTabsPane::OutputPlaceChanged, this, &TForm1::FollowOutputPlace);
 }
 
 }  // namespace orbanu

@@ -7,7 +7,11 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
+#include "app/preview_pane.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -15,7 +19,7 @@
 namespace orbanu {
 
 void TForm1::BindStatusHints() {
-  Hints = new StatusHints(*bsSkinStatusPanel1, this);
+  Hints = new StatusHints(runButtons_->Status(), this);
   const std::pair<QWidget*, const char*> hints[] = {
       {bsSkinMenuSpeedButton1, "添加需要转换的视频和音频"},
       {bsSkinButton7, "删除选中的转换列表"},
@@ -23,36 +27,15 @@ void TForm1::BindStatusHints() {
       {bsSkinButton19, "软件转换设置"},
       {bsSkinButton9, "软件皮肤设置"},
       {bsSkinButton24, "访问软件网站"},
-      {bsSkinSpeedButton1, "删除选中的转换列表"},
-      {bsSkinSpeedButton2, "清空转换列表"},
-      {bsSkinSpeedButton3, "视频列表下移"},
-      {bsSkinSpeedButton4, "视频列表上移"},
-      {bsSkinSpeedButton5, "输出的视频重命名"},
-      {bsSkinMenuSpeedButton2, "选择输出视频类别"},
-      {bsSkinButton5, "选择视频输出目录"},
-      {bsSkinButton6, "打开视频输出目录"},
-      {bsSkinButton2, "开始转换视频和音频"},
-      {bsSkinButton10, "停止全部视频的转换"},
-      {bsSkinButton11, "暂停视频的转换"},
-      {bsSkinButton12, "恢复视频的转换"},
-      // The preview's picture buttons.
-      {bsSkinLinkImage[1], "播放"},
-      {bsSkinLinkImage[2], "暂停"},
-      {bsSkinLinkImage[3], "停止"},
-      {bsSkinLinkImage[4], "静音"},
-      {bsSkinLinkImage[5], "捕捉视频快照"},
-      {bsSkinLinkImage[6], "视频快照设置"},
-      {bsSkinLinkImage[7], "取消声音"},
   };
   for (const auto& [widget, hint] : hints) Hints->SetHint(widget, QString::fromUtf8(hint));
 
-  QWidget* const clearers[] = {
-      this, lvFiles, lvFiles->viewport(), Image1, bsSkinPanel1, bsSkinPanel2, bsSkinPanel3, bsSkinPanel7,
-      bsSkinPageControl1, bsSkinPageControl1->tabBar(), bsSkinTabSheet1, bsSkinTabSheet2,
-      bsSkinTabSheet4, bsSkinStdLabel1, bsSkinToolBar2,
-  };
-  for (QWidget* widget : clearers) Hints->AddClearer(widget);
-  Hints->AddLeaveClearer(bsSkinTabSheet3);
+  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(bsSkinToolBar2)})
+    Hints->AddClearer(widget);
+  jobs_->ShowHints(*Hints);
+  tabs_->ShowHints(*Hints);
+  runButtons_->ShowHints(*Hints);
+  preview_->ShowHints(*Hints);
   Hints->ShieldOthers(this);
 }
 

@@ -84,24 +84,24 @@ void TForm1::BuildMenus() {
 }
 
 // A missing help file is not checked for: the shell reports it.
-void TForm1::N15Click() { Desktop.OpenFileOrAddress(ProgramFile("help.chm")); }
+void TForm1::OpenHelp() { Desktop.OpenFileOrAddress(ProgramFile("help.chm")); }
 
-void TForm1::N19Click() { Desktop.OpenFileOrAddress(product::kWebAddress); }
+void TForm1::OpenWebSite() { Desktop.OpenFileOrAddress(product::kWebAddress); }
 
-void TForm1::N5Click() {
+void TForm1::ShowAbout() {
   if (Form2) Form2->exec();
 }
 
-void TForm1::N4Click() { close(); }
+void TForm1::Exit() { close(); }
 
-void TForm1::Button26Click() {
+void TForm1::ShowOptionsDialog() {
   if (Form5) Form5->exec();
 }
 
-void TForm1::bsSkinButton9Click() {
+void TForm1::ChooseSkin() {
   if (const std::optional<int> chosen = RunSkinDialog()) SelectSkin(*chosen);
   // Confirmed or not, the skin on screen is stored.
-  Button4Click();
+  StoreSkin();
 }
 
 }  // namespace orbanu

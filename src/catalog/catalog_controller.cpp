@@ -40,16 +40,17 @@ void CatalogController::SetUpControls() {
   for (const FormatCategory& category : catalog_.categories) {
     menu.AddItem({PathText(category.caption), category.imageIndex});
   }
-  menu.OnChange = [this] { CategoryChosen(); };
+  QObject::connect(&menu, &TbsSkinImagesMenu::Change, &menu, [this] { CategoryChosen(); });
   controls_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
 
   TbsSkinOfficeComboBox& chooser = controls_.bsSkinOfficeComboBox1;
   chooser.SetImages(FormatItemPictures());
   chooser.SetListBoxItemHeight(60);
-  chooser.OnChange = [this] { FormatChosen(); };
+  HandChooserTo(chooser, [this] { FormatChosen(); });
 
   for (const Selector s : kAllSelectors) {
-    SelectorControl(s).OnChange = [this, s] { SelectorChange(s); };
+    TbsSkinComboBox& selector = SelectorControl(s);
+    QObject::connect(&selector, &TbsSkinComboBox::Change, &selector, [this, s] { SelectorChange(s); });
   }
 }
 

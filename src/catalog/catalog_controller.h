@@ -5,8 +5,8 @@
 // A job's settings come from its add, a format change (the format's
 // defaults with the values its selectors then show) and the user's picks
 // in the selectors; showing a job only puts them on the controls.
-// The main window owns the controls, the job list and the working job; it
-// builds one controller over them and forwards its procedure buttons.
+// The settings tabs own the controls and build one controller over them,
+// the job rows and the working job.
 
 #include <QString>
 

@@ -20,6 +20,11 @@ TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
   return c.bsSkinComboBox10;
 }
 
+void HandChooserTo(TbsSkinOfficeComboBox& chooser, std::function<void()> onChange) {
+  QObject::disconnect(&chooser, &TbsSkinOfficeComboBox::Change, nullptr, nullptr);
+  QObject::connect(&chooser, &TbsSkinOfficeComboBox::Change, &chooser, std::move(onChange));
+}
+
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
                        std::function<void()> onChange, EmptyFill empty) {
   chooser.ClearItems();
@@ -34,7 +39,7 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
     }
     chooser.update();
   }
-  if (onChange) chooser.OnChange = std::move(onChange);
+  if (onChange) HandChooserTo(chooser, std::move(onChange));
   if (chooser.Count() > 0 || empty == EmptyFill::StillSelectFirst) chooser.SetItemIndex(0);
 }
 

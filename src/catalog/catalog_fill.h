@@ -27,8 +27,12 @@ enum class EmptyFill {
   SelectNothing,     // nothing is selected and no handler runs
 };
 
+// Two catalogs work on one format chooser: its change goes to the one that
+// filled it last, to `onChange` alone from now on.
+void HandChooserTo(TbsSkinOfficeComboBox& chooser, std::function<void()> onChange);
+
 // Replaces the chooser's items with the list's formats (none for no list)
-// and, when onChange is given, hands the chooser's change to it from now on.
+// and, when onChange is given, hands the chooser to it (HandChooserTo).
 // Then selects the first format.
 void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
                        std::function<void()> onChange = {},

@@ -1,9 +1,9 @@
 #pragma once
 // What the job list reaches besides its rows, as three narrow ports that the
-// main window implements (tests pass small fakes): the catalog, which gives
-// the settings of a new job as a value and shows a job's choice on its
-// controls; the preview; and the window's controls and dialogs. None of them
-// calls back into the job list.
+// main window's panes implement (tests pass small fakes): the catalog, which
+// gives the settings of a new job as a value and shows a job's choice on its
+// controls; the preview; and the list's own controls and dialogs. None of
+// them calls back into the job list.
 
 #include <QString>
 #include <QStringList>

@@ -26,7 +26,7 @@ void OutputNameDelegate::Open(int row) {
 bool OutputNameDelegate::Finish() {
   QLineEdit* edit = OpenEdit();
   if (!edit) return true;
-  if (!Take()) {
+  if (!Take(*edit)) {
     edit->setFocus();
     return false;
   }
@@ -38,10 +38,7 @@ QLineEdit* OutputNameDelegate::OpenEdit() const {
   return open_.isValid() ? qobject_cast<QLineEdit*>(view_.indexWidget(open_)) : nullptr;
 }
 
-bool OutputNameDelegate::Take() {
-  const QLineEdit* edit = OpenEdit();
-  return !edit || takeName_(open_.row(), edit->text());
-}
+bool OutputNameDelegate::Take(const QLineEdit& edit) { return takeName_(open_.row(), edit.text()); }
 
 void OutputNameDelegate::Drop() {
   const QPersistentModelIndex cell = std::exchange(open_, {});
@@ -78,7 +75,7 @@ bool OutputNameDelegate::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
         // Refused: the edit keeps the focus for another name.
-        if (!Take()) return true;
+        if (!Take(*edit)) return true;
         break;
       case Qt::Key_Escape:
         break;
@@ -96,7 +93,7 @@ bool OutputNameDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     // Nor is the view closing it, as its row goes.
     if (!edit->isVisible()) return false;
-    if (Take()) {
+    if (Take(*edit)) {
       Drop();
     } else {
       // Refused: the focus comes back once it has left, so that Return and

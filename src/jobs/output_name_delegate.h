@@ -48,8 +48,8 @@ class OutputNameDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The typed name to the job list; true when it took it or the row is gone.
-  bool Take();
+  // The open edit's name to the job list; false when refused.
+  bool Take(const QLineEdit& edit);
 
   QAbstractItemView& view_;
   int column_;

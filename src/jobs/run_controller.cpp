@@ -35,7 +35,10 @@ void RunController::Detach() {
 }
 
 void RunController::Start() {
-  if (!OutputFolderReady()) return;
+  if (const QString refusal = PrepareOutputFolder(); !refusal.isEmpty()) {
+    services_.desktop.Warning(view_.BoxParent(), product::kTitle, refusal);
+    return;
+  }
   std::vector<JobId> jobs;
   std::vector<TTerminateInfo> unbuilt;
   try {
@@ -67,15 +70,13 @@ void RunController::Start() {
   ReportUnbuiltRows();
 }
 
-bool RunController::OutputFolderReady() {
+QString RunController::PrepareOutputFolder() {
   // Made again when it went missing since it was chosen, as a first start
   // makes the default one; otherwise every task would fail on its own.
   const QString& folder = services_.outputs.Folder();
   const int error = MakeWritableFolder(folder);
-  if (error == 0) return true;
-  services_.desktop.Warning(view_.BoxParent(), product::kTitle,
-                            OutputFolderRefusedText(folder, ReasonText(ErrorKindOfErrno(error), std::strerror(error))));
-  return false;
+  if (error == 0) return {};
+  return OutputFolderRefusedText(folder, ReasonText(ErrorKindOfErrno(error), std::strerror(error)));
 }
 
 void RunController::ClearRunTexts() {

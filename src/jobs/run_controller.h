@@ -64,9 +64,9 @@ class RunController {
   // task could not be made, with their failures in `unbuilt`; false when
   // no task could be made or the names clash (reported, nothing started).
   bool BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateInfo>& unbuilt);
-  // The output folder exists and takes files, made again when it went
-  // missing; false when it cannot be (reported, nothing started).
-  bool OutputFolderReady();
+  // Makes the output folder again when it went missing; why it cannot
+  // take files, or empty when it can.
+  QString PrepareOutputFolder();
   // The progress, rate, time and size texts of every row, emptied.
   void ClearRunTexts();
   // The failures of rows Start could not make a task of, as end notices of

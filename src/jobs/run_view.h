@@ -1,6 +1,6 @@
 #pragma once
-// What a run reads and switches on the main window; the window implements
-// it over its skinned controls, tests with a small fake.
+// What a run reads and switches on the main window; the run buttons' pane
+// implements it, tests with a small fake.
 
 #include <QString>
 

@@ -99,8 +99,8 @@ void TForm5::Build() {
 void TForm5::Bind() {
   connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
   connect(bsSkinButton1, &QPushButton::clicked, this, [this] { bsSkinButton1Click(); });
-  bsSkinCheckRadioBox7->OnClick = [this] { bsSkinCheckRadioBox7Click(); };
-  bsSkinCheckRadioBox8->OnClick = [this] { bsSkinCheckRadioBox8Click(); };
+  connect(bsSkinCheckRadioBox7, &TbsSkinCheckRadioBox::Click, this, &TForm5::bsSkinCheckRadioBox7Click);
+  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm5::bsSkinCheckRadioBox8Click);
 }
 
 void TForm5::FormCreate() { Button1Click(); }

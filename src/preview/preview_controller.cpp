@@ -44,8 +44,10 @@ class LeftPress : public QObject {
 
 PreviewController::PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services)
     : controls_(controls), log_(log), services_(std::move(services)) {
-  controls_.bsSkinSlider1.OnMouseDown = [this] { SliderPressed(); };
-  controls_.bsSkinSlider1.OnMouseUp = [this] { SliderReleased(); };
+  QObject::connect(&controls_.bsSkinSlider1, &TbsSkinSlider::MouseDown, &controls_.bsSkinSlider1,
+                   [this] { SliderPressed(); });
+  QObject::connect(&controls_.bsSkinSlider1, &TbsSkinSlider::MouseUp, &controls_.bsSkinSlider1,
+                   [this] { SliderReleased(); });
   player_.OnFileOpen = [this](int64_t d, int w, int h, int& sw, int& sh) { FileOpened(d, w, h, sw, sh); };
   player_.OnPosition = [this](int64_t pts) { PositionChanged(pts); };
   player_.OnState = [this](TPlayState state) { StateChanged(state); };

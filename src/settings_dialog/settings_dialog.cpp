@@ -153,10 +153,10 @@ void TForm6::LoadForm() {
 }
 
 void TForm6::Bind() {
-  bsSkinOfficeComboBox2->OnChange = [this] { bsSkinOfficeComboBox2Change(); };
-  bsSkinOfficeComboBox1->OnClick = [this] { bsSkinOfficeComboBox1Click(); };
-  bsSkinButton2->OnClick = [this] { bsSkinButton2Click(); };
-  bsSkinButton3->OnClick = [this] { bsSkinButton3Click(); };
+  connect(bsSkinOfficeComboBox2, &TbsSkinOfficeComboBox::Change, this, &TForm6::bsSkinOfficeComboBox2Change);
+  connect(bsSkinOfficeComboBox1, &TbsSkinOfficeComboBox::Click, this, &TForm6::bsSkinOfficeComboBox1Click);
+  connect(bsSkinButton2, &QAbstractButton::clicked, this, &TForm6::bsSkinButton2Click);
+  connect(bsSkinButton3, &QAbstractButton::clicked, this, &TForm6::bsSkinButton3Click);
   connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

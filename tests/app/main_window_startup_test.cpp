@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <optional>
+
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
 #include "main_window_fixture.h"
@@ -23,6 +25,7 @@
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
+#include "platform/skins/artwork.h"
 #include "preview/preview_controller.h"
 #include "preview/video_panel.h"
 
@@ -64,7 +67,7 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   EXPECT_EQ(runColumns, 230);
   EXPECT_GE(header->sectionSize(4), 70);
   for (int column : {5, 8, 16, 24}) EXPECT_TRUE(header->isSectionHidden(column)) << column;
-  EXPECT_EQ(probe.JobRows().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
+  EXPECT_EQ(probe.Jobs().Rows().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
@@ -73,13 +76,14 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
   struct Expect {
     ControlGroup group;
     bool on;
-    int enabledPicture, greyedPicture;  // -1: the group has no skinned button
+    std::optional<ToolIcon> picture;  // none: the group has no skinned button
+    int size;
   };
   const Expect groups[] = {
-      {ControlGroup::Add, true, -1, -1},     {ControlGroup::Delete, false, 15, 14},
-      {ControlGroup::Rename, false, 16, 17}, {ControlGroup::Clear, false, 13, 12},
-      {ControlGroup::Start, false, 5, 4},    {ControlGroup::Stop, false, 11, 10},
-      {ControlGroup::Pause, false, 7, 6},    {ControlGroup::Resume, false, 9, 8},
+      {ControlGroup::Add, true, std::nullopt, 0},      {ControlGroup::Delete, false, ToolIcon::Delete, 64},
+      {ControlGroup::Rename, false, ToolIcon::Rename, 16}, {ControlGroup::Clear, false, ToolIcon::Clear, 64},
+      {ControlGroup::Start, false, ToolIcon::Start, 64},   {ControlGroup::Stop, false, ToolIcon::Stop, 32},
+      {ControlGroup::Pause, false, ToolIcon::Pause, 32},   {ControlGroup::Resume, false, ToolIcon::Resume, 32},
   };
   for (const Expect& e : groups) {
     const auto& m = probe.Groups().MembersOf(e.group);
@@ -89,11 +93,19 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
     if (m.speedButton) {
       EXPECT_EQ(m.speedButton->isEnabled(), e.on) << g;
     }
-    if (e.greyedPicture >= 0) {
+    if (e.picture) {
       ASSERT_NE(m.skinnedButton, nullptr) << g;
       EXPECT_FALSE(m.skinnedButton->isEnabled()) << g;
-      EXPECT_EQ(m.skinnedButton->Glyph().cacheKey(), probe.Image()[e.greyedPicture].cacheKey()) << g;
-      EXPECT_NE(probe.Image()[e.enabledPicture].toImage(), probe.Image()[e.greyedPicture].toImage()) << g;
+      // The group's own picture, greyed, and an enabled one that differs.
+      for (bool enabled : {false, true})
+        EXPECT_EQ(probe.Groups().Picture(e.group, enabled).toImage(),
+                  Artwork::ToolPicture(*e.picture, enabled, e.size).toImage())
+            << g << enabled;
+      EXPECT_EQ(m.skinnedButton->Glyph().cacheKey(), probe.Groups().Picture(e.group, false).cacheKey()) << g;
+      EXPECT_NE(probe.Groups().Picture(e.group, true).toImage(), probe.Groups().Picture(e.group, false).toImage())
+          << g;
+    } else {
+      EXPECT_EQ(m.skinnedButton, nullptr) << g;
     }
   }
   EXPECT_TRUE(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton1")->isEnabled());
@@ -112,7 +124,7 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
   probe.Groups().Switch(ControlGroup::Start, true);
   EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton2")->isEnabled());
   EXPECT_TRUE(probe.Action("N7")->isEnabled());
-  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton2")->Glyph().cacheKey(), probe.Image()[5].cacheKey());
+  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton2")->Glyph().cacheKey(), probe.Groups().Picture(ControlGroup::Start, true).cacheKey());
 
   // The end of a run switches Delete off but leaves its speed button alone.
   probe.Groups().Switch(ControlGroup::Delete, true);
@@ -120,7 +132,7 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
   EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinSpeedButton1")->isEnabled());
   EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton7")->isEnabled());
   EXPECT_FALSE(probe.Action("N13")->isEnabled());
-  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton7")->Glyph().cacheKey(), probe.Image()[14].cacheKey());
+  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton7")->Glyph().cacheKey(), probe.Groups().Picture(ControlGroup::Delete, false).cacheKey());
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
@@ -140,12 +152,12 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 0);
   EXPECT_EQ(probe.Job().FormatKey(), 700);
-  EXPECT_EQ(probe.OpenDialog1().filter.count('|'), 8) << "four entries";
-  EXPECT_EQ(probe.OpenDialog2().filter, probe.OpenDialog1().filter);
-  ASSERT_EQ(probe.PreviewOptions().cboScreens.Items.size(), 19);
-  EXPECT_EQ(probe.PreviewOptions().cboScreens.Text(), "Panel6");
-  EXPECT_EQ(probe.PreviewOptions().cboScreens.Items.count("Panel6"), 2);
-  EXPECT_EQ(probe.PreviewOptions().cboScreens.Items.at(14), "Panel6");
+  EXPECT_EQ(probe.Jobs().OneFileRequest().filter.count('|'), 8) << "four entries";
+  EXPECT_EQ(probe.Jobs().FilesRequest().filter, probe.Jobs().OneFileRequest().filter);
+  ASSERT_EQ(probe.Preview().cboScreens.Items.size(), 19);
+  EXPECT_EQ(probe.Preview().cboScreens.Text(), "Panel6");
+  EXPECT_EQ(probe.Preview().cboScreens.Items.count("Panel6"), 2);
+  EXPECT_EQ(probe.Preview().cboScreens.Items.at(14), "Panel6");
 }
 
 TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {

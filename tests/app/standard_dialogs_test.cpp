@@ -58,10 +58,10 @@ TEST_F(StandardDialogs, FileAndFolderDialogsSpeakChineseAndFolderChoosersHaveNoT
     bool folder;
   };
   Case cases[] = {
-      {"OpenDialog1", MakeOpenFileDialog(&form, probe.OpenDialog1(), false), false},
-      {"OpenDialog2", MakeOpenFileDialog(&form, probe.OpenDialog2(), true), false},
+      {"OpenDialog1", MakeOpenFileDialog(&form, probe.Jobs().OneFileRequest(), false), false},
+      {"OpenDialog2", MakeOpenFileDialog(&form, probe.Jobs().FilesRequest(), true), false},
       {"bsSkinSelectDirectoryDialog1",
-       MakeFolderDialog(&form, probe.bsSkinSelectDirectoryDialog1().Title(), QDir::homePath()), true},
+       MakeFolderDialog(&form, probe.Jobs().FolderRequest().Title(), QDir::homePath()), true},
       {"bsSkinSelectDirectoryDialog2", MakeFolderDialog(&form, probe.bsSkinSelectDirectoryDialog2().Title(), QString()),
        true},
   };
@@ -92,7 +92,7 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
 
 TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
   TForm1& form = Create();
-  const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).OpenDialog1(), false);
+  const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).Jobs().OneFileRequest(), false);
   const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   ASSERT_NE(types, nullptr);
   QStringList shown;
@@ -123,7 +123,7 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
     std::unique_ptr<QFileDialog> dialog;
     QStringList rows;  // the entries' names
   };
-  OpenFileRequest request = WindowProbe(form).OpenDialog1();
+  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
   request.folder = folder;
   Case cases[] = {
       {"open", MakeOpenFileDialog(&form, request, false), {"clip", "sub"}},
@@ -188,7 +188,7 @@ TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
-    OpenFileRequest request = WindowProbe(form).OpenDialog2();
+    OpenFileRequest request = WindowProbe(form).Jobs().FilesRequest();
     request.folder = folder;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -238,7 +238,7 @@ TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
   const WindowProbe probe(form);
   for (const bool several : {false, true}) {
     SCOPED_TRACE(several);
-    OpenFileRequest& request = several ? probe.OpenDialog2() : probe.OpenDialog1();
+    OpenFileRequest& request = several ? probe.Jobs().FilesRequest() : probe.Jobs().OneFileRequest();
     EXPECT_EQ(MakeOpenFileDialog(&form, request, several)->directory().absolutePath(), QDir::homePath());
   }
   QDir::setCurrent(started);

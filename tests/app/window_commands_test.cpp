@@ -115,20 +115,20 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     // As an add leaves the groups.
     for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
       probe.Groups().Switch(g, true);
-    probe.JobRows().SetSelectedRow(1);
+    probe.Jobs().Rows().SetSelectedRow(1);
     if (before == Before::Running || before == Before::Paused) probe.Run().Start();
     if (before == Before::Paused) probe.Run().PauseClicked();
     if (before == Before::Preview || before == Before::Playing || before == Before::Muted) {
       ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
-      probe.Preview().SetFileName(QString::fromStdString(test::MakeClip({.name = "commands", .seconds = 4})));
-      probe.Preview().OpenFile();
-      ASSERT_TRUE(probe.Preview().Player().IsOpen());
-      if (before == Before::Playing) probe.Preview().Play();
-      if (before == Before::Muted) probe.Preview().Mute();
+      probe.Preview().Controller().SetFileName(QString::fromStdString(test::MakeClip({.name = "commands", .seconds = 4})));
+      probe.Preview().Controller().OpenFile();
+      ASSERT_TRUE(probe.Preview().Controller().Player().IsOpen());
+      if (before == Before::Playing) probe.Preview().Controller().Play();
+      if (before == Before::Muted) probe.Preview().Controller().Mute();
     }
     QApplication::processEvents();
-    paused_ = probe.Preview().Player().Paused();
-    muted_ = probe.Preview().Muted();
+    paused_ = probe.Preview().Controller().Player().Paused();
+    muted_ = probe.Preview().Controller().Muted();
     logFrom_ = probe.mmoLog().Lines().size();
     desktop_.calls.clear();
     desktop_.boxes.clear();
@@ -156,11 +156,11 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     };
     QStringList facts;
     QStringList rows;
-    for (int i = 0; i < probe.JobRows().Count(); ++i)
-      rows << QFileInfo(probe.JobRows().Cell(i, colInputFile)).completeBaseName();
-    if (rows != QStringList{"a", "b", "c"} || probe.JobRows().SelectedRow() != 1)
-      facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.JobRows().SelectedRow());
-    if (probe.RenameEdit() != nullptr) facts << "rename edit open";
+    for (int i = 0; i < probe.Jobs().Rows().Count(); ++i)
+      rows << QFileInfo(probe.Jobs().Rows().Cell(i, colInputFile)).completeBaseName();
+    if (rows != QStringList{"a", "b", "c"} || probe.Jobs().Rows().SelectedRow() != 1)
+      facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.Jobs().Rows().SelectedRow());
+    if (probe.Jobs().RenameEdit() != nullptr) facts << "rename edit open";
     if (options_->shown) facts << "Options dialog";
     if (about_->shown) facts << "About box";
     if (!modal_.isEmpty()) facts << "modal " + modal_;
@@ -168,7 +168,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     // Calls that name files, by their names alone.
     for (const QString& call : engine_.calls) facts << "engine: " + (call.contains('/') ? call.section(' ', 0, 0) : call);
     facts.removeDuplicates();
-    PreviewController& preview = probe.Preview();
+    PreviewController& preview = probe.Preview().Controller();
     QStringList shown;
     if (preview.Player().Paused() != paused_) shown << (paused_ ? "playing" : "paused");
     if (preview.Muted() != muted_) shown << (muted_ ? "unmuted" : "muted");

@@ -1,8 +1,8 @@
 #pragma once
 // How tests and benchmarks reach the main window: its controls by their
 // object names (the names the form gives them), pressed as a user presses
-// them, and the state behind them that no control shows (the job rows, the
-// controllers, the log, the working job, the dialogs' set-ups).
+// them, each pane with its own API, and the state behind them that no
+// control shows (the controllers, the log, the working job, the dialogs).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,19 +10,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "app/job_list_pane.h"
 #include "app/main_window.h"
-#include "app/main_window_ports.h"
+#include "app/run_pane.h"
+#include "app/settings_tabs_pane.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/output_name_delegate.h"
 #include "jobs/run_controller.h"
 #include "platform/controls/skin_button.h"
+#include "app/preview_pane.h"
 #include "preview/preview_controller.h"
 
 namespace orbanu {
 
-class CatalogController;
-class FirstGenerationCatalog;
 
 class WindowProbe {
  public:
@@ -37,8 +38,6 @@ class WindowProbe {
     return found;
   }
   QAction* Action(const QString& name) const { return Find<QAction>(name); }
-  // The rename edit `edt` open over a row's output name; nullptr when none.
-  QLineEdit* RenameEdit() const { return form_.outputNames_->OpenEdit(); }
   // Presses the menu item or button `name` as a user does: the item is
   // triggered, the button clicked. A disabled one runs nothing.
   void Press(const QString& name) const {
@@ -53,34 +52,36 @@ class WindowProbe {
     return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));
   }
 
-  // The job rows of lvFiles and the controllers at work on the controls.
-  JobListModel& JobRows() const { return *form_.jobRows; }
+  // The panes.
+  JobListPane& Jobs() const { return Pane<JobListPane>(); }
+  PreviewPane& Preview() const { return Pane<PreviewPane>(); }
+  SettingsTabsPane& Tabs() const { return Pane<SettingsTabsPane>(); }
+  RunPane& RunButtons() const { return Pane<RunPane>(); }
+
+  // The controllers at work on the controls.
   JobListController& JobList() const { return *form_.JobList; }
   RunController& Run() const { return *form_.Run; }
-  PreviewController& Preview() const { return *form_.Preview; }
-  CatalogController& Catalog() const { return *form_.Catalog; }
-  FirstGenerationCatalog& FirstGeneration() const { return *form_.FirstGeneration; }
 
   // State that no control shows.
   // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
-  bool SliderHeld() const { return Preview().Slider() == PreviewController::SliderGrip::Held; }
+  bool SliderHeld() const { return Preview().Controller().Slider() == PreviewController::SliderGrip::Held; }
   LogMemo& mmoLog() const { return form_.mmoLog; }
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
-  const std::array<QPixmap, 18>& Image() const { return form_.Image; }
-  WindowPreviewOptions& PreviewOptions() const { return *form_.previewOptions_; }
-  OpenFileRequest& OpenDialog1() const { return form_.OpenDialog1; }
-  OpenFileRequest& OpenDialog2() const { return form_.OpenDialog2; }
-  FolderDialog& bsSkinSelectDirectoryDialog1() const { return form_.bsSkinSelectDirectoryDialog1; }
   FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
   const SavePictureDialogSetup& SavePictureDialog1() const { return form_.SavePictureDialog1; }
-  const QStringList& ListBox1() const { return form_.ListBox1; }
-  bool& chkThreadMode() const { return form_.chkThreadMode; }
   QDialog* Form2() const { return form_.Form2; }
   QDialog* Form5() const { return form_.Form5; }
   StatusHints* Hints() const { return form_.Hints; }
 
  private:
+  template <typename P>
+  P& Pane() const {
+    P* pane = form_.findChild<P*>();
+    if (!pane) qFatal("the main window has no such pane");
+    return *pane;
+  }
+
   TForm1& form_;
 };
 

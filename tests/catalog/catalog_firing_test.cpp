@@ -80,11 +80,11 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
   std::vector<std::pair<std::string, QList<int>>> firings;
   for (int i = 0; i < 6; ++i) {
     TbsSkinComboBox* box = inFillOrder[i];
-    box->OnChange = [&, name = names[i]] {
+    QObject::connect(box, &TbsSkinComboBox::Change, [&, name = names[i]] {
       QList<int> counts;
       for (const TbsSkinComboBox* b : inFillOrder) counts << b->Count();
       firings.emplace_back(name, counts);
-    };
+    });
   }
   freshMenu.SetItemIndex(0);  // as at start-up: key 700
   fresh.ShowCategoryFormats();

@@ -31,7 +31,7 @@ class FirstGeneration : public CatalogFixture {
     jobs.SetSelectedRow(-1);
     categories.SetItemIndex(category);
     firstGen->ShowCategoryFormats();
-    chooser.OnChange = nullptr;
+    QObject::disconnect(&chooser, &TbsSkinOfficeComboBox::Change, nullptr, nullptr);
     chooser.SetItemIndex(format);
     jobs.SetSelectedRow(selected);
   }
@@ -42,7 +42,7 @@ class FirstGeneration : public CatalogFixture {
     const int selected = jobs.SelectedRow();
     jobs.SetSelectedRow(-1);
     UserChoosesCategory(0);
-    chooser.OnChange = nullptr;
+    QObject::disconnect(&chooser, &TbsSkinOfficeComboBox::Change, nullptr, nullptr);
     jobs.SetSelectedRow(selected);
   }
 

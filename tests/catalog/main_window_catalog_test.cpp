@@ -51,19 +51,19 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
   row.caption = "/clips/clip.avi";
   row.Column(colOutputName) = "clip.avi";
   row.Column(colOptionIndexCode) = "000000000000";
-  probe.JobRows().SetSelectedRow(probe.JobRows().Append(row));
+  probe.Jobs().Rows().SetSelectedRow(probe.Jobs().Rows().Append(row));
 
   struct Case {
     int itemIndex;  // of "输出文件存在时："
     const char* name;
   };
   for (const Case c : {Case{0, "clip.mp4"}, Case{1, "clip_1.mp4"}}) {
-    probe.JobRows().SetCell(0, colOutputName, "clip.avi");
+    probe.Jobs().Rows().SetCell(0, colOutputName, "clip.avi");
     probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(c.itemIndex);
     probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(0);
-    EXPECT_EQ(probe.JobRows().Cell(0, colOutputName), c.name);
-    EXPECT_EQ(probe.JobRows().Cell(0, colVideoCodec), "mpeg4");
-    EXPECT_EQ(probe.JobRows().Cell(0, colCategoryCode), "100");
+    EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), c.name);
+    EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoCodec), "mpeg4");
+    EXPECT_EQ(probe.Jobs().Rows().Cell(0, colCategoryCode), "100");
   }
 }
 

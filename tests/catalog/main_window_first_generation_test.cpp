@@ -38,10 +38,10 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   row.caption = "/clips/clip.mkv";
   row.Column(colOutputName) = "clip.mp4";
   row.Column(colOptionIndexCode) = "000000000000";
-  probe.JobRows().Append(row);
+  probe.Jobs().Rows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
-  probe.FirstGeneration().ShowCategoryFormats();
+  probe.Tabs().FirstGeneration().ShowCategoryFormats();
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 13);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Item(0).Title,
             "MP3 - MPEG Layer-3音频格式(*.mp3)");
@@ -49,17 +49,17 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   EXPECT_FALSE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled()) << "audio-only profile";
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
-  probe.FirstGeneration().FillSelectors();  // key 100 with the audio list still shown
+  probe.Tabs().FirstGeneration().FillSelectors();  // key 100 with the audio list still shown
   EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
   EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
 
-  probe.JobRows().SetSelectedRow(0);
+  probe.Jobs().Rows().SetSelectedRow(0);
   probe.Job().SetInputFile("/clips/clip.mkv");
-  probe.FirstGeneration().ApplyChosenFormat();
+  probe.Tabs().FirstGeneration().ApplyChosenFormat();
   EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
             probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
-  EXPECT_EQ(probe.JobRows().Cell(0, colOutputName), "clip.avi");
-  EXPECT_EQ(probe.JobRows().Cell(0, colVideoTag), "XVID");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoTag), "XVID");
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
@@ -72,9 +72,9 @@ TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
   }
   probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
-  probe.FirstGeneration().ShowCategoryFormats();
+  probe.Tabs().FirstGeneration().ShowCategoryFormats();
   probe.Job().SetInputFile("/clips/clip.mkv");
-  probe.FirstGeneration().ApplyChosenFormat();
+  probe.Tabs().FirstGeneration().ApplyChosenFormat();
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));

@@ -70,7 +70,7 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
                          ControlGroup::Start}) {
     EXPECT_TRUE(Probe().Groups().IsOn(g)) << static_cast<int>(g);
   }
-  EXPECT_EQ(Probe().Preview().FileName(), clip);
+  EXPECT_EQ(Probe().Preview().Controller().FileName(), clip);
   EXPECT_TRUE(Probe().mmoLog().Lines().contains("***Can do convert."));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
@@ -217,7 +217,7 @@ TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
   Copy(VideoClip(), dir + "/f-sub", "inside.mkv");
   AddFolder(dir);
   EXPECT_EQ(Captions(), (QStringList{"b-sound.wav", "a-video.mkv"}));
-  EXPECT_EQ(Probe().ListBox1().size(), 4);  // regular files only, by name
+  EXPECT_EQ(Probe().Jobs().FolderFiles().size(), 4);  // regular files only, by name
   EXPECT_EQ(Rows().SelectedRow(), 1);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   // In the order the files were taken: last to first.

@@ -63,7 +63,7 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
     EXPECT_EQ(TaskNumbers(), c.numbers);
     EXPECT_EQ(engine_.TaskCount(), 2);
     EXPECT_EQ(Rows().SelectedRow(), 0);
-    EXPECT_EQ(Probe().Preview().FileName(), Cell(0, colInputFile));
+    EXPECT_EQ(Probe().Preview().Controller().FileName(), Cell(0, colInputFile));
     ExpectSlotsFollowRows();
     EXPECT_TRUE(GroupsOn({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
     EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
@@ -161,14 +161,14 @@ TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
     AddThree();
     Rows().SetSelectedRow(c.selected);
     const QString movedFile = Cell(c.selected, colInputFile);
-    Probe().Preview().SetFileName({});
+    Probe().Preview().Controller().SetFileName({});
     c.up ? Probe().Press("bsSkinSpeedButton4") : Probe().Press("bsSkinSpeedButton3");
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Rows().SelectedRow(), c.selectedAfter);
     ExpectSlotsFollowRows();
     EXPECT_EQ(engine_.TaskCount(), 3);
     // A move selects, and so restores, the moved job; no move, no restore.
-    EXPECT_EQ(Probe().Preview().FileName(), c.selectedAfter == c.selected ? QString() : movedFile);
+    EXPECT_EQ(Probe().Preview().Controller().FileName(), c.selectedAfter == c.selected ? QString() : movedFile);
   }
 }
 

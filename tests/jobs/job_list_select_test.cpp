@@ -31,7 +31,7 @@ class JobListSelect : public JobWindowFixture {
     AddFile(Copy(VideoClip(), Folder("in"), "mov-job.mkv"));
     ASSERT_EQ(Captions(), (QStringList{"avi-job.mkv", "mov-job.mkv"}));
   }
-  CatalogController& Catalog() { return Probe().Catalog(); }
+  CatalogController& Catalog() { return Probe().Tabs().Catalog(); }
   QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
   // A left click into the empty part of the list, below the rows.
   void ClickEmptyPart() {
@@ -62,7 +62,7 @@ TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
     EXPECT_EQ(Cell(c.row, colCategoryCode), c.categoryCode);
     // The row's code is the positions shown.
     EXPECT_EQ(Cell(c.row, colOptionIndexCode), ShownCode());
-    EXPECT_EQ(Probe().Preview().FileName(), Cell(c.row, colInputFile));
+    EXPECT_EQ(Probe().Preview().Controller().FileName(), Cell(c.row, colInputFile));
     EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   }
 }
@@ -105,27 +105,27 @@ TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
 
 TEST_F(JobListSelect, AClickOnAnEmptyPartOfTheListStopsThePlayer) {
   Rows().SetSelectedRow(0);
-  ASSERT_TRUE(Probe().Preview().Player().IsOpen());
+  ASSERT_TRUE(Probe().Preview().Controller().Player().IsOpen());
   const qsizetype start = Probe().mmoLog().Lines().size();
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
-  EXPECT_FALSE(Probe().Preview().Player().IsOpen());
+  EXPECT_FALSE(Probe().Preview().Controller().Player().IsOpen());
   EXPECT_TRUE(test::ProcessUntil([&] { return Probe().mmoLog().Lines().mid(start).contains("Stop"); }, 60000));
 }
 
 TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Rows().SetSelectedRow(0);
-  Probe().Preview().SetFileName({});
+  Probe().Preview().Controller().SetFileName({});
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
   EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 6);
   EXPECT_EQ(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 1);
-  EXPECT_EQ(Probe().Preview().FileName(), QString());
+  EXPECT_EQ(Probe().Preview().Controller().FileName(), QString());
   // Selecting the selected row again is no selection either.
   Rows().SetSelectedRow(1);
-  Probe().Preview().SetFileName({});
+  Probe().Preview().Controller().SetFileName({});
   Rows().SetSelectedRow(1);
-  EXPECT_EQ(Probe().Preview().FileName(), QString());
+  EXPECT_EQ(Probe().Preview().Controller().FileName(), QString());
 }
 
 
@@ -135,7 +135,7 @@ TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
 // the item at the old position.
 class JobFormatChange : public JobWindowFixture {
  protected:
-  CatalogController& Catalog() { return Probe().Catalog(); }
+  CatalogController& Catalog() { return Probe().Tabs().Catalog(); }
   QStringList SelectorTexts() {
     QStringList texts;
     for (const Selector s : kAllSelectors) texts << Catalog().SelectorControl(s).Text();

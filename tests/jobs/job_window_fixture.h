@@ -52,7 +52,7 @@ class JobWindowFixture : public ProgramFolderFixture {
 
   TForm1& Form() { return *form_; }
   WindowProbe Probe() { return WindowProbe(*form_); }
-  JobListModel& Rows() { return Probe().JobRows(); }
+  JobListModel& Rows() { return Probe().Jobs().Rows(); }
   JobSlots& Slots() { return Probe().JobList().Slots(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
   QStringList Captions() {
@@ -144,7 +144,7 @@ class JobWindowFixture : public ProgramFolderFixture {
       Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SetItemIndex(i);
       break;
     }
-    Probe().Catalog().ShowCategoryFormats();
+    Probe().Tabs().Catalog().ShowCategoryFormats();
     Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
   }
 

@@ -8,6 +8,7 @@
 #include "platform/controls/skin_slider.h"
 #include "platform/log_memo.h"
 #include "support/qt_app.h"
+#include "support/mouse.h"
 
 namespace orbanu {
 namespace {
@@ -19,9 +20,9 @@ TEST(PreviewControllerTest, SliderIsHeldOnlyWhileItsThumbIsHeld) {
   PreviewController preview(PreviewControls{slider, {}}, log);
   using Grip = PreviewController::SliderGrip;
   EXPECT_EQ(preview.Slider(), Grip::Released);
-  slider.OnMouseDown();
+  test::SendMouse(slider, QEvent::MouseButtonPress, slider.rect().center());
   EXPECT_EQ(preview.Slider(), Grip::Held);
-  slider.OnMouseUp();
+  test::SendMouse(slider, QEvent::MouseButtonRelease, slider.rect().center());
   EXPECT_EQ(preview.Slider(), Grip::Released);
 }
 

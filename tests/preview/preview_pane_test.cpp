@@ -24,6 +24,7 @@
 #include "support/event_wait.h"
 #include "support/test_media.h"
 #include "support/turned_clip.h"
+#include "support/mouse.h"
 
 namespace orbanu {
 namespace {
@@ -44,8 +45,8 @@ class PreviewPaneTest : public MainWindowFixture {
     row.caption = QString::fromStdString(clip);
     row.Column(colCategoryCode) = "100";
     row.Column(colOptionIndexCode) = "070302000703";
-    WindowProbe(form).JobRows().Append(row);
-    WindowProbe(form).JobRows().SetSelectedRow(WindowProbe(form).JobRows().Count() - 1);
+    WindowProbe(form).Jobs().Rows().Append(row);
+    WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
   static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
@@ -75,8 +76,8 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
             WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());
-  EXPECT_EQ(WindowProbe(form).Preview().Duration(), 5000000);
-  EXPECT_EQ(WindowProbe(form).Preview().DurationText(), "5.00");
+  EXPECT_EQ(WindowProbe(form).Preview().Controller().Duration(), 5000000);
+  EXPECT_EQ(WindowProbe(form).Preview().Controller().DurationText(), "5.00");
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
@@ -84,10 +85,10 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   const QStringList& lines = WindowProbe(form).mmoLog().Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
-  EXPECT_EQ(WindowProbe(form).Preview().VideoStreams().Items, QStringList{"Video#0"});
-  EXPECT_EQ(WindowProbe(form).Preview().AudioStreams().Items, QStringList{"Audio#1"});
-  EXPECT_FALSE(WindowProbe(form).Preview().AudioStreams().Enabled);
-  EXPECT_TRUE(WindowProbe(form).Preview().Player().Paused());
+  EXPECT_EQ(WindowProbe(form).Preview().Controller().VideoStreams().Items, QStringList{"Video#0"});
+  EXPECT_EQ(WindowProbe(form).Preview().Controller().AudioStreams().Items, QStringList{"Audio#1"});
+  EXPECT_FALSE(WindowProbe(form).Preview().Controller().AudioStreams().Enabled);
+  EXPECT_TRUE(WindowProbe(form).Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
@@ -103,7 +104,7 @@ TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts == 0; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000));
-  EXPECT_TRUE(probe.Preview().Player().Paused());
+  EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
@@ -112,12 +113,13 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
-  slider.OnMouseDown();
+  const QPoint thumb = slider.rect().center();
+  test::SendMouse(slider, QEvent::MouseButtonPress, thumb);
   EXPECT_TRUE(WindowProbe(form).SliderHeld());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
-  slider.OnMouseUp();  // pause, seek, play
+  test::SendMouse(slider, QEvent::MouseButtonRelease, thumb);  // pause, seek, play
   EXPECT_FALSE(WindowProbe(form).SliderHeld());
-  EXPECT_FALSE(probe.Preview().Player().Paused());
+  EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
   WindowProbe(form).Press("bsSkinLinkImage2");  // hold the first picture after the seek
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
@@ -127,15 +129,15 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   const WindowProbe probe(form);
-  probe.JobRows().Append(JobRow{});
+  probe.Jobs().Rows().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
   // No selected row: the stop button does nothing.
-  probe.JobRows().SetSelectedRow(-1);
+  probe.Jobs().Rows().SetSelectedRow(-1);
   WindowProbe(form).Press("bsSkinLinkImage3");
-  EXPECT_FALSE(probe.Preview().Player().Paused());
-  probe.JobRows().SetSelectedRow(0);
+  EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
+  probe.Jobs().Rows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();
@@ -143,13 +145,13 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
   EXPECT_EQ(probe.mmoLog().Lines().value(start), "Stop");
-  EXPECT_TRUE(probe.Preview().Player().Paused());
+  EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
   // A clear (or removing the last row) stops the player: the area goes black.
-  probe.Preview().StopPlayer();
+  probe.Preview().Controller().StopPlayer();
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
   EXPECT_EQ(probe.mmoLog().Lines().last(), "Stop");
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
-  EXPECT_FALSE(probe.Preview().Player().IsOpen());
+  EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
 }
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
@@ -171,8 +173,8 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   // The end rewinds to the start and pauses: the slider goes with it.
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000))
       << probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value();
-  EXPECT_EQ(WindowProbe(form).Preview().PositionText().toStdString(), "0.00");
-  EXPECT_TRUE(probe.Preview().Player().Paused());
+  EXPECT_EQ(WindowProbe(form).Preview().Controller().PositionText().toStdString(), "0.00");
+  EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
@@ -208,7 +210,7 @@ TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
   file.close();
   Select(form, path.toStdString());
   EXPECT_TRUE(probe.mmoLog().Lines().last().contains(path)) << probe.mmoLog().Lines().last().toStdString();
-  EXPECT_FALSE(probe.Preview().Player().IsOpen());
+  EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
 }
 
@@ -220,16 +222,16 @@ TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
   EXPECT_FALSE(probe.LinkImage(4)->isVisible());
   EXPECT_TRUE(probe.LinkImage(7)->isVisible());
   Select(form, test::ColourBandsClip());
-  EXPECT_TRUE(probe.Preview().Player().Mute());
+  EXPECT_TRUE(probe.Preview().Controller().Player().Mute());
   EXPECT_TRUE(probe.LinkImage(7)->isVisible());
-  EXPECT_FALSE(!WindowProbe(form).Preview().Muted());
-  EXPECT_TRUE(WindowProbe(form).Preview().Muted());
+  EXPECT_FALSE(!WindowProbe(form).Preview().Controller().Muted());
+  EXPECT_TRUE(WindowProbe(form).Preview().Controller().Muted());
   probe.LinkImage(7)->click();
   EXPECT_TRUE(probe.LinkImage(4)->isVisible());
   EXPECT_FALSE(probe.LinkImage(7)->isVisible());
-  EXPECT_FALSE(probe.Preview().Player().Mute());
-  EXPECT_TRUE(!WindowProbe(form).Preview().Muted());
-  EXPECT_FALSE(WindowProbe(form).Preview().Muted());
+  EXPECT_FALSE(probe.Preview().Controller().Player().Mute());
+  EXPECT_TRUE(!WindowProbe(form).Preview().Controller().Muted());
+  EXPECT_FALSE(WindowProbe(form).Preview().Controller().Muted());
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
@@ -239,7 +241,7 @@ TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter)
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(WaitForLine(form, "Resume"));
   form.close();
-  EXPECT_FALSE(probe.Preview().Player().IsOpen());
+  EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
   const QStringList lines = probe.mmoLog().Lines();
   test::ProcessUntil([] { return false; }, 300);
   EXPECT_EQ(probe.mmoLog().Lines(), lines);
@@ -282,7 +284,7 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
 
 TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   TForm1& form = Form();
-  SnapshotMenu& menu = *WindowProbe(form).Preview().Snapshots();
+  SnapshotMenu& menu = *WindowProbe(form).Preview().Controller().Snapshots();
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
@@ -318,7 +320,7 @@ TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   TForm1& form = Form();
   const WindowProbe probe(form);
   TbsSkinButton& button = *probe.LinkImage(6);
-  SnapshotMenu& menu = *probe.Preview().Snapshots();
+  SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
   QWindow* window = form.windowHandle();
   ASSERT_NE(window, nullptr);
   const QPointF at = button.mapTo(&form, QPointF(5, 5));

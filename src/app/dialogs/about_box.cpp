@@ -61,8 +61,8 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   bsSkinLinkLabel2->setGeometry(236, 146, 140, 20);
 
   const auto open = [this](const QString& address) { desktop_.OpenFileOrAddress(address); };
-  bsSkinLinkLabel1->OnClick = open;
-  bsSkinLinkLabel2->OnClick = open;
+  connect(bsSkinLinkLabel1, &TbsSkinLinkLabel::Click, this, open);
+  connect(bsSkinLinkLabel2, &TbsSkinLinkLabel::Click, this, open);
 
   auto* rule = new QFrame(this);
   rule->setFrameShape(QFrame::HLine);

@@ -18,8 +18,7 @@ TbsSkinLinkLabel::TbsSkinLinkLabel(const QString& text, const QString& address, 
 
 void TbsSkinLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-    OnClick(address_);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click(address_);
 }
 
 }  // namespace orbanu

@@ -1,11 +1,9 @@
 #pragma once
-// A label that shows a link text and hands its address to OnClick when it
+// A label that shows a link text and hands its address to Click when it
 // is clicked, so the owner decides how addresses are opened.
 
 #include <QLabel>
 #include <QString>
-
-#include <functional>
 
 namespace orbanu {
 
@@ -15,7 +13,8 @@ class TbsSkinLinkLabel : public QLabel {
   TbsSkinLinkLabel(const QString& text, const QString& address, QWidget* parent = nullptr);
 
   QString Address() const { return address_; }
-  std::function<void(const QString& address)> OnClick;
+ signals:
+  void Click(const QString& address);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -7,9 +7,6 @@ namespace orbanu {
 TbsSkinButton::TbsSkinButton(const QString& caption, QWidget* parent) : QToolButton(parent) {
   setText(caption);
   setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-  connect(this, &QToolButton::clicked, this, [this] {
-    if (OnClick) OnClick();
-  });
 }
 
 void TbsSkinButton::SetGlyph(const QPixmap& glyph) {

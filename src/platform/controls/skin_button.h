@@ -5,7 +5,6 @@
 
 #include <QPixmap>
 #include <QToolButton>
-#include <functional>
 
 namespace orbanu {
 
@@ -16,8 +15,6 @@ class TbsSkinButton : public QToolButton {
 
   void SetGlyph(const QPixmap& glyph);
   const QPixmap& Glyph() const { return glyph_; }
-
-  std::function<void()> OnClick;
 
  private:
   QPixmap glyph_;

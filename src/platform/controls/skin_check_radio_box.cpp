@@ -12,7 +12,7 @@ TbsSkinCheckRadioBox::TbsSkinCheckRadioBox(const QString& caption, QWidget* pare
   // A user's click has already set the new state when `clicked` arrives.
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (radio_ && isChecked()) UncheckGroupMates();
-    if (OnClick) OnClick();
+    emit Click();
   });
 }
 
@@ -36,7 +36,7 @@ void TbsSkinCheckRadioBox::SetChecked(bool checked) {
     if (!checked) return;
     UncheckGroupMates();
   }
-  if (OnClick) OnClick();
+  emit Click();
 }
 
 void TbsSkinCheckRadioBox::nextCheckState() {

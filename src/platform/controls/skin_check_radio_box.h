@@ -1,11 +1,10 @@
 #pragma once
-// Check box, or radio box when Radio is set. Setting Checked from code fires
-// OnClick: a check box on every assignment, a radio box when it is set
-// checked. Radio boxes with the same parent and GroupIndex form one group:
+// Check box, or radio box when Radio is set. Click fires on the user's click
+// and when Checked is set from code: a check box on every assignment, a radio
+// box when it is set checked. Radio boxes with the same parent and GroupIndex form one group:
 // checking one unchecks the others silently.
 
 #include <QCheckBox>
-#include <functional>
 
 namespace orbanu {
 
@@ -21,7 +20,8 @@ class TbsSkinCheckRadioBox : public QCheckBox {
   bool Checked() const { return isChecked(); }
   void SetChecked(bool checked);
 
-  std::function<void()> OnClick;
+ signals:
+  void Click();
 
  protected:
   void nextCheckState() override;

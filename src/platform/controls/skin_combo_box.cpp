@@ -26,7 +26,7 @@ void TbsSkinComboBox::ShowItem(int index, bool byUser) {
   text_ = newText;
   shownIndex_ = index;
   update();
-  if (changed && OnChange) OnChange();
+  if (changed) emit Change();
 }
 
 void TbsSkinComboBox::AddItem(const QString& text) {

@@ -1,13 +1,12 @@
 #pragma once
 // Combo box with the firing rules the catalog relies on: the shown text is
 // kept apart from the item list, so clearing the items leaves it standing,
-// and OnChange fires only when the shown text changes. Work through the
+// and Change fires only when the shown text changes. Work through the
 // members below; QComboBox's own setters bypass the shown text.
 
 #include <QComboBox>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace orbanu {
 
@@ -16,7 +15,7 @@ class TbsSkinComboBox : public QComboBox {
  public:
   explicit TbsSkinComboBox(QWidget* parent = nullptr);
 
-  // An index inside the list shows that item and fires OnChange when the
+  // An index inside the list shows that item and fires Change when the
   // shown text changes; any other index changes nothing.
   void SetItemIndex(int index);
   int ItemIndex() const { return currentIndex(); }
@@ -28,7 +27,8 @@ class TbsSkinComboBox : public QComboBox {
   QStringList Items() const;
   int Count() const { return count(); }
 
-  std::function<void()> OnChange;
+ signals:
+  void Change();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

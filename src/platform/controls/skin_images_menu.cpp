@@ -81,7 +81,7 @@ void TbsSkinImagesMenu::ChooseItem(int index) {
   if (index < 0 || index >= items_.size()) return;
   itemIndex_ = index;
   emit Chosen();
-  if (index != indexAtOpen_ && OnChange) OnChange();
+  if (index != indexAtOpen_) emit Change();
   indexAtOpen_ = index;
 }
 

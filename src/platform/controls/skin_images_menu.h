@@ -1,6 +1,6 @@
 #pragma once
 // Picture menu: a popup grid of pictures. Writing ItemIndex from code fires
-// nothing; OnChange comes only from the user choosing an item other than the
+// nothing; Change comes only from the user choosing an item other than the
 // one selected when the menu opened.
 
 #include <QFrame>
@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
-#include <functional>
 
 class QGridLayout;
 
@@ -49,9 +48,9 @@ class TbsSkinImagesMenu : public QFrame {
   // What a click (or Enter) on an item of the open menu does.
   void ChooseItem(int index);
 
-  std::function<void()> OnChange;
-
  signals:
+  // The user chose an item other than the one selected when the menu opened.
+  void Change();
   // The user's choice closed the menu; the drop-down button repaints.
   void Chosen();
 

@@ -1,12 +1,10 @@
 #pragma once
-// The job list's view: a table whose OnClick runs once the view has handled
+// The job list's view: a table whose Click fires once the view has handled
 // the mouse release, so that it sees the selection the click left (none
 // after a click on an empty part of the list).
 
 #include <QMouseEvent>
 #include <QTableView>
-
-#include <functional>
 
 namespace orbanu {
 
@@ -15,12 +13,13 @@ class TbsSkinListView : public QTableView {
  public:
   explicit TbsSkinListView(QWidget* parent = nullptr) : QTableView(parent) {}
 
-  std::function<void()> OnClick;
+ signals:
+  void Click();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTableView::mouseReleaseEvent(event);
-    if (OnClick) OnClick();
+    emit Click();
   }
 };
 

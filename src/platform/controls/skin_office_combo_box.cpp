@@ -133,8 +133,8 @@ QString TbsSkinOfficeComboBox::Text() const {
 }
 
 void TbsSkinOfficeComboBox::Fire() {
-  if (OnClick) OnClick();
-  if (OnChange) OnChange();
+  emit Click();
+  emit Change();
 }
 
 }  // namespace orbanu

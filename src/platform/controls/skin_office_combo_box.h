@@ -1,14 +1,13 @@
 #pragma once
 // The format chooser: items with a title, a caption and a picture. Every
 // assignment of the item index, from code or by the user, also of the index
-// already selected, fires OnClick and then OnChange.
+// already selected, fires Click and then Change.
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <functional>
 
 namespace orbanu {
 
@@ -47,10 +46,11 @@ class TbsSkinOfficeComboBox : public QComboBox {
   // the middle of each line's description so that "(*.ext)" stays whole.
   QString ShownText() const;
 
-  std::function<void()> OnClick;
-  std::function<void()> OnChange;
-
   void showPopup() override;
+
+ signals:
+  void Click();
+  void Change();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

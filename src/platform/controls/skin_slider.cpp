@@ -4,19 +4,17 @@ namespace orbanu {
 
 TbsSkinSlider::TbsSkinSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setRange(0, 100);
-  connect(this, &QSlider::valueChanged, this, [this](int) {
-    if (OnChange) OnChange();
-  });
+  connect(this, &QSlider::valueChanged, this, &TbsSkinSlider::Change);
 }
 
 void TbsSkinSlider::mousePressEvent(QMouseEvent* event) {
-  if (OnMouseDown) OnMouseDown();
+  emit MouseDown();
   QSlider::mousePressEvent(event);
 }
 
 void TbsSkinSlider::mouseReleaseEvent(QMouseEvent* event) {
   QSlider::mouseReleaseEvent(event);
-  if (OnMouseUp) OnMouseUp();
+  emit MouseUp();
 }
 
 void TbsSkinSlider::SetIncrement(int step) {

@@ -1,9 +1,8 @@
 #pragma once
-// Horizontal slider: Value is clamped to MinValue..MaxValue and OnChange
+// Horizontal slider: Value is clamped to MinValue..MaxValue and Change
 // fires only when the value changes, from code or by the user.
 
 #include <QSlider>
-#include <functional>
 
 namespace orbanu {
 
@@ -19,11 +18,12 @@ class TbsSkinSlider : public QSlider {
   void SetMaxValue(int v) { setMaximum(v); }
   void SetIncrement(int step);
 
-  std::function<void()> OnChange;
+ signals:
+  void Change();
   // Any mouse button, on the thumb or the track: down before the slider
   // handles the press, up after it handled the release.
-  std::function<void()> OnMouseDown;
-  std::function<void()> OnMouseUp;
+  void MouseDown();
+  void MouseUp();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPixmap>
 #include <QWidget>
 
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
+#include "platform/controls/shared_action.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -14,7 +16,7 @@ TEST(CheckRadioBox, CheckBoxFiresOnEveryAssignment) {
   TestApp();
   TbsSkinCheckRadioBox box("转换时进行实时视频预览");
   QList<bool> seen;
-  box.OnClick = [&] { seen << box.Checked(); };
+  QObject::connect(&box, &TbsSkinCheckRadioBox::Click, [&] { seen << box.Checked(); });
   box.SetChecked(false);
   box.SetChecked(true);
   box.SetChecked(true);
@@ -29,7 +31,7 @@ TEST(CheckRadioBox, RadioGroupsAreKeptPerParentAndGroupIndex) {
   for (auto* box : {&a1, &a2, &b1}) box->SetRadio(true, 0);
   other.SetRadio(true, 1);
   int clicks = 0;
-  for (auto* box : {&a1, &a2, &other, &b1}) box->OnClick = [&] { ++clicks; };
+  for (auto* box : {&a1, &a2, &other, &b1}) QObject::connect(box, &TbsSkinCheckRadioBox::Click, [&] { ++clicks; });
 
   a1.SetChecked(true);
   other.SetChecked(true);
@@ -62,11 +64,35 @@ TEST(SkinButton, GlyphIsShownAsGivenAndClickRuns) {
   EXPECT_EQ(button.Glyph().cacheKey(), greyed.cacheKey());
   EXPECT_EQ(button.icon().pixmap(32, 32, QIcon::Disabled).toImage(), greyed.toImage());
   int clicks = 0;
-  button.OnClick = [&] { ++clicks; };
+  QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
   button.click();  // a disabled button ignores the user
   button.setEnabled(true);
   button.click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(SharedAction, TheButtonTriggersItsItemAndFollowsItsEnabledState) {
+  TestApp();
+  QAction item("删除选择");
+  item.setEnabled(false);
+  TbsSkinButton button("删除");
+  ShareAction(button, item);
+  int triggered = 0;
+  QObject::connect(&item, &QAction::triggered, [&] { ++triggered; });
+  int heard = 0;  // a second listener hears the click too
+  QObject::connect(&button, &QAbstractButton::clicked, [&] { ++heard; });
+  struct Step {
+    bool itemOn;
+    int triggered;
+  };
+  const Step steps[] = {{false, 0}, {true, 1}, {true, 2}, {false, 2}};
+  for (const Step& step : steps) {
+    item.setEnabled(step.itemOn);
+    EXPECT_EQ(button.isEnabled(), step.itemOn);
+    button.click();
+    EXPECT_EQ(triggered, step.triggered);
+    EXPECT_EQ(heard, step.triggered);
+  }
 }
 
 }  // namespace

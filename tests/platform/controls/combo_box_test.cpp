@@ -15,7 +15,7 @@ struct ComboFixture : ::testing::Test {
   int changes = 0;
   void SetUp() override {
     box.SetItems({"1280*720", "640*480", "640*480", "320*240"});
-    box.OnChange = [this] { ++changes; };
+    QObject::connect(&box, &TbsSkinComboBox::Change, [this] { ++changes; });
   }
 };
 
@@ -73,8 +73,10 @@ TEST(OfficeComboBox, EveryAssignmentFiresClickThenChange) {
   TestApp();
   TbsSkinOfficeComboBox chooser;
   QStringList events;
-  chooser.OnClick = [&] { events << QString("click %1").arg(chooser.ItemIndex()); };
-  chooser.OnChange = [&] { events << QString("change %1").arg(chooser.ItemIndex()); };
+  QObject::connect(&chooser, &TbsSkinOfficeComboBox::Click,
+                   [&] { events << QString("click %1").arg(chooser.ItemIndex()); });
+  QObject::connect(&chooser, &TbsSkinOfficeComboBox::Change,
+                   [&] { events << QString("change %1").arg(chooser.ItemIndex()); });
   for (const char* caption : {"iPhone - A(*.mp4)", "iPhone - B(*.mov)"})
     chooser.AddItem({QString(), caption, 0, false, true});
   EXPECT_TRUE(events.isEmpty()) << "filling fires nothing";

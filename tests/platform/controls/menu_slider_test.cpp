@@ -26,7 +26,7 @@ TEST(ImagesMenu, CodeWritesSilentlyAndOnlyAnotherUserChoiceFires) {
   TbsSkinMenuSpeedButton button;
   button.SetSkinImagesMenu(&menu);
   int changes = 0;
-  menu.OnChange = [&] { ++changes; };
+  QObject::connect(&menu, &TbsSkinImagesMenu::Change, [&] { ++changes; });
 
   menu.SetItemIndex(1);
   menu.SetItemIndex(0);
@@ -51,7 +51,7 @@ TEST(ImagesMenu, ArrowKeysMoveTheHighlightAndEnterChooses) {
   TbsSkinImagesMenu menu;
   for (int i = 0; i < 7; ++i) menu.AddItem({QString::number(i), -1});
   int changes = 0;
-  menu.OnChange = [&] { ++changes; };
+  QObject::connect(&menu, &TbsSkinImagesMenu::Change, [&] { ++changes; });
   menu.SetItemIndex(1);
   const auto press = [&](int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -85,7 +85,7 @@ TEST(Slider, ValueIsClampedAndFiresOnlyOnChange) {
   TbsSkinSlider slider;
   slider.SetMaxValue(200);
   int changes = 0;
-  slider.OnChange = [&] { ++changes; };
+  QObject::connect(&slider, &TbsSkinSlider::Change, [&] { ++changes; });
   struct Step {
     int set, value, changes;
   };

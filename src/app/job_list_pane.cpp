@@ -1,0 +1,182 @@
+#include "app/job_list_pane.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include "app/control_groups.h"
+#include "app/form_places.h"
+#include "app/status_hints.h"
+#include "job_rows/job_list_columns.h"
+#include "job_rows/job_list_model.h"
+#include "jobs/run_columns.h"
+#include "platform/controls/shared_action.h"
+#include "platform/controls/skin_list_view.h"
+#include "platform/skins/artwork.h"
+
+namespace orbanu {
+
+using form::PictureButton;
+using form::Place;
+
+JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidget* window)
+    : QFrame(window),
+      desktop_(desktop),
+      groups_(groups),
+      // It opens in the home folder, as the open-file dialogs do.
+      bsSkinSelectDirectoryDialog1(desktop, "选择目录", QDir::homePath()) {
+  setObjectName("bsSkinPanel1");
+  setGeometry(4, 121, 575, 227);
+  setFrameShape(QFrame::StyledPanel);
+  BuildList();
+  BuildButtons();
+  BuildPlaceholder(window);
+  outputNames_ = new OutputNameDelegate(
+      *lvFiles, colOutputName, [this](int row, const QString& typed) { return takeName_ && takeName_(row, typed); });
+  lvFiles->viewport()->installEventFilter(this);
+}
+
+void JobListPane::BuildList() {
+  QFrame* frame = form::Panel(this, "bsSkinPanel6", 16, 8, 542, 175);
+  frame->setFrameShape(QFrame::NoFrame);
+  auto* view = Place(new TbsSkinListView(frame), "lvFiles", 1, 1, 540, 173);
+  connect(view, &TbsSkinListView::Click, this, &JobListPane::ListClicked);
+  lvFiles = view;
+  rows_ = new JobListModel(this);
+  lvFiles->setModel(rows_);
+  lvFiles->setShowGrid(true);
+  lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvFiles->setWordWrap(false);
+  // Long paths keep their file names in view.
+  lvFiles->setTextElideMode(Qt::ElideMiddle);
+  // Tab leaves the list: the rows are chosen with the arrows, not cell by cell.
+  lvFiles->setTabKeyNavigation(false);
+  lvFiles->verticalHeader()->hide();
+  lvFiles->verticalHeader()->setDefaultSectionSize(20);
+  lvFiles->horizontalHeader()->setHighlightSections(false);
+  ApplyJobListColumns(*lvFiles->horizontalHeader());
+  FitRunColumns(*lvFiles);
+  ShowInputFileEnds(*lvFiles);
+  // The view selects through the list's own selection, the one code uses.
+  QItemSelectionModel* own = lvFiles->selectionModel();
+  lvFiles->setSelectionModel(rows_->Selection());
+  delete own;
+}
+
+void JobListPane::BuildButtons() {
+  struct ListButton {
+    TbsSkinButton** button;
+    const char* name;
+    ToolIcon icon;
+    const char* caption;
+  };
+  const ListButton buttons[] = {
+      {&bsSkinSpeedButton1, "bsSkinSpeedButton1", ToolIcon::Delete, "删除"},
+      {&bsSkinSpeedButton2, "bsSkinSpeedButton2", ToolIcon::Clear, "清空"},
+      {&bsSkinSpeedButton3, "bsSkinSpeedButton3", ToolIcon::MoveDown, "下移"},
+      {&bsSkinSpeedButton4, "bsSkinSpeedButton4", ToolIcon::MoveUp, "上移"},
+      {&bsSkinSpeedButton5, "bsSkinSpeedButton5", ToolIcon::Rename, "重命名"},
+  };
+  int x = 16;
+  for (const ListButton& b : buttons) {
+    *b.button = PictureButton(this, b.name, Artwork::ToolPicture(b.icon, true, 16), b.caption, x, 191, 84, 26);
+    (*b.button)->setAutoRaise(true);
+    x += 92;
+  }
+  bsSkinButton21 =
+      PictureButton(this, "bsSkinButton21", groups_.Picture(ControlGroup::Rename, true), "重命名", 480, 191, 80, 26);
+  bsSkinButton21->setVisible(false);
+  groups_.JoinSpeedButton(ControlGroup::Delete, bsSkinSpeedButton1);
+  groups_.JoinButton(ControlGroup::Rename, bsSkinButton21);
+  groups_.JoinSpeedButton(ControlGroup::Rename, bsSkinSpeedButton5);
+  groups_.JoinSpeedButton(ControlGroup::Clear, bsSkinSpeedButton2);
+  connect(bsSkinSpeedButton1, &QAbstractButton::clicked, this, &JobListPane::RemoveClicked);
+  connect(bsSkinSpeedButton5, &QAbstractButton::clicked, this, &JobListPane::RenameClicked);
+}
+
+void JobListPane::BuildPlaceholder(QWidget* window) {
+  // The placeholder covers the list while it is empty.
+  bsSkinPanel5 = form::Panel(window, "bsSkinPanel5", 4, 121, 574, 228);
+  bsSkinPanel5->setFrameShape(QFrame::NoFrame);
+  Image1 = Place(new QLabel(bsSkinPanel5), "Image1", 0, 0, 574, 228);
+  Image1->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
+  // The picture has see-through parts; the list must not show through them.
+  bsSkinPanel5->setAutoFillBackground(true);
+  Image1->setAutoFillBackground(true);
+  bsSkinPanel5->raise();
+}
+
+void JobListPane::ShareItems(const SharedItems& items) {
+  ShareActions({
+      {bsSkinSpeedButton4, &items.moveUp},
+      {bsSkinSpeedButton3, &items.moveDown},
+      {bsSkinSpeedButton2, &items.clear},
+      {bsSkinButton21, &items.rename},
+  });
+}
+
+void JobListPane::ShowHints(StatusHints& hints) {
+  const std::pair<QWidget*, const char*> texts[] = {
+      {bsSkinSpeedButton1, "删除选中的转换列表"}, {bsSkinSpeedButton2, "清空转换列表"},
+      {bsSkinSpeedButton3, "视频列表下移"},       {bsSkinSpeedButton4, "视频列表上移"},
+      {bsSkinSpeedButton5, "输出的视频重命名"},
+  };
+  for (const auto& [widget, text] : texts) hints.SetHint(widget, QString::fromUtf8(text));
+  for (QWidget* widget : {static_cast<QWidget*>(lvFiles), lvFiles->viewport(), static_cast<QWidget*>(Image1),
+                          static_cast<QWidget*>(this)})
+    hints.AddClearer(widget);
+}
+
+void JobListPane::SetOpenDialogFilters() {
+  const QString filter = QStringLiteral(
+      "所有文件格式 (*.*)|*.*|"
+      "支持的视频/音频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
+      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.SWF;"
+      "*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3;*.DTS;*.DV;"
+      "*.m4v;*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
+      "支持的视频文件格式|*.AVI;*.ASF;*.asx;*.WMV;*.AVS;*.FLV;*.MKV;*.MOV;*.3GP;*.MP4;*.MPG;*.MPEG;"
+      "*.DAT;*.OGM;*.VOB;*.RM;*.RMVB;*.TS;*.TP;*.IFO;*.NSV;*.SWF;*.WV;*.TTA;*.AC3;*.DTS;*.DV;*.m4v;"
+      "*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
+      "支持的音频文件格式|*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;"
+      "*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3|");
+  for (OpenFileRequest* dialog : {&OpenDialog1, &OpenDialog2}) {
+    dialog->title = "打开文件";
+    dialog->filter = filter;
+    dialog->filterIndex = 1;
+    // The home folder stands for the drive root they opened on; after a
+    // confirmed choice they open where it was made.
+    if (dialog->folder.isEmpty()) dialog->folder = QDir::homePath();
+  }
+}
+
+void JobListPane::FocusList() { lvFiles->setFocus(); }
+
+std::optional<QString> JobListPane::ChooseFile() { return desktop_.OpenFileName(window(), OpenDialog1); }
+QStringList JobListPane::ChooseFiles() { return desktop_.OpenFileNames(window(), OpenDialog2); }
+std::optional<QString> JobListPane::ChooseFolder() { return bsSkinSelectDirectoryDialog1.Execute(window()); }
+
+void JobListPane::SwitchJobGroups(bool on) {
+  for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
+    groups_.Switch(group, on);
+  groups_.MembersOf(ControlGroup::Start).skinnedButton->update();
+}
+
+void JobListPane::SwitchAddOn() {
+  groups_.MembersOf(ControlGroup::Add).dropDownButton->update();
+  groups_.Switch(ControlGroup::Add, true);
+}
+
+void JobListPane::ShowPlaceholder(bool shown) { bsSkinPanel5->setVisible(shown); }
+void JobListPane::FocusStart() { groups_.MembersOf(ControlGroup::Start).skinnedButton->setFocus(); }
+
+bool JobListPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) emit ListDoubleClicked();
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace orbanu

@@ -1,0 +1,113 @@
+#pragma once
+// The job list pane: the list `lvFiles` with its rows, the buttons under it,
+// the rename edit over its output names, the placeholder that covers it
+// while it is empty, and the add dialogs. It is the job list's view.
+
+#include <QFrame>
+#include <QString>
+#include <QStringList>
+
+#include "jobs/job_list_ports.h"
+#include "jobs/output_name_delegate.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/folder_dialog.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace orbanu {
+
+class ControlGroups;
+class JobListModel;
+class StatusHints;
+class TbsSkinButton;
+
+class JobListPane : public QFrame, public JobListView {
+  Q_OBJECT
+ public:
+  // The list's buttons join `groups`, which also switches the add and start
+  // buttons that the pane reaches through them.
+  JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidget* window);
+
+  JobListModel& Rows() { return *rows_; }
+  const JobListModel& Rows() const { return *rows_; }
+  QTableView& List() { return *lvFiles; }
+
+  // The menu items whose enabled state and command the list's buttons share.
+  struct SharedItems {
+    QAction& moveUp;
+    QAction& moveDown;
+    QAction& clear;
+    QAction& rename;
+  };
+  void ShareItems(const SharedItems& items);
+  void ShowHints(StatusHints& hints);
+
+  // Who decides whether a typed output name is taken.
+  void TakeOutputNamesWith(OutputNameDelegate::TakeName takeName) { takeName_ = std::move(takeName); }
+  // Ends an open rename as leaving it does: false when the name typed is
+  // refused, and the edit stays open. `DropRename` drops its text.
+  bool FinishRename() { return outputNames_->Finish(); }
+  void DropRename() { outputNames_->Drop(); }
+  // The rename edit open over a row's output name; nullptr when none.
+  QLineEdit* RenameEdit() const { return outputNames_->OpenEdit(); }
+
+  // The add dialogs' lasting state and the files the last folder add took.
+  void SetOpenDialogFilters();
+  OpenFileRequest& OneFileRequest() { return OpenDialog1; }
+  OpenFileRequest& FilesRequest() { return OpenDialog2; }
+  FolderDialog& FolderRequest() { return bsSkinSelectDirectoryDialog1; }
+  const QStringList& FolderFiles() const { return ListBox1; }
+
+  // JobListView
+  QWidget* BoxParent() override { return window(); }
+  void FocusList() override;
+  void EditOutputName(int row) override { outputNames_->Open(row); }
+  std::optional<QString> ChooseFile() override;
+  QStringList ChooseFiles() override;
+  std::optional<QString> ChooseFolder() override;
+  void ShowFolderFiles(const QStringList& files) override { ListBox1 = files; }
+  void SwitchJobGroups(bool on) override;
+  void SwitchAddOn() override;
+  void ShowPlaceholder(bool shown) override;
+  void FocusStart() override;
+
+ signals:
+  void ListClicked();
+  void ListDoubleClicked();
+  // 删除 and 重命名 under the list: the end of a run switches their menu
+  // items off while these stay on, so they fire commands of their own.
+  void RemoveClicked();
+  void RenameClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildList();
+  void BuildButtons();
+  void BuildPlaceholder(QWidget* window);
+
+  DesktopServices& desktop_;
+  ControlGroups& groups_;
+  JobListModel* rows_ = nullptr;
+  QTableView* lvFiles = nullptr;
+  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
+  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
+  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
+  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
+  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
+  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
+  QFrame* bsSkinPanel5 = nullptr;               // the placeholder, on the window
+  QLabel* Image1 = nullptr;
+  OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`
+  OutputNameDelegate::TakeName takeName_;
+  OpenFileRequest OpenDialog1;
+  OpenFileRequest OpenDialog2;
+  FolderDialog bsSkinSelectDirectoryDialog1;
+  QStringList ListBox1;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,87 @@
+#pragma once
+// The preview pane "视频预览": the video area, the position slider and the
+// seven picture buttons, with the player at work behind them. It is the
+// job list's preview and the player's window, and keeps the preview's
+// options that no control shows.
+
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+#include "jobs/job_list_ports.h"
+#include "preview/preview_controller.h"
+
+namespace orbanu {
+
+class DesktopServices;
+class FolderDialog;
+class JobListModel;
+class LogMemo;
+class SettingsFile;
+class StatusHints;
+class TbsSkinButton;
+class TbsSkinSlider;
+class VideoPanel;
+
+// An off-screen combo box: its items and the chosen one.
+struct OffScreenList {
+  QStringList Items;
+  int ItemIndex = -1;
+  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
+};
+
+class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
+  Q_OBJECT
+ public:
+  struct Services {
+    DesktopServices& desktop;
+    SettingsFile& settings;
+    FolderDialog& snapshotFolder;  // `bsSkinSelectDirectoryDialog2`
+    LogMemo& log;
+    const JobListModel& rows;      // whose selection the preview follows
+  };
+  // `focusAfterPlay` gets the focus after play, pause and stop.
+  PreviewPane(const Services& services, QWidget& focusAfterPlay, QWidget* window);
+  ~PreviewPane() override;
+
+  PreviewController& Controller() { return *preview_; }
+  // The screens the player may size its pictures to: the video area, then
+  // the window's controls by name; the driver lists.
+  void FillScreens(const QStringList& windowControls);
+  void ShowHints(StatusHints& hints);
+
+  // JobPreview
+  void SetFile(const QString& path) override;
+  void Open() override;
+  void Stop() override;
+  void ResetSlider() override;
+
+  // PreviewWindow
+  bool HasSelectedRow() const override;
+  // The window's control named as the chosen screen, or null.
+  QWidget* ScreenControl() const override;
+  int VideoDriverIndex() const override { return cboVideoDriver.ItemIndex; }
+  int AudioDriverIndex() const override { return cboAudioDriver.ItemIndex; }
+  bool OpenPaused() const override { return chkOpenPaused; }
+  bool StayOnTop() const override { return chkStayOnTop; }
+
+  OffScreenList cboScreens;
+  OffScreenList cboVideoDriver;
+  OffScreenList cboAudioDriver;
+  bool chkOpenPaused = true;
+  bool chkStayOnTop = false;
+
+ private:
+  void BindButtons();
+
+  const JobListModel& rows_;
+  VideoPanel* Panel6 = nullptr;
+  TbsSkinSlider* bsSkinSlider1 = nullptr;
+  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
+  std::unique_ptr<PreviewController> preview_;
+};
+
+}  // namespace orbanu

@@ -1,0 +1,67 @@
+#pragma once
+// The run buttons "开始转换", "停止", "暂停" and "继续", and the status bar
+// under the window. The pane is the run's view; the run's options come from
+// the settings tabs, which it locks while a run lasts.
+
+#include <QFrame>
+#include <QString>
+
+#include "jobs/run_view.h"
+
+class QAction;
+
+namespace orbanu {
+
+class ControlGroups;
+class DesktopServices;
+class SettingsTabsPane;
+class StatusHints;
+class TbsSkinButton;
+class TbsSkinStatusPanel;
+
+class RunPane : public QFrame, public RunView {
+  Q_OBJECT
+ public:
+  // The buttons join `groups`.
+  RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window);
+
+  TbsSkinStatusPanel& Status() { return *bsSkinStatusPanel1; }
+
+  // The menu items whose enabled state and command the buttons share.
+  struct SharedItems {
+    QAction& start;
+    QAction& stop;
+    QAction& pause;
+    QAction& resume;
+  };
+  void ShareItems(const SharedItems& items);
+  void ShowHints(StatusHints& hints);
+
+  // RunView
+  QWidget* BoxParent() override { return window(); }
+  void SwitchGroup(ControlGroup group, bool on) override;
+  void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
+  void SetOptionsUnlocked(bool unlocked) override;
+  void ShowPauseButton(bool pauseInView) override;
+  void ShowStatus(const QString& text) override;
+  int AfterRunIndex() const override;
+  QString ThreadCountText() const override;
+  int PriorityIndex() const override;
+  bool ThreadMode() const override { return chkThreadMode; }
+  void OpenOutputFolder() override;
+
+ private:
+  DesktopServices& desktop_;
+  ControlGroups& groups_;
+  SettingsTabsPane& tabs_;
+  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
+  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
+  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
+  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
+  QFrame* bsSkinStatusBar1 = nullptr;       // on the window
+  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+  // Off screen: Stop and Pause come on with a run.
+  bool chkThreadMode = true;
+};
+
+}  // namespace orbanu
