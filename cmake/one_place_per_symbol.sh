@@ -66,7 +66,13 @@ if [ "$mode" = places ]; then
   # files are compared by their real paths; system headers are not ours.
   cut -f2 "$out.raw" | sort -u >"$out.files"
   tr '\n' '\0' <"$out.files" | xargs -0 -r realpath -m | paste "$out.files" - >"$out.real"
-  awk -F'\t' 'NR == FNR { real[$1] = $2; next } real[$2] !~ /^\/usr\// { print $1 "\t" real[$2] }' \
+  # An object another work tree compiled (a compiler cache) names that tree:
+  # a file is known by its path from the last "src/" on.
+  awk -F'\t' 'NR == FNR { real[$1] = $2; next }
+    real[$2] !~ /^\/usr\// && real[$2] !~ /<built-in>/ {
+      f = real[$2]; n = 0
+      while ((i = index(substr(f, n + 1), "/src/")) > 0) n += i
+      print $1 "\t" (n ? substr(f, n + 1) : f) }' \
     "$out.real" "$out.raw" | sort -u >"$out.tmp"
   rm -f "$out.raw" "$out.files" "$out.real"
   mv "$out.tmp" "$out"
