@@ -72,8 +72,6 @@ void PreviewPane::BindButtons() {
 void PreviewPane::FillScreens(const QStringList& windowControls) {
   cboScreens.Items = QStringList{"Panel6"} + windowControls;
   cboScreens.ItemIndex = 0;
-  cboVideoDriver = {{"Default", "DDraw", "GDI"}, 0};
-  cboAudioDriver = {{"Default", "DSound", "waveOut"}, 0};
 }
 
 void PreviewPane::ShowHints(StatusHints& hints) {

@@ -63,14 +63,10 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   bool HasSelectedRow() const override;
   // The window's control named as the chosen screen, or null.
   QWidget* ScreenControl() const override;
-  int VideoDriverIndex() const override { return cboVideoDriver.ItemIndex; }
-  int AudioDriverIndex() const override { return cboAudioDriver.ItemIndex; }
   bool OpenPaused() const override { return chkOpenPaused; }
   bool StayOnTop() const override { return chkStayOnTop; }
 
   OffScreenList cboScreens;
-  OffScreenList cboVideoDriver;
-  OffScreenList cboAudioDriver;
   bool chkOpenPaused = true;
   bool chkStayOnTop = false;
 

@@ -46,10 +46,10 @@ class IConversionEngine {
   virtual void ClearTasks() = 0;
   virtual int TaskCount() const = 0;
 
-  virtual void Start(int threadCount) = 0;
-  // The serial of the run that the last Start began (1 for the first, 0
-  // before any); every notice of that run carries it.
-  virtual int RunSerial() const = 0;
+  // Returns the serial of the run it began (1 for the first); every notice
+  // of that run carries it. While a run goes on, nothing begins and the
+  // serial is that run's.
+  virtual int Start(int threadCount) = 0;
   virtual void Pause() = 0;
   virtual void Resume() = 0;
   // Ends running and paused tasks; waiting tasks never start. With `wait`

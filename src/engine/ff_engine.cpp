@@ -290,12 +290,12 @@ void TFFmpegEngine::JoinWorkers() {
     if (t.joinable()) t.join();
 }
 
-void TFFmpegEngine::Start(int threadCount) {
+int TFFmpegEngine::Start(int threadCount) {
   {
     std::lock_guard lock(mutex_);
     if (running_) {
       lastErr_ = "Cannot Start while working.";
-      return;
+      return runSerial_;
     }
   }
   JoinWorkers();
@@ -320,9 +320,10 @@ void TFFmpegEngine::Start(int threadCount) {
   if (activeWorkers_ == 0) {
     running_ = false;
     PostAllDone();
-    return;
+    return runSerial_;
   }
   for (int i = 0; i < activeWorkers_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  return runSerial_;
 }
 
 void TFFmpegEngine::WorkerLoop() {

@@ -52,8 +52,9 @@ class TFFmpegEngine final : public IConversionEngine {
   void ClearTasks() override;
   int TaskCount() const override;
 
-  void Start(int threadCount) override;
-  int RunSerial() const override { return runSerial_; }
+  int Start(int threadCount) override;
+  // The serial of the run that the last Start began, as Start returned it.
+  int RunSerial() const { return runSerial_; }
   void Pause() override;
   void Resume() override;
   void Stop(bool wait) override;

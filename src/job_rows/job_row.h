@@ -19,7 +19,8 @@ namespace orbanu {
 using JobId = std::uint64_t;
 
 struct JobRow {
-  static constexpr int kSubItemCount = 24;
+  // Every column but the caption.
+  static constexpr int kSubItemCount = kJobColumnCount - 1;
 
   JobId id = 0;  // given by the list when the row is appended
   QString caption;

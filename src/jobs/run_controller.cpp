@@ -62,8 +62,7 @@ void RunController::Start() {
   view_.ShowPauseButton(true);
   ClearRunTexts();
   stopped_ = false;
-  services_.engine.Start(ThreadCount());
-  const int serial = services_.engine.RunSerial();
+  const int serial = services_.engine.Start(ThreadCount());
   runs_.push_back({serial, std::move(jobs)});
   unbuilt_ = std::move(unbuilt);
   for (TTerminateInfo& info : unbuilt_) info.RunSerial = serial;

@@ -20,9 +20,6 @@ namespace orbanu {
 
 class Playback;
 
-enum class TVideoDriver { vdDefault, vdDirectDraw, vdGDI };
-enum class TAudioDriver { adDefault, adDirectSound, adWaveOut };
-
 class TFFPlayer {
  public:
   TFFPlayer();
@@ -63,7 +60,6 @@ class TFFPlayer {
   bool IsOpen() const { return playback_ != nullptr; }
   bool Paused() const;
   const std::string& LastErrMsg() const { return lastErr_; }
-  IVideoSink* ScreenHandle() const { return screen_; }
   const TAVProbe& AVProbe() const { return probe_; }
   int VideoStreamIndex() const { return videoIndex_; }
   int AudioStreamIndex() const { return audioIndex_; }
@@ -71,10 +67,6 @@ class TFFPlayer {
   int64_t Duration() const { return duration_; }
   int FrameWidth() const { return frameWidth_; }
   int FrameHeight() const { return frameHeight_; }
-
-  // Take effect at the next Open; our output knows one driver each.
-  TVideoDriver VideoDriver = TVideoDriver::vdDefault;
-  TAudioDriver AudioDriver = TAudioDriver::adDefault;
 
   // Duration (µs, -1 unknown), frame size (-1 without video), and the size
   // to show pictures at, which the handler may set (0: the screen's own).

@@ -107,10 +107,6 @@ void PreviewController::OpenFile() {
     return;
   }
   screenControl_ = services_.window ? services_.window->ScreenControl() : controls_.Panel6;
-  const int video = services_.window ? services_.window->VideoDriverIndex() : 0;
-  const int audio = services_.window ? services_.window->AudioDriverIndex() : 0;
-  player_.VideoDriver = video == 1 ? TVideoDriver::vdDirectDraw : video == 2 ? TVideoDriver::vdGDI : TVideoDriver::vdDefault;
-  player_.AudioDriver = audio == 1 ? TAudioDriver::adDirectSound : audio == 2 ? TAudioDriver::adWaveOut : TAudioDriver::adDefault;
   OpenInPanel();
 }
 
@@ -197,26 +193,18 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
 
 void PreviewController::FillStreamLists() {
   const TAVProbe& probe = player_.AVProbe();
-  videoStreams_ = audioStreams_ = subtitleStreams_ = StreamList{};
+  videoStreams_ = audioStreams_ = StreamList{};
   for (int i = 0; i < probe.StreamCount(); ++i) {
     if (probe.IsVideoStream(i))
       videoStreams_.Items << QStringLiteral("Video#%1").arg(i);
     else if (probe.IsAudioStream(i))
       audioStreams_.Items << QStringLiteral("Audio#%1").arg(i);
-    else if (probe.Stream(i).Kind == StreamKind::skSubtitle)
-      subtitleStreams_.Items << QStringLiteral("Subtitle#%1").arg(i);
   }
   const int video = player_.VideoStreamIndex(), audio = player_.AudioStreamIndex();
   videoStreams_.Enabled = videoStreams_.Items.size() >= 2 && video >= 0;
   videoStreams_.ItemIndex = static_cast<int>(videoStreams_.Items.indexOf(QStringLiteral("Video#%1").arg(video)));
   audioStreams_.Enabled = audioStreams_.Items.size() >= 2 && audio >= 0;
   audioStreams_.ItemIndex = static_cast<int>(audioStreams_.Items.indexOf(QStringLiteral("Audio#%1").arg(audio)));
-  subtitleStreams_.Enabled = !subtitleStreams_.Items.isEmpty() && video >= 0;
-  if (subtitleStreams_.Enabled) {
-    subtitleStreams_.Items.prepend(QStringLiteral("Subtitle#-1"));
-    subtitleStreams_.ItemIndex = static_cast<int>(
-        subtitleStreams_.Items.indexOf(QStringLiteral("Subtitle#%1").arg(player_.SubtitleStreamIndex())));
-  }
 }
 
 void PreviewController::PositionChanged(int64_t pts) {

@@ -45,8 +45,6 @@ class PreviewWindow {
   virtual ~PreviewWindow() = default;
   virtual bool HasSelectedRow() const = 0;     // lvFiles has a selected row
   virtual QWidget* ScreenControl() const = 0;  // named by cboScreens; may give null
-  virtual int VideoDriverIndex() const = 0;    // cboVideoDriver
-  virtual int AudioDriverIndex() const = 0;    // cboAudioDriver
   virtual bool OpenPaused() const = 0;         // chkOpenPaused
   virtual bool StayOnTop() const = 0;          // chkStayOnTop
 };
@@ -126,7 +124,6 @@ class PreviewController {
   // The open file's streams, as off-screen lists.
   const StreamList& VideoStreams() const { return videoStreams_; }
   const StreamList& AudioStreams() const { return audioStreams_; }
-  const StreamList& SubtitleStreams() const { return subtitleStreams_; }
   // Whether the sound is off: the unmute button shows instead of the mute
   // button.
   bool Muted() const { return muted_; }
@@ -146,7 +143,7 @@ class PreviewController {
   int64_t duration_ = 0;
   QString durationText_ = QStringLiteral("N/A");
   QString positionText_ = QStringLiteral("N/A");
-  StreamList videoStreams_, audioStreams_, subtitleStreams_;
+  StreamList videoStreams_, audioStreams_;
   QWidget* screenControl_ = nullptr;  // the area whose size the player's pictures take
   bool muted_ = false;
 

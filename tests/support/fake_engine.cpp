@@ -54,9 +54,9 @@ void FakeEngine::ClearTasks() {
   tasks.clear();
 }
 
-void FakeEngine::Start(int threadCount) {
+int FakeEngine::Start(int threadCount) {
   calls << QString("Start %1").arg(threadCount);
-  ++runSerial;
+  return ++runSerial;
 }
 
 void FakeEngine::Post(TProgressInfo info) {

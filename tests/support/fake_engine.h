@@ -45,8 +45,7 @@ class FakeEngine : public IConversionEngine {
   bool RemoveTask(int taskIndex) override;
   void ClearTasks() override;
   int TaskCount() const override { return static_cast<int>(tasks.size()); }
-  void Start(int threadCount) override;
-  int RunSerial() const override { return runSerial; }
+  int Start(int threadCount) override;
   void Pause() override;
   void Resume() override;
   // Recorded as "Stop wait=1 progress=0 terminate=0": the two flags say
