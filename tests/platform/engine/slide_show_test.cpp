@@ -30,6 +30,7 @@ struct Case {
   const char* args;  // what the ffmpeg tool makes it of
   double seconds;    // of its sound, and of its pictures shown
   double startHz;    // the pitch of its sound's first second
+  const char* ext;   // of the output; MP4 drops sound whose times fall before the start
   const char* frameRate;  // of the output; "": the input's
   double outputFps;
 };
@@ -43,11 +44,11 @@ const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/
                            "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
 
 const Case kCases[] = {
-    {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, "25", 25},
-    {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, "", 1.0 / 5},
-    {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, "25", 25},
-    {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, "25", 25},
-    {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, "25", 25},
+    {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "25", 25},
+    {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "", 1.0 / 5},
+    {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", "25", 25},
+    {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
+    {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
 };
 
 class SlideShow : public ::testing::TestWithParam<Case> {};
@@ -56,7 +57,7 @@ TEST_P(SlideShow, ConvertsWhole) {
   const Case& c = GetParam();
   const std::string in = MakeClipFromArgs(c.clip, c.args);
   ASSERT_FALSE(in.empty());
-  const std::string out = MakeFolder(std::string("slides-") + c.name) + "/out.avi";
+  const std::string out = MakeFolder(std::string("slides-") + c.name) + "/out" + c.ext;
   EngineHarness h;
   TOutputOptions options = QuickOptions();
   options.FrameRate = c.frameRate;
