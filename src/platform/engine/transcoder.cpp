@@ -434,13 +434,22 @@ class Pipeline {
   }
 
   // The last picture lasts until the end of the media: as long as it says,
-  // but beyond the end of the sound no longer than a jump of the input.
+  // but no longer than a jump of the input past the length the input
+  // states, or where it states none, past the end of the sound.
   int64_t EndOfPictures() const {
     const int64_t end = video_.endOfFrames;
-    if (end == AV_NOPTS_VALUE || !audio_.encoder || audio_.endOfFrames == AV_NOPTS_VALUE) return end;
-    const int64_t sound = av_rescale_q(audio_.endOfFrames, audio_.timeBase, video_.timeBase);
-    const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, video_.timeBase);
-    return std::min(end, std::max(sound, video_.lastFrame + jump));
+    if (end == AV_NOPTS_VALUE) return end;
+    const AVRational tb = video_.timeBase;
+    int64_t media = AV_NOPTS_VALUE;
+    if (statedLengthUs_ >= 0 && !statedGuessed_) {
+      const int64_t first = av_rescale_q(startUs_, AV_TIME_BASE_Q, tb) - video_.offset;
+      media = first + av_rescale_q(StatedUs(), AV_TIME_BASE_Q, tb);
+    } else if (audio_.encoder && audio_.endOfFrames != AV_NOPTS_VALUE) {
+      media = av_rescale_q(audio_.endOfFrames, audio_.timeBase, tb);
+    }
+    const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
+    if (media == AV_NOPTS_VALUE || end - media <= jump) return end;
+    return std::max(media, video_.lastFrame + jump);
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.

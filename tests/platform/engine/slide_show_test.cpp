@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine_harness.h"
+#include "logged_engine.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -58,17 +58,16 @@ TEST_P(SlideShow, ConvertsWhole) {
   const std::string in = MakeClipFromArgs(c.clip, c.args);
   ASSERT_FALSE(in.empty());
   const std::string out = MakeFolder(std::string("slides-") + c.name) + "/out" + c.ext;
-  EngineHarness h;
+  LoggedEngine e;
   TOutputOptions options = QuickOptions();
   options.FrameRate = c.frameRate;
-  ASSERT_EQ(h.Add(in, out, options), 0);
-  h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  const Notice* end = h.EndOf(0);
-  ASSERT_NE(end, nullptr);
-  ASSERT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
-  EXPECT_FALSE(end->end.EndedEarly);
-  EXPECT_NEAR(end->end.StatedDuration / 1e6, c.seconds, 0.1);
+  ASSERT_TRUE(e.Convert(in, out, options)) << e.engine.LastErrMsg();
+  ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
+  EXPECT_FALSE(e.end.EndedEarly);
+  EXPECT_NEAR(e.end.StatedDuration / 1e6, c.seconds, 0.1);
+  // A picture shown for long is many output pictures, handed on as the
+  // encoder takes them rather than heaped up at once.
+  EXPECT_EQ(e.LinesWith({"buffers queued"}), 0);
 
   const DecodedFile decoded = DecodeOutput(out);
   const DecodedStream* video = decoded.Find("video");
