@@ -55,6 +55,7 @@ struct StreamLane {
   // filters are closed there, so the last picture keeps its display time.
   int64_t endOfFrames = AV_NOPTS_VALUE;
   int64_t lastFrame = AV_NOPTS_VALUE;  // start of the latest decoded frame
+  int64_t longestStep = 0;  // between the starts of two frames
   int64_t longestFrame = 0;  // `timeBase`
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
@@ -370,6 +371,7 @@ class Pipeline {
       const int64_t duration = FrameDuration(lane, frame_.get());
       lane.longestFrame = std::max(lane.longestFrame, duration);
       if (pts != AV_NOPTS_VALUE) {
+        if (lane.lastFrame != AV_NOPTS_VALUE) lane.longestStep = std::max(lane.longestStep, pts - lane.lastFrame);
         lane.lastFrame = pts;
         lane.endOfFrames = pts + duration;
       }
@@ -434,22 +436,25 @@ class Pipeline {
   }
 
   // The last picture lasts until the end of the media: as long as it says,
-  // but no longer than a jump of the input past the length the input
-  // states, or where it states none, past the end of the sound.
-  int64_t EndOfPictures() const {
+  // but a claim of more than a jump of the input past the end of the sound
+  // ends there (or a jump after the picture, when the sound ended before
+  // it); without sound, no picture lasts longer than the longest step
+  // between pictures or a jump. What it claimed beyond is no part of the
+  // length the input states.
+  int64_t EndOfPictures() {
     const int64_t end = video_.endOfFrames;
     if (end == AV_NOPTS_VALUE) return end;
     const AVRational tb = video_.timeBase;
-    int64_t media = AV_NOPTS_VALUE;
-    if (statedLengthUs_ >= 0 && !statedGuessed_) {
-      const int64_t first = av_rescale_q(startUs_, AV_TIME_BASE_Q, tb) - video_.offset;
-      media = first + av_rescale_q(StatedUs(), AV_TIME_BASE_Q, tb);
-    } else if (audio_.encoder && audio_.endOfFrames != AV_NOPTS_VALUE) {
-      media = av_rescale_q(audio_.endOfFrames, audio_.timeBase, tb);
-    }
     const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
-    if (media == AV_NOPTS_VALUE || end - media <= jump) return end;
-    return std::max(media, video_.lastFrame + jump);
+    const int64_t start = video_.lastFrame;
+    int64_t last = start + std::max(jump, video_.longestStep);
+    if (audio_.encoder && audio_.endOfFrames != AV_NOPTS_VALUE) {
+      const int64_t sound = av_rescale_q(audio_.endOfFrames, audio_.timeBase, tb);
+      last = end - sound <= jump ? end : start < sound ? sound : start + jump;
+    }
+    if (end <= last) return end;
+    pastTheMediaUs_ = av_rescale_q(end - last, tb, AV_TIME_BASE_Q);
+    return last;
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -572,7 +577,7 @@ class Pipeline {
   // picture's claim to last years.
   int64_t StatedUs() const {
     int64_t stated = std::max<int64_t>(
-        0, statedLengthUs_ + timestamps_->Offset() - timestamps_->Excess() - fromUs_);
+        0, statedLengthUs_ + timestamps_->Offset() - timestamps_->Excess() - pastTheMediaUs_ - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
     return stated;
   }
@@ -661,6 +666,7 @@ class Pipeline {
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
+  int64_t pastTheMediaUs_ = 0;  // of the last picture's claim
   bool statedGuessed_ = false;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;

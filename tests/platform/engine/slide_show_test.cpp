@@ -3,8 +3,8 @@
 // (one picture every 5 s, x264's defaults) has a decoder that holds back the
 // first picture until several have come, which a short analysis of the input
 // never sees; one with a picture every 20 s and B-pictures gives its first
-// pictures 40 s early, before any sound; an album cover is one picture as
-// long as the song.
+// pictures 40 s early, before any sound, and so does one without sound; an
+// album cover is one picture as long as the song.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct Case {
   const char* clip;  // file name of the slide show
   const char* args;  // what the ffmpeg tool makes it of
   double seconds;    // of its sound, and of its pictures shown
-  double startHz;    // the pitch of its sound's first second
+  double startHz;    // the pitch of its sound's first second; 0: no sound
   const char* ext;   // of the output; MP4 drops sound whose times fall before the start
   const char* frameRate;  // of the output; "": the input's
   double outputFps;
@@ -40,6 +40,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 const std::string kSlides = std::string(kFiveSeconds) + "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest";
 const std::string kSparse = std::string("-f lavfi -i testsrc=size=160x120:rate=1/20 ") + kRising +
                             "-t 60 -c:v libx264 -bf 3 -c:a aac -b:a 64k -shortest";
+const std::string kSilent = "-f lavfi -i testsrc=size=160x120:rate=1/20 -t 60 -c:v libx264 -bf 3";
 const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + kRising +
                            "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
 
@@ -48,6 +49,7 @@ const Case kCases[] = {
     {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "", 1.0 / 5},
     {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", "25", 25},
     {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
+    {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
     {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
 };
 
@@ -71,10 +73,11 @@ TEST_P(SlideShow, ConvertsWhole) {
 
   const DecodedFile decoded = DecodeOutput(out);
   const DecodedStream* video = decoded.Find("video");
-  const DecodedStream* audio = decoded.Find("audio");
   ASSERT_NE(video, nullptr);
-  ASSERT_NE(audio, nullptr);
   EXPECT_NEAR(video->frames, c.seconds * c.outputFps, 2);
+  if (c.startHz == 0) return;
+  const DecodedStream* audio = decoded.Find("audio");
+  ASSERT_NE(audio, nullptr);
   EXPECT_NEAR(DecodedSoundSeconds(out), c.seconds, 0.1);
   EXPECT_NEAR(audio->startCrossings / 2.0, c.startHz, c.startHz / 20) << "the sound does not start where it did";
 }
