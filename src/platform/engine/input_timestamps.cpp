@@ -150,17 +150,10 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
       if (JumpOf(s, dts) != 0) {
         WholeInput();
         dts = Placed(p.get(), s);
-      } else if (dts >= streams_[*pending_].nextDts + kInterleave) {
+      } else if (dts >= streams_[*pending_].nextDts + kJumpLimit) {
         Alone(AV_NOPTS_VALUE);
       }
     }
-  }
-  if (s.away) {
-    if (!WhileAway(s, dts)) {
-      ++s.damage.skipped;
-      return;
-    }
-    dts = Placed(p.get(), s);
   }
   if (dts != AV_NOPTS_VALUE && s.nextDts != AV_NOPTS_VALUE && JumpOf(s, dts) != 0 && OthersSeen(s)) {
     pending_ = stream->index;
@@ -180,23 +173,7 @@ void InputTimestamps::WhileHeld(ff::PacketPtr packet, Stream& s, int64_t dts) {
   }
   held_.push_back(std::move(packet));
   // Nothing has said otherwise for long: the clock broke.
-  const int64_t first = Placed(held_.front().get(), s);
-  if (held_.size() > kMostHeld || (dts != AV_NOPTS_VALUE && Beyond(dts - first, kJumpLimit))) WholeInput();
-}
-
-// A packet of a stream that jumped alone and is not back: true when it goes
-// on, false when it is skipped. Away for long, the stream starts again
-// where the others are.
-bool InputTimestamps::WhileAway(Stream& s, int64_t dts) {
-  if (Back(s, dts)) {
-    s.away = false;
-    return true;
-  }
-  const int64_t others = OthersAt(s);
-  if (dts == AV_NOPTS_VALUE || others == AV_NOPTS_VALUE || others - s.nextDts <= kJumpLimit) return false;
-  s.own += others - dts;
-  s.away = false;
-  return true;
+  if (held_.size() > kMostHeld) WholeInput();
 }
 
 // The other streams jumped too: the held packets move the whole input.
@@ -207,27 +184,26 @@ void InputTimestamps::WholeInput() {
   for (ff::PacketPtr& p : held) Settle(std::move(p), s);
 }
 
-// The pending stream jumped alone. Come back at `backAt`, its held packets
-// follow on from where it left off as far as they fit before; else they
-// are skipped, as are its packets until it is back.
+// The pending stream jumped alone: its held packets follow on from where
+// it left off. Come back at `backAt`, those that do not fit before are
+// skipped and the stream goes on at its own times again; else it goes on
+// moved like them.
 void InputTimestamps::Alone(int64_t backAt) {
   Stream& s = streams_[*pending_];
   std::deque<ff::PacketPtr> held = std::exchange(held_, {});
   pending_.reset();
-  const int64_t shift = s.nextDts - Placed(held.front().get(), s);
+  const int64_t own = s.own;
+  s.own += s.nextDts - Placed(held.front().get(), s);
   for (ff::PacketPtr& p : held) {
-    if (backAt != AV_NOPTS_VALUE) {
-      Move(p.get(), s.timeBase, shift);
-      const int64_t dts = Placed(p.get(), s);
-      if (dts == AV_NOPTS_VALUE || (dts < backAt && JumpOf(s, dts) == 0)) {
-        ++s.damage.retimed;
-        Settle(std::move(p), s);
-        continue;
-      }
+    const int64_t dts = Placed(p.get(), s);
+    if (dts != AV_NOPTS_VALUE && ((backAt != AV_NOPTS_VALUE && dts >= backAt) || JumpOf(s, dts) != 0)) {
+      ++s.damage.skipped;
+      continue;
     }
-    ++s.damage.skipped;
+    ++s.damage.retimed;
+    Settle(std::move(p), s);
   }
-  s.away = backAt == AV_NOPTS_VALUE;
+  if (backAt != AV_NOPTS_VALUE) s.own = own;
 }
 
 void InputTimestamps::End() {

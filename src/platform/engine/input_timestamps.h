@@ -15,13 +15,13 @@
 //
 // A jump is the whole input's only when another stream makes it too: the
 // packets of a stream that jumps wait until another stream jumps as well,
-// runs on past the time the stream left off (kInterleave), or the stream
-// comes back to that time. A jump that one stream makes alone is that
-// stream's damage: the packets it made until it came back follow on where
-// they fit and are skipped where they do not; while it stays away, its
-// packets are skipped. Packets without timestamps (raw elementary streams),
-// and those of sound whose time scale is impossible, get the time at which
-// they follow the packet before.
+// runs on for kJumpLimit past the time the stream left off, or the stream
+// comes back to that time and to the others'. A jump that one stream makes
+// alone is that stream's damage: its packets follow on from where it left
+// off, up to where it came back (those that do not fit before are skipped),
+// or from then on where it does not come back. Packets without timestamps
+// (raw elementary streams), and those of sound whose time scale is
+// impossible, get the time at which they follow the packet before.
 
 #include <cstdint>
 #include <deque>
@@ -43,8 +43,8 @@ class InputTimestamps {
   // Beyond this a timestamp of a continuous format, or a packet's duration,
   // is not believed.
   static constexpr int64_t kWildLimit = 30 * 3600 * int64_t{AV_TIME_BASE};
-  // The streams of an input are stored this close in time: one that runs on
-  // this far past the time where another jumped did not jump with it.
+  // The streams of an input are stored this close in time: a stream that
+  // jumped is back only where it is no further behind the others.
   static constexpr int64_t kInterleave = int64_t{AV_TIME_BASE};
 
   // `discontinuous`: the format's timestamps may jump (see Discontinuous);
@@ -86,14 +86,12 @@ class InputTimestamps {
     int64_t nextDts = AV_NOPTS_VALUE;  // when its next packet is due
     int64_t lastDts = AV_NOPTS_VALUE;
     int64_t excess = 0;  // of its latest packet's duration
-    int64_t own = 0;     // its own move: away for long, it went on where the others were
+    int64_t own = 0;     // its own move: it jumped alone and did not come back
     bool seen = false;
-    bool away = false;  // jumped alone and not back yet
     Damage damage;
   };
   void Settle(ff::PacketPtr packet, Stream& s);
   void WhileHeld(ff::PacketPtr packet, Stream& s, int64_t dts);
-  bool WhileAway(Stream& s, int64_t dts);
   void WholeInput();
   void Alone(int64_t backAt);
   int64_t JumpOf(const Stream& s, int64_t dts) const;

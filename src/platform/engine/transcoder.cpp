@@ -62,7 +62,6 @@ struct StreamLane {
   int encoderFormat = -1;  // what the filters deliver to the encoder
   int64_t encodedFrames = 0;
   bool ended = false;
-  bool damageLogged = false;  // its timestamps' own jumps
 };
 
 // Ends the conversion because the run was stopped: no error.
@@ -310,6 +309,8 @@ class Pipeline {
     }
     timestamps_->End();
     DecodeSettled();
+    for (const StreamLane* lane : {&video_, &audio_})
+      if (lane->encoder) LogDamage(*lane);
     // The final phase is held by a pause too, so that no task finishes
     // while paused.
     for (StreamLane* lane : {&video_, &audio_}) {
@@ -394,8 +395,6 @@ class Pipeline {
       if (StreamLane* lane = LaneOf(settled_->stream_index); lane && !lane->ended) Decode(*lane, settled_.get());
       av_packet_unref(settled_.get());
     }
-    for (StreamLane* lane : {&video_, &audio_})
-      if (lane->encoder && !lane->damageLogged) LogDamage(*lane);
     const int jumps = std::exchange(jumpsSeen_, timestamps_->Jumps());
     const int64_t offset = std::exchange(offsetSeen_, timestamps_->Offset());
     if (jumpsSeen_ == jumps) return;
@@ -406,17 +405,17 @@ class Pipeline {
   }
 
   // One line per stream whose timestamps jumped on their own.
-  void LogDamage(StreamLane& lane) {
+  void LogDamage(const StreamLane& lane) {
     const InputTimestamps::Damage damage = timestamps_->DamageOf(lane.inIndex);
     if (damage.retimed == 0 && damage.skipped == 0) return;
-    lane.damageLogged = true;
     const bool sound = lane.type == AVMEDIA_TYPE_AUDIO;
     const std::string what = sound ? "sound" : "pictures";
-    const std::string jump = "jump while the " + std::string(sound ? "pictures run on." : "sound runs on.");
-    observer_.Log(TLogLevel::llWarning, damage.skipped > 0
-                                            ? "Damaged " + what + " skipped: " + (sound ? "its" : "their") +
-                                                  " timestamps " + jump
-                                            : "Damaged timestamps of the " + what + " skipped: they " + jump);
+    const std::string jump = std::string(" jump while the ") + (sound ? "pictures run" : "sound runs") + " on; ";
+    const std::string moved = std::to_string(damage.retimed) + " packets moved to follow on.";
+    observer_.Log(TLogLevel::llWarning,
+                  damage.skipped > 0 ? "Damaged " + what + " skipped: " + (sound ? "its" : "their") + " timestamps" +
+                                           jump + std::to_string(damage.skipped) + " packets skipped, " + moved
+                                     : "Damaged timestamps of the " + what + " skipped: they" + jump + moved);
   }
 
   // Display time of a decoded frame in the lane's time base: its own

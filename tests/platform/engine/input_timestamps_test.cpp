@@ -154,10 +154,11 @@ TEST(InputTimestamps, SparsePicturesBesideSoundStay) {
 
 // Two streams stored by time as inputs hold them, pictures every 40 ms and
 // sound every 50 ms for 20 s; a case moves the timestamps of one or both
-// within a stretch of time. A jump that both make is the input's clock
-// breaking and is taken out; one that a stream makes alone while the other
-// runs on is that stream's damage: the other keeps its times, and every
-// packet that is kept keeps its place in the media.
+// within a stretch of time, or repeats that stretch moved. A jump that both
+// make is the input's clock breaking and is taken out; one that a stream
+// makes alone while the other runs on is that stream's damage: the other
+// keeps its times, and every packet that is kept keeps its place in the
+// media (a repeated one has none and is skipped).
 struct MovedTimes {
   const char* name;
   bool discontinuous;
@@ -166,9 +167,9 @@ struct MovedTimes {
   int64_t fromMs;  // moved within [from, until) of every period (0: once)
   int64_t untilMs;
   int64_t periodMs;
-  int64_t by;  // 90 kHz
-  int jumps;   // of the whole input, taken out
-  bool skips;  // packets of the moved stream are skipped
+  int64_t by;     // 90 kHz
+  bool repeated;  // each moved packet comes once moved, then where it belongs
+  int jumps;      // of the whole input, taken out
 };
 
 void PrintTo(const MovedTimes& c, std::ostream* os) { *os << c.name; }
@@ -176,13 +177,14 @@ void PrintTo(const MovedTimes& c, std::ostream* os) { *os << c.name; }
 constexpr int64_t kForever = 1 << 30;
 
 const MovedTimes kMovedTimes[] = {
-    {"joined_clock_back_600_s", true, true, true, 8000, kForever, 0, -600 * kSecond, 1, false},
-    {"joined_clock_on_600_s", true, true, true, 8000, kForever, 0, 600 * kSecond, 1, false},
-    {"sound_pages_back_1_s_twice_a_second", true, false, true, 300, 400, 500, -kSecond, 0, false},
-    {"one_picture_2563_s_late", true, true, false, 5000, 5040, 0, 2563 * kSecond, 0, false},
-    {"sound_3_s_back_for_good", true, false, true, 5000, kForever, 0, -3 * kSecond, 0, true},
-    {"continuous_leap_of_100000_s", false, true, true, 8000, kForever, 0, 100000 * kSecond, 1, false},
-    {"continuous_sound_back_20_s_alone", false, false, true, 5000, 5200, 0, -20 * kSecond, 0, false},
+    {"joined_clock_back_600_s", true, true, true, 8000, kForever, 0, -600 * kSecond, false, 1},
+    {"joined_clock_on_600_s", true, true, true, 8000, kForever, 0, 600 * kSecond, false, 1},
+    {"sound_pages_back_1_s_twice_a_second", true, false, true, 300, 400, 500, -kSecond, false, 0},
+    {"one_picture_2563_s_late", true, true, false, 5000, 5040, 0, 2563 * kSecond, false, 0},
+    {"sound_3_s_back_for_good", true, false, true, 5000, kForever, 0, -3 * kSecond, false, 0},
+    {"sound_repeated_1_s_early", true, false, true, 5000, 5200, 0, -kSecond, true, 0},
+    {"continuous_leap_of_100000_s", false, true, true, 8000, kForever, 0, 100000 * kSecond, false, 1},
+    {"continuous_sound_back_20_s_alone", false, false, true, 5000, 5200, 0, -20 * kSecond, false, 0},
 };
 
 class TwoStreams : public ::testing::TestWithParam<MovedTimes> {};
@@ -200,7 +202,7 @@ TEST_P(TwoStreams, EveryPacketKeptKeepsItsPlaceInTheMedia) {
     while (timestamps.Pop(packet)) {
       ++settled[packet->stream_index];
       // Where it belongs in the media rides in its byte position.
-      EXPECT_NEAR(packet->dts, packet->pos, kSecond / 10) << "stream " << packet->stream_index;
+      EXPECT_EQ(packet->dts, packet->pos) << "stream " << packet->stream_index;
       av_packet_unref(packet);
     }
   };
@@ -210,13 +212,17 @@ TEST_P(TwoStreams, EveryPacketKeptKeepsItsPlaceInTheMedia) {
       if (ms % every != 0) continue;
       const int64_t at = c.periodMs > 0 ? ms % c.periodMs : ms;
       const bool moved = (st == video ? c.pictures : c.sound) && at >= c.fromMs && at < c.untilMs;
-      packet->stream_index = st->index;
-      packet->pos = ms * 90;
-      packet->duration = every * 90;
-      packet->dts = packet->pts = ms * 90 + (moved ? c.by : 0);
-      timestamps.Push(packet, st, st->time_base);
-      ++pushed[st->index];
-      take();
+      // A repeated packet comes moved first, then where it belongs.
+      const int copies = moved && c.repeated ? 2 : 1;
+      for (int i = 0; i < copies; ++i) {
+        packet->stream_index = st->index;
+        packet->pos = ms * 90;
+        packet->duration = every * 90;
+        packet->dts = packet->pts = ms * 90 + (moved && i == 0 ? c.by : 0);
+        timestamps.Push(packet, st, st->time_base);
+        ++pushed[st->index];
+        take();
+      }
     }
   }
   timestamps.End();
@@ -226,7 +232,7 @@ TEST_P(TwoStreams, EveryPacketKeptKeepsItsPlaceInTheMedia) {
   EXPECT_EQ(settled[video->index], pushed[video->index]);
   const int skipped = timestamps.DamageOf(audio->index).skipped;
   EXPECT_EQ(settled[audio->index] + skipped, pushed[audio->index]);
-  EXPECT_EQ(skipped > 0, c.skips) << skipped;
+  EXPECT_EQ(skipped > 0, c.repeated) << skipped;
   // What one stream did alone is its own.
   const InputTimestamps::Damage damage = timestamps.DamageOf(c.sound ? audio->index : video->index);
   EXPECT_EQ(damage.retimed + damage.skipped > 0, c.jumps == 0);
