@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/main_window_ports.h"
 #include "job_rows/output_place.h"
+#include "jobs/job_list_controller.h"
 #include "preview/preview_controller.h"
 #include "settings/output_folder.h"
 #include "settings/skin_setting.h"
@@ -53,11 +54,17 @@ void TForm1::FormCreate() {
 
 void TForm1::TieOutputPlace() {
   outputs_ = std::make_unique<OutputPlace>(*jobRows);
-  const auto takeMode = [this] { outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex())); };
+  // The rows' names follow the place at once (none yet while the window is made).
+  const auto takeMode = [this] {
+    outputs_->SetMode(ExistingOutputFromItemIndex(bsSkinComboBox6->ItemIndex()));
+    if (JobList) JobList->FollowOutputPlace();
+  };
   takeMode();
   bsSkinComboBox6->OnChange = takeMode;
-  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this,
-          [this](const QString& folder) { outputs_->SetFolder(folder); });
+  connect(Video_OutPut_Folder_Edit, &QLineEdit::textChanged, this, [this](const QString& folder) {
+    outputs_->SetFolder(folder);
+    if (JobList) JobList->FollowOutputPlace();
+  });
 }
 
 const OutputPlace& TForm1::Outputs() const { return *outputs_; }

@@ -81,8 +81,9 @@ void TForm1::lvFilesDblClick() {
 void TForm1::lvFilesClick() { JobList->ListClick(); }
 
 void TForm1::btnStartClick() {
-  // The run writes the names the rows show, so an open rename ends first.
-  outputNames_->Finish();
+  // The run writes the names the rows show, so an open rename ends first;
+  // a name refused there keeps the edit open and the run waits for another.
+  if (!outputNames_->Finish()) return;
   Run->Start();
 }
 void TForm1::btnStopClick() { Run->Stop(); }

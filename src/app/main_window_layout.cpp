@@ -15,6 +15,7 @@
 #include "preview/preview_glyphs.h"
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/run_columns.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
@@ -113,6 +114,7 @@ void TForm1::BuildJobList() {
   lvFiles->verticalHeader()->setDefaultSectionSize(20);
   lvFiles->horizontalHeader()->setHighlightSections(false);
   ApplyJobListColumns(*lvFiles->horizontalHeader());
+  FitRunColumns(*lvFiles);
   ShowInputFileEnds(*lvFiles);
   // The view selects through the list's own selection, the one code uses.
   QItemSelectionModel* own = lvFiles->selectionModel();

@@ -132,9 +132,10 @@ void CatalogController::FormatChosen() {
   if (!ext.empty()) {
     const OutputTarget target = controls_.outputs.TargetBeside(row, PathBytes(jobs_.Cell(row, 0)));
     // With no free name left the row keeps the name it had.
+    const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
     const std::optional<std::string> renamed = OutputNameForFormatChange(
-        target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims);
-    if (renamed) jobs_.SetCell(row, colOutputName, PathText(*renamed));
+        target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims, base);
+    if (renamed) jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, ext)));
   }
   jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
   WriteShownPositions();

@@ -81,14 +81,15 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
   NameClaims rowClaims = controls_.outputs.ClaimsBeside(row);
   rowClaims.inputPath = PathBytes(jobs_.Cell(row, 0));
   const std::string rowName = PathBytes(jobs_.Cell(row, colOutputName));
+  const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
   const std::optional<std::string> renamed = OutputNameForFormatChange(
-      target.folder, rowName, defaults->outputExt, target.mode, rowClaims);
+      target.folder, rowName, defaults->outputExt, target.mode, rowClaims, base);
   if (!renamed) {
     report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
     return;
   }
   WriteFormatColumns(jobs_, row, job_.Settings());
-  jobs_.SetCell(row, colOutputName, PathText(*renamed));
+  jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, defaults->outputExt)));
 }
 
 void FirstGenerationCatalog::FillSelectors() {

@@ -31,6 +31,11 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
   emit dataChanged(at, at, {Qt::DisplayRole});
 }
 
+void JobListModel::SetOutputName(int index, const QString& name, const QString& base) {
+  rows_.at(static_cast<size_t>(index)).outputBase = base == name ? QString() : base;
+  SetCell(index, colOutputName, name);
+}
+
 void JobListModel::ClearRunTexts(int index) {
   for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) SetCell(index, column, {});
 }

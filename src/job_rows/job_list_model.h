@@ -28,6 +28,9 @@ class JobListModel : public QAbstractTableModel {
   // Appends a row and returns its index; the row gets a new job id.
   int Append(const JobRow& row);
   void SetCell(int index, int column, const QString& text);
+  // The output name of row `index` and the name it was numbered from (see
+  // JobRow::outputBase; the name itself, or empty, when it is its own base).
+  void SetOutputName(int index, const QString& name, const QString& base);
   // Empties what a run wrote into row `index`: progress, speed, time and
   // converted size.
   void ClearRunTexts(int index);

@@ -27,6 +27,11 @@ struct JobRow {
   // The files its input names (a playlist's lists and segments), as the
   // file system's bytes: the job reads them too, so they are its inputs.
   std::vector<std::string> namedFiles;
+  // The name the program numbered the output name from ("b.mp4" for
+  // "b_1.mp4"), so that a name taken again is numbered from it ("b_2.mp4");
+  // empty when the output name is its own base (typed by the user, never
+  // numbered, or an input's own "_1").
+  QString outputBase;
 
   // The text of list column `column` (0 to 24).
   const QString& Column(int column) const {

@@ -1,6 +1,7 @@
 #include "job_rows/name_claims.h"
 
 #include "job_rows/job_list_model.h"
+#include "platform/base/file_paths.h"
 #include "platform/paths.h"
 
 namespace orbanu {
@@ -13,6 +14,13 @@ NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
     for (const std::string& named : jobs.Row(i).namedFiles) claims.listInputs.push_back(named);
   }
   return claims;
+}
+
+QString OutputBaseOf(const JobRow& row) {
+  const QString& name = row.Column(colOutputName);
+  // A base that the name is no number of (the name set without it) is none.
+  if (row.outputBase.isEmpty() || !NumberOfName(PathBytes(row.outputBase), PathBytes(name))) return name;
+  return row.outputBase;
 }
 
 }  // namespace orbanu

@@ -130,9 +130,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   AppendJob(NewJobRow(facts, output, job.settings), input, output);
   // The new input may be the output of a row added before.
   const QString& folder = services_.outputs.Folder();
-  MoveOutputsOffInputs(rows_, folder, services_.outputs.Mode(), [&](int row) {
-    slots_.Output(row).FileName = PathBytes(JoinPath(folder, rows_.Cell(row, colOutputName)));
-  });
+  MoveOutputsOffInputs(rows_, folder, services_.outputs.Mode(), [this](int row) { OutputRenamed(row); });
   view_.SwitchJobGroups(true);
   log.Add(QString());
   log.Add(QStringLiteral("***Can do convert."));

@@ -70,6 +70,9 @@ class JobListController {
   // user is told why and the row keeps its name.
   bool TakeOutputName(int row, const QString& typed);
   void ListClick();     // `lvFilesClick`
+  // The output folder or "输出文件存在时：" changed: the rows' output names
+  // follow the naming rule there at once, so each shows what Start writes.
+  void FollowOutputPlace();
   // The list's item-selection event, raised when a row becomes selected and
   // when one stops being selected: restores the row selected now, if any.
   void SelectItem();
@@ -85,6 +88,9 @@ class JobListController {
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
   void FocusList();
+  // Row `row`'s output name changed: its slot follows, and it no longer
+  // names a file that a run wrote.
+  void OutputRenamed(int row);
 
   JobListModel& rows_;
   JobListServices services_;

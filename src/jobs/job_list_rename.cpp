@@ -1,5 +1,6 @@
-// Renaming a job's output file in place: which names the job list takes.
-// The edit itself is the output-name column's delegate, on the view.
+// Renaming a job's output file in place: which names the job list takes,
+// and the names that follow the output folder and mode. The edit itself is
+// the output-name column's delegate, on the view.
 
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
@@ -16,6 +17,15 @@ void JobListController::Rename(bool fromGroup) {
     return;
   }
   view_.EditOutputName(row);
+}
+
+void JobListController::OutputRenamed(int row) {
+  slots_.Output(row).FileName = PathBytes(JoinPath(services_.outputs.Folder(), rows_.Cell(row, colOutputName)));
+  rows_.ClearRunTexts(row);
+}
+
+void JobListController::FollowOutputPlace() {
+  NameOutputsForPlace(rows_, services_.outputs.Folder(), services_.outputs.Mode(), [this](int row) { OutputRenamed(row); });
 }
 
 bool JobListController::TakeOutputName(int row, const QString& typed) {
@@ -37,7 +47,8 @@ bool JobListController::TakeOutputName(int row, const QString& typed) {
     return false;
   }
   const QString name = request.typed + request.extension;
-  rows_.SetCell(row, colOutputName, name);
+  // A name the user gave is its own base.
+  rows_.SetOutputName(row, name, name);
   slots_.Output(row).FileName = PathBytes(request.outputFolder + u'/' + name);
   return true;
 }

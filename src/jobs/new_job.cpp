@@ -3,6 +3,7 @@
 #include "catalog/tables/job_options.h"
 #include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
+#include "platform/base/file_paths.h"
 #include "platform/paths.h"
 
 namespace orbanu {
@@ -22,7 +23,11 @@ JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o, const JobSet
   set(colDuration, facts.durationMicroseconds > 0 ? SecToDate(facts.durationMicroseconds / 1000000)
                                                   : QStringLiteral("N/A"));
   set(colSize, SizeToMB(facts.sizeBytes));
-  set(colOutputName, PathText(FileNamePart(o.FileName)));
+  const std::string name = FileNamePart(o.FileName);
+  set(colOutputName, PathText(name));
+  // The add numbers the input's own name when it is taken.
+  const std::string own = ReplaceExtension(FileNamePart(PathBytes(facts.inputPath)), ExtensionOf(name));
+  if (NumberOfName(own, name).value_or(0) > 0) row.outputBase = PathText(own);
   set(colTaskNumber, QString::number(facts.taskIndex + 1));
   set(colCategoryCode, QString::number(facts.categoryCode));
   set(colOptionIndexCode, facts.optionIndexCode);

@@ -23,10 +23,15 @@ void OutputNameDelegate::Open(int row) {
   if (QLineEdit* edit = OpenEdit()) edit->setFocus();
 }
 
-void OutputNameDelegate::Finish() {
-  if (!OpenEdit()) return;
-  Take();
+bool OutputNameDelegate::Finish() {
+  QLineEdit* edit = OpenEdit();
+  if (!edit) return true;
+  if (!Take()) {
+    edit->setFocus();
+    return false;
+  }
   Drop();
+  return true;
 }
 
 QLineEdit* OutputNameDelegate::OpenEdit() const {

@@ -30,9 +30,9 @@ class OutputNameDelegate : public QStyledItemDelegate {
   // Opens the edit over row `row`'s output name, with the focus. An edit
   // open over another row moves here and its text is dropped.
   void Open(int row);
-  // Ends an open edit as leaving it does, except that a refused name is
-  // dropped too.
-  void Finish();
+  // Ends an open edit as leaving it does: true when none is open or its name
+  // was taken. A refused name keeps the edit open, with the focus.
+  bool Finish();
   // Closes an open edit; its text is dropped.
   void Drop();
   // The edit open now; nullptr when none.

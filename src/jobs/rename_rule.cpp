@@ -45,12 +45,13 @@ std::vector<int> MoveOutputsWhere(JobListModel& rows, const QString& folder, Exi
     if (!taken(JoinPath(place, name))) continue;
     NameClaims claims = ClaimsBesideRow(rows, row);
     claims.inputPath = PathBytes(rows.Cell(row, colInputFile));
-    const std::optional<std::string> free = ApplyNamingRule(place, name, mode, claims, true);
+    const QString base = OutputBaseOf(rows.Row(row));
+    const std::optional<std::string> free = ApplyNamingRule(place, name, mode, claims, true, PathBytes(base));
     if (!free) {
       unnamed.push_back(row);
       continue;
     }
-    rows.SetCell(row, colOutputName, PathText(*free));
+    rows.SetOutputName(row, PathText(*free), base);
     if (renamed) renamed(row);
   }
   return unnamed;
@@ -67,6 +68,20 @@ std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder,
   }
   return MoveOutputsWhere(
       rows, folder, mode, [&inputs](const std::string& path) { return inputs.Holds(path); }, renamed);
+}
+
+void NameOutputsForPlace(JobListModel& rows, const QString& folder, ExistingOutput mode,
+                         const std::function<void(int row)>& renamed) {
+  const std::string place = PathBytes(folder);
+  for (int row = 0; row < rows.Count(); ++row) {
+    NameClaims claims = ClaimsBesideRow(rows, row);
+    claims.inputPath = PathBytes(rows.Cell(row, colInputFile));
+    const QString base = OutputBaseOf(rows.Row(row));
+    const std::optional<std::string> free = ApplyNamingRule(place, PathBytes(base), mode, claims, true);
+    if (!free || PathText(*free) == rows.Cell(row, colOutputName)) continue;
+    rows.SetOutputName(row, PathText(*free), base);
+    renamed(row);
+  }
 }
 
 std::vector<int> MoveOutputsOffExistingFiles(JobListModel& rows, const QString& folder) {

@@ -38,6 +38,13 @@ std::optional<QString> RenameRefusal(const RenameRequest& request);
 std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder, ExistingOutput mode,
                                       const std::function<void(int row)>& renamed = {});
 
+// The output folder or the mode changed: every row's name follows the
+// naming rule there, from its base, as Start will write it (a number given
+// for another folder or mode goes); `renamed` hears of each row whose name
+// changed. A row that no free name is left for keeps its name.
+void NameOutputsForPlace(JobListModel& rows, const QString& folder, ExistingOutput mode,
+                         const std::function<void(int row)>& renamed);
+
 // In "自动重命名" mode at Start: every row whose output file exists by now
 // gets the next free name by the naming rule, so that no run replaces it.
 // Returns the rows that no free name was left for (they keep their name).

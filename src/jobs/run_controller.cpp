@@ -10,6 +10,7 @@
 #include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
+#include "job_rows/name_claims.h"
 #include "platform/base/file_paths.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/engine/conversion_engine.h"
@@ -130,8 +131,12 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
       continue;
     }
     TOutputOptions handed = EngineOutputOf(output);
-    // A file that appears during the run is kept too.
+    // A file that appears during the run is kept too, and a numbered name
+    // then goes on from its own number.
     handed.KeepExisting = keepExisting;
+    const QString base = OutputBaseOf(rows_.Row(row));
+    handed.NumberedFrom = PathBytes(outputs.Folder() + u'/' + base);
+    handed.NameNumber = NumberOfName(PathBytes(base), PathBytes(rows_.Cell(row, colOutputName))).value_or(0);
     const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
     if (!engine.SetOutputFile(task, PathBytes(path), handed)) {
       fail(row, QStringLiteral("***Cannot do convert, error: "));
@@ -256,8 +261,9 @@ void RunController::Terminate(const TTerminateInfo& info) {
     // A stopped or failed task leaves no file of that size behind.
     if (!info.Finished) rows_.SetCell(row, colConvertedSize, {});
   }
+  // The engine numbered a taken name from the row's base.
   if (row >= 0 && info.Finished && !info.OutputFileName.empty())
-    rows_.SetCell(row, colOutputName, PathText(FileNamePart(info.OutputFileName)));
+    rows_.SetOutputName(row, PathText(FileNamePart(info.OutputFileName)), OutputBaseOf(rows_.Row(row)));
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {

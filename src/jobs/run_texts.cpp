@@ -38,6 +38,34 @@ QString EndedProgressText(const TTerminateInfo& info) {
   return QStringLiteral("提前结束 %1%").arg(percent);
 }
 
+QStringList ProgressColumnTexts() {
+  QStringList texts{ProgressTextsOf(TProgressInfo{}).percent};
+  for (const bool finished : {false, true}) {
+    for (const bool exception : {false, true}) {
+      TTerminateInfo end;
+      end.Finished = finished;
+      end.Exception = exception;
+      texts << EndedProgressText(end);
+    }
+  }
+  // Digits need not be of one width: every figure is measured.
+  constexpr int kWhole = 100;
+  for (int percent = 0; percent < kWhole; ++percent) {
+    TProgressInfo progress;
+    progress.TotalDuration = kWhole;
+    progress.CurrentDuration = percent;
+    texts << ProgressTextsOf(progress).percent;
+    TTerminateInfo end;
+    end.Finished = true;
+    end.EndedEarly = true;
+    end.StatedDuration = kWhole;
+    end.ConvertedDuration = percent;
+    texts << EndedProgressText(end);
+  }
+  texts.removeDuplicates();
+  return texts;
+}
+
 QString RunEndStatusText(int unfinished) {
   if (unfinished > 0) return QStringLiteral("转换已结束，但有 %1 个文件未能完成转换。").arg(unfinished);
   return QStringLiteral(

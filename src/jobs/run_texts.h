@@ -3,6 +3,7 @@
 // without a window.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,10 @@ ProgressTexts ProgressTextsOf(const TProgressInfo& info);
 // when it was stopped or never started after a stop, never a figure of
 // success.
 QString EndedProgressText(const TTerminateInfo& info);
+
+// Every text the progress column can hold: each percentage of a notice,
+// "N/A" and every text of an end.
+QStringList ProgressColumnTexts();
 
 // The status text at the end of a run; `unfinished` tasks did not convert
 // to their end (stopped, never started, failed or ended early).

@@ -49,11 +49,20 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   // The job list's header: seven columns shown, the option columns hidden.
   const QHeaderView* header = probe.Find<QTableView>("lvFiles")->horizontalHeader();
   ASSERT_EQ(header->count(), 25);
-  const std::pair<int, int> shown[] = {{0, 80}, {1, 70}, {2, 70}, {3, 80}, {4, 70}, {6, 80}, {7, 80}};
+  const std::pair<int, int> shown[] = {{0, 80}, {1, 70}, {2, 70}, {3, 80}};
   for (const auto& [column, width] : shown) {
     EXPECT_FALSE(header->isSectionHidden(column)) << column;
     EXPECT_EQ(header->sectionSize(column), width) << column;
   }
+  // The run's columns share their 70, 80 and 80 as their texts need in the
+  // window's font: the progress column at least its own.
+  int runColumns = 0;
+  for (int column : {4, 6, 7}) {
+    EXPECT_FALSE(header->isSectionHidden(column)) << column;
+    runColumns += header->sectionSize(column);
+  }
+  EXPECT_EQ(runColumns, 230);
+  EXPECT_GE(header->sectionSize(4), 70);
   for (int column : {5, 8, 16, 24}) EXPECT_TRUE(header->isSectionHidden(column)) << column;
   EXPECT_EQ(probe.JobRows().headerData(4, Qt::Horizontal).toString().toStdString(), "转换进度");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -224,6 +226,36 @@ TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
   EXPECT_EQ(lines[0], "以下文件没有加入转换列表：");
   EXPECT_TRUE(lines[1].startsWith("d-text.txt：")) << lines[1].toStdString();
   EXPECT_TRUE(lines[2].startsWith("c-damaged.avi：")) << lines[2].toStdString();
+}
+
+// A file the engine refuses ends a several-files or folder add there; the
+// files not reached yet are listed as such, while a file that is not media
+// is only passed over.
+TEST_F(JobListAdd, ARefusedFileEndsTheAddAndTheRestAreListed) {
+  const struct {
+    const char* what;
+    std::function<void(const QStringList&, const QString&)> add;
+  } cases[] = {
+      {"several files", [this](const QStringList& files, const QString&) { AddFiles(files); }},
+      {"a folder", [this](const QStringList&, const QString& folder) { AddFolder(folder); }},
+  };
+  engine_.SetMemoryForTasks(1);  // no picture fits: every media file is refused
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop_.boxes.clear();
+    const QString dir = Folder(c.what);
+    const QStringList files = {Copy(VideoClip(), dir, "a.mkv"), Copy(VideoClip(), dir, "b.mkv"),
+                               Write(dir, "c.txt", "text")};
+    c.add(files, dir);
+    EXPECT_EQ(Rows().Count(), 0);
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    // Last to first: c is passed over, b refused, and a never reached.
+    const QStringList lines = desktop_.boxes[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 4) << desktop_.boxes[0].text.toStdString();
+    EXPECT_EQ(lines[1], "c.txt：不是视频或音频文件");
+    EXPECT_EQ(lines[2], "b.mkv：内存不足");
+    EXPECT_EQ(lines[3], "a.mkv：没有处理：添加在前一个文件出错后停止");
+  }
 }
 
 TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -40,14 +39,6 @@ class JobListRename : public JobWindowFixture {
     Rows().SetSelectedRow(row);
     Press("bsSkinSpeedButton5");
     ASSERT_NE(Edit(), nullptr);
-  }
-  // A key as the keyboard gives it: to the widget with the focus.
-  void Key(Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(focus, &press);
-    Settle();
   }
   QRect CellRect(int row) { return List().visualRect(Rows().index(row, colOutputName)); }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QTableView>
 
 #include <sys/stat.h>
@@ -97,6 +99,22 @@ class JobWindowFixture : public ProgramFolderFixture {
     return path;
   }
 
+  // "type,frames" per stream of `file`, as ffprobe counts them.
+  static QStringList StreamFrames(const QString& file) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_type,nb_read_frames",
+                            "-of", "csv=p=0", file});
+    probe.waitForFinished(60000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  }
+  // `file` is a whole conversion of VideoClip(): its 25 pictures and its sound.
+  static void ExpectConvertedClip(const QString& file) {
+    const QStringList streams = StreamFrames(file);
+    ASSERT_EQ(streams.size(), 2) << file.toStdString();
+    EXPECT_EQ(streams[0], "video,25");
+    EXPECT_TRUE(streams[1].startsWith("audio,")) << streams[1].toStdString();
+  }
+
   // The several-files dialog answers with `files`, then the add runs.
   void AddFiles(const QStringList& files) {
     desktop_.filesAnswers.push_back(files);
@@ -128,6 +146,15 @@ class JobWindowFixture : public ProgramFolderFixture {
     }
     Probe().Catalog().ShowCategoryFormats();
     Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
+  }
+
+  // A key as the keyboard gives it: to the widget with the focus.
+  static void Key(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QApplication::processEvents();
   }
 
   // Shown and active, so that focus moves as it does for a user.

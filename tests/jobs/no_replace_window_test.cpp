@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <sys/stat.h>
 
@@ -37,23 +36,12 @@ class NoReplaceWindow : public JobWindowFixture {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  // "type frames" per stream.
-  static QStringList Streams(const QString& file) {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_type,nb_read_frames",
-                            "-of", "csv=p=0", file});
-    probe.waitForFinished(60000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  }
   // The row reads "100%" and names the converted file: the clip's 25
   // pictures and its sound.
   void ExpectFinishedInto(int row, const QString& name) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(Cell(row, colOutputName), name);
-    const QStringList streams = Streams(Out(name));
-    ASSERT_EQ(streams.size(), 2) << name.toStdString();
-    EXPECT_EQ(streams[0], "video,25");
-    EXPECT_TRUE(streams[1].startsWith("audio,")) << streams[1].toStdString();
+    ExpectConvertedClip(Out(name));
   }
   // Which file a path reaches: a file replaced by a rename is another one.
   static ino_t Inode(const QString& path) {
@@ -127,16 +115,17 @@ TEST_F(NoReplaceWindow, AStartAfterStopKeepsTheFilesTheStoppedRunFinished) {
   ASSERT_FALSE(firstRun.isEmpty());
 
   Start();
-  // The naming rule numbers the name the row holds.
-  ASSERT_EQ(Cell(0, colOutputName), "b_1_1.mp4");
-  // The row still reads the first run's "100%" until its end notice.
-  ASSERT_TRUE(PumpUntil([&] { return QFile::exists(Out("b_1_1.mp4")); }));
+  // The name the add numbered is numbered again from its base.
+  ASSERT_EQ(Cell(0, colOutputName), "b_2.mp4");
+  // Start cleared the row's texts of the first run; the job is done once
+  // its file is there.
+  ASSERT_TRUE(PumpUntil([&] { return QFile::exists(Out("b_2.mp4")); }));
   Press("bsSkinButton10");  // the long job need not convert again
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Bytes(Out("b.mp4")), kUsersBytes);
   EXPECT_EQ(Bytes(Out("b_1.mp4")), firstRun);
   EXPECT_EQ(Inode(Out("b_1.mp4")), firstRunFile);
-  ExpectFinishedInto(0, "b_1_1.mp4");
+  ExpectFinishedInto(0, "b_2.mp4");
 }
 
 }  // namespace

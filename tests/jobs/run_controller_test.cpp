@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "jobs/job_slots.h"
 #include "run_test_jobs.h"
 #include "platform/log_memo.h"
+#include "platform/paths.h"
 #include "platform/product_info.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
@@ -283,6 +285,45 @@ TEST_F(RunControllerTest, StartClearsWhatTheRunBeforeWroteIntoTheRows) {
   for (int row = 0; row < 2; ++row) {
     for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize})
       EXPECT_EQ(rows_.Cell(row, column), "") << row << ' ' << column;
+  }
+}
+
+// A name the engine numbered at the end of a task is numbered from its base
+// when it is taken again at the next Start; a name that is its own base
+// ("x_1", as typed or as the input's own) is numbered as it stands.
+TEST_F(RunControllerTest, ANameTheEngineNumberedIsNumberedAgainFromItsBase) {
+  struct Case {
+    const char* input;
+    const char* written;  // by the first run, which the user stops
+    const char* nextStart;  // the row's name at the next Start
+  };
+  const Case cases[] = {
+      {"/in/b.mkv", "b_1.mp4", "b_2.mp4"},
+      {"/in/b.mkv", "b.mp4", "b_1.mp4"},
+      {"/in/x_1.mkv", "x_1.mp4", "x_1_1.mp4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    rows_.Clear();
+    AddJobs({c.input, "/in/long.mkv"});
+    run_.Start();
+    TTerminateInfo end = End(0, true);
+    end.OutputFileName = PathBytes(outputs_.Folder() + u'/' + c.written);
+    engine_.Notify(end);
+    run_.Stop();
+    engine_.Notify(End(1, false));
+    engine_.Notify(AllDone());
+    ASSERT_EQ(rows_.Cell(0, colOutputName), c.written);
+    // The user's file holds the input's own name; the run wrote its own.
+    for (const char* name : {"b.mp4", c.written}) {
+      QFile file(outputs_.Folder() + u'/' + name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    run_.Start();
+    EXPECT_EQ(rows_.Cell(0, colOutputName), c.nextStart);
+    run_.Stop();
+    engine_.Notify(AllDone());
+    QDir(outputs_.Folder()).removeRecursively();
   }
 }
 

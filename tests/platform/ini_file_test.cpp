@@ -102,6 +102,12 @@ TEST_F(IniFileTest, WritesInPlaceOrAtTheEndAndKeepsOtherLines) {
       {"crlf file stays crlf", "[A]\r\nk=1\r\n", "A", "n", "2", "[A]\r\nk=1\r\nn=2\r\n"},
       {"empty section gets its key", "[A]\n[B]\nx=1\n", "A", "k", "1", "[A]\nk=1\n[B]\nx=1\n"},
       {"file without final newline", "[A]\nk=1", "A", "k", "2", "[A]\nk=2"},
+      {"crlf file without final newline", "[A]\r\nk=1", "A", "k", "2", "[A]\r\nk=2"},
+      {"key after a last line without newline", "[A]\nk=1", "A", "n", "2", "[A]\nk=1\nn=2\n"},
+      {"crlf key after a last line without newline", "[A]\r\nk=1", "A", "n", "2",
+       "[A]\r\nk=1\r\nn=2\r\n"},
+      {"crlf section after a last line without newline", "[A]\r\nk=1", "B", "x", "1",
+       "[A]\r\nk=1\r\n[B]\r\nx=1\r\n"},
       {"unicode value", "[A]\n", "A", "k", QStringLiteral("快照"), "[A]\nk=快照\n"},
       {"other bytes kept", "\xff\xfe\n[A]\nk=1\n", "A", "k", "2", "\xff\xfe\n[A]\nk=2\n"},
   };

@@ -14,24 +14,12 @@ bool IsRegularFile(const std::string& path) {
   return fs::is_regular_file(fs::path(path), ec);
 }
 
-size_t ExtensionDot(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  const size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos) return dot;
-  if (slash != std::string_view::npos && dot < slash) return std::string_view::npos;
-  return dot;
-}
-
 }  // namespace
 
-std::string ExtensionOf(std::string_view path) {
-  const size_t dot = ExtensionDot(path);
-  return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
-}
+std::string ExtensionOf(std::string_view path) { return std::string(path.substr(ExtensionStart(path))); }
 
 std::string ReplaceExtension(std::string_view path, std::string_view ext) {
-  const size_t dot = ExtensionDot(path);
-  std::string result(dot == std::string_view::npos ? path : path.substr(0, dot));
+  std::string result(path.substr(0, ExtensionStart(path)));
   result += ext;
   return result;
 }
@@ -45,7 +33,7 @@ std::string OutputExtensionFromCaption(std::string_view caption) {
 
 std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                                            ExistingOutput mode, const NameClaims& claims,
-                                           bool checkExisting) {
+                                           bool checkExisting, std::string_view base) {
   FileSet inputs;
   inputs.Add(claims.inputPath);
   for (const std::string& input : claims.listInputs) inputs.Add(input);
@@ -59,8 +47,10 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
   };
   if (std::string whole = FittedPath(name); !taken(whole)) return whole;
+  const std::string_view from = base.empty() ? name : base;
+  if (std::string whole = FittedPath(from); from != name && !taken(whole)) return whole;
   for (int k = 1; k <= kMaxNameNumber; ++k) {
-    std::string candidate = NumberedPath(name, k);
+    std::string candidate = NumberedPath(from, k);
     if (!taken(candidate)) return candidate;
   }
   return std::nullopt;
@@ -82,11 +72,13 @@ std::optional<std::string> OutputNameForFormatChange(std::string_view folder,
                                                      std::string_view rowName,
                                                      std::string_view newExt,
                                                      ExistingOutput mode,
-                                                     const NameClaims& claims) {
+                                                     const NameClaims& claims,
+                                                     std::string_view rowBase) {
   const std::string current = FileNamePart(rowName);
   const std::string renamed = ReplaceExtension(current, newExt);
   const bool extensionChanged = ExtensionOf(current) != newExt;
-  return ApplyNamingRule(folder, renamed, mode, claims, extensionChanged);
+  const std::string base = rowBase.empty() ? std::string() : ReplaceExtension(FileNamePart(rowBase), newExt);
+  return ApplyNamingRule(folder, renamed, mode, claims, extensionChanged, base);
 }
 
 }  // namespace orbanu

@@ -13,7 +13,7 @@
 namespace orbanu {
 
 // From the last "." of the file-name part on, dot included; empty when the
-// file-name part has no ".".
+// file-name part has no "." but a leading one (which belongs to the name).
 std::string ExtensionOf(std::string_view path);
 // Replaces the extension of the file-name part, or appends ext when it has
 // none.
@@ -49,20 +49,24 @@ std::optional<std::string> OutputPathForInput(std::string_view folder, std::stri
 
 // The overwrite or rename rule for folder + "/" + name. A name over
 // kLongestName bytes loses the end of its stem. A name that another row
-// holds or that is an input file of the claims is always numbered ("_1",
-// "_2", ...); an existing file counts as taken only when checkExisting is set
-// and the mode is Rename. Returns the file name that the job gets, or nothing when
-// the name and every number up to kMaxNameNumber are taken.
+// holds or that is an input file of the claims is always numbered; an
+// existing file counts as taken only when checkExisting is set and the mode
+// is Rename. A taken name gives way to `base` (the name it was numbered
+// from; empty: the name itself) and then to the numbers of that base ("_1",
+// "_2", ...): a numbered name is not numbered again. Returns the file name
+// that the job gets, or nothing when every number up to kMaxNameNumber is
+// taken.
 std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_view name,
                             ExistingOutput mode, const NameClaims& claims,
-                            bool checkExisting);
+                            bool checkExisting, std::string_view base = {});
 
 // A format change of a job row: the row's output name takes newExt. The
-// name is numbered when the new name is claimed and, with Rename, when the
-// extension changes to a name whose file exists. Returns the new name, or
-// nothing when no free name is left.
+// name is numbered, from rowBase with newExt (empty: the name), when the new
+// name is claimed and, with Rename, when the extension changes to a name
+// whose file exists. Returns the new name, or nothing when no free name is
+// left.
 std::optional<std::string> OutputNameForFormatChange(std::string_view folder, std::string_view rowName,
                                       std::string_view newExt, ExistingOutput mode,
-                                      const NameClaims& claims);
+                                      const NameClaims& claims, std::string_view rowBase = {});
 
 }  // namespace orbanu

@@ -3,6 +3,8 @@
 // Settings dialog's catalog and the main window's first-generation catalog
 // are all data sets of these types; the rules that read them live elsewhere.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,6 +33,15 @@ struct FormatList {
   int key = 0;  // FormatListKey
   std::span<const OutputFormat> formats;
 };
+
+// The format lists of a generation whose lists are keyed by their position,
+// in that order.
+template <std::size_t N>
+constexpr std::array<FormatList, N> ListsByPosition(const std::span<const OutputFormat> (&lists)[N]) {
+  std::array<FormatList, N> table{};
+  for (std::size_t i = 0; i < N; ++i) table[i] = {static_cast<int>(i), lists[i]};
+  return table;
+}
 
 // A cell of a defaults row: a value that the field receives, or nothing,
 // which leaves the field as it was (the Settings dialog's and the

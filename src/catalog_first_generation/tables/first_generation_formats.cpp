@@ -371,25 +371,11 @@ constexpr OutputFormat kList16[] = {
          "高清的MKV视频视频格式，采用XivD编码", 0),  // 1706
 };
 
-constexpr FormatList kLists[] = {
-    {0, kList0},
-    {1, kList1},
-    {2, kList2},
-    {3, kList3},
-    {4, kList4},
-    {5, kList5},
-    {6, kList6},
-    {7, kList7},
-    {8, kList8},
-    {9, kList9},
-    {10, kList10},
-    {11, kList11},
-    {12, kList12},
-    {13, kList13},
-    {14, kList14},
-    {15, kList15},
-    {16, kList16},
-};
+// Category i opens list i.
+constexpr auto kLists = ListsByPosition({
+    kList0, kList1, kList2, kList3, kList4, kList5, kList6, kList7, kList8, kList9, kList10,
+    kList11, kList12, kList13, kList14, kList15, kList16
+});
 
 }  // namespace
 

@@ -51,14 +51,23 @@ inline constexpr int kMaxNameNumber = 9999;
 // The longest file name the file systems take, in bytes.
 inline constexpr size_t kLongestName = 255;
 
+// Where the extension of the file-name part of `path` starts (its last
+// "."), or path.size() when it has none. A leading dot belongs to the name:
+// ".clip" has no extension, ".clip.mkv" has ".mkv".
+inline size_t ExtensionStart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+  const size_t dot = path.rfind('.');
+  return dot == std::string_view::npos || dot <= start ? path.size() : dot;
+}
+
 // `path` with `tail` before the extension of its file-name part; where the
 // name would pass kLongestName bytes, its stem loses its end (whole
 // characters) so that it fits.
 inline std::string WithBeforeExtension(std::string_view path, std::string_view tail) {
   const size_t slash = path.rfind('/');
   const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos || dot < start) dot = path.size();
+  const size_t dot = ExtensionStart(path);
   const std::string_view ext = path.substr(dot);
   const size_t room = kLongestName - std::min(kLongestName, tail.size() + ext.size());
   std::string result(path.substr(0, start));
@@ -75,6 +84,23 @@ inline std::string FittedPath(std::string_view path) { return WithBeforeExtensio
 // fitted: ("out/a.mp4", 2) gives "out/a_2.mp4", ("out/a", 1) "out/a_1".
 inline std::string NumberedPath(std::string_view path, int number) {
   return WithBeforeExtension(path, "_" + std::to_string(number));
+}
+
+// The number that `name` carries as a numbered name of `base`: 0 when it is
+// `base` itself (fitted), k when it is NumberedPath(base, k); nothing when it
+// is neither ("b_1.mp4" is number 1 of "b.mp4" but no number of "x.mp4").
+inline std::optional<int> NumberOfName(std::string_view base, std::string_view name) {
+  if (name == FittedPath(base)) return 0;
+  const std::string_view stem = name.substr(0, ExtensionStart(name));
+  const size_t mark = stem.rfind('_');
+  if (mark == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = stem.substr(mark + 1);
+  if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  const int number = std::stoi(std::string(digits));
+  if (number > kMaxNameNumber || NumberedPath(base, number) != name) return std::nullopt;
+  return number;
 }
 
 // Whether `a` and `b` name one file: the same file on disk (links, "..",

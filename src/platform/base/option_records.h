@@ -50,6 +50,12 @@ struct TOutputOptions {
   // An existing file is never replaced ("自动重命名"): a file that holds the
   // output name when the task ends gives it the next free numbered name.
   bool KeepExisting = false;
+  // The name FileName was numbered from and its number ("out/b.mp4" and 1
+  // for "out/b_1.mp4"; empty and 0: FileName is its own base). A file that
+  // holds FileName at the end gives the next number of that base, never a
+  // number on the number ("out/b_2.mp4", not "out/b_1_1.mp4").
+  std::string NumberedFrom;
+  int NameNumber = 0;
   TTargetType TargetType = TTargetType::ttIgnore;
   TNormType NormType = TNormType::ntAuto;
   int64_t TimeStart = kTimeNotSet;

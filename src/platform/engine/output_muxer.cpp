@@ -68,7 +68,8 @@ void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
   Check(av_interleaved_write_frame(out_.get(), packet));
 }
 
-std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs) {
+std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,
+                                int number) {
   Check(av_write_trailer(out_.get()));
   if (out_->pb) {
     avio_flush(out_->pb);
@@ -76,7 +77,7 @@ std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs) {
     Check(avio_closep(&out_->pb));
   }
   if (mendPs_) psMender_.Apply(temp_.Path());
-  return temp_.Commit(keepExisting, inputs);
+  return temp_.Commit(keepExisting, inputs, numberedFrom, number);
 }
 
 std::string OutputMuxer::Abandon() {

@@ -30,7 +30,7 @@ class OutputMuxer {
   void Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase);
   // Writes the trailer, closes the file and gives it the output name, or
   // the numbered one TempOutput::Commit takes; returns the path written.
-  std::string Finish(bool keepExisting, const FileSet& inputs);
+  std::string Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom, int number);
   // Closes and removes the temporary file; the output path is untouched.
   // Returns why the temporary file remains, when it does.
   std::string Abandon();

@@ -1,10 +1,11 @@
 #include "platform/engine/stated_length.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "platform/engine/file_end.h"
 #include "platform/media/media_input.h"
+#include "platform/media/placeholder_counts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -25,18 +26,10 @@ constexpr int64_t kLongestSoundFrameUs = 10 * int64_t{AV_TIME_BASE};
 // and a few more.
 constexpr int kWavChunks = 64;
 
-bool FormatIs(const AVFormatContext* in, const char* name) {
-  return in->iformat && in->iformat->name && std::strcmp(in->iformat->name, name) == 0;
-}
-
 // Matroska and MOV/MP4 count their duration from the timeline's zero, not
 // from the first timestamp: a file starting at 3600 s states 3610 s for ten
 // seconds of media.
-bool DurationFromZero(const AVFormatContext* in) {
-  if (!in->iformat || !in->iformat->name) return false;
-  const char* name = in->iformat->name;
-  return std::strncmp(name, "matroska", 8) == 0 || std::strncmp(name, "mov,", 4) == 0;
-}
+bool DurationFromZero(const AVFormatContext* in) { return DemuxerIs(in, "matroska") || DemuxerIs(in, "mov"); }
 
 // The end a stream states for itself, or AV_NOPTS_VALUE. An AVI stream
 // header counts the stream's pictures or sound blocks, each a tick of the
@@ -44,14 +37,15 @@ bool DurationFromZero(const AVFormatContext* in) {
 int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st) {
   if (st->start_time == AV_NOPTS_VALUE) return AV_NOPTS_VALUE;
   int64_t ticks = st->duration != AV_NOPTS_VALUE && st->duration > 0 ? st->duration : 0;
-  if (FormatIs(in, "avi")) ticks = std::max(ticks, st->nb_frames);
+  if (DemuxerIs(in, "avi")) ticks = std::max(ticks, st->nb_frames);
   if (ticks <= 0) return AV_NOPTS_VALUE;
   return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
 }
 
 // Bytes that a WAV's data chunk states it holds, or -1 (no such chunk, or
-// a size left open by a writer that could not go back).
+// a size left open by a writer that could not go back: a piped WAV's sizes).
 int64_t WavDataBytes(const AVFormatContext* in) {
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   const std::string riff = ReadInputBytes(in, 0, 12);
   if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) return -1;
   int64_t at = 12;
@@ -59,7 +53,8 @@ int64_t WavDataBytes(const AVFormatContext* in) {
     const std::string chunk = ReadInputBytes(in, at, 8);
     if (chunk.size() < 8) return -1;
     const int64_t size = AV_RL32(chunk.data() + 4);
-    if (chunk.compare(0, 4, "data") == 0) return size > 0 && size != 0xFFFFFFFF ? size : -1;
+    if (chunk.compare(0, 4, "data") == 0)
+      return size > 0 && !PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8) ? size : -1;
     at += 8 + size + (size & 1);
   }
   return -1;
@@ -77,10 +72,9 @@ int64_t WavStatedUs(const AVFormatContext* in, const AVStream* st) {
   return av_rescale(samples, AV_TIME_BASE, par->sample_rate);
 }
 
-}  // namespace
-
-StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
-  if (FormatIs(in, "wav") && streams.size() == 1) {
+// What the input's headers state, before asking whether the file holds it.
+StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
+  if (DemuxerIs(in, "wav") && streams.size() == 1) {
     const int64_t wav = WavStatedUs(in, streams.front());
     if (wav >= 0) return {wav, false};
   }
@@ -99,6 +93,14 @@ StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const A
   if (end == AV_NOPTS_VALUE)
     end = DurationFromZero(in) && in->duration > start ? in->duration : start + in->duration;
   return {std::max<int64_t>(0, end - start), guessed};
+}
+
+}  // namespace
+
+StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
+  StatedLength stated = HeaderFigure(in, streams);
+  stated.whole = stated.us >= 0 && FileEndOf(in) == FileEnd::Whole;
+  return stated;
 }
 
 int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {

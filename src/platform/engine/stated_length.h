@@ -16,13 +16,17 @@ struct StatedLength {
   // Guessed from the bit rate (joined MP3s, a cut WAV of no stated size):
   // the media is not held to it.
   bool guessed = false;
+  // The file ends where its own structures do: it was not cut, so media
+  // short of the figure shows a round or imprecise figure, not a loss.
+  bool whole = false;
 };
 
 // Microseconds from the input's first timestamp to the end its header states
 // for `streams` (the converted ones): what the container's header counts
 // where the demuxer reads less when the file is cut (an AVI stream header's
 // length, a WAV data chunk's size), else their own stated ends where the
-// input gives them, else the container's.
+// input gives them, else the container's. A placeholder that a writer left
+// for a size it did not know states nothing.
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
 // What a conversion may fall short of the stated length and still be whole:

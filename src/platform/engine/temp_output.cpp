@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -156,7 +157,8 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
   return removed;
 }
 
-std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs) {
+std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,
+                               int number) {
   if (!keepExisting) {
     if (inputs.Holds(finalPath_))
       throw EngineError("The output file " + finalPath_ + " is a file that the input reads.",
@@ -165,13 +167,15 @@ std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs) {
     return Committed(finalPath_);
   }
   // The input's files exist, so they are never replaced either.
-  for (int number = 0; number <= kMaxNameNumber; ++number) {
-    const std::string path = number == 0 ? finalPath_ : NumberedPath(finalPath_, number);
+  const std::string& base = numberedFrom.empty() ? finalPath_ : numberedFrom;
+  const int first = numberedFrom.empty() ? 0 : std::max(number, 0);
+  for (int k = first; k <= kMaxNameNumber; ++k) {
+    const std::string path = k == first ? finalPath_ : NumberedPath(base, k);
     if (MoveWithoutReplacing(tempPath_, path)) return Committed(path);
     if (errno != EEXIST) ThrowNotRenamed(tempPath_, path, errno);
   }
   throw EngineError("Cannot rename " + tempPath_ + ": " + finalPath_ + " and every numbered name up to " +
-                    NumberedPath(finalPath_, kMaxNameNumber) + " exist.");
+                    NumberedPath(base, kMaxNameNumber) + " exist.");
 }
 
 std::string TempOutput::Committed(std::string path) {

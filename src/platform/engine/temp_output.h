@@ -25,8 +25,11 @@ class TempOutput {
   // throws EngineError. It never replaces a file that `inputs` holds (what
   // the input read); with `keepExisting` it replaces no file at all: when
   // one holds the name by then, it takes the next free numbered name
-  // ("a.mp4" -> "a_1.mp4", "a_2.mp4", ...).
-  std::string Commit(bool keepExisting, const FileSet& inputs);
+  // ("a.mp4" -> "a_1.mp4", "a_2.mp4", ...). A name numbered already goes on
+  // from its own number of `numberedFrom` ("a_1.mp4", number 1 of "a.mp4",
+  // -> "a_2.mp4"); an empty `numberedFrom` numbers the output name itself.
+  std::string Commit(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom = {},
+                     int number = 0);
   // Removes the temporary file; when it cannot, says so with its path.
   // Nothing to say when Create never made it.
   std::string Discard();

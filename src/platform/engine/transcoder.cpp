@@ -150,6 +150,7 @@ class Pipeline {
     const StatedLength stated = StatedLengthOf(in_.get(), converted);
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
+    statedWhole_ = stated.whole;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -591,7 +592,7 @@ class Pipeline {
     if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
     const int64_t stated = StatedUs();
     result.statedUs = stated;
-    if (stated - reached <= WholeMargin()) return;
+    if (statedWhole_ || stated - reached <= WholeMargin()) return;
     result.endedEarly = true;
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
                                             ", well before its stated duration of " + DurationText(stated) + ".");
@@ -612,7 +613,8 @@ class Pipeline {
     FileSet inputs;
     inputs.Add(job_.input.FileName);
     for (const std::string& named : NamedFiles(in_.get())) inputs.Add(named);
-    result.outputPath = muxer_.Finish(job_.output.KeepExisting, inputs);
+    const TOutputOptions& output = job_.output;
+    result.outputPath = muxer_.Finish(output.KeepExisting, inputs, output.NumberedFrom, output.NameNumber);
     TProgressInfo last = ProgressNow();
     std::error_code ec;
     const auto size = std::filesystem::file_size(result.outputPath, ec);
@@ -667,6 +669,7 @@ class Pipeline {
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
   int64_t pastTheMediaUs_ = 0;  // of the last picture's claim
   bool statedGuessed_ = false;
+  bool statedWhole_ = false;  // no cut: falling short of the figure is no loss
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

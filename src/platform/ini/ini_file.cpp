@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <ctime>
@@ -14,6 +13,8 @@
 #include <vector>
 
 #include "platform/base/file_name_bytes.h"
+#include "platform/ini/file_writes.h"
+#include "platform/ini/write_turn.h"
 
 namespace orbanu {
 namespace {
@@ -49,6 +50,17 @@ Lines Split(const QByteArray& content) {
   if (out.endsWithNewline) out.lines.pop_back();
   if (!out.lines.empty() && out.lines.front().endsWith('\r')) out.newline = "\r\n";
   return out;
+}
+
+// Puts `line` (with its '\r' in a CRLF file) before line `at`. A line added
+// after a last line without a newline ends that line first.
+void Insert(Lines& file, size_t at, QByteArray line) {
+  if (at == file.lines.size() && !file.endsWithNewline && !file.lines.empty()) {
+    QByteArray& last = file.lines.back();
+    if (file.newline == "\r\n" && !last.endsWith('\r')) last += '\r';
+    file.endsWithNewline = true;
+  }
+  file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 QByteArray Join(const Lines& file) {
@@ -90,32 +102,6 @@ std::optional<KeyLine> ParseKey(const QString& text) {
 }
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// Adds `tail` to the end of the file, which holds `size` bytes. The lines
-// before it are not written again, so neither a crash nor a full disk can
-// harm them.
-bool Append(const QString& path, qsizetype size, const QByteArray& tail) {
-  QFile out(path);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  if (out.write(tail) != tail.size() || !out.flush()) {
-    // What was written of the tail is taken off again.
-    out.resize(size);
-    return false;
-  }
-  return true;
-}
-
-bool Save(const QString& path, const QByteArray& content) {
-  QSaveFile out(path);
-  // A folder we may not create files in can still hold a writable file.
-  out.setDirectWriteFallback(true);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(content) != content.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
-}
 
 bool HasLineBreak(const QString& text) {
   return text.contains(u'\n') || text.contains(u'\r');
@@ -201,7 +187,7 @@ struct IniFile::Cache {
 
   // Sets `key` of the first section named `section` (appended when there is
   // none) and saves; on failure the file and this state stay as they were.
-  bool Write(const QString& path, const QString& section, const QString& key, const QString& value) {
+  bool Write(const std::string& target, const QString& section, const QString& key, const QString& value) {
     Lines next = file;
     const QByteArray eol = next.newline.chopped(1);
     const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value) + eol;
@@ -209,9 +195,9 @@ struct IniFile::Cache {
                                      [&](const Header& h) { return h.folded == section.toCaseFolded(); });
     if (header == headers.end()) {
       const size_t at = next.lines.size();
-      next.lines.push_back(Bytes("[" + section.trimmed() + "]") + eol);
-      next.lines.push_back(keyLine);
-      if (!Save(path, next)) return false;
+      Insert(next, at, Bytes("[" + section.trimmed() + "]") + eol);
+      Insert(next, at + 1, keyLine);
+      if (!Save(target, next)) return false;
       const QString folded = SectionName(Decode(file.lines[at], at == 0))->toCaseFolded();
       headers.push_back({at, folded});
       if (!values.contains(folded)) AddKey(values[folded], keyLine);
@@ -224,15 +210,15 @@ struct IniFile::Cache {
       if (!text.isEmpty()) lastFilled = i;
       const auto line = ParseKey(text);
       if (line && Same(line->key, key)) {
-        // Keep the file's own spelling of the key.
-        next.lines[i] = Bytes(line->key + u'=' + value) + eol;
-        if (!Save(path, next)) return false;
+        // Keep the file's own spelling of the key and the line's own ending.
+        next.lines[i] = Bytes(line->key + u'=' + value) + (next.lines[i].endsWith('\r') ? "\r" : "");
+        if (!Save(target, next)) return false;
         values[header->folded][line->key.toCaseFolded()] = ParseKey(Decode(file.lines[i], false))->value;
         return true;
       }
     }
-    next.lines.insert(next.lines.begin() + static_cast<std::ptrdiff_t>(lastFilled) + 1, keyLine);
-    if (!Save(path, next)) return false;
+    Insert(next, lastFilled + 1, keyLine);
+    if (!Save(target, next)) return false;
     for (auto later = std::next(header); later != headers.end(); ++later) ++later->line;
     AddKey(values[header->folded], keyLine);
     return true;
@@ -242,10 +228,13 @@ struct IniFile::Cache {
   // Saves `next` and takes it as the state of the file (`next` is left empty).
   // A change that only adds bytes at the end is appended; any other writes
   // the file anew.
-  bool Save(const QString& path, Lines& next) {
+  bool Save(const std::string& target, Lines& next) {
     QByteArray bytes = Join(next);
     const bool appends = known && !content.isEmpty() && bytes.startsWith(content);
-    if (appends ? !Append(path, content.size(), bytes.sliced(content.size())) : !orbanu::Save(path, bytes)) return false;
+    if (appends ? !AppendToFile(target, content.size(), bytes.sliced(content.size()))
+                : !ReplaceFile(target, content, bytes)) {
+      return false;
+    }
     content = std::move(bytes);
     file = std::move(next);
     known = true;
@@ -306,8 +295,11 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
       key.contains(u'=') || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
     return false;
   }
+  // Under the turn the file is read again, so that what another writer
+  // wrote before it is kept.
+  const WriteTurn turn(path_);
   if (cache_->Current(path_) == ReadResult::failed) return false;
-  return cache_->Write(path_, section, key, value);
+  return cache_->Write(turn.Target(), section, key, value);
 }
 
 }  // namespace orbanu

@@ -30,8 +30,10 @@ class IniFile {
   QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
 
   // Writes `value`, creating the file, the section or the key as needed.
-  // False when the file cannot be read back or written; the file is then
-  // left as it was.
+  // Writers of one file, also in other programs, take turns, and each
+  // starts from what the one before it wrote. False when the file cannot be
+  // read back or written completely (no permission, no room); the file is
+  // then left byte for byte as it was.
   bool WriteString(const QString& section, const QString& key, const QString& value);
 
  private:

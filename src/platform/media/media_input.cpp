@@ -1,5 +1,7 @@
 #include "platform/media/media_input.h"
 
+#include "platform/media/first_frame.h"
+#include "platform/media/placeholder_counts.h"
 #include "platform/media/playlist_text.h"
 #include "platform/media/sound_limits.h"
 
@@ -208,35 +210,20 @@ int CloseNamedFile(AVFormatContext*, AVIOContext* pb) {
   return 0;
 }
 
-// Reads on until the stream a conversion would take first gives a frame.
-void DecodeFirstFrame(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
-  int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
-  if (index < 0) index = PickStream(in, AVMEDIA_TYPE_AUDIO);
-  if (index < 0) return;
-  const AVCodecParameters* par = in->streams[index]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-  if (!codec) throw EngineError("No decoder for the media of " + fileName, ErrorKind::Damaged);
-  ff::CodecPtr decoder(avcodec_alloc_context3(codec));
-  ff::PacketPtr packet = ff::MakePacket();
-  ff::FramePtr frame = ff::MakeFrame();
-  if (!decoder || !packet || !frame) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
-  decoder->thread_count = 1;
-  if (avcodec_parameters_to_context(decoder.get(), par) < 0 || avcodec_open2(decoder.get(), codec, nullptr) < 0)
-    throw EngineError("Cannot open a decoder for " + fileName, ErrorKind::Damaged);
-  while (!source.Interrupted()) {
-    const int err = av_read_frame(in, packet.get());
-    if (err == AVERROR(EAGAIN)) continue;
-    if (err < 0) break;
-    const bool taken = packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0;
-    av_packet_unref(packet.get());
-    if (taken && avcodec_receive_frame(decoder.get(), frame.get()) == 0) return;
-  }
-  // What the decoder holds back comes out at the end.
-  if (avcodec_send_packet(decoder.get(), nullptr) >= 0 && avcodec_receive_frame(decoder.get(), frame.get()) == 0)
-    return;
+// Why no frame of a stream came: the open was stopped or timed out, or the
+// stream holds nothing that decodes.
+[[noreturn]] void ThrowNoFrame(const std::string& fileName, const FileSource& source) {
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
   throw EngineError("Nothing of " + fileName + " could be decoded.", ErrorKind::Damaged);
+}
+
+// Reads on until the stream a conversion would take first gives a frame.
+void RequireFirstFrame(AVFormatContext* in, const std::string& fileName, const FileSource& source) {
+  int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (index < 0) index = PickStream(in, AVMEDIA_TYPE_AUDIO);
+  if (index >= 0 && !DecodeFirstFrame(in, index, in->streams[index]->codecpar, fileName))
+    ThrowNoFrame(fileName, source);
 }
 
 // Reads on until a packet of a picture or sound stream comes. The analysis
@@ -306,8 +293,12 @@ bool PictureFormatUnknown(AVFormatContext* in) {
   return index >= 0 && in->streams[index]->codecpar->format < 0;
 }
 
-ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
-                       bool longAnalysis) {
+FileSource& SourceOf(const AVFormatContext* in) { return *static_cast<FileSource*>(in->pb->opaque); }
+
+// Opens the file and reads its header, reading files it names through the
+// same reader, all within `deadline`; the analysis is left to the caller.
+ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                         bool longAnalysis) {
   const AVInputFormat* forced = nullptr;
   if (!options.formatName.empty()) {
     forced = av_find_input_format(options.formatName.c_str());
@@ -383,8 +374,33 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   // The "tty" demuxer takes any text file named *.txt, *.nfo ... as ANSI art.
   if (!forced && std::string_view(in->iformat->name) == "tty")
     throw EngineError("Not a media file (plain text): " + fileName, ErrorKind::NotMedia);
+  return in;
+}
 
-  err = avformat_find_stream_info(in.get(), nullptr);
+// Pictures so far apart that even the long analysis decoded none (a single
+// picture, or pictures minutes apart that the decoder holds back): a second
+// reader of the file reads on to the first picture, keeping nothing of what
+// it passes, and the stream takes that picture's format.
+void LearnPictureFormat(AVFormatContext* in, const std::string& fileName, const InputOpenOptions& options,
+                        Clock::time_point deadline) {
+  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  AVCodecParameters* par = in->streams[index]->codecpar;
+  // Without a decoder nothing can be learnt; the conversion says so.
+  if (!avcodec_find_decoder(par->codec_id)) return;
+  ff::InputPtr scout = OpenDemuxer(fileName, options, deadline, false);
+  for (unsigned i = 0; i < scout->nb_streams; ++i)
+    if (static_cast<int>(i) != index) scout->streams[i]->discard = AVDISCARD_ALL;
+  const ff::FramePtr picture = DecodeFirstFrame(scout.get(), index, par, fileName);
+  if (!picture) ThrowNoFrame(fileName, SourceOf(scout.get()));
+  par->format = picture->format;
+}
+
+ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                       bool longAnalysis) {
+  ff::InputPtr in = OpenDemuxer(fileName, options, deadline, longAnalysis);
+  FileSource& source = SourceOf(in.get());
+  ForgetPlaceholderLengths(in.get());
+  int err = avformat_find_stream_info(in.get(), nullptr);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
   if (err < 0)
@@ -398,8 +414,10 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   RefuseImpossibleSound(in.get(), fileName);
   ForgetUnknownSoundLengths(in.get());
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
-  if (options.checkMedia && source.namedOpens > 0) DecodeFirstFrame(in.get(), fileName, source);
+  if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
+  // After the checks above, which say why an input without media has none.
+  if (PictureFormatUnknown(in.get())) LearnPictureFormat(in.get(), fileName, options, deadline);
   source.deadline = Clock::time_point::max();
   return in;
 }
@@ -445,6 +463,12 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
   while (n < 0 && errno == EINTR);
   bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return bytes;
+}
+
+bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
+  if (!in || !in->iformat || !in->iformat->name) return false;
+  const std::string_view names(in->iformat->name);
+  return names.substr(0, names.find(',')) == name;
 }
 
 int PickStream(AVFormatContext* in, AVMediaType type) {

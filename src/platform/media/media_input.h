@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/media/engine_error.h"
@@ -36,13 +37,16 @@ struct InputOpenOptions {
   bool checkMedia = false;
 };
 
-// Opens `fileName` and analyses its streams. The name is always a local
-// path, never a URL or protocol ("pipe:0", "a://b", "file:x" are file names
-// like any other), and only a regular file is opened: a FIFO or a device
-// could block the caller in the kernel. Throws EngineError with a one-line
-// reason that names the file: not found, not a regular file, empty, plain
-// text, not media, damaged or truncated, no audio or video stream, timed
-// out, stopped, and for the lists an input names those reasons and more.
+// Opens `fileName` and analyses its streams; the picture format of video
+// whose pictures are minutes apart is learnt from its first picture, read
+// on to within the same timeout, so that every caller knows it. The name is
+// always a local path, never a URL or protocol ("pipe:0", "a://b", "file:x"
+// are file names like any other), and only a regular file is opened: a FIFO
+// or a device could block the caller in the kernel. Throws EngineError with
+// a one-line reason that names the file: not found, not a regular file,
+// empty, plain text, not media, damaged or truncated, no audio or video
+// stream, timed out, stopped, and for the lists an input names those
+// reasons and more.
 ff::InputPtr OpenMediaInput(const std::string& fileName, const InputOpenOptions& options = {});
 
 // Whether the demuxer's index points past the end of the file: the header
@@ -66,6 +70,10 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 // How many inputs OpenMediaInput has opened in this process (successful
 // opens), so that tests can see that a file is not analysed twice.
 uint64_t MediaInputOpenCount();
+
+// Whether the input's demuxer is `name`, or lists it first among its names
+// ("mov" for "mov,mp4,m4a,...").
+bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // The stream of that type that a conversion uses, or -1. Attached pictures
 // (cover art) are not video.

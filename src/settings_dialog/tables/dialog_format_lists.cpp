@@ -165,20 +165,11 @@ constexpr OutputFormat kCategory11[] = {
     F("SWF动画视频FLASH动画音频格式(*.swf)", "最常用的FLASH动画视频预置方案，动画格式为SWF文件(音频格式)", 25),  // 3
 };
 
-constexpr FormatList kFormatLists[] = {
-    {0, kCategory0},
-    {1, kCategory1},
-    {2, kCategory2},
-    {3, kCategory3},
-    {4, kCategory4},
-    {5, kCategory5},
-    {6, kCategory6},
-    {7, kCategory7},
-    {8, kCategory8},
-    {9, kCategory9},
-    {10, kCategory10},
-    {11, kCategory11},
-};
+// Category i opens list i.
+constexpr auto kFormatLists = ListsByPosition({
+    kCategory0, kCategory1, kCategory2, kCategory3, kCategory4, kCategory5, kCategory6, kCategory7,
+    kCategory8, kCategory9, kCategory10, kCategory11
+});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/rules/output_name.h"
 
@@ -47,6 +48,10 @@ TEST(OutputNameParts, FileNamePartAndExtension) {
       {"/cl.ips/holiday", "holiday", ""},  // a dot in a folder is no extension
       {"C:\\x\\y.mp4", "C:\\x\\y.mp4", ".mp4"},  // "\" and ":" are ordinary characters
       {"plain", "plain", ""},
+      // A leading dot belongs to the name.
+      {"/clips/.clip", ".clip", ""},
+      {"/clips/.hidden.mkv", ".hidden.mkv", ".mkv"},
+      {"/cl.ips/.clip", ".clip", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
@@ -55,6 +60,92 @@ TEST(OutputNameParts, FileNamePartAndExtension) {
   EXPECT_EQ(ReplaceExtension("clip_2.avi", ".flac"), "clip_2.flac");
   EXPECT_EQ(ReplaceExtension("clip", ".mp4"), "clip.mp4");
   EXPECT_EQ(ReplaceExtension("/cl.ips/clip", ".mp4"), "/cl.ips/clip.mp4");
+}
+
+// A hidden input keeps its name: the output is hidden too, never a file
+// named by its extension alone, and its numbers go before the extension.
+TEST_F(OutputFolder, ALeadingDotBelongsToTheName) {
+  Create({".taken.mp4"});
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/clips/.clip", ".clip.mp4"},
+      {"/clips/.hidden.mkv", ".hidden.mp4"},
+      {"/clips/.taken", ".taken_1.mp4"},
+      {"/clips/.taken.mkv", ".taken_1.mp4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OutputPathForInput(Folder(), c.input, ".mp4", ExistingOutput::Rename, {}), In(c.expected))
+        << c.input;
+  }
+  EXPECT_EQ(NumberedPath("/out/.clip", 2), "/out/.clip_2");
+  EXPECT_EQ(NumberedPath("/o.ut/.clip.mp4", 2), "/o.ut/.clip_2.mp4");
+}
+
+// Which number of which base a name is: only what NumberedPath makes of
+// that base counts.
+TEST(OutputNameParts, NumberOfAName) {
+  const std::string longStem(251, 'a');
+  struct Case {
+    std::string base;
+    std::string name;
+    std::optional<int> number;
+  };
+  const Case cases[] = {
+      {"b.mp4", "b.mp4", 0},
+      {"b.mp4", "b_1.mp4", 1},
+      {"b.mp4", "b_12.mp4", 12},
+      {"b.mp4", "b_9999.mp4", 9999},
+      {".clip.mp4", ".clip_2.mp4", 2},
+      {"clip", "clip_3", 3},
+      {longStem + ".mp4", longStem.substr(0, 249) + "_1.mp4", 1},
+      {"b.mp4", "b_01.mp4", std::nullopt},
+      {"b.mp4", "b_.mp4", std::nullopt},
+      {"b.mp4", "b_1_1.mp4", std::nullopt},
+      {"b.mp4", "x_1.mp4", std::nullopt},
+      {"b.mp4", "b_1.avi", std::nullopt},
+      {"b_1.mp4", "b.mp4", std::nullopt},
+      {"b.mp4", "b_99999.mp4", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberOfName(c.base, c.name), c.number) << c.base << " " << c.name;
+}
+
+// A name taken again gives way to the name it was numbered from and that
+// base's numbers, never a number on its number; a name that is its own
+// base (no base given) is numbered as it stands.
+TEST_F(OutputFolder, ATakenNumberedNameIsNumberedFromItsBase) {
+  struct Case {
+    const char* label;
+    std::vector<const char*> existing;
+    const char* name;
+    const char* base;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"numbered, base taken", {"b.mp4", "b_1.mp4"}, "b_1.mp4", "b.mp4", "b_2.mp4"},
+      {"numbered, next numbers taken", {"b.mp4", "b_1.mp4", "b_2.mp4"}, "b_1.mp4", "b.mp4", "b_3.mp4"},
+      {"numbered, base free again", {"b_1.mp4"}, "b_1.mp4", "b.mp4", "b.mp4"},
+      {"numbered, not taken", {"b.mp4"}, "b_1.mp4", "b.mp4", "b_1.mp4"},
+      {"its own base", {"b_1.mp4"}, "b_1.mp4", "", "b_1_1.mp4"},
+      {"hidden, numbered", {".b.mp4", ".b_1.mp4"}, ".b_1.mp4", ".b.mp4", ".b_2.mp4"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const char* name : c.existing) Create({name});
+    EXPECT_EQ(ApplyNamingRule(Folder(), c.name, ExistingOutput::Rename, {}, true, c.base), c.expected) << c.label;
+  }
+}
+
+TEST_F(OutputFolder, AFormatChangeNumbersFromTheBaseWithTheNewExtension) {
+  Create({"l1.mp4", "l1_1.mp4"});
+  EXPECT_EQ(OutputNameForFormatChange(Folder(), "l1_1.avi", ".mp4", ExistingOutput::Rename, {}, "l1.avi"),
+            "l1_2.mp4");
+  EXPECT_EQ(OutputNameForFormatChange(Folder(), "l1_1.avi", ".mp4", ExistingOutput::Rename, {}), "l1_1_1.mp4");
+  EXPECT_EQ(OutputNameForFormatChange(Folder(), "l1_1.avi", ".mp4", ExistingOutput::Overwrite, {}, "l1.avi"),
+            "l1_1.mp4");
 }
 
 TEST(OutputNameParts, ExtensionFromCaption) {

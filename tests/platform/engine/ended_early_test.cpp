@@ -90,18 +90,14 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
 
   EngineHarness h;
   const std::string output = folder + "/out.avi";
-  ASSERT_EQ(h.Add(input, output, QuickOptions()), 0) << h.engine.LastErrMsg();
-  h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  const Notice* end = h.EndOf(0);
+  const TTerminateInfo* end = h.ConvertFinished(input, output, QuickOptions());
   ASSERT_NE(end, nullptr);
-  ASSERT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
 
-  const double converted = end->end.ConvertedDuration / 1e6;
-  const double stated = end->end.StatedDuration / 1e6;
+  const double converted = end->ConvertedDuration / 1e6;
+  const double stated = end->StatedDuration / 1e6;
   EXPECT_NEAR(stated, kSeconds, 0.1);
   EXPECT_NEAR(converted, kSeconds * c.percent / 100, 0.2);
-  EXPECT_EQ(end->end.EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
+  EXPECT_EQ(end->EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
   // The output holds what was converted.
   if (HasVideo(c)) {
     const DecodedFile out = DecodeOutput(output);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace orbanu::test {
 
 using Clock = std::chrono::steady_clock;
@@ -56,6 +58,27 @@ const Notice* EngineHarness::EndOf(int task) const {
   for (const Notice& n : notices)
     if (n.kind == Notice::kEnd && n.end.TaskIndex == task) return &n;
   return nullptr;
+}
+
+const TTerminateInfo* EngineHarness::ConvertFinished(const std::string& input, const std::string& output,
+                                                     TOutputOptions options) {
+  const int task = Add(input, output, std::move(options));
+  if (task < 0) return nullptr;
+  engine.Start(1);
+  if (!WaitAllDone()) {
+    ADD_FAILURE() << "the run did not end";
+    return nullptr;
+  }
+  const Notice* end = EndOf(task);
+  if (!end) {
+    ADD_FAILURE() << "no end notice";
+    return nullptr;
+  }
+  if (!end->end.Finished) {
+    ADD_FAILURE() << "not finished: " << end->end.ExceptionMsg;
+    return nullptr;
+  }
+  return &end->end;
 }
 
 int EngineHarness::ProgressCount(int task) const {

@@ -32,6 +32,10 @@ class EngineHarness {
   // Drains for `period` exactly.
   void DrainFor(std::chrono::milliseconds period);
   const Notice* EndOf(int task) const;
+  // Adds one task, runs it to its end, and gives its end notice when it
+  // finished (valid until more notices are drained); else null, with a
+  // failure of the calling test that says why.
+  const TTerminateInfo* ConvertFinished(const std::string& input, const std::string& output, TOutputOptions options);
   int ProgressCount(int task) const;
 
   NoticeQueue queue;

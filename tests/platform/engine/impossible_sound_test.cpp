@@ -34,11 +34,8 @@ std::string WavAt(uint32_t rate) {
     ADD_FAILURE() << "no format chunk first in " << made;
     return {};
   }
-  const uint64_t byteRate = uint64_t{rate} * 2;
-  for (int i = 0; i < 4; ++i) {
-    data[24 + i] = static_cast<char>(rate >> (8 * i));
-    data[28 + i] = static_cast<char>(byteRate >> (8 * i));
-  }
+  PutLittleEndian32(data, 24, rate);
+  PutLittleEndian32(data, 28, static_cast<uint32_t>(uint64_t{rate} * 2));
   const std::string path = MediaDir() + "/rate-" + std::to_string(rate) + ".wav";
   WriteFile(path, data);
   return path;

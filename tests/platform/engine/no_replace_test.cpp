@@ -31,6 +31,10 @@ struct CommitCase {
   std::vector<const char*> existing;  // files in the folder before the commit
   bool existingIsInput;               // the first of them is what the input read
   const char* written;                // file name written; nullptr: refused
+  // The output name, and the name it was numbered from with its number.
+  const char* output = "a.mp4";
+  const char* numberedFrom = "";
+  int number = 0;
 };
 
 void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.label; }
@@ -45,11 +49,12 @@ TEST_P(TempOutputCommit, WritesTheNameItSaysAndKeepsWhatItMust) {
   if (c.existingIsInput) inputs.Add(folder + "/" + c.existing.front());
   std::string written;
   {
-    TempOutput temp(folder + "/a.mp4");
+    TempOutput temp(folder + "/" + c.output);
     temp.Create();
     WriteFile(temp.Path(), "converted");
+    const std::string numberedFrom = *c.numberedFrom ? folder + "/" + c.numberedFrom : std::string();
     try {
-      written = temp.Commit(c.keepExisting, inputs);
+      written = temp.Commit(c.keepExisting, inputs, numberedFrom, c.number);
     } catch (const EngineError& e) {
       EXPECT_EQ(c.written, nullptr) << e.what();
       EXPECT_EQ(e.Kind(), ErrorKind::SameAsInput) << e.what();
@@ -73,7 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{"keep_first_numbers_taken", true, {"a.mp4", "a_1.mp4", "a_2.mp4"}, false, "a_3.mp4"},
                       CommitCase{"keep_name_is_input", true, {"a.mp4"}, true, "a_1.mp4"},
                       CommitCase{"replace_name_taken", false, {"a.mp4"}, false, "a.mp4"},
-                      CommitCase{"replace_name_is_input", false, {"a.mp4"}, true, nullptr}),
+                      CommitCase{"replace_name_is_input", false, {"a.mp4"}, true, nullptr},
+                      // A numbered name goes on from its own number of its base.
+                      CommitCase{"keep_numbered_name_free", true, {"a.mp4"}, true, "a_1.mp4", "a_1.mp4", "a.mp4", 1},
+                      CommitCase{"keep_numbered_name_taken", true, {"a.mp4", "a_1.mp4"}, true, "a_2.mp4", "a_1.mp4",
+                                 "a.mp4", 1},
+                      CommitCase{"keep_numbered_name_and_next_taken", true, {"a_2.mp4", "a_3.mp4"}, false, "a_4.mp4",
+                                 "a_2.mp4", "a.mp4", 2},
+                      CommitCase{"keep_hidden_numbered_name_taken", true, {".a.mp4", ".a_1.mp4"}, false, ".a_2.mp4",
+                                 ".a_1.mp4", ".a.mp4", 1},
+                      CommitCase{"keep_own_number_taken", true, {"a_1.mp4"}, false, "a_1_1.mp4", "a_1.mp4"}),
     [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.label); });
 
 // A file that takes the output's name while the task converts: the task

@@ -113,7 +113,8 @@ void ExpectProgressWithinTotal(const EngineHarness& h) {
   EXPECT_GT(progress, 0);
 }
 
-std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
+                                     const std::string& name) {
   std::string data = ReadFile(avi);
   // The chunk's id and size, then the stream's type.
   size_t header = data.find("strh");
@@ -122,12 +123,18 @@ std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, con
     ADD_FAILURE() << "no stream header of " << type << " in " << avi;
     return {};
   }
-  // After the type, handler, flags, priority, language and initial frames.
-  const size_t scale = header + 8 + 20;
-  for (size_t i = 0; i < 4; ++i) data[scale + i] = '\xff';
+  PutLittleEndian32(data, header + 8 + offset, value);
   const std::string path = MediaDir() + "/" + name;
   WriteFile(path, data);
   return path;
+}
+
+std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name) {
+  return WithAviStreamHeaderField(avi, type, kAviScale, 0xFFFFFFFF, name);
+}
+
+void PutLittleEndian32(std::string& data, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) data[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 std::string ReadFile(const std::string& path) {

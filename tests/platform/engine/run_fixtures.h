@@ -2,6 +2,7 @@
 // Clips, options and file checks shared by the engine's run tests.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,15 @@ void ExpectProgressWithinTotal(const EngineHarness& h);
 // "auds") states a time scale of 0xFFFFFFFF, kept as `name` in MediaDir();
 // empty, with a failure of the calling test, when it has no such header.
 std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name);
+// Fields of an AVI stream header, in bytes after its stream type (which
+// follows the chunk's id and size).
+inline constexpr size_t kAviScale = 20;   // after handler, flags, priority, language, initial frames
+inline constexpr size_t kAviLength = 32;  // after rate and start: the stream's pictures or sound blocks
+// A copy of the AVI `avi` whose first stream header of `type` holds
+// `value` in its field at `offset`, kept as `name` in MediaDir().
+std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
+                                     const std::string& name);
+void PutLittleEndian32(std::string& data, size_t at, uint32_t value);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);

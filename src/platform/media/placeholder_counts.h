@@ -1,0 +1,30 @@
+#pragma once
+// Counts that a writer which cannot go back to its header leaves there (a
+// WAV or AVI piped out): it writes a 32-bit field's largest value, or one a
+// page short of the signed limit, and never the true count. Such a count
+// states nothing where the file could not hold what it counts.
+
+#include <cstdint>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace orbanu {
+
+constexpr bool AtCountLimit(uint64_t count) {
+  return (count >= 0x7FFFF000 && count <= 0x80000000) || (count >= 0xFFFFF000 && count <= 0xFFFFFFFF);
+}
+
+// Whether `count` things of at least `bytesEach` bytes, where the file
+// holds `bytesHeld` for them, is such a placeholder.
+constexpr bool PlaceholderCount(uint64_t count, uint64_t bytesEach, int64_t bytesHeld) {
+  return AtCountLimit(count) && (bytesHeld < 0 || count * bytesEach > static_cast<uint64_t>(bytesHeld));
+}
+
+// Forgets the lengths that an input's stream headers state as placeholders
+// (an AVI stream header's length), so that the analysis that follows gives
+// the streams what their data holds.
+void ForgetPlaceholderLengths(AVFormatContext* in);
+
+}  // namespace orbanu

@@ -1,0 +1,64 @@
+// The job list as the window lays it out by default, in its own font and
+// style: every text a row shows reads whole and every caption fits, without
+// the user widening a column, and the visible columns still fit the list.
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "jobs/cell_width.h"
+#include "jobs/job_window_fixture.h"
+
+namespace orbanu {
+namespace {
+
+class RowTextsWindow : public JobWindowFixture {
+ protected:
+  void SetUp() override {
+    JobWindowFixture::SetUp();
+    ShowActive();
+    AddFile(VideoClip());
+    ASSERT_EQ(Rows().Count(), 1);
+  }
+  QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
+
+  // The width the view's delegate wants for cell (0, column) with `text`.
+  int WidthWanted(int column, const QString& text) {
+    Rows().SetCell(0, column, text);
+    return testing::WidthWanted(List(), Rows().index(0, column));
+  }
+  int CellWidth(int column) { return testing::CellWidth(List(), column); }
+};
+
+TEST_F(RowTextsWindow, EveryStateAndFigureReadsWhole) {
+  const struct {
+    int column;
+    const char* text;
+  } cases[] = {
+      {colProgress, "0%"},           {colProgress, "99%"},           {colProgress, "100%"},
+      {colProgress, "N/A"},          {colProgress, "提前结束 49%"},  {colProgress, "提前结束 99%"},
+      {colProgress, "提前结束 88%"}, {colProgress, "失败"},          {colProgress, "已停止"},
+      {colCurrentTime, "00:00:05"},  {colCurrentTime, "99:59:59"},   {colConvertedSize, "0.25MB"},
+      {colConvertedSize, "9999.99MB"}, {colDuration, "01:30:00"},    {colSize, "123.45MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_LE(WidthWanted(c.column, QString::fromUtf8(c.text)), CellWidth(c.column))
+        << "column " << c.column << " is " << List().columnWidth(c.column) << " wide";
+  }
+}
+
+TEST_F(RowTextsWindow, CaptionsReadWholeAndTheColumnsFitTheList) {
+  QHeaderView& header = *List().horizontalHeader();
+  int sum = 0;
+  for (int column = 0; column < kJobColumnCount; ++column) {
+    if (header.isSectionHidden(column)) continue;
+    SCOPED_TRACE(column);
+    EXPECT_LE(header.sectionSizeHint(column), header.sectionSize(column));
+    sum += header.sectionSize(column);
+  }
+  EXPECT_LE(sum, List().viewport()->width());
+  EXPECT_EQ(List().horizontalScrollBar()->maximum(), 0);
+}
+
+}  // namespace
+}  // namespace orbanu
