@@ -34,6 +34,7 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::NameTooLong: return QStringLiteral("文件名太长");
     case ErrorKind::ListTooLong:
       return QStringLiteral("播放列表的条目太多（最多 %1 个），无法读取").arg(kMaxListEntries);
+    case ErrorKind::OutputIsFolder: return QStringLiteral("输出文件夹中已有与输出文件同名的文件夹");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");

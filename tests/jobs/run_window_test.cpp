@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -39,6 +40,17 @@ class RunWindowTest : public JobWindowFixture {
   static QString Clip(const char* name, double seconds, bool video = true, int width = 320, int height = 240) {
     return QString::fromStdString(test::MakeClip(
         {.name = name, .ext = ".mkv", .seconds = seconds, .video = video, .width = width, .height = height}));
+  }
+
+  // The run ended with one warning, which names `input` and why it did not
+  // convert, in Chinese (the engine's line went to the log), and the status
+  // line counts one file that did not.
+  void ExpectOneFileFailed(const QString& input, const QString& reason) {
+    EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
+              "转换已结束，但有 1 个文件未能完成转换。");
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+    EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + input + "”没有转换完成：" + reason).toStdString());
   }
 
   // "type codec WxH rate frames" per stream, as ffprobe counts them.
@@ -122,16 +134,10 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
-  // Which file and why, in Chinese; the engine's line went to the log.
-  EXPECT_EQ(desktop_.boxes[0].text.toStdString(),
-            ("文件“" + damaged + "”没有转换完成：文件已损坏或不完整").toStdString());
+  ExpectOneFileFailed(damaged, "文件已损坏或不完整");
   EXPECT_EQ(Cell(0, colProgress), "100%");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_EQ(Cell(2, colProgress), "100%");
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-            "转换已结束，但有 1 个文件未能完成转换。");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
 }
@@ -149,11 +155,7 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
   Start();
   EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());  // the run started
   ASSERT_TRUE(RunToTheEnd());
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
-  EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + gone + "”没有转换完成：文件或文件夹不存在").toStdString());
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-            "转换已结束，但有 1 个文件未能完成转换。");
+  ExpectOneFileFailed(gone, "文件或文件夹不存在");
   EXPECT_NE(Cell(1, colProgress), "100%");
   EXPECT_FALSE(QFile::exists(OutPath(1)));
   for (int row : {0, 2}) {
@@ -163,6 +165,26 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
     ASSERT_EQ(streams.size(), 2) << streams.join(" / ").toStdString();
     for (const QString& stream : streams) EXPECT_GT(Field(stream, "nb_read_frames").toInt(), 0);
   }
+}
+
+// In overwrite mode a folder that holds a row's output name fails that row
+// at Start, before anything converts, with the reason; the folder stays and
+// the rows beside it convert.
+TEST_F(RunWindowTest, AFolderHoldingAnOutputNameFailsItsRowAloneAtStart) {
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(0);  // "直接覆盖"
+  const QString video = Clip("run-av", 2);
+  AddFiles({Copy(video, Folder("in"), "first.mkv"), Copy(video, Folder("in"), "held.mkv"),
+            Copy(video, Folder("in"), "third.mkv")});
+  ASSERT_EQ(Rows().Count(), 3);
+  ASSERT_EQ(Form().Outputs().Mode(), ExistingOutput::Overwrite);
+  ASSERT_TRUE(QDir().mkpath(OutPath(1) + "/inside"));
+  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Start();
+  ASSERT_TRUE(RunToTheEnd());
+  ExpectOneFileFailed(Cell(1, colInputFile), "输出文件夹中已有与输出文件同名的文件夹");
+  EXPECT_EQ(Cell(1, colProgress), "失败");
+  EXPECT_TRUE(QFileInfo(OutPath(1) + "/inside").isDir());
+  for (int row : {0, 2}) EXPECT_EQ(Cell(row, colProgress), "100%") << row;
 }
 
 // During a run its jobs stay as they were started: a category chosen then

@@ -1,6 +1,7 @@
 #include "platform/engine/ff_engine.h"
 
 #include <malloc.h>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -62,6 +63,12 @@ size_t LongestNameBeside(const std::string& path) {
   const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
   const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
   return longest > 0 ? static_cast<size_t>(longest) : kUsual;
+}
+
+// Whether a folder (not a link to one, which a rename replaces) is at `path`.
+bool FolderAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -206,6 +213,12 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
              " bytes its folder takes.",
          ErrorKind::NameTooLong);
+    return false;
+  }
+  // Where an existing output is replaced, the rename at the end would fail
+  // on a folder. Otherwise the output takes the next free name then.
+  if (!options.KeepExisting && FolderAt(fileName)) {
+    Fail("The output name " + fileName + " is a folder's, which no output replaces.", ErrorKind::OutputIsFolder);
     return false;
   }
   if (SameFile(fileName, task->input.FileName)) {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "platform/media/engine_error.h"
-#include "platform/media/sound_limits.h"
+#include "platform/media/picture_rate.h"
+#include "platform/media/unknown_times.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -59,7 +60,7 @@ int64_t InputTimestamps::Duration(const AVPacket* packet, const AVStream* stream
     const int64_t frame = samples > 0 && par->sample_rate > 0 ? av_rescale(samples, AV_TIME_BASE, par->sample_rate) : 0;
     return frame <= kJumpLimit ? frame : 0;
   }
-  const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+  const AVRational rate = PossiblePictureRateOf(stream);
   const int64_t picture = rate.num > 0 && rate.den > 0 ? av_rescale(AV_TIME_BASE, rate.den, rate.num) : 0;
   return picture > 0 && picture <= kWildLimit ? picture : kDefaultPicture;
 }
@@ -131,7 +132,7 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
   Stream& s = streams_[stream->index];
   s.stream = stream;
   s.timeBase = timeBase;
-  if (SoundTimesUnknown(stream)) {
+  if (TimesUnknown(stream)) {
     p->pts = p->dts = AV_NOPTS_VALUE;
     p->duration = 0;
   }
@@ -251,7 +252,7 @@ void InputTimestamps::Settle(ff::PacketPtr p, Stream& s) {
   if (dts == AV_NOPTS_VALUE && !s.seen) {
     // The first picture starts early by the pictures the decoder holds
     // back, so that the first one shown starts at 0.
-    const AVRational rate = s.stream->avg_frame_rate;
+    const AVRational rate = PossiblePictureRateOf(s.stream);
     s.nextDts = s.stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && rate.num > 0
                     ? -av_rescale(s.stream->codecpar->video_delay * int64_t{AV_TIME_BASE}, rate.den, rate.num)
                     : 0;

@@ -209,6 +209,7 @@ bool ParseAspect(const std::string& text, AVRational& aspect) {
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {
   OutputPlan plan;
   plan.fileName = fileName;
+  plan.notes = input.undecodable;
   TargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
   if (hasTarget) {

@@ -233,7 +233,7 @@ class Pipeline {
     const AVCodecParameters* in = lane.inStream->codecpar;
     const VideoPlan& plan = job_.plan.video;
     VideoWork work;
-    AVRational inRate = av_guess_frame_rate(in_.get(), lane.inStream, nullptr);
+    AVRational inRate = StreamFrameRate(in_.get(), lane.inStream);
     if (inRate.num <= 0 || inRate.den <= 0) inRate = plan.frameRate;
     work.decodedPixels = static_cast<double>(in->width) * in->height * av_q2d(inRate);
     work.scaled = in->width != plan.width || in->height != plan.height;
@@ -254,7 +254,7 @@ class Pipeline {
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     video_.encoderFormat = pixFmt;
     FilterSource source = FilterSource::Of(video_.decoder.get(), video_.timeBase);
-    source.frameRate = av_guess_frame_rate(in_.get(), video_.inStream, nullptr);
+    source.frameRate = StreamFrameRate(in_.get(), video_.inStream);
     video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
@@ -428,7 +428,7 @@ class Pipeline {
       return frame->sample_rate > 0 ? av_rescale_q(frame->nb_samples, {1, frame->sample_rate}, tb) : 0;
     int64_t duration = frame->pkt_duration;
     if (duration <= 0) {
-      AVRational rate = av_guess_frame_rate(in_.get(), lane.inStream, frame);
+      AVRational rate = StreamFrameRate(in_.get(), lane.inStream);
       if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
       duration = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
     }
@@ -600,7 +600,7 @@ class Pipeline {
 
   int64_t WholeMargin() const {
     double inputFps = 0;
-    if (video_.encoder) inputFps = av_q2d(av_guess_frame_rate(in_.get(), video_.inStream, nullptr));
+    if (video_.encoder) inputFps = av_q2d(StreamFrameRate(in_.get(), video_.inStream));
     const double outputFps = video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0;
     const int64_t soundFrame =
         audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;

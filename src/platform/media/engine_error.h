@@ -40,6 +40,7 @@ enum class ErrorKind {
   NoMediaData,     // headers only, not one packet (an initialisation segment)
   NameTooLong,     // a file name longer than the file system takes
   ListTooLong,     // playlists with more entries than the input may hold
+  OutputIsFolder,  // a folder holds the output's name, which nothing may replace
 };
 
 // The kind of a system error number.

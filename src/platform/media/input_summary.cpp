@@ -5,6 +5,24 @@
 #include "platform/media/media_input.h"
 
 namespace orbanu {
+namespace {
+
+// The streams of each kind that a conversion would take but that cannot be
+// decoded (PickStream passes them by): "stream 0 (video, none)".
+std::vector<std::string> UndecodableStreams(AVFormatContext* in) {
+  std::vector<std::string> lines;
+  for (const AVMediaType type : {AVMEDIA_TYPE_VIDEO, AVMEDIA_TYPE_AUDIO}) {
+    const int index = av_find_best_stream(in, type, -1, -1, nullptr, 0);
+    if (index < 0) continue;
+    const AVStream* st = in->streams[index];
+    if (st->disposition & AV_DISPOSITION_ATTACHED_PIC || avcodec_find_decoder(st->codecpar->codec_id)) continue;
+    lines.push_back("stream " + std::to_string(index) + " (" + av_get_media_type_string(type) + ", " +
+                    avcodec_get_name(st->codecpar->codec_id) + ")");
+  }
+  return lines;
+}
+
+}  // namespace
 
 std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName) {
   InputSummary out;
@@ -12,6 +30,8 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
   const int v = PickStream(in, AVMEDIA_TYPE_VIDEO);
   const int a = PickStream(in, AVMEDIA_TYPE_AUDIO);
   if (v < 0 && a < 0) return std::nullopt;
+  for (const std::string& stream : UndecodableStreams(in))
+    out.undecodable.push_back("The " + stream + " is in a coding that cannot be decoded here; it is left out.");
   if (v >= 0) {
     const AVStream* st = in->streams[v];
     out.video.present = true;
@@ -42,8 +62,11 @@ InputSummary SummarizeInput(const std::string& fileName, const std::string& form
   options.checkMedia = true;
   ff::InputPtr in = OpenMediaInput(fileName, options);
   std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName);
-  if (!summary) throw EngineError("The file has no video or audio stream: " + fileName, ErrorKind::NoMediaStream);
-  return *summary;
+  if (summary) return *summary;
+  if (const std::vector<std::string> undecodable = UndecodableStreams(in.get()); !undecodable.empty())
+    throw EngineError("No stream of " + fileName + " can be decoded here: " + undecodable.front() + ".",
+                      ErrorKind::NoDecoder);
+  throw EngineError("The file has no video or audio stream: " + fileName, ErrorKind::NoMediaStream);
 }
 
 std::optional<FileStamp> StampOf(const std::string& fileName) {

@@ -44,6 +44,9 @@ struct InputSummary {
   int64_t duration = -1;  // microseconds; -1 when unknown
   // The files the input names (a playlist's lists and entries).
   std::vector<std::string> namedFiles;
+  // One line for each stream that a conversion would take but that nothing
+  // here decodes: it is left out, and the other streams convert.
+  std::vector<std::string> undecodable;
   // The probe's description of the file when the probe made this summary;
   // empty when the engine analysed the file alone.
   std::string description;
@@ -54,7 +57,8 @@ struct InputSummary {
 std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName);
 
 // Opens `fileName` (with the forced demuxer `formatName` when not empty),
-// analyses it and closes it again. Throws EngineError.
+// analyses it and closes it again. Throws EngineError, of the kind NoDecoder
+// when its only streams are in codings that nothing here decodes.
 InputSummary SummarizeInput(const std::string& fileName, const std::string& formatName);
 
 // Size and time of change of a regular file: an unchanged stamp means the

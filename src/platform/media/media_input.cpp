@@ -1,9 +1,11 @@
 #include "platform/media/media_input.h"
 
 #include "platform/media/first_frame.h"
+#include "platform/media/picture_rate.h"
 #include "platform/media/placeholder_counts.h"
 #include "platform/media/playlist_text.h"
 #include "platform/media/sound_limits.h"
+#include "platform/media/unknown_times.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -412,7 +414,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   RefuseImpossibleSound(in.get(), fileName);
-  ForgetUnknownSoundLengths(in.get());
+  ForgetUnknownLengths(in.get());
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
   if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
@@ -474,7 +476,9 @@ bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
 int PickStream(AVFormatContext* in, AVMediaType type) {
   // av_find_best_stream prefers attached pictures less, but can still
   // return one when it is the only video stream.
-  const int best = av_find_best_stream(in, type, -1, -1, nullptr, 0);
+  // Streams that nothing here decodes are passed by: the others convert.
+  const AVCodec* decoder = nullptr;
+  const int best = av_find_best_stream(in, type, -1, -1, &decoder, 0);
   if (best < 0) return -1;
   const AVStream* st = in->streams[best];
   if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
@@ -486,9 +490,8 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
 }
 
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {
-  AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
-  if (r.num <= 0 || r.den <= 0) return {0, 1};
-  return r;
+  const AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
+  return PossiblePictureRate(r) ? r : PossiblePictureRateOf(st);
 }
 
 }  // namespace orbanu

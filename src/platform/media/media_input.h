@@ -76,9 +76,10 @@ uint64_t MediaInputOpenCount();
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // The stream of that type that a conversion uses, or -1. Attached pictures
-// (cover art) are not video.
+// (cover art) are not video; a stream that nothing here decodes is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
-// Frames per second of a video stream, {0,1} when unknown.
+// Frames per second of a video stream, {0,1} when unknown or beyond any
+// picture rate.
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);
 
 }  // namespace orbanu

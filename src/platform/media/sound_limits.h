@@ -20,8 +20,4 @@ constexpr bool PossibleSampleRate(int rate) { return rate >= kLowestSampleRate &
 // on sample by sample.
 bool SoundTimesUnknown(const AVStream* st);
 
-// Takes the lengths of such streams out of the input's, so that the input
-// states the length of its other streams, or none.
-void ForgetUnknownSoundLengths(AVFormatContext* in);
-
 }  // namespace orbanu

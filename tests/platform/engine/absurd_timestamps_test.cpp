@@ -81,18 +81,13 @@ TEST_P(AbsurdTimestamps, TheOutputFollowsTheMediaAndProgressComes) {
   const std::string in = InputFile(c.input);
   ASSERT_FALSE(in.empty());
   ASSERT_GT(ProbeOutput(in).seconds, c.statedSeconds) << "the input does not leap";
-  const std::string folder = MakeFolder(std::string("absurd-") + c.name);
-  const std::string out = folder + "/out.avi";
+  const std::string out = MakeFolder(std::string("absurd-") + c.name) + "/out.avi";
   EngineHarness h;
   TOutputOptions options = QuickOptions();
   options.FrameRate = c.frameRate;
-  ASSERT_EQ(h.Add(in, out, options), 0);
-  ASSERT_TRUE(RunWithinBound(h, folder, kBoundBytes, std::chrono::seconds(60)));
-  ASSERT_NE(h.EndOf(0), nullptr);
-  ASSERT_TRUE(h.EndOf(0)->end.Finished) << h.EndOf(0)->end.ExceptionMsg;
-  // What the input states, its leaps left out, is what it holds.
-  EXPECT_FALSE(h.EndOf(0)->end.EndedEarly)
-      << h.EndOf(0)->end.ConvertedDuration << " of " << h.EndOf(0)->end.StatedDuration;
+  // What the input states, its leaps left out, is what it holds: it does
+  // not end early.
+  ASSERT_NE(RunWholeWithinBound(h, in, out, options, kBoundBytes), nullptr);
 
   const DecodedFile decoded = DecodeOutput(out);
   const DecodedStream* video = decoded.Find("video");

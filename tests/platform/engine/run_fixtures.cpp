@@ -100,6 +100,24 @@ bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t bound
   return false;
 }
 
+const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
+                                          const TOutputOptions& options, uintmax_t boundBytes) {
+  if (h.Add(in, out, options) != 0) return nullptr;
+  if (!RunWithinBound(h, std::filesystem::path(out).parent_path().string(), boundBytes, std::chrono::seconds(60)))
+    return nullptr;
+  const Notice* end = h.EndOf(0);
+  if (!end) {
+    ADD_FAILURE() << "no end notice";
+    return nullptr;
+  }
+  if (!end->end.Finished) {
+    ADD_FAILURE() << "not finished: " << end->end.ExceptionMsg;
+    return nullptr;
+  }
+  EXPECT_FALSE(end->end.EndedEarly) << end->end.ConvertedDuration << " of " << end->end.StatedDuration;
+  return &end->end;
+}
+
 void ExpectProgressWithinTotal(const EngineHarness& h) {
   int progress = 0;
   for (const Notice& n : h.notices) {
@@ -124,6 +142,29 @@ std::string WithAviStreamHeaderField(const std::string& avi, const char* type, s
     return {};
   }
   PutLittleEndian32(data, header + 8 + offset, value);
+  const std::string path = MediaDir() + "/" + name;
+  WriteFile(path, data);
+  return path;
+}
+
+std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
+                                const std::string& name) {
+  std::string path = WithAviStreamHeaderField(avi, type, kAviScale, scale, name);
+  // The rate follows the scale.
+  if (rate && !path.empty()) path = WithAviStreamHeaderField(path, type, kAviScale + 4, *rate, name);
+  return path;
+}
+
+std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name) {
+  std::string data = ReadFile(mkv);
+  const size_t at = data.find(codecId);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no track of " << codecId << " in " << mkv;
+    return {};
+  }
+  // Of the same length, so that no element's size changes; the kind ("V_",
+  // "A_") stays.
+  data.replace(at + 2, codecId.size() - 2, std::string(codecId.size() - 2, 'X'));
   const std::string path = MediaDir() + "/" + name;
   WriteFile(path, data);
   return path;

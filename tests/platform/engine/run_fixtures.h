@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/media/engine_records.h"
@@ -38,6 +39,12 @@ class EngineHarness;
 // regression cannot fill the disk. False, with a failure of the calling
 // test that says how much was written, when they had to be stopped.
 bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t boundBytes, std::chrono::seconds limit);
+// Adds `in` with the output `out` to an empty harness and runs it within
+// the bound on the files of out's folder: the end notice of a task that
+// finished (ended early or not: a failure of the calling test when it
+// did), or null with a failure of the calling test.
+const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
+                                          const TOutputOptions& options, uintmax_t boundBytes);
 // Progress came, and every notice stays within the total it states.
 void ExpectProgressWithinTotal(const EngineHarness& h);
 
@@ -54,6 +61,16 @@ inline constexpr size_t kAviLength = 32;  // after rate and start: the stream's 
 std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
                                      const std::string& name);
 void PutLittleEndian32(std::string& data, size_t at, uint32_t value);
+// The same with the time scale `scale` and, when given, the rate `rate`
+// (ticks a second are rate / scale).
+std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
+                                const std::string& name);
+
+// A copy of the Matroska file `mkv` whose track of the codec `codecId`
+// ("V_MPEG4/ISO/ASP") names an unknown codec instead ("V_XXXXXXXXXXXXX"),
+// kept as `name` in MediaDir(); empty, with a failure of the calling test,
+// when it has no such track.
+std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);

@@ -178,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"output_name_past_the_file_system_limit",
                    [] { return AtTheOutput(ShortClip(), QuickOptions(), 0, std::string(252, 'n') + ".mp4"); },
                    QStringLiteral("文件名太长")},
+        // The rename at the end would fail: "Is a directory".
+        ReasonCase{"output_name_held_by_a_folder",
+                   [] {
+                     fs::create_directories(MakeFolder("reasons-out") + "/folder.avi");
+                     return AtTheOutput(ShortClip(), QuickOptions(), 0, "folder.avi");
+                   },
+                   QStringLiteral("输出文件夹中已有与输出文件同名的文件夹")},
+        ReasonCase{"only_stream_of_an_unknown_codec",
+                   [] {
+                     const std::string plain = MakeClipFromArgs(
+                         "reasons-plain.mkv", "-f lavfi -i testsrc=size=64x48:rate=25:d=1 -c:v mpeg4");
+                     return AtTheAdd(WithUnknownMkvCodec(plain, "V_MPEG4/ISO/ASP", "reasons-unknown-codec.mkv"));
+                   },
+                   QStringLiteral("文件中的视频或音频编码格式不受支持，无法解码")},
         ReasonCase{"nobody_named_the_cause",
                    [] { return Failure{ErrorKind::Other, "Something odd happened."}; },
                    QStringLiteral("未知错误（Something odd happened.）")}),
