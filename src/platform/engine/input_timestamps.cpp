@@ -28,6 +28,10 @@ constexpr int64_t kDefaultPicture = AV_TIME_BASE / 25;
 constexpr int64_t kStepBack = AV_TIME_BASE / 10;
 // Packets of a jumping stream held at most, whatever their times say.
 constexpr size_t kMostHeld = 1024;
+// Pictures by which a coder may reorder them (H.264's most): where a
+// container stores no decoding times (MKV), the times read follow the
+// coder's order, that far ahead or behind.
+constexpr int64_t kReordered = 16;
 
 }  // namespace
 
@@ -108,8 +112,9 @@ int64_t InputTimestamps::JumpOf(const Stream& s, int64_t dts) const {
   const int64_t due = s.nextDts != AV_NOPTS_VALUE ? s.nextDts : discontinuous_ ? reached : AV_NOPTS_VALUE;
   if (due == AV_NOPTS_VALUE) return 0;
   const int64_t delta = dts - due;
-  if (delta < -kJumpLimit) return delta;
-  if (delta > kJumpLimit && dts - reached > kJumpLimit) return delta;
+  const int64_t limit = kJumpLimit + (discontinuous_ ? 0 : kReordered * s.step);
+  if (delta < -limit) return delta;
+  if (delta > limit && dts - reached > limit) return delta;
   const bool back = discontinuous_ && s.nextDts != AV_NOPTS_VALUE && s.lastDts != AV_NOPTS_VALUE &&
                     dts + kStepBack < s.lastDts;
   return back ? delta : 0;
@@ -265,6 +270,7 @@ void InputTimestamps::Settle(ff::PacketPtr p, Stream& s) {
       packet->dts = av_rescale_q(at, AV_TIME_BASE_Q, tb);
     if (dts != AV_NOPTS_VALUE) s.lastDts = dts;
     s.nextDts = at + step;
+    s.step = step;
   }
   settled_.push_back(std::move(p));
 }

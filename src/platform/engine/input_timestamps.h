@@ -6,12 +6,12 @@
 // media: a jump of more than kJumpLimit between the time a stream's packet
 // was due and the time it says, or any step back, moves the rest of the
 // input by that much, so the output's length follows the media. In other
-// formats only a step back beyond kJumpLimit does so, and a timestamp
-// wildly off (kWildLimit) is dropped. Forward, a packet jumps only when it
-// lands beyond kJumpLimit past all the input has reached: pictures shown
-// for a while as the sound goes on (a slide show) are media. A packet lasts
-// as long as it says, up to kWildLimit, so the distance between sparse
-// pictures is no jump either.
+// formats only a step back beyond kJumpLimit (and the pictures a coder may
+// reorder) does so, and a timestamp wildly off (kWildLimit) is dropped.
+// Forward, a packet jumps only when it lands that far past all the input
+// has reached: pictures shown for a while as the sound goes on (a slide
+// show) are media. A packet lasts as long as it says, up to kWildLimit, so
+// the distance between sparse pictures is no jump either.
 //
 // A jump is the whole input's only when another stream makes it too: the
 // packets of a stream that jumps wait until another stream jumps as well,
@@ -86,6 +86,7 @@ class InputTimestamps {
     int64_t nextDts = AV_NOPTS_VALUE;  // when its next packet is due
     int64_t lastDts = AV_NOPTS_VALUE;
     int64_t excess = 0;  // of its latest packet's duration
+    int64_t step = 0;    // its latest packet's duration
     int64_t own = 0;     // its own move: it jumped alone and did not come back
     bool seen = false;
     Damage damage;

@@ -114,17 +114,21 @@ TEST(InputTimestamps, KeptTimesAndShortGapsStay) {
 
 // Pictures that stay 60 s each while the sound goes on (a slide show) are
 // media: their times stay, also where the pictures come first, before any
-// sound (a coder that reorders pictures starts them two pictures early).
+// sound (a coder that reorders pictures starts them two pictures early),
+// and where a container stores no decoding times, so that the times read
+// follow the coder's order (MKV: a picture 120 s after one of 180 s).
 TEST(InputTimestamps, SparsePicturesBesideSoundStay) {
   struct Case {
     const char* name;
     bool discontinuous;
-    int64_t lead;  // pictures by which their decoding starts early
+    int64_t lead;    // pictures by which their decoding starts early
+    bool reordered;  // the third and fourth picture of every four swap
   };
   const Case cases[] = {
-      {"pictures beside the sound", false, 0},
-      {"pictures read first", false, 2},
-      {"pictures read first, a clock that may jump", true, 2},
+      {"pictures beside the sound", false, 0, false},
+      {"pictures read first", false, 2, false},
+      {"pictures read first, a clock that may jump", true, 2, false},
+      {"pictures in the coder's order", false, 0, true},
   };
   constexpr int64_t kShown = 60 * kSecond;
   for (const Case& c : cases) {
@@ -132,20 +136,27 @@ TEST(InputTimestamps, SparsePicturesBesideSoundStay) {
     PicturesAndSound in;
     AVStream* video = in.video;
     AVStream* audio = in.audio;
-    // Stored by decoding time.
-    std::vector<std::pair<AVStream*, int64_t>> stored;
-    for (int64_t t = 0; t < 300 * kSecond; t += kSecond / 2) {
-      if (t % kShown == 0) stored.emplace_back(video, t - c.lead * kShown);
-      stored.emplace_back(audio, t);
+    // Stored by decoding time, each with the time it says.
+    struct Stored {
+      AVStream* st;
+      int64_t at;
+      int64_t says;
+    };
+    std::vector<Stored> stored;
+    for (int64_t t = 0; t < 600 * kSecond; t += kSecond / 2) {
+      const int64_t n = t / kShown;
+      const int64_t says = !c.reordered || n % 4 < 2 ? n : n % 4 == 2 ? n + 1 : n - 1;
+      if (t % kShown == 0) stored.push_back({video, (n - c.lead) * kShown, (says - c.lead) * kShown});
+      stored.push_back({audio, t, t});
     }
-    std::stable_sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(stored.begin(), stored.end(), [](const Stored& a, const Stored& b) { return a.at < b.at; });
     InputTimestamps timestamps(c.discontinuous, false);
     AVPacket* packet = av_packet_alloc();
-    for (const auto& [st, dts] : stored) {
-      packet->duration = st == video ? kShown : kSecond / 2;
-      packet->dts = packet->pts = dts;
-      Through(timestamps, packet, st);
-      EXPECT_EQ(packet->dts, dts);
+    for (const Stored& p : stored) {
+      packet->duration = p.st == video ? kShown : kSecond / 2;
+      packet->dts = packet->pts = p.says;
+      Through(timestamps, packet, p.st);
+      EXPECT_EQ(packet->dts, p.says);
     }
     av_packet_free(&packet);
     EXPECT_EQ(timestamps.Jumps(), 0);

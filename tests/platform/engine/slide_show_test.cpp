@@ -3,8 +3,9 @@
 // (one picture every 5 s, x264's defaults) has a decoder that holds back the
 // first picture until several have come, which a short analysis of the input
 // never sees; one with a picture every 20 s and B-pictures gives its first
-// pictures 40 s early, before any sound, and so does one without sound; an
-// album cover is one picture as long as the song.
+// pictures 40 s early, before any sound, and so does one without sound (in
+// MKV, which stores no decoding times, its pictures' times follow the
+// coder's order); an album cover is one picture as long as the song.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ const Case kCases[] = {
     {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "", 1.0 / 5},
     {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", "25", 25},
     {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
+    {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
     {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
     {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
 };
