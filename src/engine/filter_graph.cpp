@@ -182,8 +182,10 @@ void FilterGraph::Link(const std::string& description) {
 void FilterGraph::Push(AVFrame* frame) { ff::Check(av_buffersrc_add_frame_flags(source_, frame, 0), "Cannot filter"); }
 
 void FilterGraph::Close(int64_t endPts) {
+  // Not pushed through: a last picture shown for minutes is thousands of
+  // output pictures, which Pull takes one at a time.
   const int err = endPts == AV_NOPTS_VALUE ? av_buffersrc_add_frame_flags(source_, nullptr, 0)
-                                           : av_buffersrc_close(source_, endPts, AV_BUFFERSRC_FLAG_PUSH);
+                                           : av_buffersrc_close(source_, endPts, 0);
   ff::Check(err, "Cannot end the filters");
 }
 

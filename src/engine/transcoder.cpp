@@ -54,6 +54,8 @@ struct StreamLane {
   // End of the latest decoded frame (less `offset`): the
   // filters are closed there, so the last picture keeps its display time.
   int64_t endOfFrames = AV_NOPTS_VALUE;
+  int64_t lastFrame = AV_NOPTS_VALUE;  // start of the latest decoded frame
+  int64_t longestStep = 0;  // between the starts of two frames
   int64_t longestFrame = 0;  // `timeBase`
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
@@ -296,24 +298,27 @@ class Pipeline {
         if (err != AVERROR_EOF) observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(err));
         break;
       }
-      StreamLane* lane = packet->stream_index == video_.inIndex && video_.encoder ? &video_
-                         : packet->stream_index == audio_.inIndex && audio_.encoder ? &audio_
-                                                                                      : nullptr;
-      if (lane && !lane->ended) {
-        CorrectTimestamps(*lane, packet.get());
-        Decode(*lane, packet.get());
+      if (StreamLane* lane = LaneOf(packet->stream_index); lane && !lane->ended) {
+        if (av_cmp_q(lane->timeBase, lane->inStream->time_base) != 0)
+          av_packet_rescale_ts(packet.get(), lane->inStream->time_base, lane->timeBase);
+        timestamps_->Push(packet.get(), lane->inStream, lane->timeBase);
+        DecodeSettled();
       }
       av_packet_unref(packet.get());
       if ((!video_.encoder || video_.ended) && (!audio_.encoder || audio_.ended)) break;
       MaybeProgress();
     }
+    timestamps_->End();
+    DecodeSettled();
+    for (const StreamLane* lane : {&video_, &audio_})
+      if (lane->encoder) LogDamage(*lane);
     // The final phase is held by a pause too, so that no task finishes
     // while paused.
     for (StreamLane* lane : {&video_, &audio_}) {
       if (!lane->encoder) continue;
       if (!control_.WaitWhilePaused(paused_)) return false;
       if (!lane->ended) Decode(*lane, nullptr);
-      lane->filter.Close(lane->endOfFrames);
+      lane->filter.Close(lane == &video_ ? EndOfPictures() : lane->endOfFrames);
       Filtered(*lane);
       if (lane->sizer) {
         lane->sizer->Drain();
@@ -367,30 +372,56 @@ class Pipeline {
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
       const int64_t duration = FrameDuration(lane, frame_.get());
       lane.longestFrame = std::max(lane.longestFrame, duration);
-      if (pts != AV_NOPTS_VALUE) lane.endOfFrames = pts + duration;
+      if (pts != AV_NOPTS_VALUE) {
+        if (lane.lastFrame != AV_NOPTS_VALUE) lane.longestStep = std::max(lane.longestStep, pts - lane.lastFrame);
+        lane.lastFrame = pts;
+        lane.endOfFrames = pts + duration;
+      }
       lane.filter.Push(frame_.get());
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
   }
 
-  void CorrectTimestamps(const StreamLane& lane, AVPacket* packet) {
-    const int jumps = timestamps_->Jumps();
-    const int64_t offset = timestamps_->Offset();
-    if (av_cmp_q(lane.timeBase, lane.inStream->time_base) != 0)
-      av_packet_rescale_ts(packet, lane.inStream->time_base, lane.timeBase);
-    timestamps_->Correct(packet, lane.inStream, lane.timeBase);
-    if (timestamps_->Jumps() == jumps) return;
+  StreamLane* LaneOf(int streamIndex) {
+    if (streamIndex == video_.inIndex && video_.encoder) return &video_;
+    if (streamIndex == audio_.inIndex && audio_.encoder) return &audio_;
+    return nullptr;
+  }
+
+  // The packets whose times are settled, decoded; what the input's
+  // timestamps did on the way is logged.
+  void DecodeSettled() {
+    while (timestamps_->Pop(settled_.get())) {
+      if (StreamLane* lane = LaneOf(settled_->stream_index); lane && !lane->ended) Decode(*lane, settled_.get());
+      av_packet_unref(settled_.get());
+    }
+    const int jumps = std::exchange(jumpsSeen_, timestamps_->Jumps());
+    const int64_t offset = std::exchange(offsetSeen_, timestamps_->Offset());
+    if (jumpsSeen_ == jumps) return;
     if (statedLengthUs_ >= 0) totalUs_ = StatedUs();
     if (jumps < 5)
-      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " +
-                                           std::to_string((offset - timestamps_->Offset()) / 1000) +
+      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " + std::to_string((offset - offsetSeen_) / 1000) +
                                            " ms; the media after the jump follows on.");
+  }
+
+  // One line per stream whose timestamps jumped on their own.
+  void LogDamage(const StreamLane& lane) {
+    const InputTimestamps::Damage damage = timestamps_->DamageOf(lane.inIndex);
+    if (damage.retimed == 0 && damage.skipped == 0) return;
+    const bool sound = lane.type == AVMEDIA_TYPE_AUDIO;
+    const std::string what = sound ? "sound" : "pictures";
+    const std::string jump = std::string(" jump while the ") + (sound ? "pictures run" : "sound runs") + " on; ";
+    const std::string moved = std::to_string(damage.retimed) + " packets moved to follow on.";
+    observer_.Log(TLogLevel::llWarning,
+                  damage.skipped > 0 ? "Damaged " + what + " skipped: " + (sound ? "its" : "their") + " timestamps" +
+                                           jump + std::to_string(damage.skipped) + " packets skipped, " + moved
+                                     : "Damaged timestamps of the " + what + " skipped: they" + jump + moved);
   }
 
   // Display time of a decoded frame in the lane's time base: its own
   // duration, else one picture at the stream's rate (or the output's); a
-  // picture is never repeated for longer than a jump of the input.
+  // picture lasts no longer than a believable packet.
   int64_t FrameDuration(const StreamLane& lane, AVFrame* frame) {
     const AVRational tb = lane.timeBase;
     if (lane.type == AVMEDIA_TYPE_AUDIO)
@@ -401,7 +432,29 @@ class Pipeline {
       if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
       duration = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
     }
-    return std::min(duration, std::max<int64_t>(1, av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb)));
+    return std::min(duration, std::max<int64_t>(1, av_rescale_q(InputTimestamps::kWildLimit, AV_TIME_BASE_Q, tb)));
+  }
+
+  // The last picture lasts until the end of the media: as long as it says,
+  // but a claim of more than a jump of the input past the end of the sound
+  // ends there (or a jump after the picture, when the sound ended before
+  // it); without sound, no picture lasts longer than the longest step
+  // between pictures or a jump. What it claimed beyond is no part of the
+  // length the input states.
+  int64_t EndOfPictures() {
+    const int64_t end = video_.endOfFrames;
+    if (end == AV_NOPTS_VALUE) return end;
+    const AVRational tb = video_.timeBase;
+    const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
+    const int64_t start = video_.lastFrame;
+    int64_t last = start + std::max(jump, video_.longestStep);
+    if (audio_.encoder && audio_.endOfFrames != AV_NOPTS_VALUE) {
+      const int64_t sound = av_rescale_q(audio_.endOfFrames, audio_.timeBase, tb);
+      last = end - sound <= jump ? end : start < sound ? sound : start + jump;
+    }
+    if (end <= last) return end;
+    pastTheMediaUs_ = av_rescale_q(end - last, tb, AV_TIME_BASE_Q);
+    return last;
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -524,7 +577,7 @@ class Pipeline {
   // picture's claim to last years.
   int64_t StatedUs() const {
     int64_t stated = std::max<int64_t>(
-        0, statedLengthUs_ + timestamps_->Offset() - timestamps_->Excess() - fromUs_);
+        0, statedLengthUs_ + timestamps_->Offset() - timestamps_->Excess() - pastTheMediaUs_ - fromUs_);
     if (lengthUs_ > 0) stated = std::min(stated, lengthUs_);
     return stated;
   }
@@ -595,6 +648,7 @@ class Pipeline {
   ff::FramePtr frame_ = ff::MakeFrame();
   ff::FramePtr filtered_ = ff::MakeFrame();
   ff::FramePtr sized_ = ff::MakeFrame();
+  ff::PacketPtr settled_ = ff::MakePacket();  // from the timestamps' correction to a decoder
   ff::PacketPtr outPacket_ = ff::MakePacket();
   ff::PacketPtr videoPacket_ = ff::MakePacket();
   // Video pictures to the encoder's own thread (when the budget gives one).
@@ -606,11 +660,14 @@ class Pipeline {
   bool trimStart_ = false;
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
+  int jumpsSeen_ = 0;  // of the input's timestamps, logged
+  int64_t offsetSeen_ = 0;
   int64_t startUs_ = 0;
   int64_t fromUs_ = 0;  // the start time asked for
   int64_t lengthUs_ = 0;  // 0: to the end
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
+  int64_t pastTheMediaUs_ = 0;  // of the last picture's claim
   bool statedGuessed_ = false;
   bool statedWhole_ = false;  // no cut: falling short of the figure is no loss
   Clock::time_point started_ = Clock::now();

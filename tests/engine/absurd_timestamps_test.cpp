@@ -1,6 +1,7 @@
 // Inputs whose timestamps leap absurdly far convert to as much as they
-// hold: an MKV whose 41st picture claims to come 100,000 s later, and an AVI
-// whose time scale makes every picture last 5 years. No gap is filled with
+// hold: an MKV whose 41st picture claims to come 100,000 s later, an AVI
+// whose time scale makes every picture last 5 years, and an MP4 whose one
+// picture claims to last 18 hours beside 3 s of sound. No gap is filled with
 // more than a few seconds of repeated pictures, and progress comes while
 // the task writes, within the length the input states. A regression cannot
 // fill the disk: the run is stopped once its temporary file passes a bound.
@@ -18,7 +19,7 @@
 namespace orbanu::test {
 namespace {
 
-enum class Input { kMkvJump, kAviScale };
+enum class Input { kMkvJump, kAviScale, kMp4LongPicture };
 
 // 3 s of pictures and sound; from the 41st picture (and the sound at the
 // same time) on, 100,000 s later. The muxer's time base is milliseconds.
@@ -36,20 +37,38 @@ std::string AviScale() {
   return made.empty() ? made : WithAviScaleOfAllTicks(made, "vids", "scale-ffffffff.avi");
 }
 
+// One picture at a rate of one in 93,600 s, which MP4 keeps as 65,535 s,
+// and 3 s of sound.
+std::string Mp4LongPicture() {
+  return MakeClipFromArgs("picture-65535.mp4",
+                          "-f lavfi -i testsrc=size=160x120:rate=1/93600 -f lavfi -i sine -t 3 -c:v mpeg4 -c:a aac");
+}
+
+std::string InputFile(Input input) {
+  switch (input) {
+    case Input::kMkvJump: return MkvJump();
+    case Input::kAviScale: return AviScale();
+    case Input::kMp4LongPicture: return Mp4LongPicture();
+  }
+  return {};
+}
+
 struct Case {
   const char* name;
   Input input;
-  int pictures;        // in the input
+  int pictures;        // of the output
   double mediaSeconds;  // of its media, gaps left out
   const char* frameRate;  // of the output; "": the input's
+  double statedSeconds;   // the input claims more than this
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"mkv_jump_100000_s", Input::kMkvJump, 75, 3, ""},
-    {"avi_scale_ffffffff", Input::kAviScale, 100, 4, ""},
-    {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, "25"},
+    {"mkv_jump_100000_s", Input::kMkvJump, 75, 3, "", 90000},
+    {"avi_scale_ffffffff", Input::kAviScale, 100, 4, "", 90000},
+    {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, "25", 90000},
+    {"mp4_picture_of_65535_s", Input::kMp4LongPicture, 75, 3, "25", 65000},
 };
 
 // Far more than the media's few seconds take at this size.
@@ -59,9 +78,9 @@ class AbsurdTimestamps : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AbsurdTimestamps, TheOutputFollowsTheMediaAndProgressComes) {
   const Case& c = GetParam();
-  const std::string in = c.input == Input::kMkvJump ? MkvJump() : AviScale();
+  const std::string in = InputFile(c.input);
   ASSERT_FALSE(in.empty());
-  ASSERT_GT(ProbeOutput(in).seconds, 90000.0) << "the input does not leap";
+  ASSERT_GT(ProbeOutput(in).seconds, c.statedSeconds) << "the input does not leap";
   const std::string out = MakeFolder(std::string("absurd-") + c.name) + "/out.avi";
   EngineHarness h;
   TOutputOptions options = QuickOptions();

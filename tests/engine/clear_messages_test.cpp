@@ -11,51 +11,13 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "logged_engine.h"
 #include "output_probe.h"
-#include "media/logger/ff_logger.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
 namespace {
-
-// An engine whose log lines at warning and info are kept.
-struct LoggedEngine {
-  LoggedEngine() {
-    logger.OnLog = [this](uint32_t, TLogLevel level, const std::string& msg) {
-      if (level == TLogLevel::llWarning || level == TLogLevel::llInfo) lines.push_back(msg);
-    };
-    engine.OnTerminate = [this](const TTerminateInfo& info) {
-      if (info.TaskIndex < 0) allDone = true;
-      else end = info;
-    };
-  }
-  // Converts `input` to `output`; false when a step before the run failed.
-  bool Convert(const std::string& input, const std::string& output, TOutputOptions options) {
-    TInputOptions in;
-    InitInputOptions(in);
-    if (engine.AddTask(input, in) != 0 || !engine.SetOutputFile(0, output, options)) return false;
-    engine.Start(1);
-    for (int i = 0; i < 1200 && !allDone; ++i) queue.WaitAndDrain(std::chrono::milliseconds(100));
-    return allDone;
-  }
-  int LinesWith(std::initializer_list<const char*> parts) const {
-    int n = 0;
-    for (const std::string& line : lines) {
-      bool all = true;
-      for (const char* part : parts) all = all && line.find(part) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-
-  NoticeQueue queue;
-  TFFLogger logger{queue};
-  TFFmpegEngine engine{queue, &logger};
-  std::vector<std::string> lines;
-  TTerminateInfo end;
-  bool allDone = false;
-};
 
 TEST(ClearMessages, StartTimePastTheEndSaysSo) {
   LoggedEngine e;

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace orbanu {
@@ -18,6 +22,28 @@ constexpr int64_t kSecond = 90000;
 struct ContextFree {
   void operator()(AVFormatContext* c) const { avformat_free_context(c); }
 };
+
+// An input of a picture and a sound stream, both timed at 90 kHz.
+struct PicturesAndSound {
+  PicturesAndSound() {
+    video->time_base = audio->time_base = {1, 90000};
+    video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+    audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+  }
+  std::unique_ptr<AVFormatContext, ContextFree> in{avformat_alloc_context()};
+  AVStream* video = avformat_new_stream(in.get(), nullptr);
+  AVStream* audio = avformat_new_stream(in.get(), nullptr);
+};
+
+// The packet through the correction, where nothing keeps it waiting.
+void Through(InputTimestamps& timestamps, AVPacket* packet, const AVStream* st, AVRational timeBase) {
+  timestamps.Push(packet, st, timeBase);
+  ASSERT_TRUE(timestamps.Pop(packet));
+  EXPECT_FALSE(timestamps.Pop(packet));
+}
+void Through(InputTimestamps& timestamps, AVPacket* packet, const AVStream* st) {
+  Through(timestamps, packet, st, st->time_base);
+}
 
 // Dts of 100 pictures at 25 fps, the 50th and all after it `jump` later
 // (only the 50th when `once`); kNone: no timestamps at all.
@@ -34,7 +60,7 @@ std::vector<int64_t> Read(int64_t jump, bool once, bool discontinuous, bool keep
   for (int i = 0; i < 100; ++i) {
     packet->duration = kPicture;
     packet->dts = packet->pts = jump == kNone ? kNone : i * kPicture + (i == 50 || (!once && i > 50) ? jump : 0);
-    timestamps.Correct(packet, st);
+    Through(timestamps, packet, st);
     out.push_back(packet->dts);
   }
   av_packet_free(&packet);
@@ -87,29 +113,144 @@ TEST(InputTimestamps, KeptTimesAndShortGapsStay) {
 }
 
 // Pictures that stay 60 s each while the sound goes on (a slide show) are
-// media: their times stay.
-TEST(InputTimestamps, OneStreamPausingWhileAnotherGoesOnStays) {
-  std::unique_ptr<AVFormatContext, ContextFree> in(avformat_alloc_context());
-  AVStream* video = avformat_new_stream(in.get(), nullptr);
-  AVStream* audio = avformat_new_stream(in.get(), nullptr);
-  video->time_base = audio->time_base = {1, 90000};
-  video->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
-  audio->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
-  InputTimestamps timestamps(false, false);
+// media: their times stay, also where the pictures come first, before any
+// sound (a coder that reorders pictures starts them two pictures early),
+// and where a container stores no decoding times, so that the times read
+// follow the coder's order (MKV: a picture 120 s after one of 180 s).
+TEST(InputTimestamps, SparsePicturesBesideSoundStay) {
+  struct Case {
+    const char* name;
+    bool discontinuous;
+    int64_t lead;    // pictures by which their decoding starts early
+    bool reordered;  // the third and fourth picture of every four swap
+  };
+  const Case cases[] = {
+      {"pictures beside the sound", false, 0, false},
+      {"pictures read first", false, 2, false},
+      {"pictures read first, a clock that may jump", true, 2, false},
+      {"pictures in the coder's order", false, 0, true},
+  };
+  constexpr int64_t kShown = 60 * kSecond;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PicturesAndSound in;
+    AVStream* video = in.video;
+    AVStream* audio = in.audio;
+    // Stored by decoding time, each with the time it says.
+    struct Stored {
+      AVStream* st;
+      int64_t at;
+      int64_t says;
+    };
+    std::vector<Stored> stored;
+    for (int64_t t = 0; t < 600 * kSecond; t += kSecond / 2) {
+      const int64_t n = t / kShown;
+      const int64_t says = !c.reordered || n % 4 < 2 ? n : n % 4 == 2 ? n + 1 : n - 1;
+      if (t % kShown == 0) stored.push_back({video, (n - c.lead) * kShown, (says - c.lead) * kShown});
+      stored.push_back({audio, t, t});
+    }
+    std::stable_sort(stored.begin(), stored.end(), [](const Stored& a, const Stored& b) { return a.at < b.at; });
+    InputTimestamps timestamps(c.discontinuous, false);
+    AVPacket* packet = av_packet_alloc();
+    for (const Stored& p : stored) {
+      packet->duration = p.st == video ? kShown : kSecond / 2;
+      packet->dts = packet->pts = p.says;
+      Through(timestamps, packet, p.st);
+      EXPECT_EQ(packet->dts, p.says);
+    }
+    av_packet_free(&packet);
+    EXPECT_EQ(timestamps.Jumps(), 0);
+  }
+}
+
+// Two streams stored by time as inputs hold them, pictures every 40 ms and
+// sound every 50 ms for 20 s; a case moves the timestamps of one or both
+// within a stretch of time, or repeats that stretch moved. A jump that both
+// make is the input's clock breaking and is taken out; one that a stream
+// makes alone while the other runs on is that stream's damage: the other
+// keeps its times, and every packet that is kept keeps its place in the
+// media (a repeated one has none and is skipped).
+struct MovedTimes {
+  const char* name;
+  bool discontinuous;
+  bool pictures;  // whose timestamps are moved
+  bool sound;
+  int64_t fromMs;  // moved within [from, until) of every period (0: once)
+  int64_t untilMs;
+  int64_t periodMs;
+  int64_t by;     // 90 kHz
+  bool repeated;  // each moved packet comes once moved, then where it belongs
+  int jumps;      // of the whole input, taken out
+};
+
+void PrintTo(const MovedTimes& c, std::ostream* os) { *os << c.name; }
+
+constexpr int64_t kForever = 1 << 30;
+
+const MovedTimes kMovedTimes[] = {
+    {"joined_clock_back_600_s", true, true, true, 8000, kForever, 0, -600 * kSecond, false, 1},
+    {"joined_clock_on_600_s", true, true, true, 8000, kForever, 0, 600 * kSecond, false, 1},
+    {"sound_pages_back_1_s_twice_a_second", true, false, true, 300, 400, 500, -kSecond, false, 0},
+    {"one_picture_2563_s_late", true, true, false, 5000, 5040, 0, 2563 * kSecond, false, 0},
+    {"sound_3_s_back_for_good", true, false, true, 5000, kForever, 0, -3 * kSecond, false, 0},
+    {"sound_repeated_1_s_early", true, false, true, 5000, 5200, 0, -kSecond, true, 0},
+    {"continuous_leap_of_100000_s", false, true, true, 8000, kForever, 0, 100000 * kSecond, false, 1},
+    {"continuous_sound_back_20_s_alone", false, false, true, 5000, 5200, 0, -20 * kSecond, false, 0},
+};
+
+class TwoStreams : public ::testing::TestWithParam<MovedTimes> {};
+
+TEST_P(TwoStreams, EveryPacketKeptKeepsItsPlaceInTheMedia) {
+  const MovedTimes& c = GetParam();
+  PicturesAndSound in;
+  AVStream* video = in.video;
+  AVStream* audio = in.audio;
+  InputTimestamps timestamps(c.discontinuous, false);
   AVPacket* packet = av_packet_alloc();
-  for (int64_t t = 0; t < 300 * kSecond; t += kSecond / 2) {
-    const bool picture = t % (60 * kSecond) == 0;
+  int pushed[2] = {0, 0};
+  int settled[2] = {0, 0};
+  const auto take = [&] {
+    while (timestamps.Pop(packet)) {
+      ++settled[packet->stream_index];
+      // Where it belongs in the media rides in its byte position.
+      EXPECT_EQ(packet->dts, packet->pos) << "stream " << packet->stream_index;
+      av_packet_unref(packet);
+    }
+  };
+  for (int64_t ms = 0; ms < 20000; ms += 10) {
     for (AVStream* st : {video, audio}) {
-      if (st == video && !picture) continue;
-      packet->duration = st == video ? 60 * kSecond : kSecond / 2;
-      packet->dts = packet->pts = t;
-      timestamps.Correct(packet, st);
-      EXPECT_EQ(packet->dts, t);
+      const int64_t every = st == video ? 40 : 50;
+      if (ms % every != 0) continue;
+      const int64_t at = c.periodMs > 0 ? ms % c.periodMs : ms;
+      const bool moved = (st == video ? c.pictures : c.sound) && at >= c.fromMs && at < c.untilMs;
+      // A repeated packet comes moved first, then where it belongs.
+      const int copies = moved && c.repeated ? 2 : 1;
+      for (int i = 0; i < copies; ++i) {
+        packet->stream_index = st->index;
+        packet->pos = ms * 90;
+        packet->duration = every * 90;
+        packet->dts = packet->pts = ms * 90 + (moved && i == 0 ? c.by : 0);
+        timestamps.Push(packet, st, st->time_base);
+        ++pushed[st->index];
+        take();
+      }
     }
   }
+  timestamps.End();
+  take();
   av_packet_free(&packet);
-  EXPECT_EQ(timestamps.Jumps(), 0);
+  EXPECT_EQ(timestamps.Jumps(), c.jumps);
+  EXPECT_EQ(settled[video->index], pushed[video->index]);
+  const int skipped = timestamps.DamageOf(audio->index).skipped;
+  EXPECT_EQ(settled[audio->index] + skipped, pushed[audio->index]);
+  EXPECT_EQ(skipped > 0, c.repeated) << skipped;
+  // What one stream did alone is its own.
+  const InputTimestamps::Damage damage = timestamps.DamageOf(c.sound ? audio->index : video->index);
+  EXPECT_EQ(damage.retimed + damage.skipped > 0, c.jumps == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TwoStreams, ::testing::ValuesIn(kMovedTimes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A time base of 0xFFFFFFFF / 25 s (a damaged AVI header), read in
 // microseconds: each picture claims to last 5 years. The pictures follow on
@@ -127,7 +268,7 @@ TEST(InputTimestamps, PicturesOfYearsFollowOn) {
     packet->dts = packet->pts = i;
     packet->duration = 1;
     av_packet_rescale_ts(packet, st->time_base, AV_TIME_BASE_Q);
-    timestamps.Correct(packet, st, AV_TIME_BASE_Q);
+    Through(timestamps, packet, st, AV_TIME_BASE_Q);
     EXPECT_LE(packet->duration, InputTimestamps::kJumpLimit);
     if (last != AV_NOPTS_VALUE) {
       EXPECT_GT(packet->dts, last);

@@ -91,6 +91,36 @@ DecodedFile::Rgb DecodedFile::At(int x, int y) const {
 
 namespace {
 
+// The first channel's sample `i` of a decoded sound frame, full scale 1.
+double Sample(const AVFrame* frame, int i) {
+  const auto format = static_cast<AVSampleFormat>(frame->format);
+  const int at = av_sample_fmt_is_planar(format) ? i : i * frame->ch_layout.nb_channels;
+  const uint8_t* data = frame->extended_data[0];
+  switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_U8: return (data[at] - 128) / 128.0;
+    case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(data)[at] / 32768.0;
+    case AV_SAMPLE_FMT_S32: return reinterpret_cast<const int32_t*>(data)[at] / 2147483648.0;
+    case AV_SAMPLE_FMT_FLT: return reinterpret_cast<const float*>(data)[at];
+    case AV_SAMPLE_FMT_DBL: return reinterpret_cast<const double*>(data)[at];
+    default: return 0;
+  }
+}
+
+// Counts the sign changes of the frame's samples within the sound's first
+// second; a sign counts beyond the coder's noise only. `last` is the sign
+// of the sound so far.
+void CountStartCrossings(const AVFrame* frame, DecodedStream& s, int& last) {
+  constexpr double kNoise = 0.02;
+  const int64_t left = frame->sample_rate - (s.samples - frame->nb_samples);
+  for (int i = 0; i < frame->nb_samples && i < left; ++i) {
+    const double v = Sample(frame, i);
+    const int sign = v > kNoise ? 1 : v < -kNoise ? -1 : 0;
+    if (sign == 0) continue;
+    if (last != 0 && sign != last) ++s.startCrossings;
+    last = sign;
+  }
+}
+
 void KeepFirstPicture(const AVFrame* frame, DecodedFile& out) {
   SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                    frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
@@ -138,10 +168,14 @@ DecodedFile DecodeOutput(const std::string& path) {
   }
   AVPacket* pkt = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
+  std::vector<int> lastSign(ctx->nb_streams, 0);
   const auto drain = [&](unsigned index) {
     while (avcodec_receive_frame(decoders[index], frame) == 0) {
       ++out.streams[index].frames;
-      if (out.streams[index].type == "audio") out.streams[index].samples += frame->nb_samples;
+      if (out.streams[index].type == "audio") {
+        out.streams[index].samples += frame->nb_samples;
+        CountStartCrossings(frame, out.streams[index], lastSign[index]);
+      }
       if (out.rgb.empty() && out.streams[index].type == "video") KeepFirstPicture(frame, out);
       av_frame_unref(frame);
     }

@@ -44,6 +44,9 @@ struct DecodedStream {
   int64_t samples = 0;   // decoded sound samples (per channel)
   int decodeErrors = 0;  // packets or frames the decoder refused
   int dtsNotRising = 0;  // packets whose dts is not above the previous one
+  // Sign changes of the first channel in the first second of sound: twice
+  // the pitch the sound starts with.
+  int startCrossings = 0;
   std::string pixelFormat;
   std::string profile;
 };

@@ -1,13 +1,18 @@
-// A photo slide show (one picture every 5 s, x264's defaults, AAC) converts
-// whole: its decoder holds back the first picture until several have come,
-// which a short analysis of the input never sees.
+// Slide shows convert whole: a picture lasts until the next one or the end
+// of the sound, and the sound is kept from its start. A photo slide show
+// (one picture every 5 s, x264's defaults) has a decoder that holds back the
+// first picture until several have come, which a short analysis of the input
+// never sees; one with a picture every 20 s and B-pictures gives its first
+// pictures 40 s early, before any sound, and so does one without sound (in
+// MKV, which stores no decoding times, its pictures' times follow the
+// coder's order); an album cover is one picture as long as the song.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "engine_harness.h"
+#include "logged_engine.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -15,54 +20,69 @@
 namespace orbanu::test {
 namespace {
 
-constexpr double kSeconds = 30;
-constexpr double kPictureSeconds = 5;
+// The ffmpeg tool's inputs: small pictures, and a sine or a rising tone that
+// starts at 100 Hz (so the pitch of its first second tells where it starts).
+const char* const kFiveSeconds = "-f lavfi -i testsrc=size=160x120:rate=1/5:duration=30 -f lavfi -t 30 -i sine ";
+const char* const kRising = "-f lavfi -i 'aevalsrc=sin(2*PI*t*(100+t)):s=44100' ";
 
 struct Case {
   const char* name;
-  const char* ext;        // of the slide show
+  const char* clip;  // file name of the slide show
+  const char* args;  // what the ffmpeg tool makes it of
+  double seconds;    // of its sound, and of its pictures shown
+  double startHz;    // the pitch of its sound's first second; 0: no sound
+  const char* ext;   // of the output; MP4 drops sound whose times fall before the start
   const char* frameRate;  // of the output; "": the input's
   double outputFps;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-std::string MakeSlideShow(const std::string& ext) {
-  return MakeClipFromArgs("slides" + ext,
-                          "-f lavfi -i testsrc=size=160x120:rate=1/5:duration=30 -f lavfi -t 30 -i sine "
-                          "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
-}
+const std::string kSlides = std::string(kFiveSeconds) + "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest";
+const std::string kSparse = std::string("-f lavfi -i testsrc=size=160x120:rate=1/20 ") + kRising +
+                            "-t 60 -c:v libx264 -bf 3 -c:a aac -b:a 64k -shortest";
+const std::string kSilent = "-f lavfi -i testsrc=size=160x120:rate=1/20 -t 60 -c:v libx264 -bf 3";
+const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + kRising +
+                           "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
+
+const Case kCases[] = {
+    {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "25", 25},
+    {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "", 1.0 / 5},
+    {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", "25", 25},
+    {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
+    {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
+    {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
+    {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
+};
 
 class SlideShow : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SlideShow, ConvertsWhole) {
   const Case& c = GetParam();
-  const std::string in = MakeSlideShow(c.ext);
+  const std::string in = MakeClipFromArgs(c.clip, c.args);
   ASSERT_FALSE(in.empty());
-  const std::string out = MakeFolder(std::string("slides-") + c.name) + "/out.avi";
-  EngineHarness h;
+  const std::string out = MakeFolder(std::string("slides-") + c.name) + "/out" + c.ext;
+  LoggedEngine e;
   TOutputOptions options = QuickOptions();
   options.FrameRate = c.frameRate;
-  ASSERT_EQ(h.Add(in, out, options), 0);
-  h.engine.Start(1);
-  ASSERT_TRUE(h.WaitAllDone());
-  const Notice* end = h.EndOf(0);
-  ASSERT_NE(end, nullptr);
-  ASSERT_TRUE(end->end.Finished) << end->end.ExceptionMsg;
-  EXPECT_FALSE(end->end.EndedEarly);
-  EXPECT_NEAR(end->end.StatedDuration / 1e6, kSeconds, 0.1);
+  ASSERT_TRUE(e.Convert(in, out, options)) << e.engine.LastErrMsg();
+  ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
+  EXPECT_FALSE(e.end.EndedEarly);
+  EXPECT_NEAR(e.end.StatedDuration / 1e6, c.seconds, 0.1);
+  // A picture shown for long is many output pictures, handed on as the
+  // encoder takes them rather than heaped up at once.
+  EXPECT_EQ(e.LinesWith({"buffers queued"}), 0);
 
   const DecodedFile decoded = DecodeOutput(out);
-  ASSERT_NE(decoded.Find("video"), nullptr);
-  EXPECT_NEAR(decoded.Find("video")->frames, kSeconds * c.outputFps, 2);
-  EXPECT_NEAR(DecodedSoundSeconds(out), kSeconds, 0.1);
+  const DecodedStream* video = decoded.Find("video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_NEAR(video->frames, c.seconds * c.outputFps, 2);
+  if (c.startHz == 0) return;
+  const DecodedStream* audio = decoded.Find("audio");
+  ASSERT_NE(audio, nullptr);
+  EXPECT_NEAR(DecodedSoundSeconds(out), c.seconds, 0.1);
+  EXPECT_NEAR(audio->startCrossings / 2.0, c.startHz, c.startHz / 20) << "the sound does not start where it did";
 }
-
-const Case kCases[] = {
-    {"mkv_at_25_fps", ".mkv", "25", 25},
-    {"mkv_at_its_own_rate", ".mkv", "", 1 / kPictureSeconds},
-    {"mp4_at_25_fps", ".mp4", "25", 25},
-};
 
 INSTANTIATE_TEST_SUITE_P(Inputs, SlideShow, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
