@@ -140,17 +140,17 @@ function(orbanu_one_name_per_class name)
   # only when the library changes; then the lists are compared.
   set(lists)
   foreach(library IN LISTS libraries)
-    set(list ${CMAKE_BINARY_DIR}/symbol_places/${library}.txt)
+    set(list ${CMAKE_BINARY_DIR}/class_places/${library}.txt)
     add_custom_command(OUTPUT ${list}
-      COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh places ${list} $<TARGET_FILE:${library}>
-      DEPENDS ${library} ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh
+      COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_class.sh places ${list} $<TARGET_FILE:${library}>
+      DEPENDS ${library} ${ORBANU_CMAKE_SCRIPTS}/one_place_per_class.sh
       VERBATIM)
     list(APPEND lists ${list})
   endforeach()
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.symbols
-    COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_symbol.sh check ${CMAKE_BINARY_DIR}/${name}.symbols ${lists}
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.classes
+    COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/one_place_per_class.sh check ${CMAKE_BINARY_DIR}/${name}.classes ${lists}
     DEPENDS ${lists}
-    COMMENT "Checking that no symbol is defined in two source files"
+    COMMENT "Checking that no class is defined in two source files"
     VERBATIM)
-  add_custom_target(${name}_symbols ALL DEPENDS ${CMAKE_BINARY_DIR}/${name}.symbols)
+  add_custom_target(${name}_classes ALL DEPENDS ${CMAKE_BINARY_DIR}/${name}.classes)
 endfunction()
