@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "app/control_groups.h"
-#include "job_rows/catalog/rules/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "engine/conversion_engine.h"
