@@ -1,9 +1,9 @@
 #pragma once
-// The main window's first-generation catalog at work: its hidden category
-// chooser and the three procedures that fill the format chooser, apply a
-// format's job defaults and fill the six selectors from its profile. It acts
-// on the same controls, job list and working job as the current catalog; the
-// main window forwards its hidden procedure buttons here.
+// The main window's first-generation catalog at work: its category chooser,
+// which lies outside the window, and the three procedures that fill the
+// format chooser, apply a format's job defaults and fill the six selectors
+// from its profile. It acts on the same controls, job list and working job
+// as the current catalog. No control of the window reaches it.
 
 #include <QString>
 
