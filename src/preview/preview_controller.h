@@ -39,7 +39,7 @@ struct PreviewControls {
 };
 
 // What the pane reads of the main window besides its controls; the main
-// window implements it, tests with a small fake.
+// window implements it.
 class PreviewWindow {
  public:
   virtual ~PreviewWindow() = default;
@@ -47,7 +47,7 @@ class PreviewWindow {
 };
 
 // What the pane uses of the main window besides its controls. Without a
-// window a file opens paused in Panel6 and no row counts as selected.
+// window no row counts as selected.
 struct PreviewServices {
   DesktopServices* desktop = nullptr;
   SettingsFile* settings = nullptr;
