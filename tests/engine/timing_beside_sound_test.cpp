@@ -98,8 +98,12 @@ TEST_P(TimingBesideSound, PicturesAndSoundComeThroughAtTheirTimes) {
   ASSERT_NE(decoded.Find("video"), nullptr);
   EXPECT_NEAR(decoded.Find("video")->frames, kPictures, 2);
   EXPECT_NEAR(DecodedSoundSeconds(out), kSeconds, 0.2);
-  const double seconds = ProbeOutput(out).seconds;
+  const ProbedFile probed = ProbeOutput(out);
+  const double seconds = probed.seconds;
   EXPECT_NEAR(seconds, kSeconds, 0.5);
+  for (const ProbedStream& stream : probed.streams) {
+    EXPECT_NEAR(stream.seconds, kSeconds, 0.5) << stream.type;
+  }
   // What the end notice says is what the output holds.
   EXPECT_NEAR(end->ConvertedDuration / 1e6, seconds, 0.5);
   if (end->StatedDuration >= 0) {
