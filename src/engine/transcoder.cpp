@@ -214,7 +214,13 @@ class Pipeline {
     // Where the header's times say nothing, those the packets get are
     // microseconds.
     const bool setAside = TimesSetAside(in_.get(), lane.inStream);
-    if (setAside) timestamps_->SetAside(index);
+    if (setAside) {
+      timestamps_->SetAside(index);
+      observer_.Log(TLogLevel::llWarning,
+                    lane.type == AVMEDIA_TYPE_VIDEO
+                        ? "Impossible timing of the pictures set aside: they follow one another at one rate."
+                        : "Impossible timing of the sound set aside: it follows on sample by sample.");
+    }
     lane.timeBase = !setAside && own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
