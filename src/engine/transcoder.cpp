@@ -218,7 +218,7 @@ class Pipeline {
       timestamps_->SetAside(index);
       observer_.Log(TLogLevel::llWarning,
                     lane.type == AVMEDIA_TYPE_VIDEO
-                        ? "Impossible timing of the pictures set aside: they follow one another at one rate."
+                        ? "Impossible timing of the pictures set aside: they follow one another picture by picture."
                         : "Impossible timing of the sound set aside: it follows on sample by sample.");
     }
     lane.timeBase = !setAside && own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
