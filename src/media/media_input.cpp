@@ -489,6 +489,18 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
   return best;
 }
 
+int PickPictures(AVFormatContext* in) {
+  const int video = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (video >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) < 0) return video;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVCodecParameters* par = in->streams[i]->codecpar;
+    if (par->codec_type == AVMEDIA_TYPE_VIDEO && (in->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC) &&
+        par->width > 0 && par->height > 0 && avcodec_find_decoder(par->codec_id))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {
   const AVRational r = av_guess_frame_rate(in, const_cast<AVStream*>(st), nullptr);
   return PossiblePictureRate(r) ? r : PossiblePictureRateOf(st);

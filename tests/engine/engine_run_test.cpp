@@ -103,7 +103,7 @@ TEST(EngineRun, StartWithoutTasksGivesOnlyTheAllDoneOfItsRun) {
     h.notices.clear();
     h.engine.Start(2);
     EXPECT_EQ(h.engine.RunSerial(), run);
-    ASSERT_TRUE(h.WaitAllDone(5s));
+    ASSERT_TRUE(h.WaitAllDone());
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_EQ(h.notices[0].kind, Notice::kAllDone);
     EXPECT_EQ(h.notices[0].end.RunSerial, run);
@@ -151,7 +151,7 @@ TEST_P(StopRun, StopWithWaitEndsEveryTaskAndKeepsOldFiles) {
   if (GetParam().pauseFirst) h.engine.Pause();
   // Called on the draining thread, as the main window does: must not need it.
   h.engine.Stop(true);
-  ASSERT_TRUE(h.WaitAllDone(5s));
+  ASSERT_TRUE(h.WaitAllDone());
   ExpectWellOrdered(h, 3);
   for (int t = 0; t < 3; ++t) {
     EXPECT_FALSE(h.EndOf(t)->end.Finished);
@@ -510,7 +510,7 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   // The suite may itself run niced; the idle policy leaves that as it is.
   EXPECT_TRUE(SomeThreadHas(c.nice.value_or(getpriority(PRIO_PROCESS, 0)), c.policy));
   h.engine.Stop(true);
-  ASSERT_TRUE(h.WaitAllDone(5s));
+  ASSERT_TRUE(h.WaitAllDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
