@@ -158,16 +158,18 @@ std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
 }
 
 // The demuxer whose signature the file's first bytes carry, or "" when
-// none does clearly (a match by file name alone does not count).
-std::string RecognisedFormat(const std::string& fileName, const FileSource& opened) {
+// none does with at least `score` (by default clearly: a match by file name
+// alone does not count).
+std::string RecognisedFormat(const std::string& fileName, const FileSource& opened,
+                             int score = AVPROBE_SCORE_RETRY) {
   auto source = std::make_unique<FileSource>();
   source->fd = ::dup(opened.fd);
   source->deadline = opened.deadline;
   if (source->fd < 0 || ::lseek(source->fd, 0, SEEK_SET) != 0) return {};
   ReaderPtr pb = MakeReader(std::move(source));
   const AVInputFormat* fmt = nullptr;
-  const int score = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
-  return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+  const int found = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
+  return found >= score && fmt ? fmt->name : "";
 }
 
 // libavformat opens the files that an input names (playlist entries,
@@ -361,6 +363,12 @@ ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& op
     // on a FIFO: no protocol is allowed, so none of them ever opens.
     if (known == "dash")
       throw EngineError("DASH manifests are not supported: " + fileName, ErrorKind::DashList);
+    // MPEG audio is read from a frame that another follows: a file of one
+    // frame has none such (the demuxer then gives EINVAL), and its one frame
+    // is too little for its signature to count.
+    if (err == AVERROR(EINVAL) && !forced && RecognisedFormat(fileName, source, 1) == "mp3")
+      throw EngineError("Too short to read: " + fileName + " holds no two MPEG audio frames in a row.",
+                        ErrorKind::TooShort);
     if (known == "rawvideo")
       throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
                         ErrorKind::RawPictures);

@@ -1,5 +1,6 @@
-// Files of a few samples or a single frame convert whole: no sound is kept
-// back in the filters, and the readers take what such a file holds.
+// Files of a few samples or frames convert whole: the resampler keeps no
+// sound back (it gave nothing of 20 samples at 8 kHz to 44.1 kHz). A single
+// MPEG audio frame, which FFmpeg's reader cannot take, has its own reason.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ const TinyCase kCases[] = {
      "-f lavfi -i sine=sample_rate=8000 -af atrim=end_sample=20 -c:a pcm_s16le", 44100, 20, 8000},
     {"wav_of_20_samples_at_its_rate", "tiny-20.wav",
      "-f lavfi -i sine=sample_rate=8000 -af atrim=end_sample=20 -c:a pcm_s16le", 8000, 20, 8000},
-    {"one_mp2_frame", "tiny-one-frame.mp2", "-f lavfi -i sine=sample_rate=44100 -frames:a 1 -c:a mp2", 44100, 1152,
+    {"two_mp2_frames", "tiny-two-frames.mp2", "-f lavfi -i sine=sample_rate=44100 -frames:a 2 -c:a mp2", 44100, 2304,
      44100},
     {"gsm_of_330_bytes", "tiny-330.gsm", "-f lavfi -i sine=sample_rate=8000:d=0.2 -c:a libgsm -f gsm", 8000, 1600,
      8000},

@@ -165,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                      return AtTheAdd(Variants(folder + "/master.m3u8", 26, {"v.m3u8"}));
                    },
                    QStringLiteral("文件中的流太多，无法读取")},
+        ReasonCase{"one_mpeg_audio_frame",
+                   [] {
+                     return AtTheAdd(MakeClipFromArgs("reasons-one-frame.mp2",
+                                                      "-f lavfi -i sine=sample_rate=44100 -frames:a 1 -c:a mp2"));
+                   },
+                   QStringLiteral("文件太短，不到两个相连的音频帧，无法读取")},
         ReasonCase{"dash_manifest",
                    [] { return AtTheAdd(DashFolder() + "/x.mpd"); },
                    QStringLiteral("不支持 DASH 播放列表（.mpd）")},
