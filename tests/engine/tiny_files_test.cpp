@@ -44,6 +44,8 @@ TEST_P(TinyFiles, ConvertWhole) {
   ASSERT_FALSE(in.empty());
   const std::string out = MakeFolder(std::string("tiny-") + c.name) + "/out.wav";
   LoggedEngine e;
+  // The probe, which describes the file at the add, reads it as well.
+  ASSERT_TRUE(e.engine.AVProbe().LoadFile(in)) << e.engine.AVProbe().LastErrMsg();
   TOutputOptions options;
   InitOutputOptions(options);
   options.AudioCodec = "pcm_s16le";
