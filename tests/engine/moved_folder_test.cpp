@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 #include "pausing_observer.h"
 #include "run_fixtures.h"
@@ -36,19 +34,11 @@ TEST_P(MovedFolder, KeepsNoTemporaryFile) {
   RunControl control;
   // Held at the first picture, the task has made its file and cannot end.
   PausingObserver observer(control, 1);
-  TranscodeResult result;
-  std::atomic<bool> returned{false};
-  std::thread worker([&] {
-    result = Transcode(job, control, observer);
-    returned = true;
-  });
-  WaitUntilHeldOrReturned(control, returned);
-  const bool held = control.Held() == 1;
+  HeldConversion run(job, control, observer);
+  const bool held = run.Held();
   const int partsWhileHeld = LeftoverParts(folder);
   fs::rename(folder, moved);
-  if (GetParam().stop) control.Stop();
-  else control.Resume();
-  worker.join();
+  const TranscodeResult& result = run.End(GetParam().stop);
 
   ASSERT_TRUE(held) << "the conversion went on while paused";
   EXPECT_EQ(partsWhileHeld, 1);

@@ -7,8 +7,24 @@
 
 namespace orbanu::test {
 
-void WaitUntilHeldOrReturned(const RunControl& control, const std::atomic<bool>& returned) {
-  while (!returned && control.Held() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+HeldConversion::HeldConversion(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
+    : control_(control), worker_([this, &job, &observer] {
+        result_ = Transcode(job, control_, observer);
+        returned_ = true;
+      }) {
+  while (!returned_ && control_.Held() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  held_ = control_.Held() == 1;
+}
+
+HeldConversion::~HeldConversion() {
+  if (worker_.joinable()) End(true);
+}
+
+const TranscodeResult& HeldConversion::End(bool stop) {
+  if (stop) control_.Stop();
+  else control_.Resume();
+  worker_.join();
+  return result_;
 }
 
 TranscodeJob Mpeg4Job(const std::string& clip, const std::string& output) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "engine/transcoder.h"
 
@@ -30,9 +31,27 @@ class PausingObserver final : public ITranscodeObserver {
   mutable int pictures_ = 0;
 };
 
-// Waits until the worker is held by a pause or has returned (`returned`):
-// one of them comes, however slow the machine.
-void WaitUntilHeldOrReturned(const RunControl& control, const std::atomic<bool>& returned);
+// A conversion on a thread of its own, started at once; the constructor
+// returns once a pause holds it or it has returned, which one of them does
+// however slow the machine.
+class HeldConversion {
+ public:
+  HeldConversion(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer);
+  ~HeldConversion();
+  HeldConversion(const HeldConversion&) = delete;
+  HeldConversion& operator=(const HeldConversion&) = delete;
+  // Held by the pause when the constructor returned.
+  bool Held() const { return held_; }
+  // Stops or resumes it and waits for its result.
+  const TranscodeResult& End(bool stop);
+
+ private:
+  RunControl& control_;
+  TranscodeResult result_;
+  std::atomic<bool> returned_{false};
+  bool held_ = false;
+  std::thread worker_;
+};
 
 // The conversion of `clip` to MPEG-4 with MP3 sound at `output`.
 TranscodeJob Mpeg4Job(const std::string& clip, const std::string& output);

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 #include "pausing_observer.h"
 #include "run_fixtures.h"
@@ -15,7 +13,6 @@
 namespace orbanu::test {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 struct PhaseCase {
@@ -50,18 +47,11 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   RunControl control;
   if (GetParam().pauseBeforeStart) control.Pause();
   PausingObserver observer(control, GetParam().pauseBeforeStart ? -1 : pictures);
-  TranscodeResult result;
-  std::atomic<bool> returned{false};
-  std::thread worker([&] {
-    result = Transcode(job, control, observer);
-    returned = true;
-  });
   // Either the pause takes hold or the conversion ends regardless.
-  WaitUntilHeldOrReturned(control, returned);
-  const bool held = control.Held() == 1;
+  HeldConversion run(job, control, observer);
+  const bool held = run.Held();
   const int partsWhileHeld = LeftoverParts(folder);
-  control.Stop();
-  worker.join();
+  const TranscodeResult& result = run.End(true);
 
   EXPECT_TRUE(held) << "the conversion went on while paused";
   if (GetParam().pauseBeforeStart) {
