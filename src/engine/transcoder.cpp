@@ -449,8 +449,8 @@ class Pipeline {
   int64_t EndOfPictures() {
     const int64_t end = video_.endOfFrames;
     if (end == AV_NOPTS_VALUE) return end;
-    const AVRational tb = video_.timeBase;
     if (video_.cover) return EndOfCover();
+    const AVRational tb = video_.timeBase;
     const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
     const int64_t start = video_.lastFrame;
     int64_t last = start + std::max(jump, video_.longestStep);
