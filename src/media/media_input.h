@@ -82,6 +82,9 @@ bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 // The stream of that type that a conversion uses, or -1. Attached pictures
 // (cover art) are not video; a stream that nothing here decodes is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
+// The pictures a conversion to video takes: the video stream, else a cover
+// picture beside the sound (a song's album cover), or -1.
+int PickPictures(AVFormatContext* in);
 // Frames per second of a video stream, {0,1} when unknown or beyond any
 // picture rate.
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);

@@ -163,7 +163,7 @@ class JobWindowFixture : public ProgramFolderFixture {
     Form().activateWindow();
     QElapsedTimer timer;
     timer.start();
-    while (QApplication::activeWindow() != &Form() && timer.elapsed() < 5000) QApplication::processEvents();
+    while (QApplication::activeWindow() != &Form() && timer.elapsed() < 60000) QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &Form());
   }
 

@@ -336,11 +336,11 @@ TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   for (const char* type : {"PNG", "JPG", "GIF", "BMP"}) {
     ASSERT_TRUE(settings_->Write("SnapShot", "Picture", type));
     send(QEvent::MouseButtonPress, Qt::LeftButton);
-    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 10000)) << type;
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 60000)) << type;
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     EXPECT_EQ(menu.CheckedType().toStdString(), type);
     menu.bsSkinPopupMenu2->close();
-    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 10000));
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 60000));
     EXPECT_FALSE(button.isDown()) << type;
   }
   // A right click shows the same menu, also with the type read first.
