@@ -28,6 +28,14 @@ constexpr double kRate = 25;
 constexpr const char* kX264Aac = "-c:v libx264 -preset ultrafast -g 25 -c:a aac";
 constexpr const char* kMpeg4Mp3 = "-c:v mpeg4 -c:a libmp3lame";
 constexpr const char* kPcm = "-c:a pcm_s16le";
+constexpr const char* kMp3 = "-c:a libmp3lame";
+constexpr const char* kTheoraVorbis = "-c:v libtheora -c:a libvorbis";
+constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
+constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
+constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
+// Into the packet after the cut: a broken download ends anywhere, and
+// these containers show a cut only by a last packet cut short.
+constexpr int kIntoThePacket = 100;
 
 struct CutCase {
   const char* name;
@@ -35,6 +43,7 @@ struct CutCase {
   int offsetSeconds;  // the input's first timestamp
   int percent;        // of the media kept; 100: the whole file
   const char* codecs = kX264Aac;  // the ffmpeg tool's; none for video: sound alone
+  int intoThePacket = 0;  // bytes kept of the packet at the cut
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
@@ -83,7 +92,7 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
     const int64_t pos = PositionAt(whole, c.percent / 100.0);
     ASSERT_GT(pos, 0);
     std::string bytes = ReadFile(whole);
-    bytes.resize(static_cast<size_t>(pos));
+    bytes.resize(static_cast<size_t>(pos + c.intoThePacket));
     input = folder + "/cut" + c.ext;
     WriteFile(input, bytes);
   }
@@ -129,6 +138,18 @@ const CutCase kCases[] = {
     {"avi_whole", ".avi", 0, 100, kMpeg4Mp3},
     {"wav_half", ".wav", 0, 50, kPcm},
     {"wav_whole", ".wav", 0, 100, kPcm},
+    {"mp3_half", ".mp3", 0, 50, kMp3, kIntoThePacket},
+    {"mp3_whole", ".mp3", 0, 100, kMp3},
+    {"ogg_half", ".ogg", 0, 50, kTheoraVorbis, kIntoThePacket},
+    {"ogg_whole", ".ogg", 0, 100, kTheoraVorbis},
+    {"flv_half", ".flv", 0, 50, kFlv, kIntoThePacket},
+    {"flv_whole", ".flv", 0, 100, kFlv},
+    {"ts_half", ".ts", 0, 50, kX264Aac, kIntoThePacket},
+    {"ts_whole", ".ts", 0, 100, kX264Aac},
+    {"mpg_half", ".mpg", 0, 50, kMpeg2Mp2, kIntoThePacket},
+    {"mpg_whole", ".mpg", 0, 100, kMpeg2Mp2},
+    {"wmv_half", ".wmv", 0, 50, kWmv, kIntoThePacket},
+    {"wmv_whole", ".wmv", 0, 100, kWmv},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),
