@@ -133,6 +133,8 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (fileSize <= 0) return FileEnd::Unknown;
   if (DemuxerIs(in, "matroska")) return SegmentEnd(in, fileSize);
   if (DemuxerIs(in, "mov")) return BoxesEnd(in, fileSize);
+  // A piped WAV's RIFF size comes from its data chunk's placeholder.
+  if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
   if (DemuxerIs(in, "avi") || DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
   if (DemuxerIs(in, "mp3")) return Mp3End(in, fileSize);

@@ -79,6 +79,8 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
   StatedLength stated = HeaderFigure(in, streams);
   stated.cut = FileEndOf(in) == FileEnd::Cut;
+  stated.atTheEnd = DemuxerIs(in, "ogg") || DemuxerIs(in, "mpegts") || DemuxerIs(in, "mpeg") ||
+                    in->duration_estimation_method == AVFMT_DURATION_FROM_PTS;
   return stated;
 }
 

@@ -20,6 +20,10 @@ struct StatedLength {
   // figure (if any) was lost. Without that a shortfall shows a round, imprecise or
   // impossible figure, not a loss.
   bool cut = false;
+  // Measured at the file's end (Ogg, MPEG transport and program streams
+  // state no length of their own): a cut file's figure shows nothing of
+  // what it lost.
+  bool atTheEnd = false;
 };
 
 // Microseconds from the input's first timestamp to the end its header states

@@ -151,6 +151,7 @@ class Pipeline {
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
     fileCut_ = stated.cut;
+    statedAtTheEnd_ = stated.atTheEnd;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -619,18 +620,22 @@ class Pipeline {
   // An input cut short after its header (a broken download) converts what
   // it holds; the result and one line say how much of what it claims that
   // was. Only a file whose own structures show the cut lost anything: a
-  // whole file short of its figure shows an imprecise figure.
+  // whole file short of its figure shows an imprecise figure. A cut file
+  // without a figure of its whole length lost what nothing states.
   void CheckEndedEarly(TranscodeResult& result) {
     const int64_t reached = muxer_.EndUs();
     result.convertedUs = reached;
+    if (job_.output.CopyTimestamp) return;
     // A length guessed from the bit rate (joined MP3s) states nothing.
-    if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
-    const int64_t stated = StatedUs();
+    const bool figure = statedLengthUs_ >= 0 && !statedGuessed_;
+    const int64_t stated = figure ? StatedUs() : -1;
     result.statedUs = stated;
-    if (!fileCut_ || stated - reached <= WholeMargin()) return;
+    if (!fileCut_ || (figure && !statedAtTheEnd_ && stated - reached <= WholeMargin())) return;
     result.endedEarly = true;
-    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                            ", well before its stated duration of " + DurationText(stated) + ".");
+    observer_.Log(TLogLevel::llWarning,
+                  "The input ends at " + DurationText(reached) +
+                      (stated > reached ? ", well before its stated duration of " + DurationText(stated) + "."
+                                        : ": its file is cut short."));
   }
 
   int64_t WholeMargin() const {
@@ -706,6 +711,7 @@ class Pipeline {
   int64_t pictureTicks_ = 0;  // one picture at the output's rate, video encoder time base
   bool statedGuessed_ = false;
   bool fileCut_ = false;  // only a file cut short lost what it falls short of
+  bool statedAtTheEnd_ = false;  // the stated length is the cut file's own
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;
