@@ -188,9 +188,9 @@ TEST_P(WholeFiles, ConvertFinishedAndSayWhatTheOutputHolds) {
 
 const Case kCases[] = {
     {"sox_piped_wav", SoxPipedWav, Keep::Both, ".mp3", 3, false, false},
-    {"lame_mp3_22050", LameMp3At22050, Keep::Both, ".avi", 5, false, false},
-    {"lame_mp3_16000", LameMp3At16000, Keep::Both, ".avi", 5, false, false},
-    {"lame_mp3_11025", LameMp3At11025, Keep::Both, ".avi", 5, false, false},
+    {"lame_mp3_22050", LameMp3At22050, Keep::Both, ".mp3", 5, false, false},
+    {"lame_mp3_16000", LameMp3At16000, Keep::Both, ".mp3", 5, false, false},
+    {"lame_mp3_11025", LameMp3At11025, Keep::Both, ".mp3", 5, false, false},
     {"theora_held_last_picture", TheoraHoldingItsLastPicture, Keep::Pictures, ".mp4", 14.4, true, false},
     {"wmv_picture_a_second", WmvOfTwoPictures, Keep::Pictures, ".mp4", 2, true, false},
     {"vorbis_last_page_first", VorbisWhoseLastPageEndsFirst, Keep::Both, ".mp3", 4, false, true},
