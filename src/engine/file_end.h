@@ -3,6 +3,8 @@
 // file cut short (a broken download) ends inside one of them, while a whole
 // file ends where its last one does, whatever lengths its headers state.
 
+#include <cstdint>
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -15,8 +17,14 @@ enum class FileEnd {
   Cut,
 };
 
+// Writers that count a structure's own header in its size overshoot the
+// file by that much; a cut so small loses no media.
+inline constexpr int64_t kFileEndSlackBytes = 8;
+
 // Of Matroska (its segment), MOV/MP4 (its top-level boxes), AVI and WAV
-// (their RIFF chunks); Unknown for other containers.
+// (their RIFF chunks), ASF (the file size its header states), and of MPEG
+// audio, Ogg, FLV and MPEG transport and program streams (their last
+// frame, page, tag or packet); Unknown for other containers.
 FileEnd FileEndOf(const AVFormatContext* in);
 
 }  // namespace orbanu

@@ -22,9 +22,6 @@ constexpr int kSoundFrames = 2;
 // Rates and frames beyond these are no media but a damaged time scale.
 constexpr double kSlowestFps = 0.1;
 constexpr int64_t kLongestSoundFrameUs = 10 * int64_t{AV_TIME_BASE};
-// Chunks looked at before a WAV's data chunk: its format, a list of tags
-// and a few more.
-constexpr int kWavChunks = 64;
 
 // Matroska and MOV/MP4 count their duration from the timeline's zero, not
 // from the first timestamp: a file starting at 3600 s states 3610 s for ten
@@ -42,31 +39,13 @@ int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st) {
   return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
 }
 
-// Bytes that a WAV's data chunk states it holds, or -1 (no such chunk, or
-// a size left open by a writer that could not go back: a piped WAV's sizes).
-int64_t WavDataBytes(const AVFormatContext* in) {
-  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
-  const std::string riff = ReadInputBytes(in, 0, 12);
-  if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) return -1;
-  int64_t at = 12;
-  for (int i = 0; i < kWavChunks; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 8);
-    if (chunk.size() < 8) return -1;
-    const int64_t size = AV_RL32(chunk.data() + 4);
-    if (chunk.compare(0, 4, "data") == 0)
-      return size > 0 && !PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8) ? size : -1;
-    at += 8 + size + (size & 1);
-  }
-  return -1;
-}
-
 // Microseconds of PCM sound that a WAV's data chunk states, or -1.
 int64_t WavStatedUs(const AVFormatContext* in, const AVStream* st) {
   const AVCodecParameters* par = st->codecpar;
   const int bits = av_get_exact_bits_per_sample(par->codec_id);
   const int channels = par->ch_layout.nb_channels;
   if (bits <= 0 || channels <= 0 || par->sample_rate <= 0) return -1;
-  const int64_t bytes = WavDataBytes(in);
+  const int64_t bytes = WavDataOf(in).bytes;
   if (bytes < 0) return -1;
   const int64_t samples = bytes * 8 / (int64_t{bits} * channels);
   return av_rescale(samples, AV_TIME_BASE, par->sample_rate);
@@ -99,7 +78,9 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
 
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
   StatedLength stated = HeaderFigure(in, streams);
-  stated.whole = stated.us >= 0 && FileEndOf(in) == FileEnd::Whole;
+  stated.cut = FileEndOf(in) == FileEnd::Cut;
+  stated.atTheEnd = DemuxerIs(in, "ogg") || DemuxerIs(in, "mpegts") || DemuxerIs(in, "mpeg") ||
+                    in->duration_estimation_method == AVFMT_DURATION_FROM_PTS;
   return stated;
 }
 

@@ -16,9 +16,14 @@ struct StatedLength {
   // Guessed from the bit rate (joined MP3s, a cut WAV of no stated size):
   // the media is not held to it.
   bool guessed = false;
-  // The file ends where its own structures do: it was not cut, so media
-  // short of the figure shows a round or imprecise figure, not a loss.
-  bool whole = false;
+  // The file ends inside one of its own structures: media short of the
+  // figure (if any) was lost. Without that a shortfall shows a round, imprecise or
+  // impossible figure, not a loss.
+  bool cut = false;
+  // Measured at the file's end (Ogg, MPEG transport and program streams
+  // state no length of their own): a cut file's figure shows nothing of
+  // what it lost.
+  bool atTheEnd = false;
 };
 
 // Microseconds from the input's first timestamp to the end its header states

@@ -152,7 +152,8 @@ class Pipeline {
     const StatedLength stated = StatedLengthOf(in_.get(), converted);
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
-    statedWhole_ = stated.whole;
+    fileCut_ = stated.cut;
+    statedAtTheEnd_ = stated.atTheEnd;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -276,6 +277,8 @@ class Pipeline {
     AddOutputStream(video_);
     video_.outStream->sample_aspect_ratio = format.sampleAspect;
     video_.outStream->avg_frame_rate = plan.frameRate;
+    if (plan.frameRate.num > 0 && plan.frameRate.den > 0)
+      pictureTicks_ = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(plan.frameRate), video_.encoder->TimeBase()));
     if (plan.codecTag) video_.outStream->codecpar->codec_tag = plan.codecTag;
   }
 
@@ -313,6 +316,7 @@ class Pipeline {
         break;
       }
       if (StreamLane* lane = LaneOf(packet->stream_index); lane && !lane->ended) {
+        ForgetImpossibleDuration(packet.get());
         if (av_cmp_q(lane->timeBase, lane->inStream->time_base) != 0)
           av_packet_rescale_ts(packet.get(), lane->inStream->time_base, lane->timeBase);
         timestamps_->Push(packet.get(), lane->inStream, lane->timeBase);
@@ -332,7 +336,7 @@ class Pipeline {
       if (!lane->encoder) continue;
       if (!control_.WaitWhilePaused(paused_)) return false;
       if (!lane->ended) Decode(*lane, nullptr);
-      lane->filter.Close(lane == &video_ ? EndOfPictures() : lane->endOfFrames);
+      lane->filter.Close(lane == &video_ ? HeldEndOfPictures() : lane->endOfFrames);
       Filtered(*lane);
       if (lane->sizer) {
         lane->sizer->Drain();
@@ -399,6 +403,16 @@ class Pipeline {
     }
   }
 
+  // A duration past what a 32-bit count holds is a count that went below
+  // zero (an Ogg page whose end comes before its packets'): the packet's
+  // length is unknown, and the figures that gave it state no length.
+  void ForgetImpossibleDuration(AVPacket* packet) {
+    if (packet->duration <= INT32_MAX) return;
+    packet->duration = 0;
+    statedLengthUs_ = -1;
+    if (lengthUs_ <= 0) totalUs_ = -1;
+  }
+
   StreamLane* LaneOf(int streamIndex) {
     if (streamIndex == video_.inIndex && video_.encoder) return &video_;
     if (streamIndex == audio_.inIndex && audio_.encoder) return &audio_;
@@ -436,8 +450,10 @@ class Pipeline {
   }
 
   // Display time of a decoded frame in the lane's time base: its own
-  // duration, else one picture at the stream's rate (or the output's); a
-  // picture lasts no longer than a believable packet.
+  // duration, else as long as the step from the picture before (ASF states
+  // no durations, and its rate is that of its clock) or one picture at the
+  // stream's rate (or the output's); a picture lasts no longer than a
+  // believable packet.
   int64_t FrameDuration(const StreamLane& lane, AVFrame* frame) {
     const AVRational tb = lane.timeBase;
     if (lane.type == AVMEDIA_TYPE_AUDIO)
@@ -447,6 +463,8 @@ class Pipeline {
       AVRational rate = StreamFrameRate(in_.get(), lane.inStream);
       if (rate.num <= 0 || rate.den <= 0) rate = job_.plan.video.frameRate;
       duration = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), tb));
+      if (frame->pts != AV_NOPTS_VALUE && lane.lastFrame != AV_NOPTS_VALUE)
+        duration = std::max(duration, frame->pts - lane.lastFrame);
     }
     return std::min(duration, std::max<int64_t>(1, av_rescale_q(InputTimestamps::kWildLimit, AV_TIME_BASE_Q, tb)));
   }
@@ -484,6 +502,20 @@ class Pipeline {
     else if (statedLengthUs_ > fromUs_)
       end = std::max(end, av_rescale_q(StatedUs(), AV_TIME_BASE_Q, tb));
     return end;
+  }
+
+  // Ogg holds a picture with packets of no bytes, which the demuxer passes
+  // by: the last picture lasts to the end its stream's last page states.
+  int64_t HeldEndOfPictures() {
+    const int64_t end = EndOfPictures();
+    const AVStream* st = video_.inStream;
+    if (end == AV_NOPTS_VALUE || !DemuxerIs(in_.get(), "ogg") || fileCut_ || st->start_time == AV_NOPTS_VALUE ||
+        st->duration <= 0)
+      return end;
+    int64_t held = av_rescale_q(st->start_time + st->duration, st->time_base, video_.timeBase) - video_.offset;
+    held = std::min(held, video_.lastFrame + av_rescale_q(InputTimestamps::kWildLimit, AV_TIME_BASE_Q, video_.timeBase));
+    if (video_.endPts != AV_NOPTS_VALUE) held = std::min(held, video_.endPts);
+    return std::max(end, held);
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -549,6 +581,9 @@ class Pipeline {
     // Each thread its own packet; the muxer is shared.
     AVPacket* packet = lane.type == AVMEDIA_TYPE_VIDEO ? videoPacket_.get() : outPacket_.get();
     while (lane.encoder->Receive(packet)) {
+      // Each picture lasts until the next one, the last one too: the muxer
+      // writes its length and the output's end counts it.
+      if (lane.type == AVMEDIA_TYPE_VIDEO && packet->duration <= 0) packet->duration = pictureTicks_;
       std::lock_guard lock(muxMutex_);
       muxer_.Write(packet, lane.outStream, lane.encoder->TimeBase());
       if (muxer_.TimestampsMoved() && !warnedDts_) {
@@ -613,18 +648,23 @@ class Pipeline {
 
   // An input cut short after its header (a broken download) converts what
   // it holds; the result and one line say how much of what it claims that
-  // was.
+  // was. Only a file whose own structures show the cut lost anything: a
+  // whole file short of its figure shows an imprecise figure. A cut file
+  // without a figure of its whole length lost what nothing states.
   void CheckEndedEarly(TranscodeResult& result) {
     const int64_t reached = muxer_.EndUs();
     result.convertedUs = reached;
+    if (job_.output.CopyTimestamp) return;
     // A length guessed from the bit rate (joined MP3s) states nothing.
-    if (statedLengthUs_ < 0 || job_.output.CopyTimestamp || statedGuessed_) return;
-    const int64_t stated = StatedUs();
+    const bool figure = statedLengthUs_ >= 0 && !statedGuessed_;
+    const int64_t stated = figure ? StatedUs() : -1;
     result.statedUs = stated;
-    if (statedWhole_ || stated - reached <= WholeMargin()) return;
+    if (!fileCut_ || (figure && !statedAtTheEnd_ && stated - reached <= WholeMargin())) return;
     result.endedEarly = true;
-    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                            ", well before its stated duration of " + DurationText(stated) + ".");
+    observer_.Log(TLogLevel::llWarning,
+                  "The input ends at " + DurationText(reached) +
+                      (stated > reached ? ", well before its stated duration of " + DurationText(stated) + "."
+                                        : ": its file is cut short."));
   }
 
   int64_t WholeMargin() const {
@@ -697,8 +737,10 @@ class Pipeline {
   int64_t totalUs_ = -1;
   int64_t statedLengthUs_ = -1;  // from the input's first timestamp; -1: none stated
   int64_t pastTheMediaUs_ = 0;  // of the last picture's claim
+  int64_t pictureTicks_ = 0;  // one picture at the output's rate, video encoder time base
   bool statedGuessed_ = false;
-  bool statedWhole_ = false;  // no cut: falling short of the figure is no loss
+  bool fileCut_ = false;  // only a file cut short lost what it falls short of
+  bool statedAtTheEnd_ = false;  // the stated length is the cut file's own
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

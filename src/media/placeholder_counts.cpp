@@ -1,16 +1,50 @@
 #include "media/placeholder_counts.h"
 
+#include <string>
+
 #include "media/media_input.h"
+
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
 
 namespace orbanu {
 namespace {
 
 // The smallest an AVI's picture or sound block can be: a chunk's id and size.
 constexpr uint64_t kAviChunkBytes = 8;
+// Chunks looked at before a WAV's data chunk: its format, a list of tags
+// and a few more.
+constexpr int kWavChunks = 64;
 
 }  // namespace
 
+WavData WavDataOf(const AVFormatContext* in) {
+  WavData data;
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  const std::string riff = ReadInputBytes(in, 0, 12);
+  if (riff.size() < 12 || riff.compare(0, 4, "RIFF") != 0 || riff.compare(8, 4, "WAVE") != 0) return data;
+  int64_t at = 12;
+  for (int i = 0; i < kWavChunks; ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 8);
+    if (chunk.size() < 8) return data;
+    const int64_t size = AV_RL32(chunk.data() + 4);
+    if (chunk.compare(0, 4, "data") == 0) {
+      data.placeholder = PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8);
+      if (size > 0 && !data.placeholder) data.bytes = size;
+      return data;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return data;
+}
+
 void ForgetPlaceholderLengths(AVFormatContext* in) {
+  // The sample count of a piped WAV's fact chunk is its data placeholder's.
+  if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) {
+    for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
+    return;
+  }
   if (!DemuxerIs(in, "avi")) return;
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   for (unsigned i = 0; i < in->nb_streams; ++i) {

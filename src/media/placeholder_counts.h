@@ -22,8 +22,17 @@ constexpr bool PlaceholderCount(uint64_t count, uint64_t bytesEach, int64_t byte
   return AtCountLimit(count) && (bytesHeld < 0 || count * bytesEach > static_cast<uint64_t>(bytesHeld));
 }
 
+// A WAV's data chunk: the bytes it states it holds, or -1 (no such chunk,
+// or a size left open by a writer that could not go back: a piped WAV's).
+struct WavData {
+  int64_t bytes = -1;
+  bool placeholder = false;
+};
+WavData WavDataOf(const AVFormatContext* in);
+
 // Forgets the lengths that an input's stream headers state as placeholders
-// (an AVI stream header's length), so that the analysis that follows gives
+// (an AVI stream header's length, a piped WAV's sample count derived from
+// its data chunk's placeholder), so that the analysis that follows gives
 // the streams what their data holds.
 void ForgetPlaceholderLengths(AVFormatContext* in);
 

@@ -2,11 +2,13 @@
 // cut at a point of their media, whole ones, and whole ones whose timestamps
 // start an hour in. A cut AVI or WAV states its length in its header (the
 // stream headers' counts, the data chunk's size), though the demuxer finds
-// less. The whole files of every type the add dialogs offer are
+// less. Only the file's own structures show a cut: a last packet, page,
+// frame or tag cut short, or sizes past the file's end. The whole files of every type the add dialogs offer are
 // checked in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -28,6 +30,15 @@ constexpr double kRate = 25;
 constexpr const char* kX264Aac = "-c:v libx264 -preset ultrafast -g 25 -c:a aac";
 constexpr const char* kMpeg4Mp3 = "-c:v mpeg4 -c:a libmp3lame";
 constexpr const char* kPcm = "-c:a pcm_s16le";
+constexpr const char* kMp3 = "-c:a libmp3lame";
+// Pages of a tenth of a second: a cut at a page loses no more.
+constexpr const char* kTheoraVorbis = "-c:v libtheora -c:a libvorbis -page_duration 100000";
+constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
+constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
+constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
+// Into the packet after the cut: a broken download ends anywhere, and
+// these containers show a cut only by a last packet cut short.
+constexpr int kIntoThePacket = 100;
 
 struct CutCase {
   const char* name;
@@ -35,6 +46,11 @@ struct CutCase {
   int offsetSeconds;  // the input's first timestamp
   int percent;        // of the media kept; 100: the whole file
   const char* codecs = kX264Aac;  // the ffmpeg tool's; none for video: sound alone
+  int intoThePacket = 0;  // bytes kept of the packet at the cut
+  // What the file states of its length: a header's figure, its last
+  // timestamp (Ogg, MPEG transport and program streams: a cut file's is
+  // the cut's), or nothing (a cut ASF's header counts no time).
+  enum Stated { kHeader, kLastTimestamp, kNothing } stated = kHeader;
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +64,9 @@ std::string MakeInput(const CutCase& c) {
   args += "-f lavfi -i sine=sample_rate=44100:duration=" + seconds + " " + c.codecs;
   if (c.offsetSeconds > 0) args += " -output_ts_offset " + std::to_string(c.offsetSeconds);
   if (std::string(c.ext) == ".mp4") args += " -movflags +faststart";
-  return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + c.ext, args);
+  // The name says all that makes the clip: its codecs too.
+  const std::string codecs = std::to_string(std::hash<std::string>{}(c.codecs) % 1000000);
+  return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + "-" + codecs + c.ext, args);
 }
 
 // Byte position of the first packet at or after `share` of the media: the
@@ -83,7 +101,7 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
     const int64_t pos = PositionAt(whole, c.percent / 100.0);
     ASSERT_GT(pos, 0);
     std::string bytes = ReadFile(whole);
-    bytes.resize(static_cast<size_t>(pos));
+    bytes.resize(static_cast<size_t>(pos + c.intoThePacket));
     input = folder + "/cut" + c.ext;
     WriteFile(input, bytes);
   }
@@ -95,8 +113,14 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
 
   const double converted = end->ConvertedDuration / 1e6;
   const double stated = end->StatedDuration / 1e6;
-  EXPECT_NEAR(stated, kSeconds, 0.1);
   EXPECT_NEAR(converted, kSeconds * c.percent / 100, 0.2);
+  if (c.stated == CutCase::kHeader) {
+    EXPECT_NEAR(stated, kSeconds, 0.1);
+  } else if (c.stated == CutCase::kLastTimestamp) {
+    EXPECT_NEAR(stated, converted, 0.2);
+  } else {
+    EXPECT_EQ(end->StatedDuration, -1);
+  }
   EXPECT_EQ(end->EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
   // The output holds what was converted.
   if (HasVideo(c)) {
@@ -129,6 +153,18 @@ const CutCase kCases[] = {
     {"avi_whole", ".avi", 0, 100, kMpeg4Mp3},
     {"wav_half", ".wav", 0, 50, kPcm},
     {"wav_whole", ".wav", 0, 100, kPcm},
+    {"mp3_half", ".mp3", 0, 50, kMp3, kIntoThePacket},
+    {"mp3_whole", ".mp3", 0, 100, kMp3},
+    {"ogg_half", ".ogg", 0, 50, kTheoraVorbis, kIntoThePacket, CutCase::kLastTimestamp},
+    {"ogg_whole", ".ogg", 0, 100, kTheoraVorbis},
+    {"flv_half", ".flv", 0, 50, kFlv, kIntoThePacket},
+    {"flv_whole", ".flv", 0, 100, kFlv},
+    {"ts_half", ".ts", 0, 50, kX264Aac, kIntoThePacket, CutCase::kLastTimestamp},
+    {"ts_whole", ".ts", 0, 100, kX264Aac},
+    {"mpg_half", ".mpg", 0, 50, kMpeg2Mp2, kIntoThePacket, CutCase::kLastTimestamp},
+    {"mpg_whole", ".mpg", 0, 100, kMpeg2Mp2},
+    {"wmv_half", ".wmv", 0, 50, kWmv, kIntoThePacket, CutCase::kNothing},
+    {"wmv_whole", ".wmv", 0, 100, kWmv},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "logged_engine.h"
+#include "ogg_pages.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr double kSeconds = 4;
 constexpr int kRate = 44100;
-
-// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected.
-uint32_t PageCrc(const unsigned char* page, size_t size) {
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= uint32_t{page[i]} << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
-  return crc;
-}
 
 // A copy of the Ogg `in` in which every other Vorbis page past 1.5 s claims
 // to end 1 s earlier than it does; empty, with a failure, when fewer than
@@ -58,9 +49,7 @@ std::string WithSoundPagesBack(const std::string& in, const std::string& name) {
     if (vorbis.count(serial) && granule > kRate * 3 / 2 && ++pages % 2 == 0) {
       granule -= kRate;
       std::memcpy(page + 6, &granule, 8);
-      std::memset(page + 22, 0, 4);
-      const uint32_t crc = PageCrc(page, size);
-      std::memcpy(page + 22, &crc, 4);
+      SetOggPageCrc(data, at);
       ++moved;
     }
     at += size;

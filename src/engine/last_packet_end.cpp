@@ -1,0 +1,216 @@
+#include "engine/last_packet_end.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/mpeg_audio_frames.h"
+#include "media/media_input.h"
+
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
+
+namespace orbanu {
+namespace {
+
+// The most an Ogg page or an MPEG PES packet can hold, with its header.
+constexpr int64_t kLargestPacket = 65536 + 512;
+// Structures that must follow one another before a chain is believed.
+constexpr int kLinksBelieved = 2;
+// FLV tags walked from the start when the last one does not name itself.
+constexpr int kMostTags = 1 << 20;
+
+// The last `size` bytes of the file, and where they start.
+struct Tail {
+  int64_t from = 0;
+  std::string bytes;
+};
+
+Tail TailOf(const AVFormatContext* in, int64_t fileSize, int64_t size) {
+  Tail tail;
+  tail.from = std::max<int64_t>(0, fileSize - size);
+  tail.bytes = ReadInputBytes(in, tail.from, static_cast<size_t>(fileSize - tail.from));
+  return tail;
+}
+
+const unsigned char* At(const std::string& bytes, size_t at) {
+  return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+}
+
+// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected, of
+// the page with its checksum field zero.
+uint32_t OggCrc(const unsigned char* page, size_t size) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];
+    crc ^= uint32_t{byte} << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+// Pages from a page at `at` of the tail on to the file's end. A first page
+// whose checksum holds starts a chain; a chain that meets other bytes is
+// none.
+FileEnd OggChainFrom(const Tail& tail, size_t at) {
+  const std::string& b = tail.bytes;
+  bool first = true;
+  bool ends = false;  // the latest page ends its stream
+  while (at < b.size()) {
+    const size_t left = b.size() - at;
+    if (b.compare(at, std::min<size_t>(4, left), std::string("OggS", std::min<size_t>(4, left))) != 0)
+      return FileEnd::Unknown;
+    if (left < 27 || left < 27u + *At(b, at + 26)) return first ? FileEnd::Unknown : FileEnd::Cut;
+    const int segments = *At(b, at + 26);
+    size_t size = 27 + static_cast<size_t>(segments);
+    for (int i = 0; i < segments; ++i) size += *At(b, at + 27 + i);
+    if (size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
+    if (first && OggCrc(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
+    ends = *At(b, at + 5) & 4;
+    first = false;
+    at += size;
+  }
+  return ends ? FileEnd::Whole : FileEnd::Cut;
+}
+
+bool FlvTagType(unsigned char type) {
+  const int kind = type & 0x1F;
+  return kind == 8 || kind == 9 || kind == 18;
+}
+
+// Tags from the first on: the end of the file falls between two, or inside one.
+FileEnd FlvTagsFromTheStart(const AVFormatContext* in, int64_t fileSize) {
+  const std::string header = ReadInputBytes(in, 0, 9);
+  if (header.size() < 9) return FileEnd::Unknown;
+  int64_t at = AV_RB32(At(header, 5)) + 4;
+  for (int i = 0; i < kMostTags; ++i) {
+    if (at == fileSize) return FileEnd::Whole;
+    const std::string tag = ReadInputBytes(in, at, 11);
+    if (tag.size() < 11) return FileEnd::Cut;
+    if (!FlvTagType(*At(tag, 0))) return FileEnd::Unknown;
+    at += 11 + AV_RB24(At(tag, 1)) + 4;
+    if (at > fileSize) return FileEnd::Cut;
+  }
+  return FileEnd::Unknown;
+}
+
+// A transport stream's packets: their size and where the first starts.
+struct PacketGrid {
+  int size = 0;
+  int64_t first = 0;  // of the packet, before any time code
+  int syncAt = 0;     // of the sync byte within a packet
+};
+
+PacketGrid GridOf(const std::string& head) {
+  constexpr int kSyncsChecked = 4;
+  for (const int size : {188, 192, 204}) {
+    for (int o = 0; o < size; ++o) {
+      bool held = true;
+      for (int k = 0; k < kSyncsChecked && held; ++k) {
+        const size_t at = static_cast<size_t>(o + k * size);
+        held = at < head.size() && head[at] == 0x47;
+      }
+      if (!held) continue;
+      // An M2TS packet puts four bytes of time code before its sync byte.
+      const int syncAt = size == 192 ? 4 : 0;
+      return {size, o >= syncAt ? o - syncAt : o - syncAt + size, syncAt};
+    }
+  }
+  return {};
+}
+
+// Where a program stream's structure at `at` ends, 0 when the bytes there
+// are none, or -1 when its header is cut short.
+int64_t ProgramStreamUnitEnd(const std::string& b, size_t at) {
+  const size_t left = b.size() - at;
+  if (left < 4) return -1;
+  if (*At(b, at) != 0 || *At(b, at + 1) != 0 || *At(b, at + 2) != 1) return 0;
+  const unsigned code = *At(b, at + 3);
+  if (code == 0xB9) return static_cast<int64_t>(at + 4);  // the end code
+  if (code == 0xBA) {
+    if (left < 14) return -1;
+    if ((*At(b, at + 4) & 0xF0) == 0x20) return static_cast<int64_t>(at + 12);  // MPEG-1
+    if ((*At(b, at + 4) & 0xC0) != 0x40) return 0;
+    return static_cast<int64_t>(at + 14 + (*At(b, at + 13) & 7));
+  }
+  if (code < 0xBB) return 0;
+  if (left < 6) return -1;
+  return static_cast<int64_t>(at + 6 + AV_RB16(At(b, at + 4)));
+}
+
+FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at) {
+  const std::string& b = tail.bytes;
+  for (int links = 0;; ++links) {
+    if (at == b.size()) return links >= kLinksBelieved ? FileEnd::Whole : FileEnd::Unknown;
+    const int64_t end = ProgramStreamUnitEnd(b, at);
+    if (end == 0) return FileEnd::Unknown;
+    if (end < 0 || end > static_cast<int64_t>(b.size())) return links >= kLinksBelieved ? FileEnd::Cut : FileEnd::Unknown;
+    at = static_cast<size_t>(end);
+  }
+}
+
+}  // namespace
+
+FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize) {
+  const MpegAudioStart start = MpegAudioStartOf(in, fileSize);
+  if (!start.found) return FileEnd::Unknown;
+  const int64_t audioEnd = MpegAudioEndOf(in, fileSize);
+  const Tail tail = TailOf(in, audioEnd, kMpegAudioTailBytes);
+  const size_t skip = static_cast<size_t>(std::max<int64_t>(0, start.at - tail.from));
+  FileEnd frames = FileEnd::Unknown;
+  for (size_t at = skip; at + 4 <= tail.bytes.size() && frames == FileEnd::Unknown; ++at)
+    frames = MpegAudioChainFrom(tail.bytes, at, start.header, tail.from + static_cast<int64_t>(at) == start.at);
+  // Some writers count the tags before the frames too: beside frames that
+  // end with the file, only a count past the whole file shows a cut (at a
+  // frame's end).
+  const int64_t counted = start.statedBytes > 0 ? start.at + start.statedBytes : 0;
+  if (frames == FileEnd::Whole && start.statedBytes > fileSize + kFileEndSlackBytes) return FileEnd::Cut;
+  if (frames == FileEnd::Unknown && counted > fileSize + kFileEndSlackBytes) return FileEnd::Cut;
+  return frames;
+}
+
+FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize) {
+  const Tail tail = TailOf(in, fileSize, 2 * kLargestPacket);
+  for (size_t at = tail.bytes.find("OggS"); at != std::string::npos; at = tail.bytes.find("OggS", at + 1)) {
+    const FileEnd end = OggChainFrom(tail, at);
+    if (end != FileEnd::Unknown) return end;
+  }
+  return FileEnd::Unknown;
+}
+
+FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize) {
+  // Each tag is followed by its own size: the last names the last tag.
+  const std::string last = ReadInputBytes(in, fileSize - 4, 4);
+  if (last.size() == 4) {
+    const int64_t size = AV_RB32(At(last, 0));
+    const std::string tag = size >= 11 ? ReadInputBytes(in, fileSize - 4 - size, 11) : std::string();
+    if (tag.size() == 11 && FlvTagType(*At(tag, 0)) && AV_RB24(At(tag, 1)) + 11 == size) return FileEnd::Whole;
+  }
+  return FlvTagsFromTheStart(in, fileSize);
+}
+
+FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize) {
+  const PacketGrid grid = GridOf(ReadInputBytes(in, 0, 5 * 204));
+  if (grid.size == 0 || fileSize < grid.first + grid.size) return FileEnd::Unknown;
+  const int64_t whole = (fileSize - grid.first) / grid.size;
+  const int64_t lastStart = grid.first + (whole - 1) * grid.size;
+  const std::string last = ReadInputBytes(in, lastStart, static_cast<size_t>(2 * grid.size));
+  if (last.size() <= static_cast<size_t>(grid.syncAt) || last[static_cast<size_t>(grid.syncAt)] != 0x47)
+    return FileEnd::Unknown;
+  if (lastStart + grid.size == fileSize) return FileEnd::Whole;
+  // A packet begun after the last whole one: cut.
+  const size_t next = static_cast<size_t>(grid.size + grid.syncAt);
+  return last.size() <= next || last[next] == 0x47 ? FileEnd::Cut : FileEnd::Unknown;
+}
+
+FileEnd ProgramStreamEnd(const AVFormatContext* in, int64_t fileSize) {
+  const Tail tail = TailOf(in, fileSize, 2 * kLargestPacket);
+  static const std::string kPack("\x00\x00\x01\xBA", 4);
+  for (size_t at = tail.bytes.find(kPack); at != std::string::npos; at = tail.bytes.find(kPack, at + 1)) {
+    const FileEnd end = ProgramStreamChainFrom(tail, at);
+    if (end != FileEnd::Unknown) return end;
+  }
+  return FileEnd::Unknown;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,95 @@
+#include "ogg_pages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace orbanu::test {
+namespace {
+
+constexpr size_t kPageHeader = 27;
+constexpr unsigned char kEndOfStream = 4;
+
+const unsigned char* Bytes(const std::string& data) { return reinterpret_cast<const unsigned char*>(data.data()); }
+
+// Where each page starts.
+std::vector<size_t> PagesOf(const std::string& data) {
+  std::vector<size_t> pages;
+  for (size_t at = 0; at + kPageHeader <= data.size() && data.compare(at, 4, "OggS") == 0;) {
+    pages.push_back(at);
+    const int segments = Bytes(data)[at + 26];
+    size_t size = kPageHeader + static_cast<size_t>(segments);
+    for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
+    at += size;
+  }
+  return pages;
+}
+
+size_t PageSize(const std::string& data, size_t at) {
+  const int segments = Bytes(data)[at + 26];
+  size_t size = kPageHeader + static_cast<size_t>(segments);
+  for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
+  return size;
+}
+
+int64_t GranuleAt(const std::string& data, size_t page) {
+  int64_t granule = 0;
+  std::memcpy(&granule, data.data() + page + 6, 8);
+  return granule;
+}
+
+void SetGranule(std::string& data, size_t page, int64_t granule) { std::memcpy(data.data() + page + 6, &granule, 8); }
+
+}  // namespace
+
+uint32_t OggPageCrc(const unsigned char* page, size_t size) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];
+    crc ^= uint32_t{byte} << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+void SetOggPageCrc(std::string& data, size_t at) {
+  const uint32_t crc = OggPageCrc(Bytes(data) + at, PageSize(data, at));
+  std::memcpy(data.data() + at + 22, &crc, 4);
+}
+
+bool AppendEmptyPackets(std::string& data, int count) {
+  const std::vector<size_t> pages = PagesOf(data);
+  if (pages.empty()) return false;
+  const size_t last = pages.back();
+  data[last + 5] = static_cast<char>(data[last + 5] & ~kEndOfStream);
+  SetOggPageCrc(data, last);
+  std::string page = data.substr(last, kPageHeader);
+  int64_t granule = GranuleAt(data, last);
+  uint32_t sequence = 0;
+  std::memcpy(&sequence, page.data() + 18, 4);
+  constexpr int kPerPage = 200;
+  while (count > 0) {
+    const int here = std::min(count, kPerPage);
+    count -= here;
+    granule += here;
+    ++sequence;
+    page[5] = static_cast<char>(count == 0 ? kEndOfStream : 0);
+    SetGranule(page, 0, granule);
+    std::memcpy(page.data() + 18, &sequence, 4);
+    page[26] = static_cast<char>(here);
+    const size_t at = data.size();
+    data += page + std::string(static_cast<size_t>(here), '\0');
+    SetOggPageCrc(data, at);
+  }
+  return true;
+}
+
+bool EndLastPageAfterThePageBefore(std::string& data, int64_t units) {
+  const std::vector<size_t> pages = PagesOf(data);
+  if (pages.size() < 2) return false;
+  SetGranule(data, pages.back(), GranuleAt(data, pages[pages.size() - 2]) + units);
+  SetOggPageCrc(data, pages.back());
+  return true;
+}
+
+}  // namespace orbanu::test

@@ -1,0 +1,206 @@
+// Whole files as other programs write them convert finished, never "ended
+// early", whatever lengths their headers state: a piped WAV whose fact
+// count comes from its data placeholder, LAME MP3s at low rates, an Ogg
+// Theora that holds its last picture with packets of no bytes, a WMV of a
+// picture a second, an Ogg Vorbis whose last page ends before its packets,
+// FLV and Ogg whose pictures and sound differ in length converted to one of
+// them. The converted length is what the output holds, the last picture's
+// or sound frame's own length counted.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine_harness.h"
+#include "media/probe/ff_probe.h"
+#include "ogg_pages.h"
+#include "output_probe.h"
+#include "run_fixtures.h"
+#include "support/test_media.h"
+
+namespace orbanu::test {
+namespace {
+
+std::string Chunk(const char* id, uint32_t size, const std::string& body) {
+  std::string chunk = std::string(id, 4) + std::string(4, '\0') + body;
+  PutLittleEndian32(chunk, 4, size);
+  return chunk;
+}
+
+// What sox writes to a pipe: 32-bit samples in an extensible format, a fact
+// chunk and a data chunk whose counts are the placeholder 0x7FFFF000 and
+// the sample count derived from it.
+std::string SoxPipedWav() {
+  const std::string made = MakeClipFromArgs("whole-s32.wav", "-f lavfi -i sine=sample_rate=48000:duration=3 -c:a pcm_s32le");
+  if (made.empty()) return {};
+  const std::string data = ReadFile(made);
+  std::string format;
+  std::string samples;
+  for (size_t at = 12; at + 8 <= data.size();) {
+    uint32_t size = 0;
+    std::memcpy(&size, data.data() + at + 4, 4);
+    if (data.compare(at, 4, "fmt ") == 0) format = data.substr(at, 8 + size);
+    if (data.compare(at, 4, "data") == 0) samples = data.substr(at + 8, size);
+    at += 8 + size + (size & 1);
+  }
+  if (format.size() < 8 + 16 || format[8] != '\xFE' || samples.empty()) {
+    ADD_FAILURE() << "no extensible format or no samples in " << made;
+    return {};
+  }
+  constexpr uint32_t kPlaceholder = 0x7FFFF000;
+  std::string fact(4, '\0');
+  PutLittleEndian32(fact, 0, kPlaceholder / 4);
+  const std::string body = "WAVE" + format + Chunk("fact", 4, fact) + Chunk("data", kPlaceholder, {});
+  std::string wav = Chunk("RIFF", static_cast<uint32_t>(body.size()) + kPlaceholder, body) + samples;
+  const std::string path = MediaDir() + "/sox-piped.wav";
+  WriteFile(path, wav);
+  return path;
+}
+
+std::string LameMp3(int rate) {
+  return MakeClipFromArgs("whole-" + std::to_string(rate) + ".mp3",
+                          "-f lavfi -i sine=sample_rate=" + std::to_string(rate) + ":duration=5 -c:a libmp3lame");
+}
+std::string LameMp3At22050() { return LameMp3(22050); }
+std::string LameMp3At16000() { return LameMp3(16000); }
+std::string LameMp3At11025() { return LameMp3(11025); }
+
+// 22 pictures at 15 a second, the last held by 194 packets of no bytes to
+// 14.4 s, as Theora's own encoder writes a picture that does not change.
+std::string TheoraHoldingItsLastPicture() {
+  const std::string made = MakeClipFromArgs(
+      "whole-theora-22.ogg", "-f lavfi -i testsrc=size=160x120:rate=15 -frames:v 22 -c:v libtheora -g 1000");
+  if (made.empty()) return {};
+  std::string data = ReadFile(made);
+  if (!AppendEmptyPackets(data, 194)) {
+    ADD_FAILURE() << "no last page in " << made;
+    return {};
+  }
+  const std::string path = MediaDir() + "/theora-held.ogg";
+  WriteFile(path, data);
+  return path;
+}
+
+// ASF states no packet durations.
+std::string WmvOfTwoPictures() {
+  return MakeClipFromArgs("whole-wmv2.wmv", "-f lavfi -i testsrc=size=160x120:rate=1 -t 2 -c:v wmv2");
+}
+
+// Its last page ends 100 samples after the page before, before the packets
+// on it do: the demuxer gives the last packet a length of almost 2^32.
+std::string VorbisWhoseLastPageEndsFirst() {
+  const std::string made =
+      MakeClipFromArgs("whole-vorbis.ogg", "-f lavfi -i sine=sample_rate=48000:duration=4 -c:a libvorbis");
+  if (made.empty()) return {};
+  std::string data = ReadFile(made);
+  if (!EndLastPageAfterThePageBefore(data, 100)) {
+    ADD_FAILURE() << "fewer than two pages in " << made;
+    return {};
+  }
+  const std::string path = MediaDir() + "/vorbis-last-page-first.ogg";
+  WriteFile(path, data);
+  return path;
+}
+
+std::string FlvOfLongerPictures() {
+  return MakeClipFromArgs("whole-flv-10-9.8.flv",
+                          "-f lavfi -i testsrc=size=160x120:rate=25:duration=10 -f lavfi -i sine=duration=9.8 "
+                          "-c:v flv1 -c:a libmp3lame");
+}
+
+std::string OggOfShorterSound() {
+  return MakeClipFromArgs("whole-ogg-10-5.ogg",
+                          "-f lavfi -i testsrc=size=160x120:rate=25:duration=10 -f lavfi -i sine=duration=5 "
+                          "-c:v libtheora -c:a libvorbis");
+}
+
+std::string FlvOfShorterPictures() {
+  return MakeClipFromArgs("whole-flv-5-10.flv",
+                          "-f lavfi -i testsrc=size=160x120:rate=25:duration=5 -f lavfi -i sine=duration=10 "
+                          "-c:v flv1 -c:a libmp3lame");
+}
+
+// What an output's sound encoder adds before and after the sound (MP3 at
+// 11,025 Hz: two frames), which no container here trims.
+constexpr double kOutputSoundFrames = 0.16;
+
+enum class Keep { Both, Sound, Pictures };
+
+struct Case {
+  const char* name;
+  std::string (*make)();
+  Keep keep;
+  const char* ext;   // of the output
+  double seconds;    // that the output holds
+  bool pictures;     // the output has
+  bool statesNone;   // the input's stated length is impossible
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class WholeFiles : public ::testing::TestWithParam<Case> {};
+
+TEST_P(WholeFiles, ConvertFinishedAndSayWhatTheOutputHolds) {
+  const Case& c = GetParam();
+  const std::string in = c.make();
+  ASSERT_FALSE(in.empty());
+
+  // The add states no length beyond what the file holds.
+  TAVProbe probe;
+  ASSERT_TRUE(probe.LoadFile(in)) << probe.LastErrMsg();
+  EXPECT_LT(probe.FileStreamInfo().Duration / 1e6, 20);
+
+  TOutputOptions options = QuickOptions();
+  options.DisableAudio = c.keep == Keep::Pictures;
+  options.DisableVideo = c.keep == Keep::Sound;
+  EngineHarness h;
+  const std::string out = MakeFolder(std::string("whole-") + c.name) + "/out" + c.ext;
+  const TTerminateInfo* end = h.ConvertFinished(in, out, options);
+  ASSERT_NE(end, nullptr);
+  const double converted = end->ConvertedDuration / 1e6;
+  const double stated = end->StatedDuration / 1e6;
+  EXPECT_FALSE(end->EndedEarly) << converted << " s of " << stated << " s";
+  if (c.statesNone) {
+    EXPECT_EQ(end->StatedDuration, -1) << stated;
+  }
+  EXPECT_NEAR(converted, c.seconds, 0.07);
+
+  const ProbedFile probed = ProbeOutput(out);
+  ASSERT_TRUE(probed.opened) << probed.error;
+  EXPECT_NEAR(probed.seconds, c.seconds, kOutputSoundFrames);
+  const DecodedFile decoded = DecodeOutput(out);
+  const DecodedStream* video = decoded.Find("video");
+  ASSERT_EQ(video != nullptr, c.pictures);
+  if (video) {
+    EXPECT_NEAR(video->frames, c.seconds * probed.Find("video")->frameRate, 1);
+  }
+  if (c.keep != Keep::Pictures) {
+    EXPECT_NEAR(DecodedSoundSeconds(out), c.seconds, kOutputSoundFrames);
+  } else {
+    EXPECT_EQ(decoded.Find("audio"), nullptr);
+  }
+  ExpectProgressWithinTotal(h);
+}
+
+const Case kCases[] = {
+    {"sox_piped_wav", SoxPipedWav, Keep::Both, ".mp3", 3, false, false},
+    {"lame_mp3_22050", LameMp3At22050, Keep::Both, ".mp3", 5, false, false},
+    {"lame_mp3_16000", LameMp3At16000, Keep::Both, ".mp3", 5, false, false},
+    {"lame_mp3_11025", LameMp3At11025, Keep::Both, ".mp3", 5, false, false},
+    {"theora_held_last_picture", TheoraHoldingItsLastPicture, Keep::Pictures, ".mp4", 14.4, true, false},
+    {"wmv_picture_a_second", WmvOfTwoPictures, Keep::Pictures, ".mp4", 2, true, false},
+    {"vorbis_last_page_first", VorbisWhoseLastPageEndsFirst, Keep::Both, ".mp3", 4, false, true},
+    {"flv_longer_pictures_to_sound", FlvOfLongerPictures, Keep::Sound, ".mp3", 9.8, false, false},
+    {"ogg_shorter_sound_to_sound", OggOfShorterSound, Keep::Sound, ".mp3", 5, false, false},
+    {"flv_shorter_pictures_to_pictures", FlvOfShorterPictures, Keep::Pictures, ".mp4", 5, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu::test
