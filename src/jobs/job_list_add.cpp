@@ -70,7 +70,7 @@ std::optional<QString> FolderProblem(const QString& folder) {
     case ENOMEM: reason = QStringLiteral("内存不足"); break;
     case EMFILE: case ENFILE: reason = QStringLiteral("打开的文件太多"); break;
     // The system's own text would be English; its number still tells the cause.
-    default: reason = QStringLiteral("系统错误（错误代码 %1）").arg(error); break;
+    default: reason = QStringLiteral("未知错误（错误代码 %1）").arg(error); break;
   }
   return QStringLiteral("无法打开文件夹“%1”：%2").arg(folder, reason);
 }
