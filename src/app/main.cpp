@@ -17,6 +17,7 @@
 #include "media/notice_queue.h"
 #include "engine/live_preview/live_preview_windows.h"
 #include "media/logger/ff_logger.h"
+#include "platform/log_memo.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
 #include "platform/skins/skin_store.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   // Numbers in option texts and engine arguments use the C conventions.
   std::setlocale(LC_NUMERIC, "C");
   InstallChineseTranslations(app);
+  // The log is shown nowhere in the window: a terminal shows it.
+  LogMemo::EchoTo(stderr);
 
   // The splash is painted before anything else is built.
   auto* splash = new TForm7;

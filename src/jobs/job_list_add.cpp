@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -66,7 +65,12 @@ std::optional<QString> FolderProblem(const QString& folder) {
     case ENOENT: reason = QStringLiteral("文件夹不存在"); break;
     case ENOTDIR: reason = QStringLiteral("这不是一个文件夹"); break;
     case EACCES: case EPERM: reason = QStringLiteral("没有访问权限"); break;
-    default: reason = QString::fromLocal8Bit(std::strerror(error)); break;
+    case ENAMETOOLONG: reason = QStringLiteral("路径或其中的名称太长"); break;
+    case EIO: reason = QStringLiteral("读取磁盘时出错"); break;
+    case ENOMEM: reason = QStringLiteral("内存不足"); break;
+    case EMFILE: case ENFILE: reason = QStringLiteral("打开的文件太多"); break;
+    // The system's own text would be English; its number still tells the cause.
+    default: reason = QStringLiteral("未知错误（错误代码 %1）").arg(error); break;
   }
   return QStringLiteral("无法打开文件夹“%1”：%2").arg(folder, reason);
 }

@@ -1,8 +1,5 @@
 #include "jobs/rename_rule.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "job_rows/name_claims.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/output_place.h"
@@ -85,12 +82,7 @@ void NameOutputsForPlace(JobListModel& rows, const QString& folder, ExistingOutp
 }
 
 std::vector<int> MoveOutputsOffExistingFiles(JobListModel& rows, const QString& folder) {
-  // What the naming rule counts as an existing file.
-  const auto exists = [](const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-  };
-  return MoveOutputsWhere(rows, folder, ExistingOutput::Rename, exists, {});
+  return MoveOutputsWhere(rows, folder, ExistingOutput::Rename, EntryAt, {});
 }
 
 }  // namespace orbanu

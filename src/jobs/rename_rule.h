@@ -45,7 +45,7 @@ std::vector<int> MoveOutputsOffInputs(JobListModel& rows, const QString& folder,
 void NameOutputsForPlace(JobListModel& rows, const QString& folder, ExistingOutput mode,
                          const std::function<void(int row)>& renamed);
 
-// In "自动重命名" mode at Start: every row whose output file exists by now
+// In "自动重命名" mode at Start: every row whose output name anything holds by now
 // gets the next free name by the naming rule, so that no run replaces it.
 // Returns the rows that no free name was left for (they keep their name).
 std::vector<int> MoveOutputsOffExistingFiles(JobListModel& rows, const QString& folder);

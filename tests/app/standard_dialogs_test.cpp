@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,8 +14,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -164,6 +168,45 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
         EXPECT_EQ(cell(1), "5 字节");
       }
     }
+    c.dialog->hide();
+  }
+}
+
+// A folder of more entries than the list shows: beside the scroll bar the
+// list is narrower, and the names give way, never the dates, which stay
+// whole in view without scrolling sideways.
+TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
+  TForm1& form = Create();
+  const QString folder = Path("many");
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/folder%1").arg(i)));
+  struct Case {
+    const char* name;
+    std::unique_ptr<QFileDialog> dialog;
+  };
+  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
+  request.folder = folder;
+  Case cases[] = {
+      {"open", MakeOpenFileDialog(&form, request, false)},
+      {"folder", MakeFolderDialog(&form, "选择目录", folder)},
+  };
+  // Wide digits, and two of them in the month, the day and the hour.
+  const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.dialog->show();
+    auto* list = c.dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000 && list->model()->rowCount(list->rootIndex()) < 40) QCoreApplication::processEvents();
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 40);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    const QHeaderView* header = list->header();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    EXPECT_GE(header->sectionSize(3), list->fontMetrics().horizontalAdvance(widest) + margins);
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     c.dialog->hide();
   }
 }

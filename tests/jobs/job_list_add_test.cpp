@@ -292,7 +292,8 @@ TEST_F(JobListAdd, AFolderThatCannotBeListedSaysWhy) {
     const char* because;
   } cases[] = {{base + "/loop-a", "符号链接形成了循环"},
                {base + "/gone", "文件夹不存在"},
-               {Write(base, "file.mkv", "x"), "这不是一个文件夹"}};
+               {Write(base, "file.mkv", "x"), "这不是一个文件夹"},
+               {base + u'/' + QString(300, u'n'), "路径或其中的名称太长"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder.toStdString());
     desktop_.boxes.clear();

@@ -1,11 +1,15 @@
 // The output names a user meets on the real window and engine: a row's
 // name follows the output folder and "输出文件存在时：" at once and is what
 // Start writes; a name the program numbered is numbered again from its own
-// base; a hidden input keeps its name.
+// base; a name that anything holds is numbered in "自动重命名"; a hidden
+// input keeps its name.
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+
+#include <unistd.h>
 
 #include "jobs/job_window_fixture.h"
 #include "platform/controls/skin_button.h"
@@ -153,6 +157,91 @@ INSTANTIATE_TEST_SUITE_P(
                       TakenCase{"the_inputs_own_number", "l1_1.mkv", nullptr, "l1_1.mp4", "l1_1_1.mp4"},
                       TakenCase{"typed_by_the_user", "l1.mp4", "u_1", "u_1.mp4", "u_1_1.mp4"}),
     [](const ::testing::TestParamInfo<TakenCase>& info) { return std::string(info.param.label); });
+
+// Anything at the output name, not only a file, holds it: in "自动重命名"
+// the row is numbered, at the add and when "浏览" picks the folder, Start
+// writes that name and the entry stays as it was. Only "直接覆盖" refuses a
+// folder (below).
+enum class Entry { Folder, BrokenLink, LinkToAFolder };
+
+struct HeldCase {
+  const char* label;
+  Entry entry;
+  bool atBrowse;  // the entry is in the folder chosen after the add; else in the folder at the add
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.label; }
+
+class NameHeldByAnEntry : public OutputNamesWindow, public ::testing::WithParamInterface<HeldCase> {
+ protected:
+  // The entry `name` in `folder`, and what it reads as (a folder's or a
+  // link's target).
+  static QString Make(Entry entry, const QString& folder, const QString& name) {
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + name;
+    switch (entry) {
+      case Entry::Folder: EXPECT_TRUE(QDir().mkpath(path + "/inside")); return path;
+      case Entry::BrokenLink: EXPECT_EQ(::symlink("/nonexistent", path.toLocal8Bit().constData()), 0); break;
+      case Entry::LinkToAFolder: {
+        const QString target = folder + "/target";
+        QDir().mkpath(target);
+        EXPECT_EQ(::symlink(target.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+        break;
+      }
+    }
+    return QFileInfo(path).symLinkTarget();
+  }
+  static QString Reads(Entry entry, const QString& path) {
+    return entry == Entry::Folder ? (QFileInfo(path + "/inside").isDir() ? path : QString())
+                                  : QFileInfo(path).symLinkTarget();
+  }
+};
+
+TEST_P(NameHeldByAnEntry, IsNumberedAndStartWritesTheNumberedName) {
+  const HeldCase& c = GetParam();
+  SetMode(1);
+  const QString held = Folder(c.atBrowse ? "dir10" : "out");
+  const QString was = Make(c.entry, held, "b.mp4");
+  Browse(c.atBrowse ? Folder("elsewhere") : held);
+  AddFile(Copy(VideoClip(), Folder("m"), "b.mp4"));
+  ASSERT_EQ(Rows().Count(), 1);
+  EXPECT_TRUE(desktop_.boxes.empty());
+  if (c.atBrowse) {
+    EXPECT_EQ(Cell(0, colOutputName), "b.mp4");
+    Browse(held);
+  }
+  EXPECT_EQ(Cell(0, colOutputName), "b_1.mp4");
+  Start();
+  ASSERT_TRUE(RunToTheEnd());
+  EXPECT_TRUE(desktop_.boxes.empty());
+  ExpectConvertedInto(0, "b_1.mp4");
+  EXPECT_EQ(Reads(c.entry, held + "/b.mp4"), was);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NameHeldByAnEntry,
+    ::testing::Values(HeldCase{"folder_at_the_add", Entry::Folder, false},
+                      HeldCase{"broken_link_at_the_add", Entry::BrokenLink, false},
+                      HeldCase{"link_to_a_folder_at_the_add", Entry::LinkToAFolder, false},
+                      HeldCase{"folder_chosen_with_browse", Entry::Folder, true},
+                      HeldCase{"broken_link_chosen_with_browse", Entry::BrokenLink, true},
+                      HeldCase{"link_to_a_folder_chosen_with_browse", Entry::LinkToAFolder, true}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.label); });
+
+// "直接覆盖" replaces files but never a folder: the add refuses the file
+// with the reason, and the folder stays.
+TEST_F(OutputNamesWindow, OverwritingRefusesAFolderAtTheAdd) {
+  SetMode(0);
+  Browse(Folder("out"));
+  ASSERT_TRUE(QDir().mkpath(Out("b.mp4") + "/inside"));
+  const QString input = Copy(VideoClip(), Folder("m"), "b.mp4");
+  AddFile(input);
+  EXPECT_EQ(Rows().Count(), 0);
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_TRUE(desktop_.boxes[0].text.endsWith("\nb.mp4：输出文件夹中已有与输出文件同名的文件夹"))
+      << desktop_.boxes[0].text.toStdString();
+  EXPECT_TRUE(QFileInfo(Out("b.mp4") + "/inside").isDir());
+}
 
 // A leading dot belongs to the name: a hidden input gives a hidden output
 // of its own name, never one named by its extension alone.

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 #include "platform/desktop/qt_desktop_services.h"
@@ -42,6 +43,24 @@ TEST(LogMemoTest, KeepsTheNewestLinesOnly) {
   EXPECT_EQ(log.Lines().size(), LogMemo::kMaxLines);
   EXPECT_EQ(log.Lines().front(), "2");
   EXPECT_EQ(log.Lines().back(), QString::number(LogMemo::kMaxLines + 1));
+}
+
+// Where the program asks for it, every line also goes out as it comes,
+// line breaks of every kind made one; memos made before the switch too.
+TEST(LogMemoTest, EchoesItsLinesToTheStreamChosen) {
+  LogMemo before;
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  LogMemo::EchoTo(stream);
+  before.Add("Stream #0:1 is left out: 未知编码");
+  LogMemo().Add("a\r\nb\rc");
+  LogMemo::EchoTo(nullptr);
+  before.Add("not echoed");
+  std::rewind(stream);
+  char buffer[256] = {};
+  const size_t read = std::fread(buffer, 1, sizeof buffer - 1, stream);
+  std::fclose(stream);
+  EXPECT_EQ(QString::fromUtf8(buffer, static_cast<qsizetype>(read)), "Stream #0:1 is left out: 未知编码\na\nb\nc\n");
 }
 
 // What a modal box shows, looked at while it is open, then closed.

@@ -5,16 +5,11 @@
 #include <system_error>
 
 namespace orbanu {
-namespace {
 
-namespace fs = std::filesystem;
-
-bool IsRegularFile(const std::string& path) {
+bool EntryAt(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(fs::path(path), ec);
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
-
-}  // namespace
 
 std::string ExtensionOf(std::string_view path) { return std::string(path.substr(ExtensionStart(path))); }
 
@@ -44,7 +39,7 @@ std::optional<std::string> ApplyNamingRule(std::string_view folder, std::string_
     }
     const std::string path = JoinPath(folder, candidate);
     if (inputs.Holds(path)) return true;
-    return checkExisting && mode == ExistingOutput::Rename && IsRegularFile(path);
+    return checkExisting && mode == ExistingOutput::Rename && EntryAt(path);
   };
   if (std::string whole = FittedPath(name); !taken(whole)) return whole;
   const std::string_view from = base.empty() ? name : base;

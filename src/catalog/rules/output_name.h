@@ -40,6 +40,11 @@ struct NameClaims {
   std::vector<std::string> listInputs;
 };
 
+// Whether anything holds `path`: a file, a folder, a link (also one to
+// nothing) or any other entry. The rename mode numbers past each, since the
+// output may replace none of them.
+bool EntryAt(const std::string& path);
+
 // The output path of a job being added: folder + "/" + the input's file name
 // with outputExt, then the rule below. Returns the full path, or nothing when
 // no free name is left.
@@ -50,7 +55,7 @@ std::optional<std::string> OutputPathForInput(std::string_view folder, std::stri
 // The overwrite or rename rule for folder + "/" + name. A name over
 // kLongestName bytes loses the end of its stem. A name that another row
 // holds or that is an input file of the claims is always numbered; an
-// existing file counts as taken only when checkExisting is set and the mode
+// existing entry (see EntryAt) counts as taken only when checkExisting is set and the mode
 // is Rename. A taken name gives way to `base` (the name it was numbered
 // from; empty: the name itself) and then to the numbers of that base ("_1",
 // "_2", ...): a numbered name is not numbered again. Returns the file name

@@ -35,7 +35,12 @@ void FitDateColumn(QFileDialog& dialog) {
   const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
   // The item's text margins on both sides, and a little air.
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 8;
-  list->header()->resizeSection(kDateColumn, list->fontMetrics().horizontalAdvance(widest) + margins);
+  QHeaderView* header = list->header();
+  header->resizeSection(kDateColumn, list->fontMetrics().horizontalAdvance(widest) + margins);
+  // The names give way, not the dates: stretched as the last column, the
+  // date would shrink with the list and slide behind its edge.
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 }  // namespace orbanu

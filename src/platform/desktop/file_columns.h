@@ -17,7 +17,8 @@ class LocaleFileColumns : public QIdentityProxyModel {
 };
 
 // The date column of a dialog's detail list as wide as a date of the
-// program's locale, which is longer than the one Qt sizes it for.
+// program's locale, which is longer than the one Qt sizes it for, and
+// whole in view: the name column takes the width the others leave.
 void FitDateColumn(QFileDialog& dialog);
 
 }  // namespace orbanu

@@ -167,7 +167,9 @@ TEST(OutputNameParts, ExtensionFromCaption) {
 
 TEST_F(OutputFolder, NewJobNamesFollowTheOverwriteOrRenameRule) {
   Create({"holiday.mp4", "holiday_1.mp4", "other.mp4"});
-  fs::create_directory(folder_ / "film.mp4");  // a folder is not a file
+  // A folder and a link to nothing hold their names as a file does.
+  fs::create_directory(folder_ / "film.mp4");
+  fs::create_symlink("/nonexistent", folder_ / "gone.mp4");
   struct Case {
     const char* input;
     ExistingOutput mode;
@@ -179,7 +181,9 @@ TEST_F(OutputFolder, NewJobNamesFollowTheOverwriteOrRenameRule) {
       {"/clips/holiday.avi", ExistingOutput::Overwrite, "holiday.mp4"},
       {"/clips/holiday", ExistingOutput::Rename, "holiday_2.mp4"},
       {"/clips/a.b.avi", ExistingOutput::Rename, "a.b.mp4"},
-      {"/clips/film.mkv", ExistingOutput::Rename, "film.mp4"},
+      {"/clips/film.mkv", ExistingOutput::Rename, "film_1.mp4"},
+      {"/clips/film.mkv", ExistingOutput::Overwrite, "film.mp4"},
+      {"/clips/gone.mkv", ExistingOutput::Rename, "gone_1.mp4"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OutputPathForInput(Folder(), c.input, ".mp4", c.mode, {}), In(c.expected))
