@@ -163,7 +163,9 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
       }
     }
   }
-  if (dts != AV_NOPTS_VALUE && JumpOf(s, dts) != 0 && OthersSeen(s)) {
+  // One stream's jump waits at a time (a stream beginning while another's
+  // waits is settled at once, as that one's jump is still open).
+  if (!pending_ && dts != AV_NOPTS_VALUE && JumpOf(s, dts) != 0 && OthersSeen(s)) {
     pending_ = stream->index;
     held_.push_back(std::move(p));
     return;
