@@ -5,6 +5,7 @@
 #include "media/placeholder_counts.h"
 #include "media/playlist_text.h"
 #include "media/sound_limits.h"
+#include "media/ts_pictures_end.h"
 #include "media/unknown_times.h"
 
 #include <fcntl.h>
@@ -435,6 +436,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   // After the checks above, which say why an input without media has none.
   if (const int unknown = PictureUnknownStream(in.get()); unknown >= 0)
     LearnPicture(in.get(), unknown, fileName, options, deadline);
+  MendTransportPicturesEnd(in.get());
   source.deadline = Clock::time_point::max();
   return in;
 }
