@@ -156,12 +156,16 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
       if (JumpOf(s, dts) != 0) {
         WholeInput();
         dts = Placed(p.get(), s);
+      } else if (!streams_[*pending_].seen) {
+        Stored();
       } else if (dts >= streams_[*pending_].nextDts + kJumpLimit) {
         Alone(AV_NOPTS_VALUE);
       }
     }
   }
-  if (dts != AV_NOPTS_VALUE && s.nextDts != AV_NOPTS_VALUE && JumpOf(s, dts) != 0 && OthersSeen(s)) {
+  // One stream's jump waits at a time (a stream beginning while another's
+  // waits is settled at once, as that one's jump is still open).
+  if (!pending_ && dts != AV_NOPTS_VALUE && JumpOf(s, dts) != 0 && OthersSeen(s)) {
     pending_ = stream->index;
     held_.push_back(std::move(p));
     return;
@@ -171,15 +175,31 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
 
 // A packet of the stream whose jump is pending.
 void InputTimestamps::WhileHeld(ff::PacketPtr packet, Stream& s, int64_t dts) {
-  if (Back(s, dts)) {
+  // A stream that only begins has nowhere to come back to.
+  if (s.seen && Back(s, dts)) {
     // The jump was its own.
     Alone(dts);
     Settle(std::move(packet), s);
     return;
   }
   held_.push_back(std::move(packet));
-  // Nothing has said otherwise for long: the clock broke.
-  if (held_.size() > kMostHeld) WholeInput();
+  if (held_.size() <= kMostHeld) return;
+  // Nothing has said otherwise for long: the clock broke, unless the stream
+  // only begins here.
+  if (s.seen) WholeInput();
+  else Stored();
+}
+
+// The pending stream begins far from where the others are, and they go on
+// at their own times (or end): no clock broke, the stream is only stored
+// apart from the media of its time (a coder that held its pictures back).
+// Its packets keep their times.
+void InputTimestamps::Stored() {
+  Stream& s = streams_[*pending_];
+  std::deque<ff::PacketPtr> held = std::exchange(held_, {});
+  pending_.reset();
+  s.nextDts = Placed(held.front().get(), s);
+  for (ff::PacketPtr& p : held) Settle(std::move(p), s);
 }
 
 // The other streams jumped too: the held packets move the whole input.
@@ -214,8 +234,12 @@ void InputTimestamps::Alone(int64_t backAt) {
 
 void InputTimestamps::End() {
   if (!pending_) return;
-  // The others ran on past where the stream left off: its own jump.
   const Stream& s = streams_[*pending_];
+  if (!s.seen) {
+    Stored();
+    return;
+  }
+  // The others ran on past where the stream left off: its own jump.
   const int64_t others = OthersAt(s);
   if (others != AV_NOPTS_VALUE && others >= s.nextDts) Alone(AV_NOPTS_VALUE);
   else WholeInput();

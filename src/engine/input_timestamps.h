@@ -20,9 +20,13 @@
 // comes back to that time and to the others'. A jump that one stream makes
 // alone is that stream's damage: its packets follow on from where it left
 // off, up to where it came back (those that do not fit before are skipped),
-// or from then on where it does not come back. Packets without timestamps
-// (raw elementary streams), and those of sound whose time scale is
-// impossible, get the time at which they follow the packet before.
+// or from then on where it does not come back. A stream whose first packet
+// is that far from the others is the whole input's jump only when another
+// stream jumps too: else it was stored apart from the media of its time (a
+// transport stream's pictures written long after their sound) and keeps its
+// times. Packets without timestamps (raw elementary streams), and those of
+// sound whose time scale is impossible, get the time at which they follow
+// the packet before.
 
 #include <cstdint>
 #include <deque>
@@ -100,6 +104,7 @@ class InputTimestamps {
   void WhileHeld(ff::PacketPtr packet, Stream& s, int64_t dts);
   void WholeInput();
   void Alone(int64_t backAt);
+  void Stored();
   int64_t JumpOf(const Stream& s, int64_t dts) const;
   bool Back(const Stream& s, int64_t dts) const;
   int64_t Reached() const;

@@ -2,10 +2,25 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+#include <utility>
+
 #include "media/media_input.h"
 
 namespace orbanu {
 namespace {
+
+// The video stream a conversion would take but that gave no picture to
+// learn its size and format from (PickStream passes it by), as a log line.
+std::optional<std::string> UnreadPictures(AVFormatContext* in) {
+  const int index = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (index < 0 || PickStream(in, AVMEDIA_TYPE_VIDEO) == index) return std::nullopt;
+  const AVStream* st = in->streams[index];
+  if (st->disposition & AV_DISPOSITION_ATTACHED_PIC || !avcodec_find_decoder(st->codecpar->codec_id))
+    return std::nullopt;
+  return "The stream " + std::to_string(index) + " (video, " + avcodec_get_name(st->codecpar->codec_id) +
+         ") gives no picture that can be read; it is left out.";
+}
 
 // The streams of each kind that a conversion would take but that cannot be
 // decoded (PickStream passes them by): "stream 0 (video, none)".
@@ -32,6 +47,7 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
   if (v < 0 && a < 0) return std::nullopt;
   for (const std::string& stream : UndecodableStreams(in))
     out.undecodable.push_back("The " + stream + " is in a coding that cannot be decoded here; it is left out.");
+  if (std::optional<std::string> unread = UnreadPictures(in)) out.undecodable.push_back(std::move(*unread));
   if (v >= 0) {
     const AVStream* st = in->streams[v];
     out.video.present = true;

@@ -45,7 +45,8 @@ struct InputSummary {
   // The files the input names (a playlist's lists and entries).
   std::vector<std::string> namedFiles;
   // One line for each stream that a conversion would take but that nothing
-  // here decodes: it is left out, and the other streams convert.
+  // here decodes, or video that gave no picture: it is left out, and the
+  // other streams convert.
   std::vector<std::string> undecodable;
   // The probe's description of the file when the probe made this summary;
   // empty when the engine analysed the file alone.

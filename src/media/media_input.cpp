@@ -5,6 +5,7 @@
 #include "media/placeholder_counts.h"
 #include "media/playlist_text.h"
 #include "media/sound_limits.h"
+#include "media/ts_pictures_end.h"
 #include "media/unknown_times.h"
 
 #include <fcntl.h>
@@ -293,11 +294,17 @@ void RefuseImpossibleSound(AVFormatContext* in, const std::string& fileName) {
 constexpr const char* kLongAnalysisUs = "600000000";
 constexpr const char* kLongAnalysisBytes = "33554432";
 
-// A video stream that a conversion would take, but whose picture format the
-// analysis has not learnt.
-bool PictureFormatUnknown(AVFormatContext* in) {
-  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
-  return index >= 0 && in->streams[index]->codecpar->format < 0;
+// The video stream that a conversion would take once its picture is known,
+// when the analysis has not learnt its picture size or format (a transport
+// stream stores the pictures of a slide show far behind the sound of their
+// time, past what a short analysis reads); else -1.
+int PictureUnknownStream(AVFormatContext* in) {
+  const int index = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (index < 0) return -1;
+  const AVStream* st = in->streams[index];
+  const AVCodecParameters* par = st->codecpar;
+  if ((st->disposition & AV_DISPOSITION_ATTACHED_PIC) || !avcodec_find_decoder(par->codec_id)) return -1;
+  return par->width <= 0 || par->height <= 0 || par->format < 0 ? index : -1;
 }
 
 FileSource& SourceOf(const AVFormatContext* in) { return *static_cast<FileSource*>(in->pb->opaque); }
@@ -391,21 +398,29 @@ ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& op
 }
 
 // Pictures so far apart that even the long analysis decoded none (a single
-// picture, or pictures minutes apart that the decoder holds back): a second
-// reader of the file reads on to the first picture, keeping nothing of what
-// it passes, and the stream takes that picture's format.
-void LearnPictureFormat(AVFormatContext* in, const std::string& fileName, const InputOpenOptions& options,
-                        Clock::time_point deadline) {
-  const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
+// picture, or pictures minutes apart that the decoder holds back, or stored
+// past all that it read): a second reader of the file reads on to the first
+// picture, keeping nothing of what it passes, and the stream takes that
+// picture's size and format. A stream that gives none beside sound that
+// converts is left out (the summary of the input says so); alone, the input
+// is refused.
+void LearnPicture(AVFormatContext* in, int index, const std::string& fileName, const InputOpenOptions& options,
+                  Clock::time_point deadline) {
   AVCodecParameters* par = in->streams[index]->codecpar;
-  // Without a decoder nothing can be learnt; the conversion says so.
-  if (!avcodec_find_decoder(par->codec_id)) return;
   ff::InputPtr scout = OpenDemuxer(fileName, options, deadline, false);
   for (unsigned i = 0; i < scout->nb_streams; ++i)
     if (static_cast<int>(i) != index) scout->streams[i]->discard = AVDISCARD_ALL;
   const ff::FramePtr picture = DecodeFirstFrame(scout.get(), index, par, fileName);
-  if (!picture) ThrowNoFrame(fileName, SourceOf(scout.get()));
+  const FileSource& source = SourceOf(scout.get());
+  if (!picture && (PickStream(in, AVMEDIA_TYPE_AUDIO) < 0 || (source.stopped && source.stopped())))
+    ThrowNoFrame(fileName, source);
+  if (!picture) return;
   par->format = picture->format;
+  if (par->width <= 0 || par->height <= 0) {
+    par->width = picture->width;
+    par->height = picture->height;
+    par->sample_aspect_ratio = picture->sample_aspect_ratio;
+  }
 }
 
 ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
@@ -427,11 +442,13 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   RefuseImpossibleSound(in.get(), fileName);
   source.timesSetAside = ImpossibleTimings(in.get());
   ForgetUnknownLengths(in.get(), source.timesSetAside);
-  if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
+  if (!longAnalysis && PictureUnknownStream(in.get()) >= 0) return nullptr;
   if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
   // After the checks above, which say why an input without media has none.
-  if (PictureFormatUnknown(in.get())) LearnPictureFormat(in.get(), fileName, options, deadline);
+  if (const int unknown = PictureUnknownStream(in.get()); unknown >= 0)
+    LearnPicture(in.get(), unknown, fileName, options, deadline);
+  MendTransportPicturesEnd(in.get());
   source.deadline = Clock::time_point::max();
   return in;
 }
@@ -504,7 +521,10 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
   if (type == AVMEDIA_TYPE_AUDIO &&
       (!PossibleSampleRate(st->codecpar->sample_rate) || st->codecpar->ch_layout.nb_channels <= 0))
     return -1;
-  if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) return -1;
+  // A video stream whose pictures nothing here could read is left out.
+  if (type == AVMEDIA_TYPE_VIDEO &&
+      (st->codecpar->width <= 0 || st->codecpar->height <= 0 || st->codecpar->format < 0))
+    return -1;
   return best;
 }
 

@@ -37,9 +37,11 @@ struct InputOpenOptions {
   bool checkMedia = false;
 };
 
-// Opens `fileName` and analyses its streams; the picture format of video
-// whose pictures are minutes apart is learnt from its first picture, read
-// on to within the same timeout, so that every caller knows it. The name is
+// Opens `fileName` and analyses its streams; the picture size and format of
+// video whose pictures are minutes apart, or stored far from the sound of
+// their time, are learnt from its first picture, read on to within the same
+// timeout, so that every caller knows them (video that gives none beside
+// sound is left out: PickStream passes it by). The name is
 // always a local path, never a URL or protocol ("pipe:0", "a://b", "file:x"
 // are file names like any other), and only a regular file is opened: a FIFO
 // or a device could block the caller in the kernel. Throws EngineError with
@@ -80,7 +82,8 @@ bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // The stream of that type that a conversion uses, or -1. Attached pictures
-// (cover art) are not video; a stream that nothing here decodes is passed by.
+// (cover art) are not video; a stream that nothing here decodes, or video
+// that gives no picture to learn its size and format from, is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
 // The pictures a conversion to video takes: the video stream, else a cover
 // picture beside the sound (a song's album cover), or -1.

@@ -163,6 +163,56 @@ TEST(InputTimestamps, SparsePicturesBesideSoundStay) {
   }
 }
 
+// A transport stream's pictures stored after all the sound of their time (a
+// coder that held them back) begin far behind the sound: they keep their
+// times, as the sound goes on at its own. Pictures that begin where the
+// clock broke and the sound breaks with them follow on like the sound.
+TEST(InputTimestamps, PicturesStoredAfterTheirSoundKeepTheirTimes) {
+  struct Case {
+    const char* name;
+    bool soundBreaks;  // after the first picture, the sound starts again at 0
+    int64_t movedBy;   // the pictures' times, once settled
+    int jumps;
+  };
+  const Case cases[] = {
+      {"stored after the sound", false, 0, 0},
+      {"after a break of the clock", true, 60 * kSecond, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PicturesAndSound in;
+    InputTimestamps timestamps(true, false);
+    AVPacket* packet = av_packet_alloc();
+    std::vector<int64_t> pictures;
+    const auto push = [&](AVStream* st, int64_t dts, int64_t duration) {
+      packet->stream_index = st->index;
+      packet->dts = packet->pts = dts;
+      packet->duration = duration;
+      timestamps.Push(packet, st, st->time_base);
+      while (timestamps.Pop(packet)) {
+        if (packet->stream_index == in.video->index) pictures.push_back(packet->dts);
+        av_packet_unref(packet);
+      }
+    };
+    for (int64_t t = 0; t < 60 * kSecond; t += kSecond / 2) push(in.audio, t, kSecond / 2);
+    for (int64_t t = 0; t < 60 * kSecond; t += 20 * kSecond) {
+      push(in.video, t, 20 * kSecond);
+      if (c.soundBreaks && t == 0)
+        for (int64_t s = 0; s < 60 * kSecond; s += kSecond / 2) push(in.audio, s, kSecond / 2);
+    }
+    timestamps.End();
+    while (timestamps.Pop(packet)) {
+      if (packet->stream_index == in.video->index) pictures.push_back(packet->dts);
+      av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    EXPECT_EQ(timestamps.Jumps(), c.jumps);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (size_t i = 0; i < pictures.size(); ++i)
+      EXPECT_EQ(pictures[i], static_cast<int64_t>(i) * 20 * kSecond + c.movedBy) << "picture " << i;
+  }
+}
+
 // Two streams stored by time as inputs hold them, pictures every 40 ms and
 // sound every 50 ms for 20 s; a case moves the timestamps of one or both
 // within a stretch of time, or repeats that stretch moved. A jump that both

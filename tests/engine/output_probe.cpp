@@ -1,6 +1,7 @@
 #include "output_probe.h"
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -122,6 +123,27 @@ void CountStartCrossings(const AVFrame* frame, DecodedStream& s, int& last) {
   }
 }
 
+// Mean of the picture's first plane (the brightness of YUV pictures), 0 to
+// 255.
+double MeanOfFirstPlane(const AVFrame* frame) {
+  if (frame->width <= 0 || frame->height <= 0) return 0;
+  int64_t sum = 0;
+  for (int y = 0; y < frame->height; ++y)
+    for (int x = 0; x < frame->width; ++x) sum += frame->data[0][static_cast<ptrdiff_t>(y) * frame->linesize[0] + x];
+  return static_cast<double>(sum) / (static_cast<int64_t>(frame->width) * frame->height);
+}
+
+// Notes the picture's time, and whether its brightness changed from the
+// picture before (`last`, -1 before the first).
+void NotePicture(const AVFrame* frame, AVRational timeBase, DecodedStream& s, double& last) {
+  const int64_t ts = frame->best_effort_timestamp;
+  const double seconds = ts != AV_NOPTS_VALUE ? ts * av_q2d(timeBase) : -1;
+  if (s.firstPictureSeconds < 0) s.firstPictureSeconds = seconds;
+  const double mean = MeanOfFirstPlane(frame);
+  if (last >= 0 && std::abs(mean - last) > 255 / 4.0) s.pictureChanges.push_back(seconds);
+  last = mean;
+}
+
 void KeepFirstPicture(const AVFrame* frame, DecodedFile& out) {
   SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                    frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
@@ -170,6 +192,7 @@ DecodedFile DecodeOutput(const std::string& path) {
   AVPacket* pkt = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   std::vector<int> lastSign(ctx->nb_streams, 0);
+  std::vector<double> lastMean(ctx->nb_streams, -1);
   const auto drain = [&](unsigned index) {
     while (avcodec_receive_frame(decoders[index], frame) == 0) {
       ++out.streams[index].frames;
@@ -177,7 +200,10 @@ DecodedFile DecodeOutput(const std::string& path) {
         out.streams[index].samples += frame->nb_samples;
         CountStartCrossings(frame, out.streams[index], lastSign[index]);
       }
-      if (out.rgb.empty() && out.streams[index].type == "video") KeepFirstPicture(frame, out);
+      if (out.streams[index].type == "video") {
+        NotePicture(frame, ctx->streams[index]->time_base, out.streams[index], lastMean[index]);
+        if (out.rgb.empty()) KeepFirstPicture(frame, out);
+      }
       av_frame_unref(frame);
     }
   };

@@ -48,6 +48,12 @@ struct DecodedStream {
   // Sign changes of the first channel in the first second of sound: twice
   // the pitch the sound starts with.
   int startCrossings = 0;
+  // Pictures: the time of the first, and the times at which the brightness
+  // of the picture changes by more than a quarter of its range (a slide
+  // show of pictures dark and light in turn), in seconds of the file's
+  // timeline.
+  double firstPictureSeconds = -1;
+  std::vector<double> pictureChanges;
   std::string pixelFormat;
   std::string profile;
 };
