@@ -3,13 +3,16 @@
 # libraries below it. A library
 # sees only its own headers and those of the libraries it links: each gets a
 # tree of links to its headers under build/include/<name>, so including a
-# header of a folder above fails to compile. PUBLIC names the libraries that
+# header of a folder above fails to compile, and an include that would find
+# a header another way (with "..", from /, or beside the including file)
+# stops the build before the library compiles. PUBLIC names the libraries that
 # the library's headers include, so that whoever links it sees them too;
 # PRIVATE those that only its sources include. Libraries are declared bottom
 # first: a link to a project library not declared yet is a link upwards and
 # stops the configuration, and so does one added later with
 # target_link_libraries (every library's links are read again once the
-# whole project is configured).
+# whole project is configured), or one hidden in a generator expression, an
+# archive's path or an include tree.
 set(ORBANU_INCLUDE_TREES ${CMAKE_BINARY_DIR}/include)
 set(ORBANU_CMAKE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 
