@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -38,7 +39,7 @@ class SettingsDialogFixture : public ::testing::Test {
       rows_.Append(row);
     }
     outputs_.SetFolder(folder);
-    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, [this] { return overwrite; }}, desktop);
+    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, overwrite}, desktop);
     return *dialog_;
   }
 
@@ -64,7 +65,7 @@ class SettingsDialogFixture : public ::testing::Test {
     return start;
   }();
   QString folder;
-  bool overwrite = false;
+  QCheckBox overwrite;  // the Options dialog's "直接覆盖输出文件"
   std::vector<std::string> rowNames;
   testing::FakeDesktop desktop;
 
