@@ -12,7 +12,8 @@
 # stops the configuration, and so does one added later with
 # target_link_libraries (every library's links are read again once the
 # whole project is configured), or one hidden in a generator expression, an
-# archive's path or an include tree.
+# archive's path or an include tree; so does a library that sees a folder of
+# src/ or all include trees at once.
 set(ORBANU_INCLUDE_TREES ${CMAKE_BINARY_DIR}/include)
 set(ORBANU_CMAKE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 
@@ -69,6 +70,17 @@ function(orbanu_audit_links)
         get_target_property(values ${name} ${scope}${property})
         if(values)
           list(APPEND entries ${values})
+        endif()
+      endforeach()
+    endforeach()
+    # Headers are seen through the include trees alone: a folder of the
+    # sources, or the folder that holds every tree, would show them all.
+    foreach(property IN ITEMS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+      get_target_property(folders_seen ${name} ${property})
+      foreach(folder IN LISTS folders_seen)
+        string(FIND "${folder}/" "${CMAKE_SOURCE_DIR}/src/" inSources)
+        if(inSources EQUAL 0 OR folder STREQUAL CMAKE_SOURCE_DIR OR folder STREQUAL ORBANU_INCLUDE_TREES)
+          message(FATAL_ERROR "${name} sees headers past the include trees: ${folder}")
         endif()
       endforeach()
     endforeach()
