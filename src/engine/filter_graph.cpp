@@ -2,6 +2,7 @@
 
 #include "media/engine_error.h"
 
+#include <algorithm>
 #include <cstdio>
 
 extern "C" {
@@ -138,6 +139,7 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
                      ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat) +
                      ":sample_rates=" + std::to_string(plan.sampleRate) + ":channel_layouts=" + LayoutText(outLayout);
   av_channel_layout_uninit(&outLayout);
+  outputRate_ = plan.sampleRate;
   if (plan.volume != 1.0) {
     char vol[32];
     std::snprintf(vol, sizeof vol, "%.6f", plan.volume);
@@ -147,6 +149,7 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
 }
 
 void FilterGraph::NewGraph() {
+  cutAt_ = AV_NOPTS_VALUE;
   graph_.reset(avfilter_graph_alloc());
   if (!graph_) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
   // The cores are shared out among the codecs; slice threads of the filters
@@ -182,6 +185,10 @@ void FilterGraph::Link(const std::string& description) {
 void FilterGraph::Push(AVFrame* frame) { ff::Check(av_buffersrc_add_frame_flags(source_, frame, 0), "Cannot filter"); }
 
 void FilterGraph::Close(int64_t endPts) {
+  if (outputRate_ > 0 && input_.sampleRate > 0 && input_.sampleRate != outputRate_ && endPts != AV_NOPTS_VALUE) {
+    cutAt_ = av_rescale_q(endPts, input_.timeBase, av_buffersink_get_time_base(sink_));
+    endPts = PushSilence(endPts);
+  }
   // Not pushed through: a last picture shown for minutes is thousands of
   // output pictures, which Pull takes one at a time.
   const int err = endPts == AV_NOPTS_VALUE ? av_buffersrc_add_frame_flags(source_, nullptr, 0)
@@ -189,11 +196,39 @@ void FilterGraph::Close(int64_t endPts) {
   ff::Check(err, "Cannot end the filters");
 }
 
+int64_t FilterGraph::PushSilence(int64_t endPts) {
+  // 10 ms, more than the resampler's filter spans at any rate it converts.
+  const int samples = std::max(64, input_.sampleRate / 100);
+  ff::FramePtr silence = ff::MakeFrame();
+  if (!silence) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  silence->format = input_.pixelFormat;
+  silence->sample_rate = input_.sampleRate;
+  silence->nb_samples = samples;
+  silence->pts = endPts;
+  if (input_.channelMask == 0 || av_channel_layout_from_mask(&silence->ch_layout, input_.channelMask) < 0)
+    av_channel_layout_default(&silence->ch_layout, input_.channels);
+  ff::Check(av_frame_get_buffer(silence.get(), 0), "Cannot filter");
+  av_samples_set_silence(silence->extended_data, 0, samples, input_.channels,
+                         static_cast<AVSampleFormat>(input_.pixelFormat));
+  Push(silence.get());
+  return endPts + av_rescale_q(samples, {1, input_.sampleRate}, input_.timeBase);
+}
+
 bool FilterGraph::Pull(AVFrame* frame) {
-  const int err = av_buffersink_get_frame(sink_, frame);
-  if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return false;
-  ff::Check(err, "Cannot filter");
-  return true;
+  for (;;) {
+    const int err = av_buffersink_get_frame(sink_, frame);
+    if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return false;
+    ff::Check(err, "Cannot filter");
+    if (cutAt_ == AV_NOPTS_VALUE || frame->pts == AV_NOPTS_VALUE || frame->sample_rate <= 0) return true;
+    // The silence added at the end goes again.
+    const int64_t keep = av_rescale_q(cutAt_ - frame->pts, av_buffersink_get_time_base(sink_), {1, frame->sample_rate});
+    if (keep >= frame->nb_samples) return true;
+    if (keep > 0) {
+      frame->nb_samples = static_cast<int>(keep);
+      return true;
+    }
+    av_frame_unref(frame);
+  }
 }
 
 AVRational FilterGraph::OutputTimeBase() const { return av_buffersink_get_time_base(sink_); }

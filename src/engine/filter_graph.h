@@ -43,7 +43,9 @@ class FilterGraph {
   void Push(AVFrame* frame);
   // Ends the input at `endPts` (source time base), the end of the last
   // frame, so that the frame rate filter gives the last picture its whole
-  // display time; AV_NOPTS_VALUE when unknown.
+  // display time; AV_NOPTS_VALUE when unknown. Sound of another rate is
+  // followed by a little silence, cut off again at `endPts`: the resampler
+  // keeps back the end of what it gets (all of a sound of a few samples).
   void Close(int64_t endPts);
   // True with a frame; false when the graph needs more input or has ended.
   bool Pull(AVFrame* frame);
@@ -55,11 +57,15 @@ class FilterGraph {
  private:
   void NewGraph();
   void Link(const std::string& description);
+  // Pushes silence from `endPts` on; returns where it ends.
+  int64_t PushSilence(int64_t endPts);
 
   FilterSource input_;
   ff::GraphPtr graph_;
   AVFilterContext* source_ = nullptr;
   AVFilterContext* sink_ = nullptr;
+  int outputRate_ = 0;  // of sound
+  int64_t cutAt_ = AV_NOPTS_VALUE;  // the end of the sound, in the sink's time base
 };
 
 }  // namespace orbanu

@@ -32,7 +32,7 @@ AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
 void OutputMuxer::Begin() {
   if (!(plan_.format->flags & AVFMT_NOFILE)) {
     temp_.Create();
-    ff::Check(avio_open(&out_->pb, temp_.Path().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
+    ff::Check(avio_open(&out_->pb, temp_.OpenPath().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
   }
   if (plan_.packetSize > 0) out_->packet_size = static_cast<unsigned>(plan_.packetSize);
   // As the ffmpeg tool does for every output.
@@ -76,7 +76,7 @@ std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const 
     Check(out_->pb->error);
     Check(avio_closep(&out_->pb));
   }
-  if (mendPs_) psMender_.Apply(temp_.Path());
+  if (mendPs_) psMender_.Apply(temp_.OpenPath());
   return temp_.Commit(keepExisting, inputs, numberedFrom, number);
 }
 

@@ -55,16 +55,16 @@ bool LockWhole(int fd, short type) {
   throw EngineError("Cannot rename " + from + " to " + to + ": " + std::strerror(err), ErrorKindOfErrno(err));
 }
 
-// Renames `from` to `to` unless a file holds `to`; false with errno (EEXIST
-// when one does). The check and the rename are one step, so a file that
-// appears at that moment is kept too.
-bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+// Renames `name` of the folder `folderFd` to `to` unless a file holds `to`;
+// false with errno (EEXIST when one does). The check and the rename are one
+// step, so a file that appears at that moment is kept too.
+bool MoveWithoutReplacing(int folderFd, const std::string& name, const std::string& to) {
+  if (renameat2(folderFd, name.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
   // A file system without that rename (NFS): a link is made only where no
   // name is, then the temporary name goes.
-  if (link(from.c_str(), to.c_str()) == 0) {
-    unlink(from.c_str());
+  if (linkat(folderFd, name.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
+    unlinkat(folderFd, name.c_str(), 0);
     return true;
   }
   if (errno != EPERM && errno != EOPNOTSUPP) return false;
@@ -74,7 +74,7 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     errno = EEXIST;
     return false;
   }
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  return renameat(folderFd, name.c_str(), AT_FDCWD, to.c_str()) == 0;
 }
 
 }  // namespace
@@ -84,13 +84,26 @@ TempOutput::TempOutput(std::string finalPath)
 
 TempOutput::~TempOutput() {
   Discard();
-  Unlock();
+  Release();
+}
+
+std::string TempOutput::OpenPath() const {
+  // The folder's entry in /proc leads to the folder itself, not to its name.
+  const std::string held = "/proc/self/fd/" + std::to_string(folderFd_);
+  if (folderFd_ < 0 || access(held.c_str(), X_OK) != 0) return tempPath_;
+  return held + "/" + tempName_;
 }
 
 void TempOutput::Create() {
+  const std::string folder = FolderPart(tempPath_);
+  const std::string opened = tempPath_.find('/') == std::string::npos ? "." : folder.empty() ? "/" : folder;
+  folderFd_ = open(opened.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0)
+    throw EngineError("Cannot create " + tempPath_ + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
   constexpr int kAttempts = 8;
   for (int attempt = 1;; ++attempt) {
-    const int fd = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    tempName_ = FileNamePart(tempPath_);
+    const int fd = openat(folderFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int err = errno;
     if (fd >= 0) {
       // A file system without locks still gets written; a cleanup cannot
@@ -114,9 +127,11 @@ void TempOutput::Create() {
   }
 }
 
-void TempOutput::Unlock() {
-  if (lockFd_ >= 0) close(lockFd_);
-  lockFd_ = -1;
+void TempOutput::Release() {
+  for (int* fd : {&lockFd_, &folderFd_}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
 }
 
 std::string TempOutput::TempNameFor(const std::string& finalPath) {
@@ -163,7 +178,8 @@ std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const s
     if (inputs.Holds(finalPath_))
       throw EngineError("The output file " + finalPath_ + " is a file that the input reads.",
                         ErrorKind::SameAsInput);
-    if (std::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) ThrowNotRenamed(tempPath_, finalPath_, errno);
+    if (renameat(folderFd_, tempName_.c_str(), AT_FDCWD, finalPath_.c_str()) != 0)
+      ThrowNotRenamed(tempPath_, finalPath_, errno);
     return Committed(finalPath_);
   }
   // The input's files exist, so they are never replaced either.
@@ -171,7 +187,7 @@ std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const s
   const int first = numberedFrom.empty() ? 0 : std::max(number, 0);
   for (int k = first; k <= kMaxNameNumber; ++k) {
     const std::string path = k == first ? finalPath_ : NumberedPath(base, k);
-    if (MoveWithoutReplacing(tempPath_, path)) return Committed(path);
+    if (MoveWithoutReplacing(folderFd_, tempName_, path)) return Committed(path);
     if (errno != EEXIST) ThrowNotRenamed(tempPath_, path, errno);
   }
   throw EngineError("Cannot rename " + tempPath_ + ": " + finalPath_ + " and every numbered name up to " +
@@ -180,7 +196,7 @@ std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const s
 
 std::string TempOutput::Committed(std::string path) {
   done_ = true;
-  Unlock();
+  Release();
   return path;
 }
 
@@ -190,9 +206,10 @@ std::string TempOutput::Discard() {
   // Nothing was made, so nothing remains (a folder that cannot be written
   // cannot have the file removed either).
   if (!created_) return {};
-  const bool removed = std::remove(tempPath_.c_str()) == 0 || errno == ENOENT;
+  // Removed from its folder wherever that went.
+  const bool removed = unlinkat(folderFd_, tempName_.c_str(), 0) == 0 || errno == ENOENT;
   const int err = errno;
-  Unlock();
+  Release();
   if (removed) return {};
   const std::string why = std::strerror(err);
   return "The temporary file " + tempPath_ + " remains, it cannot be removed: " + why + ".";

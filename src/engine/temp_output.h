@@ -2,7 +2,9 @@
 // The temporary file a task writes beside its output, renamed to the output
 // name only when the task has finished (nothing lost when it fails). It is
 // locked from its creation until it is renamed or removed, so that a cleanup
-// of any process, on any machine sharing the folder, leaves it alone.
+// of any process, on any machine sharing the folder, leaves it alone. Its
+// folder is held open meanwhile: renamed or moved during the task, the
+// folder still has the file removed from it when the task fails or stops.
 
 #include <string>
 #include <vector>
@@ -18,7 +20,11 @@ class TempOutput {
   TempOutput(const TempOutput&) = delete;
   TempOutput& operator=(const TempOutput&) = delete;
 
+  // Where the file was made, for messages.
   const std::string& Path() const { return tempPath_; }
+  // A path that reaches the file through its held folder wherever that went
+  // (the file's own path where the system offers no such path).
+  std::string OpenPath() const;
   // Creates the temporary file and locks it; throws EngineError.
   void Create();
   // Gives the temporary file the output name and returns the path written;
@@ -42,12 +48,15 @@ class TempOutput {
   static std::vector<std::string> RemoveStale(const std::string& finalPath);
 
  private:
-  void Unlock();
+  // Closes the file's lock and its folder.
+  void Release();
   // Done with the temporary file, which is now `path`.
   std::string Committed(std::string path);
 
   std::string finalPath_;
   std::string tempPath_;
+  std::string tempName_;  // in the folder
+  int folderFd_ = -1;
   int lockFd_ = -1;  // holds the lock while open
   bool created_ = false;
   bool done_ = false;

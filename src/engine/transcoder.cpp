@@ -40,7 +40,8 @@ struct StreamLane {
   AVStream* outStream = nullptr;
   // Of its packets, frames and the fields below: the stream's own, or
   // microseconds when a tick of the stream's lasts longer than a second
-  // (then no sane picture time could be said in it).
+  // (then no sane picture time could be said in it) or its header's times
+  // say nothing.
   AVRational timeBase{1, AV_TIME_BASE};
   ff::CodecPtr decoder;
   FilterGraph filter;
@@ -60,6 +61,7 @@ struct StreamLane {
   int64_t lastEncodedPts = AV_NOPTS_VALUE;  // video, encoder time base
   int64_t lastDts = AV_NOPTS_VALUE;  // muxed, output stream time base
   int encoderFormat = -1;  // what the filters deliver to the encoder
+  bool cover = false;  // video: a song's cover picture, shown for all of it
   int64_t encodedFrames = 0;
   bool ended = false;
 };
@@ -210,7 +212,17 @@ class Pipeline {
     lane.inIndex = index;
     lane.inStream = in_->streams[index];
     const AVRational own = lane.inStream->time_base;
-    lane.timeBase = own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
+    // Where the header's times say nothing, those the packets get are
+    // microseconds.
+    const bool setAside = TimesSetAside(in_.get(), lane.inStream);
+    if (setAside) {
+      timestamps_->SetAside(index);
+      observer_.Log(TLogLevel::llWarning,
+                    lane.type == AVMEDIA_TYPE_VIDEO
+                        ? "Impossible timing of the pictures set aside: they follow one another picture by picture."
+                        : "Impossible timing of the sound set aside: it follows on sample by sample.");
+    }
+    lane.timeBase = !setAside && own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
                                   ErrorKind::NoDecoder);
@@ -245,9 +257,11 @@ class Pipeline {
   void AddOutputStream(StreamLane& lane) { lane.outStream = muxer_.AddStream(*lane.encoder); }
 
   void OpenVideo(bool globalHeader) {
-    const int index = PickStream(in_.get(), AVMEDIA_TYPE_VIDEO);
+    const int index = PickPictures(in_.get());
     if (index < 0) return;
     OpenDecoder(video_, index);
+    video_.cover = video_.inStream->disposition & AV_DISPOSITION_ATTACHED_PIC;
+    if (video_.cover) observer_.Log(TLogLevel::llInfo, "The song's cover picture is shown for all of its sound.");
     const VideoPlan& plan = job_.plan.video;
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
     if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
@@ -354,6 +368,8 @@ class Pipeline {
       // A frame without a time (one the decoder held back until the end)
       // follows the frame before.
       if (pts == AV_NOPTS_VALUE && lane.endOfFrames != AV_NOPTS_VALUE) pts = lane.endOfFrames + lane.offset;
+      // A song's cover has no time: it is shown from the start.
+      if (pts == AV_NOPTS_VALUE && lane.cover) pts = (lane.firstPts != AV_NOPTS_VALUE ? lane.firstPts : 0) + lane.offset;
       if (pts != AV_NOPTS_VALUE) {
         pts -= lane.offset;
         if (lane.firstPts != AV_NOPTS_VALUE && pts < lane.firstPts) {
@@ -444,6 +460,7 @@ class Pipeline {
   int64_t EndOfPictures() {
     const int64_t end = video_.endOfFrames;
     if (end == AV_NOPTS_VALUE) return end;
+    if (video_.cover) return EndOfCover();
     const AVRational tb = video_.timeBase;
     const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
     const int64_t start = video_.lastFrame;
@@ -455,6 +472,18 @@ class Pipeline {
     if (end <= last) return end;
     pastTheMediaUs_ = av_rescale_q(end - last, tb, AV_TIME_BASE_Q);
     return last;
+  }
+
+  // A song's cover lasts as long as its sound, or without the sound, as
+  // long as the song states.
+  int64_t EndOfCover() const {
+    const AVRational tb = video_.timeBase;
+    int64_t end = video_.endOfFrames;
+    if (audio_.encoder && audio_.endOfFrames != AV_NOPTS_VALUE)
+      end = std::max(end, av_rescale_q(audio_.endOfFrames, audio_.timeBase, tb));
+    else if (statedLengthUs_ > fromUs_)
+      end = std::max(end, av_rescale_q(StatedUs(), AV_TIME_BASE_Q, tb));
+    return end;
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "job_rows/catalog/tables/job_columns.h"
+#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 

@@ -1,7 +1,7 @@
 #include "jobs/new_job.h"
 
-#include "job_rows/catalog/tables/job_options.h"
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/tables/job_options.h"
+#include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
 #include "base/file_paths.h"
 #include "platform/paths.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "job_rows/catalog/tables/job_settings.h"
+#include "catalog/tables/job_settings.h"
 #include "job_rows/job_row.h"
 #include "media/engine_records.h"
 

@@ -1,6 +1,6 @@
 #include "jobs/run_task.h"
 
-#include "job_rows/catalog/tables/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "platform/paths.h"
 
 namespace orbanu {

@@ -41,6 +41,7 @@ enum class ErrorKind {
   NameTooLong,     // a file name longer than the file system takes
   ListTooLong,     // playlists with more entries than the input may hold
   OutputIsFolder,  // a folder holds the output's name, which nothing may replace
+  TooShort,        // too little of a file for its reader (a single MPEG audio frame)
 };
 
 // The kind of a system error number.

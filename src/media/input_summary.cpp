@@ -27,7 +27,7 @@ std::vector<std::string> UndecodableStreams(AVFormatContext* in) {
 std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName) {
   InputSummary out;
   out.fileName = fileName;
-  const int v = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  const int v = PickPictures(in);
   const int a = PickStream(in, AVMEDIA_TYPE_AUDIO);
   if (v < 0 && a < 0) return std::nullopt;
   for (const std::string& stream : UndecodableStreams(in))

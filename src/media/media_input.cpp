@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -67,6 +68,8 @@ struct FileSource {
   mutable int streamsFullAt = 0;
   // The files the input names, as far as its lists say or it opened them.
   mutable std::set<std::string> named;
+  // Its streams whose header's timing says nothing beside the others'.
+  std::vector<int> timesSetAside;
 
   // Takes note of the files that the list at `path`, open as `fd`, names.
   // Throws EngineError for a list of lists named before, and when the
@@ -158,16 +161,18 @@ std::unique_ptr<FileSource> OpenRegularFile(const std::string& fileName) {
 }
 
 // The demuxer whose signature the file's first bytes carry, or "" when
-// none does clearly (a match by file name alone does not count).
-std::string RecognisedFormat(const std::string& fileName, const FileSource& opened) {
+// none does with at least `score` (by default clearly: a match by file name
+// alone does not count).
+std::string RecognisedFormat(const std::string& fileName, const FileSource& opened,
+                             int score = AVPROBE_SCORE_RETRY) {
   auto source = std::make_unique<FileSource>();
   source->fd = ::dup(opened.fd);
   source->deadline = opened.deadline;
   if (source->fd < 0 || ::lseek(source->fd, 0, SEEK_SET) != 0) return {};
   ReaderPtr pb = MakeReader(std::move(source));
   const AVInputFormat* fmt = nullptr;
-  const int score = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
-  return score >= AVPROBE_SCORE_RETRY && fmt ? fmt->name : "";
+  const int found = av_probe_input_buffer2(pb.get(), &fmt, fileName.c_str(), nullptr, 0, 1 << 20);
+  return found >= score && fmt ? fmt->name : "";
 }
 
 // libavformat opens the files that an input names (playlist entries,
@@ -361,6 +366,12 @@ ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& op
     // on a FIFO: no protocol is allowed, so none of them ever opens.
     if (known == "dash")
       throw EngineError("DASH manifests are not supported: " + fileName, ErrorKind::DashList);
+    // MPEG audio is read from a frame that another follows: a file of one
+    // frame has none such (the demuxer then gives EINVAL), and its one frame
+    // is too little for its signature to count.
+    if (err == AVERROR(EINVAL) && !forced && RecognisedFormat(fileName, source, 1) == "mp3")
+      throw EngineError("Too short to read: " + fileName + " holds no two MPEG audio frames in a row.",
+                        ErrorKind::TooShort);
     if (known == "rawvideo")
       throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
                         ErrorKind::RawPictures);
@@ -414,7 +425,8 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   RefuseImpossibleSound(in.get(), fileName);
-  ForgetUnknownLengths(in.get());
+  source.timesSetAside = ImpossibleTimings(in.get());
+  ForgetUnknownLengths(in.get(), source.timesSetAside);
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
   if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
@@ -467,6 +479,13 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
   return bytes;
 }
 
+bool TimesSetAside(const AVFormatContext* in, const AVStream* st) {
+  if (TimesUnknown(st)) return true;
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return false;
+  const std::vector<int>& aside = static_cast<const FileSource*>(in->pb->opaque)->timesSetAside;
+  return std::find(aside.begin(), aside.end(), st->index) != aside.end();
+}
+
 bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
   if (!in || !in->iformat || !in->iformat->name) return false;
   const std::string_view names(in->iformat->name);
@@ -487,6 +506,18 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
     return -1;
   if (type == AVMEDIA_TYPE_VIDEO && (st->codecpar->width <= 0 || st->codecpar->height <= 0)) return -1;
   return best;
+}
+
+int PickPictures(AVFormatContext* in) {
+  const int video = PickStream(in, AVMEDIA_TYPE_VIDEO);
+  if (video >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) < 0) return video;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVCodecParameters* par = in->streams[i]->codecpar;
+    if (par->codec_type == AVMEDIA_TYPE_VIDEO && (in->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC) &&
+        par->width > 0 && par->height > 0 && avcodec_find_decoder(par->codec_id))
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st) {

@@ -71,6 +71,10 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 // opens), so that tests can see that a file is not analysed twice.
 uint64_t MediaInputOpenCount();
 
+// Whether the header's timing of the input's stream `st` says nothing (see
+// unknown_times.h): its packets follow one another by what they hold.
+bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
+
 // Whether the input's demuxer is `name`, or lists it first among its names
 // ("mov" for "mov,mp4,m4a,...").
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);
@@ -78,6 +82,9 @@ bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 // The stream of that type that a conversion uses, or -1. Attached pictures
 // (cover art) are not video; a stream that nothing here decodes is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
+// The pictures a conversion to video takes: the video stream, else a cover
+// picture beside the sound (a song's album cover), or -1.
+int PickPictures(AVFormatContext* in);
 // Frames per second of a video stream, {0,1} when unknown or beyond any
 // picture rate.
 AVRational StreamFrameRate(AVFormatContext* in, const AVStream* st);

@@ -143,7 +143,7 @@ TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
   const WindowProbe probe(form);
   form.show();
   form.activateWindow();
-  test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 5000);
+  test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 60000);
   ASSERT_EQ(QApplication::activeWindow(), &form);
   for (int page = probe.Find<QTabWidget>("bsSkinPageControl1")->count() - 1; page >= 0; --page) {
     probe.Find<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(page);

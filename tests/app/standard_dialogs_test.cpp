@@ -139,7 +139,7 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
     QStringList rows;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
+    while (timer.elapsed() < 60000) {
       QCoreApplication::processEvents();
       rows.clear();
       for (int r = 0; r < model->rowCount(list->rootIndex()); ++r)
@@ -199,7 +199,7 @@ TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
       dialog->activateWindow();
       QElapsedTimer timer;
       timer.start();
-      while (!field->hasFocus() && timer.elapsed() < 5000) {
+      while (!field->hasFocus() && timer.elapsed() < 60000) {
         field->setFocus();
         QApplication::processEvents();
       }

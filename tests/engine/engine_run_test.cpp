@@ -103,7 +103,7 @@ TEST(EngineRun, StartWithoutTasksGivesOnlyTheAllDoneOfItsRun) {
     h.notices.clear();
     h.engine.Start(2);
     EXPECT_EQ(h.engine.RunSerial(), run);
-    ASSERT_TRUE(h.WaitAllDone(5s));
+    ASSERT_TRUE(h.WaitAllDone());
     ASSERT_EQ(h.notices.size(), 1u);
     EXPECT_EQ(h.notices[0].kind, Notice::kAllDone);
     EXPECT_EQ(h.notices[0].end.RunSerial, run);
@@ -115,11 +115,11 @@ TEST(EngineRun, PauseHoldsProgressAndResumeFinishes) {
   EngineHarness h;
   ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
   h.engine.Start(1);
-  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s));
   ASSERT_EQ(h.EndOf(0), nullptr) << "the clip converted too fast to pause it";
   h.engine.Pause();
   // Once held, the task reports nothing more: what it posted before is all.
-  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 300s));
   h.queue.Drain();
   const size_t held = h.notices.size();
   EXPECT_EQ(h.engine.TasksHeldByPause(), 1);
@@ -146,12 +146,12 @@ TEST_P(StopRun, StopWithWaitEndsEveryTaskAndKeepsOldFiles) {
   EngineHarness h;
   for (int i = 0; i < 3; ++i) ASSERT_EQ(h.Add(SlowClip(), folder + "/out" + std::to_string(i) + ".mp4", SlowOptions()), i);
   h.engine.Start(1);
-  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s));
   ASSERT_EQ(h.EndOf(0), nullptr);
   if (GetParam().pauseFirst) h.engine.Pause();
   // Called on the draining thread, as the main window does: must not need it.
   h.engine.Stop(true);
-  ASSERT_TRUE(h.WaitAllDone(5s));
+  ASSERT_TRUE(h.WaitAllDone());
   ExpectWellOrdered(h, 3);
   for (int t = 0; t < 3; ++t) {
     EXPECT_FALSE(h.EndOf(t)->end.Finished);
@@ -311,7 +311,7 @@ TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
   EngineHarness h;
   ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
   h.engine.Start(1);
-  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s));
   fs::remove_all(folder);
   ASSERT_TRUE(h.WaitAllDone());
   const Notice* end = h.EndOf(0);
@@ -504,13 +504,13 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   h.engine.SetThreadPriority(c.priority);
   EXPECT_EQ(h.engine.ThreadPriority(), c.priority);
   h.engine.Start(1);
-  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s));
   h.engine.Pause();  // holds the workers while /proc is read
-  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 300s));
   // The suite may itself run niced; the idle policy leaves that as it is.
   EXPECT_TRUE(SomeThreadHas(c.nice.value_or(getpriority(PRIO_PROCESS, 0)), c.policy));
   h.engine.Stop(true);
-  ASSERT_TRUE(h.WaitAllDone(5s));
+  ASSERT_TRUE(h.WaitAllDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,

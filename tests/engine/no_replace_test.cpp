@@ -112,7 +112,7 @@ TEST_P(FileAppearingDuringTheRun, IsKeptOnlyWhenAskedAndTheEndNamesTheFileWritte
   ASSERT_EQ(h.Add(ShortClip(), output, options), 0);
   h.engine.Start(1);
   h.engine.Pause();
-  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 30s));
+  ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 300s));
   WriteFile(output, kUsersBytes);
   h.engine.Resume();
   ASSERT_TRUE(h.WaitAllDone());

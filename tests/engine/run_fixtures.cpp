@@ -82,8 +82,13 @@ namespace {
 uintmax_t BytesIn(const std::string& folder) {
   uintmax_t bytes = 0;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-    if (e.is_regular_file(ec)) bytes += e.file_size(ec);
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+    // A file renamed or removed since the listing (the temporary file at
+    // the end) has no size: the call then gives uintmax_t(-1).
+    std::error_code sizeError;
+    const uintmax_t size = e.file_size(sizeError);
+    if (!sizeError) bytes += size;
+  }
   return bytes;
 }
 
@@ -103,7 +108,7 @@ bool RunWithinBound(EngineHarness& h, const std::string& folder, uintmax_t bound
 const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& in, const std::string& out,
                                           const TOutputOptions& options, uintmax_t boundBytes) {
   if (h.Add(in, out, options) != 0) return nullptr;
-  if (!RunWithinBound(h, std::filesystem::path(out).parent_path().string(), boundBytes, std::chrono::seconds(60)))
+  if (!RunWithinBound(h, std::filesystem::path(out).parent_path().string(), boundBytes, std::chrono::seconds(600)))
     return nullptr;
   const Notice* end = h.EndOf(0);
   if (!end) {

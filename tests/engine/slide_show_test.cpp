@@ -5,7 +5,9 @@
 // never sees; one with a picture every 20 s and B-pictures gives its first
 // pictures 40 s early, before any sound, and so does one without sound (in
 // MKV, which stores no decoding times, its pictures' times follow the
-// coder's order); an album cover is one picture as long as the song.
+// coder's order); an album cover is one picture as long as the song, and
+// so is the cover picture a song's file carries (an MP3's ID3 picture, an
+// M4A's cover).
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,11 @@ const std::string kSparse = std::string("-f lavfi -i testsrc=size=160x120:rate=1
 const std::string kSilent = "-f lavfi -i testsrc=size=160x120:rate=1/20 -t 60 -c:v libx264 -bf 3";
 const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + kRising +
                            "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
+// A song of 10 s whose file carries a cover picture.
+const std::string kSongCover = std::string("-f lavfi -i testsrc=size=160x120:duration=1 ") + kRising +
+                               "-t 10 -map 1:a -map 0:v -frames:v 1 -c:v mjpeg -disposition:v attached_pic ";
+const std::string kMp3Cover = kSongCover + "-c:a libmp3lame -id3v2_version 3";
+const std::string kM4aCover = kSongCover + "-c:a aac -b:a 64k";
 
 const Case kCases[] = {
     {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "25", 25},
@@ -53,6 +60,8 @@ const Case kCases[] = {
     {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
     {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
     {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
+    {"mp3_with_a_cover_picture", "song-cover.mp3", kMp3Cover.c_str(), 10, 101, ".mp4", "25", 25},
+    {"m4a_with_a_cover_picture", "song-cover.m4a", kM4aCover.c_str(), 10, 101, ".mp4", "25", 25},
 };
 
 class SlideShow : public ::testing::TestWithParam<Case> {};

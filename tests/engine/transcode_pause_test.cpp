@@ -4,41 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
-#include "media/input_summary.h"
-#include "engine/transcoder.h"
+#include "pausing_observer.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// Counts the pictures that reach the encoder (PreviewWanted is asked once
-// for each) and pauses the run at picture `pauseAt`, from the worker itself.
-class PausingObserver final : public ITranscodeObserver {
- public:
-  PausingObserver(RunControl& control, int pauseAt) : control_(control), pauseAt_(pauseAt) {}
-  void Progress(const TProgressInfo&) override {}
-  bool PreviewWanted() const override {
-    if (++pictures_ == pauseAt_) control_.Pause();
-    return false;
-  }
-  void Preview(PreviewImage) override {}
-  void Log(TLogLevel, const std::string&) override {}
-  int Pictures() const { return pictures_; }
-
- private:
-  RunControl& control_;
-  int pauseAt_;
-  mutable int pictures_ = 0;
-};
-
 
 struct PhaseCase {
   const char* name;
@@ -55,16 +30,7 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   const std::string folder = MakeFolder(std::string("pause-phase-") + GetParam().name);
   const std::string output = folder + "/out.avi";
 
-  const InputSummary summary = SummarizeInput(clip, "");
-  TOutputOptions options;
-  InitOutputOptions(options);
-  options.VideoCodec = "mpeg4";
-  options.AudioCodec = "libmp3lame";
-  const OutputPlan plan = PlanOutput(summary, output, options);
-  TInputOptions input;
-  InitInputOptions(input);
-  input.FileName = clip;
-  const TranscodeJob job{0, input, options, plan, output};
+  const TranscodeJob job = Mpeg4Job(clip, output);
 
   // A free run tells how many pictures the conversion has.
   int pictures = 0;
@@ -81,18 +47,11 @@ TEST_P(TranscodePause, HoldsUntilStoppedAndLeavesNothing) {
   RunControl control;
   if (GetParam().pauseBeforeStart) control.Pause();
   PausingObserver observer(control, GetParam().pauseBeforeStart ? -1 : pictures);
-  TranscodeResult result;
-  std::atomic<bool> returned{false};
-  std::thread worker([&] {
-    result = Transcode(job, control, observer);
-    returned = true;
-  });
   // Either the pause takes hold or the conversion ends regardless.
-  for (int i = 0; i < 6000 && !returned && control.Held() == 0; ++i) std::this_thread::sleep_for(10ms);
-  const bool held = control.Held() == 1;
+  HeldConversion run(job, control, observer);
+  const bool held = run.Held();
   const int partsWhileHeld = LeftoverParts(folder);
-  control.Stop();
-  worker.join();
+  const TranscodeResult& result = run.End(true);
 
   EXPECT_TRUE(held) << "the conversion went on while paused";
   if (GetParam().pauseBeforeStart) {

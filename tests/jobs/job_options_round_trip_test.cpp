@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "job_rows/catalog/tables/catalog_types.h"
-#include "job_rows/catalog/rules/job_defaults.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/rules/job_defaults.h"
 #include "jobs/new_job.h"
 #include "jobs/run_task.h"
 #include "output_record_text.h"

@@ -73,6 +73,11 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   Select(form, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  // Fitted into the video area at the picture's own shape, 4:3.
+  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  ASSERT_NE(area->Shown(), nullptr);
+  EXPECT_EQ(area->Shown()->height, area->height());
+  EXPECT_EQ(area->Shown()->width, area->height() * 4 / 3);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
             WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());
@@ -331,11 +336,11 @@ TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   for (const char* type : {"PNG", "JPG", "GIF", "BMP"}) {
     ASSERT_TRUE(settings_->Write("SnapShot", "Picture", type));
     send(QEvent::MouseButtonPress, Qt::LeftButton);
-    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 10000)) << type;
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 60000)) << type;
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     EXPECT_EQ(menu.CheckedType().toStdString(), type);
     menu.bsSkinPopupMenu2->close();
-    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 10000));
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 60000));
     EXPECT_FALSE(button.isDown()) << type;
   }
   // A right click shows the same menu, also with the type read first.

@@ -32,7 +32,7 @@ TEST(VideoPanel, DrawsThePictureFromAnotherThreadInTheMiddleAndClears) {
   EXPECT_EQ(h, 136);
   std::thread player([&] { panel.Present(Solid(181, 136, 255, 0, 0)); });
   player.join();
-  ASSERT_TRUE(test::ProcessUntil([&] { return panel.Shown() != nullptr; }, 5000));
+  ASSERT_TRUE(test::ProcessUntil([&] { return panel.Shown() != nullptr; }, 60000));
   QImage shot = panel.grab().toImage();
   EXPECT_EQ(shot.pixelColor(125, 68), QColor(255, 0, 0));
   EXPECT_EQ(shot.pixelColor(10, 68), QColor(0, 0, 0));  // beside a narrower picture

@@ -80,13 +80,20 @@ std::string DashFolder() {
 }
 
 // An HLS list in `folder` of `entries` entries, each naming the segment of
-// a picture and a sound stream beside it.
-std::string ListOfEntries(const std::string& folder, const std::string& name, int entries) {
-  const ClipSpec segment{.name = "reasons-segment", .ext = ".ts", .seconds = 0.2, .width = 64, .height = 48,
-                         .videoArgs = "-c:v mpeg2video", .audioArgs = "-c:a mp2"};
-  if (!fs::exists(folder + "/seg.ts")) fs::copy_file(MakeClip(segment), folder + "/seg.ts");
+// a picture and a sound stream beside it, or of `soundStreams` sound
+// streams alone.
+std::string ListOfEntries(const std::string& folder, const std::string& name, int entries, int soundStreams = 0) {
+  ClipSpec segment{.name = "reasons-segment", .ext = ".ts", .seconds = 0.2, .width = 64, .height = 48,
+                   .videoArgs = "-c:v mpeg2video", .audioArgs = "-c:a mp2"};
+  if (soundStreams > 0) {
+    segment.name += "-" + std::to_string(soundStreams);
+    segment.video = false;
+    segment.audioStreams = soundStreams;
+  }
+  const std::string file = segment.name + ".ts";
+  if (!fs::exists(folder + "/" + file)) fs::copy_file(MakeClip(segment), folder + "/" + file);
   std::string list = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n";
-  for (int i = 0; i < entries; ++i) list += "#EXTINF:0.2,\nseg.ts\n";
+  for (int i = 0; i < entries; ++i) list += "#EXTINF:0.2,\n" + file + "\n";
   WriteFile(folder + "/" + name, list + "#EXT-X-ENDLIST\n");
   return folder + "/" + name;
 }
@@ -148,15 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"mkv_header_cut_short",
                    [] { return AtTheAdd(Truncated(MakeFromClip(ShortClip(), "-c copy", ".mkv"), 120)); },
                    QStringLiteral("文件已损坏或不完整")},
-        // Each variant gives two streams: 501 of them pass the 1000 that
-        // a demuxer may make.
+        // Each variant gives 40 streams: 26 of them pass the 1000 that a
+        // demuxer may make (few variants, each opened and read, keep the
+        // add well within its time limit).
         ReasonCase{"hls_variants_past_the_streams_limit",
                    [] {
                      const std::string folder = MakeFolder("reasons-variants");
-                     ListOfEntries(folder, "v.m3u8", 1);
-                     return AtTheAdd(Variants(folder + "/master.m3u8", 501, {"v.m3u8"}));
+                     ListOfEntries(folder, "v.m3u8", 1, 40);
+                     return AtTheAdd(Variants(folder + "/master.m3u8", 26, {"v.m3u8"}));
                    },
                    QStringLiteral("文件中的流太多，无法读取")},
+        ReasonCase{"one_mpeg_audio_frame",
+                   [] {
+                     return AtTheAdd(MakeClipFromArgs("reasons-one-frame.mp2",
+                                                      "-f lavfi -i sine=sample_rate=44100 -frames:a 1 -c:a mp2"));
+                   },
+                   QStringLiteral("文件太短，不到两个相连的音频帧，无法读取")},
         ReasonCase{"dash_manifest",
                    [] { return AtTheAdd(DashFolder() + "/x.mpd"); },
                    QStringLiteral("不支持 DASH 播放列表（.mpd）")},

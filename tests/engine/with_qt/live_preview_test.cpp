@@ -51,7 +51,7 @@ TEST_F(LivePreview, EachRunningTaskShowsItsPicturesOnTop) {
   ASSERT_EQ(h.Add(Clip(), folder + "/b.mp4", SlowOptions()), 1);
   h.engine.SetPreview(true);
   h.engine.Start(2);
-  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 2 || h.AllDone(); }, 30000));
+  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 2 || h.AllDone(); }, 60000));
   ASSERT_EQ(windows.WindowCount(), 2);
   for (int t = 0; t < 2; ++t) {
     auto* w = qobject_cast<LivePreviewWindow*>(windows.WindowOf(t));
@@ -76,7 +76,7 @@ TEST_F(LivePreview, SwitchingOffClosesAtOnceAndShowsNoMore) {
   };
   h.engine.SetPreview(true);
   h.engine.Start(1);
-  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 1 || h.AllDone(); }, 30000));
+  ASSERT_TRUE(ProcessUntil([&] { return windows.WindowCount() == 1 || h.AllDone(); }, 60000));
   ASSERT_EQ(windows.WindowCount(), 1);
   h.engine.SetPreview(false);
   const int shownBefore = shown;

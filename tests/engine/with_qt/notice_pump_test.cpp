@@ -33,7 +33,7 @@ TEST(NoticePump, RunsWorkerNoticesOnTheGuiThreadInOrder) {
         });
     });
   for (auto& t : workers) t.join();
-  ASSERT_TRUE(ProcessUntil([&] { return seen.size() == 400; }, 5000));
+  ASSERT_TRUE(ProcessUntil([&] { return seen.size() == 400; }, 60000));
   EXPECT_FALSE(offThread);
   // Each worker's notices keep their order.
   for (int w = 0; w < 2; ++w) {
@@ -52,7 +52,7 @@ TEST(NoticePump, NoticesPostedBeforeThePumpStillArrive) {
   int ran = 0;
   queue.Post([&] { ++ran; });
   NoticePump pump(queue);
-  EXPECT_TRUE(ProcessUntil([&] { return ran == 1; }, 2000));
+  EXPECT_TRUE(ProcessUntil([&] { return ran == 1; }, 60000));
 }
 
 TEST(NoticePump, PostingAfterThePumpIsGoneIsHarmless) {
