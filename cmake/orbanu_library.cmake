@@ -3,15 +3,57 @@
 # libraries below it. A library
 # sees only its own headers and those of the libraries it links: each gets a
 # tree of links to its headers under build/include/<name>, so including a
-# header of a folder above fails to compile. PUBLIC names the libraries that
+# header of a folder above fails to compile, and an include that would find
+# a header another way (with "..", from /, or beside the including file)
+# stops the build before the library compiles. PUBLIC names the libraries that
 # the library's headers include, so that whoever links it sees them too;
 # PRIVATE those that only its sources include. Libraries are declared bottom
 # first: a link to a project library not declared yet is a link upwards and
 # stops the configuration, and so does one added later with
 # target_link_libraries (every library's links are read again once the
-# whole project is configured).
+# whole project is configured), or one hidden in a generator expression, an
+# archive's path or an include tree; so does a library that sees a folder of
+# src/ or all include trees at once.
 set(ORBANU_INCLUDE_TREES ${CMAKE_BINARY_DIR}/include)
 set(ORBANU_CMAKE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
+
+# The project libraries that one entry of a library's links, link options,
+# sources or include directories reaches: by its name, by a name inside a
+# generator expression ($<LINK_ONLY:x>, $<$<BOOL:1>:x>, $<TARGET_FILE:x>,
+# $<TARGET_PROPERTY:x,...>), by its archive (libx.a, -lx) or by its include
+# tree. Each counts as a link, so none gets past the order of the layers.
+function(orbanu_reached_libraries out entry declared)
+  set(words "${entry}")
+  if(entry MATCHES "\\$<")
+    string(REGEX MATCHALL "[^$<>:,]+" parts "${entry}")
+    list(APPEND words ${parts})
+  endif()
+  set(reached)
+  foreach(word IN LISTS words)
+    get_filename_component(file "${word}" NAME)
+    string(FIND "${word}" "${ORBANU_INCLUDE_TREES}/" tree)
+    if(file MATCHES "^lib([^.]+)\\.(a|so)$")
+      list(APPEND reached ${CMAKE_MATCH_1})
+    elseif(word MATCHES "^-l(.+)$")
+      list(APPEND reached ${CMAKE_MATCH_1})
+    elseif(tree EQUAL 0)
+      string(LENGTH "${ORBANU_INCLUDE_TREES}/" length)
+      string(SUBSTRING "${word}" ${length} -1 rest)
+      string(REGEX REPLACE "/.*" "" rest "${rest}")
+      list(APPEND reached ${rest})
+    else()
+      list(APPEND reached ${word})
+    endif()
+  endforeach()
+  list(FILTER reached INCLUDE REGEX ".")
+  set(known)
+  foreach(name IN LISTS reached)
+    if(name IN_LIST declared)
+      list(APPEND known ${name})
+    endif()
+  endforeach()
+  set(${out} ${known} PARENT_SCOPE)
+endfunction()
 
 # The top-level folders of src/ link one way too: a folder whose libraries
 # link a folder that links it back (through any libraries) is a loop.
@@ -22,13 +64,34 @@ function(orbanu_audit_links)
   foreach(name IN LISTS declared)
     get_property(top GLOBAL PROPERTY ORBANU_TOP_${name})
     list(APPEND folders ${top})
-    get_target_property(links ${name} LINK_LIBRARIES)
-    get_target_property(interface ${name} INTERFACE_LINK_LIBRARIES)
-    foreach(linked IN LISTS links interface)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" linked "${linked}")
-      if(NOT linked IN_LIST declared)
-        continue()
-      endif()
+    set(entries)
+    foreach(property IN ITEMS LINK_LIBRARIES LINK_OPTIONS SOURCES INCLUDE_DIRECTORIES)
+      foreach(scope IN ITEMS "" INTERFACE_)
+        get_target_property(values ${name} ${scope}${property})
+        if(values)
+          list(APPEND entries ${values})
+        endif()
+      endforeach()
+    endforeach()
+    # Headers are seen through the include trees alone: a folder of the
+    # sources, or the folder that holds every tree, would show them all.
+    foreach(property IN ITEMS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+      get_target_property(folders_seen ${name} ${property})
+      foreach(folder IN LISTS folders_seen)
+        string(FIND "${folder}/" "${CMAKE_SOURCE_DIR}/src/" inSources)
+        if(inSources EQUAL 0 OR folder STREQUAL CMAKE_SOURCE_DIR OR folder STREQUAL ORBANU_INCLUDE_TREES)
+          message(FATAL_ERROR "${name} sees headers past the include trees: ${folder}")
+        endif()
+      endforeach()
+    endforeach()
+    set(reached)
+    foreach(entry IN LISTS entries)
+      orbanu_reached_libraries(names "${entry}" "${declared}")
+      list(APPEND reached ${names})
+    endforeach()
+    list(REMOVE_DUPLICATES reached)
+    list(REMOVE_ITEM reached ${name})
+    foreach(linked IN LISTS reached)
       if(NOT linked IN_LIST below)
         message(FATAL_ERROR "${name} links ${linked}, which is not declared below it")
       endif()
@@ -102,6 +165,17 @@ function(orbanu_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  # The include trees hold only if every include goes through them: the
+  # library compiles after its includes are checked, again on each change.
+  set(checked ${sources})
+  list(FILTER checked INCLUDE REGEX "\\.(cpp|h)$")
+  set(stamp ${CMAKE_BINARY_DIR}/include_checks/${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND sh ${ORBANU_CMAKE_SCRIPTS}/includes_through_links.sh ${stamp} ${checked}
+    DEPENDS ${checked} ${ORBANU_CMAKE_SCRIPTS}/includes_through_links.sh
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
   set(tree ${ORBANU_INCLUDE_TREES}/${name})
   file(REMOVE_RECURSE ${tree})
   file(MAKE_DIRECTORY ${tree})

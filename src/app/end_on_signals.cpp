@@ -5,10 +5,11 @@
 
 namespace orbanu {
 
-EndOnSignals::EndOnSignals(QWidget& mainWindow)
-    : signals_([&mainWindow] {
-        mainWindow.close();  // what "退出" does
-        QCoreApplication::quit();
-      }) {}
+EndOnSignals::EndOnSignals(QWidget& mainWindow) {
+  QObject::connect(&signals_, &EndSignals::Received, &mainWindow, [&mainWindow] {
+    mainWindow.close();  // what "退出" does
+    QCoreApplication::quit();
+  });
+}
 
 }  // namespace orbanu

@@ -34,8 +34,8 @@ JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidge
   BuildList();
   BuildButtons();
   BuildPlaceholder(window);
-  outputNames_ = new OutputNameDelegate(
-      *lvFiles, colOutputName, [this](int row, const QString& typed) { return takeName_ && takeName_(row, typed); });
+  outputNames_ = new OutputNameDelegate(*lvFiles, colOutputName);
+  connect(outputNames_, &OutputNameDelegate::NameOffered, this, &JobListPane::OutputNameOffered);
   lvFiles->viewport()->installEventFilter(this);
 }
 

@@ -45,8 +45,9 @@ class JobListPane : public QFrame, public JobListView {
   void ShareItems(const SharedItems& items);
   void ShowHints(StatusHints& hints);
 
-  // Who decides whether a typed output name is taken.
-  void TakeOutputNamesWith(OutputNameDelegate::TakeName takeName) { takeName_ = std::move(takeName); }
+  // Refuses the output name offered now (OutputNameOffered): the edit stays
+  // open.
+  void RefuseOutputName() { outputNames_->KeepOpen(); }
   // Ends an open rename as leaving it does: false when the name typed is
   // refused, and the edit stays open. `DropRename` drops its text.
   bool FinishRename() { return outputNames_->Finish(); }
@@ -81,6 +82,8 @@ class JobListPane : public QFrame, public JobListView {
   // items off while these stay on, so they fire commands of their own.
   void RemoveClicked();
   void RenameClicked();
+  // The rename edit ends with a name typed for row `row`.
+  void OutputNameOffered(int row, const QString& typed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,7 +106,6 @@ class JobListPane : public QFrame, public JobListView {
   QFrame* bsSkinPanel5 = nullptr;               // the placeholder, on the window
   QLabel* Image1 = nullptr;
   OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`
-  OutputNameDelegate::TakeName takeName_;
   OpenFileRequest OpenDialog1;
   OpenFileRequest OpenDialog2;
   FolderDialog bsSkinSelectDirectoryDialog1;

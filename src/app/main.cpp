@@ -15,7 +15,7 @@
 #include "platform/desktop/qt_desktop_services.h"
 #include "engine/ff_engine.h"
 #include "media/notice_queue.h"
-#include "engine/live_preview/live_preview_windows.h"
+#include "app/live_preview/live_preview_windows.h"
 #include "media/logger/ff_logger.h"
 #include "platform/log_memo.h"
 #include "platform/notice_pump.h"

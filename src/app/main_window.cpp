@@ -38,9 +38,9 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(product::kTitle);
   // The settings file only reports; the user hears of it here, once a run.
-  Settings.OnFirstWriteFailure = [&desktop = Desktop](const QString& path) {
+  connect(&Settings, &SettingsFile::FirstWriteFailed, this, [&desktop = Desktop](const QString& path) {
     desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path));
-  };
+  });
   setFixedSize(kClientWidth, kClientHeight);
   BuildMenus();
   BuildToolBar();

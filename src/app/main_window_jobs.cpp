@@ -25,7 +25,9 @@
 namespace orbanu {
 
 void TForm1::PlugInControllers() {
-  jobs_->TakeOutputNamesWith([this](int row, const QString& typed) { return JobList->TakeOutputName(row, typed); });
+  connect(jobs_, &JobListPane::OutputNameOffered, this, [this](int row, const QString& typed) {
+    if (!JobList->TakeOutputName(row, typed)) jobs_->RefuseOutputName();
+  });
 
   JobList =
       std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},

@@ -9,7 +9,7 @@ namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
 SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, const TForm1& form1, TForm5& form5) {
-  return {job, form1.Outputs(), [&form5] { return form5.OverwritesExisting(); }};
+  return {job, form1.Outputs(), form5.OverwriteExistingBox()};
 }
 
 }  // namespace

@@ -159,13 +159,15 @@ void SettingsTabsPane::PlugInCatalogs(JobListModel& rows, WorkingJob& job) {
       *bsSkinComboBox9,
       *bsSkinComboBox10,
       outputs_,
-      [this] { focusAfter_.setFocus(); },
   };
+  const auto focusJobList = [this] { focusAfter_.setFocus(); };
   catalog_ = std::make_unique<CatalogController>(controls, rows, job);
+  connect(catalog_.get(), &CatalogController::JobListFocusWanted, this, focusJobList);
   catalog_->SetUpControls();
-  firstGeneration_ = std::make_unique<FirstGenerationCatalog>(
-      controls, *bsSkinOfficeComboBox2, rows, job,
-      [this](const QString& text) { desktop_.Warning(window(), product::kTitle, text); });
+  firstGeneration_ = std::make_unique<FirstGenerationCatalog>(controls, *bsSkinOfficeComboBox2, rows, job);
+  connect(firstGeneration_.get(), &FirstGenerationCatalog::JobListFocusWanted, this, focusJobList);
+  connect(firstGeneration_.get(), &FirstGenerationCatalog::Problem, this,
+          [this](const QString& text) { desktop_.Warning(window(), product::kTitle, text); });
   firstGeneration_->SetUpCategoryChooser();
 }
 

@@ -168,7 +168,7 @@ void CatalogController::SelectorChange(Selector selector) {
 }
 
 void CatalogController::FocusJobList() {
-  if (controls_.focusJobList && !showingJob_) controls_.focusJobList();
+  if (!showingJob_) emit JobListFocusWanted();
 }
 
 JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {

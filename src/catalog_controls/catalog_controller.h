@@ -8,10 +8,10 @@
 // The settings tabs own the controls and build one controller over them,
 // the job rows and the working job.
 
+#include <QObject>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/tables/job_settings.h"
@@ -41,10 +41,11 @@ struct CatalogControls {
   TbsSkinComboBox& bsSkinComboBox9;                // frame rate
   TbsSkinComboBox& bsSkinComboBox10;               // sample rate
   const OutputPlace& outputs;                      // folder, mode and the rows' claims
-  std::function<void()> focusJobList;              // ends an in-place rename
 };
 
-class CatalogController {
+class CatalogController : public QObject {
+  Q_OBJECT
+
  public:
   CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
                     const CatalogGeneration& catalog = CurrentCatalog());
@@ -105,6 +106,11 @@ class CatalogController {
   // The output extension of the format a category code names (as the
   // chooser's caption gives it), empty when the code names none.
   QString OutputExtensionOf(const QString& categoryCode) const;
+
+ signals:
+  // A pick in a selector made while no job is being shown: the job list
+  // takes the focus, which ends an in-place rename.
+  void JobListFocusWanted();
 
  private:
   // Reset, the chosen format's defaults and the output path for the input

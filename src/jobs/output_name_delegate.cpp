@@ -9,8 +9,8 @@
 
 namespace orbanu {
 
-OutputNameDelegate::OutputNameDelegate(QAbstractItemView& view, int column, TakeName takeName)
-    : QStyledItemDelegate(&view), view_(view), column_(column), takeName_(std::move(takeName)) {
+OutputNameDelegate::OutputNameDelegate(QAbstractItemView& view, int column)
+    : QStyledItemDelegate(&view), view_(view), column_(column) {
   view_.setItemDelegateForColumn(column_, this);
 }
 
@@ -38,7 +38,11 @@ QLineEdit* OutputNameDelegate::OpenEdit() const {
   return open_.isValid() ? qobject_cast<QLineEdit*>(view_.indexWidget(open_)) : nullptr;
 }
 
-bool OutputNameDelegate::Take(const QLineEdit& edit) { return takeName_(open_.row(), edit.text()); }
+bool OutputNameDelegate::Take(const QLineEdit& edit) {
+  refused_ = false;
+  emit NameOffered(open_.row(), edit.text());
+  return !std::exchange(refused_, false);
+}
 
 void OutputNameDelegate::Drop() {
   const QPersistentModelIndex cell = std::exchange(open_, {});

@@ -3,14 +3,12 @@
 // the list's output-name column. The view places the edit over the cell and
 // keeps it there when columns are resized or rows go and move; the job list
 // decides which names it takes. The edit ends when it loses the focus or on
-// Return, which keep the name typed, or on Escape, which drops it. A name the
-// job list refuses keeps the edit open, with the focus, so the user can type
-// another.
+// Return, which offer the name typed, or on Escape, which drops it. A name
+// the job list refuses (it calls KeepOpen while it is offered) keeps the edit
+// open, with the focus, so the user can type another.
 
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
-
-#include <functional>
 
 class QAbstractItemView;
 class QLineEdit;
@@ -20,12 +18,8 @@ namespace orbanu {
 class OutputNameDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  // Takes `typed` as the output name of row `row`: false when refused (the
-  // job list has told the user why).
-  using TakeName = std::function<bool(int row, const QString& typed)>;
-
   // Serves column `column` of `view`, which owns it.
-  OutputNameDelegate(QAbstractItemView& view, int column, TakeName takeName);
+  OutputNameDelegate(QAbstractItemView& view, int column);
 
   // Opens the edit over row `row`'s output name, with the focus. An edit
   // open over another row moves here and its text is dropped.
@@ -35,6 +29,9 @@ class OutputNameDelegate : public QStyledItemDelegate {
   bool Finish();
   // Closes an open edit; its text is dropped.
   void Drop();
+  // Called while a name is offered: the name is refused (the job list has
+  // told the user why) and the edit stays open.
+  void KeepOpen() { refused_ = true; }
   // The edit open now; nullptr when none.
   QLineEdit* OpenEdit() const;
 
@@ -43,6 +40,10 @@ class OutputNameDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override;
+
+ signals:
+  // The name typed for row `row`, offered when the edit ends.
+  void NameOffered(int row, const QString& typed);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +54,7 @@ class OutputNameDelegate : public QStyledItemDelegate {
 
   QAbstractItemView& view_;
   int column_;
-  TakeName takeName_;
+  bool refused_ = false;
   QPersistentModelIndex open_;  // the cell being edited, which follows its row
 };
 

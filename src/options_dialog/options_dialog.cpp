@@ -152,6 +152,7 @@ void TForm5::bsSkinCheckRadioBox7Click() {
 void TForm5::bsSkinCheckRadioBox8Click() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
 
 bool TForm5::OverwritesExisting() const { return bsSkinCheckRadioBox3->Checked(); }
+const QAbstractButton& TForm5::OverwriteExistingBox() const { return *bsSkinCheckRadioBox3; }
 
 int TForm5::ThreadCount() const {
   if (!bsSkinCheckRadioBox7->Checked()) return 1;

@@ -10,6 +10,7 @@
 #include "settings/settings_file.h"
 #include "engine/conversion_engine.h"
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,7 @@ class TForm5 : public QDialog {
   int ThreadCount() const;
   // "直接覆盖输出文件" is checked.
   bool OverwritesExisting() const;
+  const QAbstractButton& OverwriteExistingBox() const;
   // The options the controls show.
   OptionsValues Values() const;
 

@@ -1,12 +1,11 @@
 #include "preview/preview_controller.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/controls/left_press.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/under_mouse.h"
@@ -19,28 +18,6 @@
 #include "preview/video_panel.h"
 
 namespace orbanu {
-namespace {
-
-// A left press on the snapshot settings button pops the menu up.
-class LeftPress : public QObject {
- public:
-  LeftPress(QWidget* target, std::function<void()> onPress) : QObject(target), onPress_(std::move(onPress)) {
-    target->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-      onPress_();
-    return false;
-  }
-
- private:
-  std::function<void()> onPress_;
-};
-
-}  // namespace
 
 PreviewController::PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services)
     : controls_(controls), log_(log), services_(std::move(services)) {
@@ -68,7 +45,9 @@ PreviewController::PreviewController(const PreviewControls& controls, LogMemo& l
     new LinkImagePictures(button, pictures);
   }
   if (TbsSkinButton* settings = controls_.bsSkinLinkImage[6]) {
-    new LeftPress(settings, [this] { ShowSnapshotMenu(QCursor::pos()); });
+    // A left press on the snapshot settings button pops the menu up.
+    QObject::connect(new LeftPress(*settings), &LeftPress::Pressed, settings,
+                     [this] { ShowSnapshotMenu(QCursor::pos()); });
     // The menu took the release of the press: the button is not left down.
     if (snapshots_)
       QObject::connect(snapshots_->bsSkinPopupMenu2, &QMenu::aboutToHide, settings, [settings] {

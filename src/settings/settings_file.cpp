@@ -31,7 +31,7 @@ bool SettingsFile::Write(const QString& section, const QString& key, const QStri
   if (ini_->WriteString(section, key, value)) return true;
   if (!writeFailed_) {
     writeFailed_ = true;
-    if (OnFirstWriteFailure) OnFirstWriteFailure(path_);
+    emit FirstWriteFailed(path_);
   }
   return false;
 }

@@ -7,10 +7,10 @@
 // A file that cannot be written does not stop the program: the defaults hold
 // in memory, and whoever shows messages hears of it once per run.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,10 +18,12 @@ namespace orbanu {
 
 class IniFile;
 
-class SettingsFile {
+class SettingsFile : public QObject {
+  Q_OBJECT
+
  public:
   explicit SettingsFile(QString path);
-  ~SettingsFile();
+  ~SettingsFile() override;
 
   const QString& Path() const { return path_; }
   bool Exists() const;
@@ -40,8 +42,10 @@ class SettingsFile {
   // `defaultFolder` is created and written back.
   QString ReadFolder(const QString& section, const QString& key, const QString& defaultFolder);
 
-  // Told of the first failed write of the run, with the file's path.
-  std::function<void(const QString& path)> OnFirstWriteFailure;
+
+ signals:
+  // The first failed write of the run, with the file's path.
+  void FirstWriteFailed(const QString& path);
 
  private:
   QString path_;

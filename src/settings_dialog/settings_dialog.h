@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -37,7 +37,7 @@ class TbsSkinOfficeComboBox;
 struct SettingsDialogLinks {
   WorkingJob& Job;  // the main window's "Video_" fields and format key
   const OutputPlace& outputs;  // the output folder and the names the job rows hold
-  std::function<bool()> overwriteExisting;    // "直接覆盖输出文件" is checked
+  const QAbstractButton& overwriteExisting;  // the Options dialog's "直接覆盖输出文件"
 };
 
 class TForm6 : public QDialog {

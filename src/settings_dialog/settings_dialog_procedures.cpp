@@ -1,5 +1,6 @@
 // The Settings dialog's handlers and procedures.
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "catalog/rules/output_name.h"
@@ -41,7 +42,7 @@ int TForm6::PrepareDefaults(JobSettings& settings) const {
   NameClaims claims;
   claims.otherRowNames = links_.outputs.ClaimsBeside(-1).otherRowNames;
   claims.inputPath = settings.Video_AddFileName;
-  const bool overwrite = links_.overwriteExisting && links_.overwriteExisting();
+  const bool overwrite = links_.overwriteExisting.isChecked();
   const OutputTarget target{PathBytes(links_.outputs.Folder()),
                             overwrite ? ExistingOutput::Overwrite : ExistingOutput::Rename,
                             std::move(claims)};

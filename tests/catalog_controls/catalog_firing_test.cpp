@@ -67,7 +67,7 @@ TEST_F(CatalogFiring, TheFirstFillCompletesAndFiresTheSelectorsInFillOrder) {
   TbsSkinOfficeComboBox freshChooser;
   TbsSkinComboBox r, vb, ab, asp, fps, sr;
   const OutputPlace nowhere(jobs);
-  const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr, nowhere, {}};
+  const CatalogControls controls{freshMenu, freshButton, freshChooser, r, vb, ab, asp, fps, sr, nowhere};
   CatalogController fresh(controls, jobs, job);
   fresh.SetUpControls();
 

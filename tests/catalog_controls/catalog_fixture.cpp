@@ -15,9 +15,10 @@ void CatalogFixture::SetUp() {
   std::filesystem::remove_all(outputFolder);
   std::filesystem::create_directories(outputFolder);
   const CatalogControls controls{
-      menu, dropDown, chooser, box1, box2, box3, box4, box9, box10, outputs, [this] { ++focusCount; }};
+      menu, dropDown, chooser, box1, box2, box3, box4, box9, box10, outputs};
   outputs.SetFolder(QString::fromStdString(outputFolder.string()));
   catalog = std::make_unique<CatalogController>(controls, jobs, job);
+  QObject::connect(catalog.get(), &CatalogController::JobListFocusWanted, [this] { ++focusCount; });
   catalog->SetUpControls();
   // What the main window's creation does: category 0 without an event,
   // then its formats.

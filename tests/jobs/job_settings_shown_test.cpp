@@ -158,7 +158,7 @@ class JobSettingsShown : public ::testing::Test {
   WorkingJob job_;
   OutputPlace outputs_{rows_, QStringLiteral("/nonexistent-out")};
   CatalogController catalog_{
-      {menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_, outputs_, {}}, rows_, job_};
+      {menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_, outputs_}, rows_, job_};
   CatalogPort port_{catalog_};
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;

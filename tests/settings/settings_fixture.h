@@ -13,7 +13,8 @@ class SettingsFixture : public ProgramFolderFixture {
   void SetUp() override {
     ProgramFolderFixture::SetUp();
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    settings_->OnFirstWriteFailure = [this](const QString& path) { writeFailures_ << path; };
+    QObject::connect(settings_.get(), &SettingsFile::FirstWriteFailed,
+                     [this](const QString& path) { writeFailures_ << path; });
   }
 
   std::unique_ptr<SettingsFile> settings_;

@@ -83,7 +83,7 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
   for (const DefaultsCase& c : kDefaultsCases) {
     SCOPED_TRACE(c.what);
     for (const QString& name : c.existing) PutFile(name);
-    overwrite = c.overwrite;
+    overwrite->setChecked(c.overwrite);
     rowNames = c.rowNames;
     TForm6& dialog = Make();
     Choose(c.key);

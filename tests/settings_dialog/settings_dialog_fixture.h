@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,6 +27,7 @@ class SettingsDialogFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     TestApp();
+    overwrite = std::make_unique<QCheckBox>();
     ASSERT_TRUE(dir_.isValid());
     folder = dir_.path();
   }
@@ -38,7 +40,7 @@ class SettingsDialogFixture : public ::testing::Test {
       rows_.Append(row);
     }
     outputs_.SetFolder(folder);
-    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, [this] { return overwrite; }}, desktop);
+    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, *overwrite}, desktop);
     return *dialog_;
   }
 
@@ -64,7 +66,7 @@ class SettingsDialogFixture : public ::testing::Test {
     return start;
   }();
   QString folder;
-  bool overwrite = false;
+  std::unique_ptr<QCheckBox> overwrite;  // the Options dialog's "直接覆盖输出文件"
   std::vector<std::string> rowNames;
   testing::FakeDesktop desktop;
 

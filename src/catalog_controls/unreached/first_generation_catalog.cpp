@@ -29,9 +29,8 @@ QString NoFreeNameMessage(const std::string& name) {
 
 FirstGenerationCatalog::FirstGenerationCatalog(const CatalogControls& controls,
                                                TbsSkinOfficeComboBox& categoryChooser,
-                                               JobListModel& jobs, WorkingJob& job,
-                                               std::function<void(const QString&)> report)
-    : controls_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job), report_(std::move(report)) {}
+                                               JobListModel& jobs, WorkingJob& job)
+    : controls_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job) {}
 
 void FirstGenerationCatalog::SetUpCategoryChooser() {
   categoryChooser_.SetImages(CategoryPictures(Tables()));
@@ -69,7 +68,7 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
   job_.Assign(std::move(settings));
   const FormatDefaults* defaults = FindFormatDefaults(Tables(), key);
   if (!named) {
-    report_(NoFreeNameMessage(ReplaceExtension(FileNamePart(job_.Settings().Video_AddFileName),
+    emit Problem(NoFreeNameMessage(ReplaceExtension(FileNamePart(job_.Settings().Video_AddFileName),
                                                defaults ? defaults->outputExt : "")));
     return;
   }
@@ -85,7 +84,7 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
   const std::optional<std::string> renamed = OutputNameForFormatChange(
       target.folder, rowName, defaults->outputExt, target.mode, rowClaims, base);
   if (!renamed) {
-    report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
+    emit Problem(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
     return;
   }
   WriteFormatColumns(jobs_, row, job_.Settings());
@@ -100,7 +99,7 @@ void FirstGenerationCatalog::FormatChosen() {
   FillSelectors();
   if (!jobs_.HasSelection()) return;
   ApplyChosenFormat();
-  if (controls_.focusJobList) controls_.focusJobList();
+  emit JobListFocusWanted();
 }
 
 }  // namespace orbanu

@@ -5,9 +5,8 @@
 // from its profile. It acts on the same controls, job list and working job
 // as the current catalog. No control of the window reaches it.
 
+#include <QObject>
 #include <QString>
-
-#include <functional>
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/rules/working_job.h"
@@ -18,12 +17,13 @@ namespace orbanu {
 class JobListModel;
 class TbsSkinOfficeComboBox;
 
-class FirstGenerationCatalog {
+class FirstGenerationCatalog : public QObject {
+  Q_OBJECT
+
  public:
-  // `categoryChooser` is bsSkinOfficeComboBox2; `report` shows a problem to
-  // the user.
+  // `categoryChooser` is bsSkinOfficeComboBox2.
   FirstGenerationCatalog(const CatalogControls& controls, TbsSkinOfficeComboBox& categoryChooser,
-                         JobListModel& jobs, WorkingJob& job, std::function<void(const QString&)> report);
+                         JobListModel& jobs, WorkingJob& job);
   FirstGenerationCatalog(const FirstGenerationCatalog&) = delete;
   FirstGenerationCatalog& operator=(const FirstGenerationCatalog&) = delete;
 
@@ -46,12 +46,18 @@ class FirstGenerationCatalog {
   // (category index + 1) * 100 + format index, from the two choosers.
   int CurrentKey() const;
 
+ signals:
+  // A problem to show the user.
+  void Problem(const QString& text);
+  // A format chosen for the selected row: the job list takes the focus,
+  // which ends an in-place rename.
+  void JobListFocusWanted();
+
  private:
   CatalogControls controls_;
   TbsSkinOfficeComboBox& categoryChooser_;
   JobListModel& jobs_;
   WorkingJob& job_;
-  std::function<void(const QString&)> report_;
 };
 
 }  // namespace orbanu

@@ -23,8 +23,7 @@ void OnSignal(int) {
 
 }  // namespace
 
-EndSignals::EndSignals(std::function<void()> onSignal, QObject* parent)
-    : QObject(parent), onSignal_(std::move(onSignal)) {
+EndSignals::EndSignals(QObject* parent) : QObject(parent) {
   // Without the pipe the signals keep their default action: they still end
   // the program, only without stopping the run first.
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -57,7 +56,7 @@ void EndSignals::Drain() {
   }
   if (fired_) return;
   fired_ = true;
-  onSignal_();
+  emit Received();
 }
 
 }  // namespace orbanu

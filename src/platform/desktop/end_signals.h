@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP as a call in the event loop of the thread that
-// made this object (the GUI thread). The handler only writes a byte into a
+// SIGTERM, SIGINT and SIGHUP as a Qt signal in the event loop of the thread
+// that made this object (the GUI thread). The handler only writes a byte into a
 // pipe, which is all a signal handler may safely do; a socket notifier reads
 // it in the loop. One object at a time; a signal that was ignored when it is
 // made (nohup) stays ignored.
@@ -8,24 +8,27 @@
 #include <QObject>
 
 #include <csignal>
-#include <functional>
 
 class QSocketNotifier;
 
 namespace orbanu {
 
 class EndSignals : public QObject {
+  Q_OBJECT
+
  public:
-  // `onSignal` runs once, for the first of the signals.
-  explicit EndSignals(std::function<void()> onSignal, QObject* parent = nullptr);
+  explicit EndSignals(QObject* parent = nullptr);
   ~EndSignals() override;  // the signals get back their former actions
   EndSignals(const EndSignals&) = delete;
   EndSignals& operator=(const EndSignals&) = delete;
 
+ signals:
+  // Once, for the first of the signals.
+  void Received();
+
  private:
   void Drain();
 
-  std::function<void()> onSignal_;
   int pipe_[2] = {-1, -1};
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction former_[3] = {};

@@ -17,10 +17,10 @@ class FirstGeneration : public CatalogFixture {
  protected:
   void SetUp() override {
     CatalogFixture::SetUp();
-    firstGen = std::make_unique<FirstGenerationCatalog>(CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4,
-                                                                        box9, box10, outputs, [this] { ++focusCount; }},
-                                                        categories, jobs, job,
-                                                        [this](const QString& text) { reports << text; });
+    firstGen = std::make_unique<FirstGenerationCatalog>(
+        CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4, box9, box10, outputs}, categories, jobs, job);
+    QObject::connect(firstGen.get(), &FirstGenerationCatalog::JobListFocusWanted, [this] { ++focusCount; });
+    QObject::connect(firstGen.get(), &FirstGenerationCatalog::Problem, [this](const QString& text) { reports << text; });
     firstGen->SetUpCategoryChooser();
   }
 

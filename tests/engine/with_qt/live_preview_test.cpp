@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 
 #include "engine/engine_harness.h"
-#include "engine/live_preview/live_preview_windows.h"
-#include "engine/live_preview/live_preview_window.h"
+#include "app/live_preview/live_preview_windows.h"
+#include "app/live_preview/live_preview_window.h"
 #include "platform/notice_pump.h"
 #include "qt_app.h"
 #include "support/test_media.h"

@@ -1,4 +1,4 @@
-#include "engine/live_preview/live_preview_window.h"
+#include "app/live_preview/live_preview_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -29,7 +29,7 @@ void LivePreviewWindow::paintEvent(QPaintEvent*) {
 }
 
 void LivePreviewWindow::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous() && OnClosedByUser) OnClosedByUser();
+  if (event->spontaneous()) emit ClosedByUser();
   QWidget::closeEvent(event);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace orbanu {
 
@@ -16,8 +15,9 @@ class LivePreviewWindow : public QWidget {
 
   void SetImage(QImage image);
   const QImage& Image() const { return image_; }
-  // Called when the user closes the window.
-  std::function<void()> OnClosedByUser;
+
+ signals:
+  void ClosedByUser();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,7 @@
-#include "engine/live_preview/live_preview_windows.h"
+#include "app/live_preview/live_preview_windows.h"
 
 #include "engine/ff_engine.h"
-#include "engine/live_preview/live_preview_window.h"
+#include "app/live_preview/live_preview_window.h"
 
 namespace orbanu {
 
@@ -26,7 +26,7 @@ void LivePreviewWindows::ShowFrame(int taskIndex, const PreviewImage& image) {
   auto& window = windows_[taskIndex];
   if (!window) {
     window = std::make_unique<LivePreviewWindow>(taskIndex);
-    window->OnClosedByUser = [this, taskIndex] { Dismissed(taskIndex); };
+    connect(window.get(), &LivePreviewWindow::ClosedByUser, this, [this, taskIndex] { Dismissed(taskIndex); });
   }
   const QImage view(image.rgb.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
   window->SetImage(view.copy());

@@ -1,0 +1,3 @@
+#include "named/low.h"
+
+int LowAgain() { return Low(); }

@@ -1,0 +1,3 @@
+#include "upper/upper.h"
+
+int Low() { return Upper() - 2; }

@@ -1,0 +1,2 @@
+#pragma once
+inline int Upper() { return 3; }
