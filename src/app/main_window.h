@@ -103,7 +103,6 @@ class TForm1 : public QWidget {
   void BindCommands();
 
   // --- Procedures, each once a hidden button's ------------------------------
-  void FreeAllJobSlots();
   void ReadSkin();     // from the settings file
   void StoreSkin();    // into the settings file
   void FillScreens();  // the preview's screen and driver lists
@@ -183,7 +182,7 @@ class TForm1 : public QWidget {
   QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
 
   StatusHints* Hints = nullptr;
-  // The job rows with their slots, and the run.
+  // The job rows, and the run.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
 

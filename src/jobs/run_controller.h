@@ -19,7 +19,6 @@ namespace orbanu {
 
 class DesktopServices;
 class IConversionEngine;
-class JobSlots;
 class LogMemo;
 
 struct RunServices {
@@ -33,7 +32,7 @@ class RunController {
  public:
   // Attaches the engine's progress and end notices, until DetachAndStop or
   // the controller goes.
-  RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunView& view);
+  RunController(JobListModel& rows, const RunServices& services, RunView& view);
   ~RunController();
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
@@ -89,7 +88,6 @@ class RunController {
   void Detach();
 
   JobListModel& rows_;
-  JobSlots& slots_;
   RunServices services_;
   RunView& view_;
   // Oldest first: a Start right after a Stop may come before the stopped

@@ -48,7 +48,7 @@ TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
   SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
   UserChoosesCategory(23);  // "MP3音频"
   EXPECT_EQ(Cell(0, colVideoDisabled), "True");
-  EXPECT_EQ(Cell(0, colVideoBitrate), "-1000");  // "无视频", as the selector shows
+  EXPECT_EQ(Cell(0, colVideoBitrate), "-1");  // "无视频": no bitrate set
   EXPECT_EQ(Cell(0, colFrameSize), "");
   EXPECT_EQ(Cell(0, colOutputName), "clip.mp3");
   EXPECT_EQ(Cell(0, colCategoryCode), "2400");
