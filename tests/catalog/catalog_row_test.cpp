@@ -88,6 +88,14 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
     EXPECT_EQ(Cell(0, colOptionIndexCode), c.code);
   }
   EXPECT_EQ(focusCount, 6);
+  // The job holds the picks as the engine takes them.
+  const TOutputOptions& picked = jobs.Row(0).options;
+  EXPECT_EQ(picked.AudioBitrate, 192000);
+  EXPECT_EQ(picked.VideoBitrate, 2000000);
+  EXPECT_EQ(picked.AudioSampleRate, 22050);
+  EXPECT_EQ(picked.FrameAspectRatio, "37:20");
+  EXPECT_EQ(picked.FrameRate, "12.00");
+  EXPECT_EQ(picked.FrameSize, "");
   // The user's picks count for the next add.
   catalog->TakeSelectorTexts();
   EXPECT_EQ(job.Settings().Video_AudioBitrate, 192000);
