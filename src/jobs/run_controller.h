@@ -1,6 +1,6 @@
 #pragma once
 // The conversion run: Start, Stop, Pause and Resume, and the engine's
-// progress and end notices, over the job rows and the slots beneath them.
+// progress and end notices, over the job rows and the settings they hold.
 // Each task is tied to its job when the run starts, and each notice names
 // its run, so a notice reaches its own job's row wherever it stands by then,
 // also when it arrives after a newer Start.
