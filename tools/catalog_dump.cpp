@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
-#include "job_rows/catalog/tables/catalog_types.h"
-#include "catalog_first_generation/tables/first_generation_tables.h"
-#include "settings_dialog/tables/dialog_catalog.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/unreached/first_generation/first_generation_tables.h"
+#include "catalog/unreached/settings_dialog/dialog_catalog.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #pragma once
 // The eight control groups of the main window. Switching a group sets the
 // enabled state of its members and gives its skinned button the enabled or
-// the greyed picture. Each pane joins its own controls to the groups. A group's hidden procedure button is a member
-// function that runs whatever the group's state, so only the state is kept here.
+// the greyed picture. Each pane joins its own controls to the groups.
 
 #include <QList>
 #include <QPixmap>

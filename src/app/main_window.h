@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "app/control_groups.h"
-#include "job_rows/catalog/rules/working_job.h"
+#include "catalog/rules/working_job.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 #include "engine/conversion_engine.h"
@@ -44,17 +44,6 @@ class StatusHints;
 class TFFLogger;
 class TbsSkinButton;
 class TbsSkinMenuSpeedButton;
-
-// What the off-screen save-picture dialog is set up with.
-struct SavePictureDialogSetup {
-  bool overwritePrompt = false;
-  bool hideReadOnly = false;
-  bool extensionDifferent = false;
-  bool pathMustExist = false;
-  bool enableSizing = false;
-  QString filter;
-  QString defaultExt;
-};
 
 // What the main window works with; all outlive it.
 struct MainWindowServices {
@@ -105,7 +94,6 @@ class TForm1 : public QWidget {
   // --- Procedures, each once a hidden button's ------------------------------
   void ReadSkin();     // from the settings file
   void StoreSkin();    // into the settings file
-  void FillScreens();  // the preview's screen and driver lists
 
   // --- Commands of the menus, the tool bar and the buttons --------------------
   void Exit();
@@ -151,7 +139,6 @@ class TForm1 : public QWidget {
 
   // --- Off-screen state ------------------------------------------------------
   LogMemo mmoLog;
-  SavePictureDialogSetup SavePictureDialog1;
   FolderDialog bsSkinSelectDirectoryDialog2;
   // The groups and their pictures, before any control that shows one.
   ControlGroups Groups;

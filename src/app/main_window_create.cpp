@@ -19,46 +19,11 @@
 
 namespace orbanu {
 
-namespace {
-
-// The windowed controls placed directly on the main window, in tab order,
-// as the preview may name its screen after one of them.
-const char* const kDirectControlsInTabOrder[] = {
-    "bsSkinMainMenuBar1",
-    "bsSkinToolBar2",
-    "Panel1",
-    "bsSkinPanel1",
-    "bsSkinPanel3",
-    "Panel3",
-    "bsSkinPanel5",
-    "bsSkinPanel4",
-    "Button19",
-    "Button27",
-    "edt",
-    "Panel4",
-    "Panel5",
-    "Panel6",
-    "bsSkinPageControl1",
-    "Panel7",
-    "bsSkinPanel7",
-    "bsSkinStatusBar1",
-};
-
-}  // namespace
-
 void TForm1::FormCreate() {
   tabs_->ShowStoredOutputFolder();
   jobs_->SetOpenDialogFilters();
   ReadSkin();
   tabs_->ShowFirstCategory();
-  FillScreens();
-  SavePictureDialog1.overwritePrompt = true;
-  SavePictureDialog1.hideReadOnly = true;
-  SavePictureDialog1.extensionDifferent = true;
-  SavePictureDialog1.pathMustExist = true;
-  SavePictureDialog1.enableSizing = true;
-  SavePictureDialog1.filter = "Bitmaps (*.bmp)|*.bmp|JPEG Image File |*.jpg;*.jpeg";
-  SavePictureDialog1.defaultExt = "bmp";
   preview_->Controller().ReleaseSlider();
 }
 
@@ -83,11 +48,5 @@ std::optional<int> TForm1::RunSkinDialog() {
 }
 
 void TForm1::ShowThreadCount(int count) { tabs_->ShowThreadCount(count); }
-
-void TForm1::FillScreens() {
-  QStringList names;
-  for (const char* name : kDirectControlsInTabOrder) names << name;
-  preview_->FillScreens(names);
-}
 
 }  // namespace orbanu

@@ -9,7 +9,7 @@
 #include "app/preview_pane.h"
 #include "app/run_pane.h"
 #include "app/settings_tabs_pane.h"
-#include "catalog/catalog_controller.h"
+#include "catalog_controls/catalog_controller.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"

@@ -69,11 +69,6 @@ void PreviewPane::BindButtons() {
             [this, command = command] { (preview_.get()->*command)(); });
 }
 
-void PreviewPane::FillScreens(const QStringList& windowControls) {
-  cboScreens.Items = QStringList{"Panel6"} + windowControls;
-  cboScreens.ItemIndex = 0;
-}
-
 void PreviewPane::ShowHints(StatusHints& hints) {
   const char* const texts[] = {nullptr, "播放", "暂停", "停止", "静音", "捕捉视频快照", "视频快照设置", "取消声音"};
   for (size_t n = 1; n < bsSkinLinkImage.size(); ++n) hints.SetHint(bsSkinLinkImage[n], QString::fromUtf8(texts[n]));
@@ -86,10 +81,5 @@ void PreviewPane::Stop() { preview_->StopPlayer(); }
 void PreviewPane::ResetSlider() { preview_->ResetSlider(); }
 
 bool PreviewPane::HasSelectedRow() const { return rows_.HasSelection(); }
-
-QWidget* PreviewPane::ScreenControl() const {
-  if (cboScreens.Text().isEmpty()) return nullptr;
-  return window()->findChild<QWidget*>(cboScreens.Text());
-}
 
 }  // namespace orbanu

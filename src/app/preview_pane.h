@@ -26,13 +26,6 @@ class TbsSkinButton;
 class TbsSkinSlider;
 class VideoPanel;
 
-// An off-screen combo box: its items and the chosen one.
-struct OffScreenList {
-  QStringList Items;
-  int ItemIndex = -1;
-  QString Text() const { return ItemIndex >= 0 && ItemIndex < Items.size() ? Items.at(ItemIndex) : QString(); }
-};
-
 class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   Q_OBJECT
  public:
@@ -48,9 +41,6 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   ~PreviewPane() override;
 
   PreviewController& Controller() { return *preview_; }
-  // The screens the player may size its pictures to: the video area, then
-  // the window's controls by name; the driver lists.
-  void FillScreens(const QStringList& windowControls);
   void ShowHints(StatusHints& hints);
 
   // JobPreview
@@ -61,14 +51,6 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
 
   // PreviewWindow
   bool HasSelectedRow() const override;
-  // The window's control named as the chosen screen, or null.
-  QWidget* ScreenControl() const override;
-  bool OpenPaused() const override { return chkOpenPaused; }
-  bool StayOnTop() const override { return chkStayOnTop; }
-
-  OffScreenList cboScreens;
-  bool chkOpenPaused = true;
-  bool chkStayOnTop = false;
 
  private:
   void BindButtons();

@@ -47,7 +47,6 @@ class RunPane : public QFrame, public RunView {
   int AfterRunIndex() const override;
   QString ThreadCountText() const override;
   int PriorityIndex() const override;
-  bool ThreadMode() const override { return chkThreadMode; }
   void OpenOutputFolder() override;
 
  private:
@@ -60,8 +59,6 @@ class RunPane : public QFrame, public RunView {
   TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
   QFrame* bsSkinStatusBar1 = nullptr;       // on the window
   TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
-  // Off screen: Stop and Pause come on with a run.
-  bool chkThreadMode = true;
 };
 
 }  // namespace orbanu

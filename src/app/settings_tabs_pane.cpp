@@ -9,8 +9,8 @@
 
 #include "app/form_places.h"
 #include "app/status_hints.h"
-#include "catalog/catalog_controller.h"
-#include "catalog_first_generation/first_generation_catalog.h"
+#include "catalog_controls/catalog_controller.h"
+#include "catalog_controls/unreached/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_check_radio_box.h"

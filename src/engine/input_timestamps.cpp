@@ -137,7 +137,7 @@ void InputTimestamps::Push(AVPacket* packet, const AVStream* stream, AVRational 
   Stream& s = streams_[stream->index];
   s.stream = stream;
   s.timeBase = timeBase;
-  if (TimesUnknown(stream)) {
+  if (s.setAside || TimesUnknown(stream)) {
     p->pts = p->dts = AV_NOPTS_VALUE;
     p->duration = 0;
   }
@@ -241,17 +241,20 @@ void InputTimestamps::Settle(ff::PacketPtr p, Stream& s) {
     packet->duration = av_rescale_q(step, AV_TIME_BASE_Q, tb);
   }
   int64_t dts = Us(packet->dts, tb);
+  // A stream's first packet is due where the others are: one wildly off
+  // them (an FLV tag's largest time) starts the stream as if it had none.
+  const int64_t due = s.nextDts != AV_NOPTS_VALUE ? s.nextDts : Reached();
   if (!keepTimes_ && dts != AV_NOPTS_VALUE) {
     const int64_t jump = JumpOf(s, dts);
     if (jump != 0) {
       Jump(packet, tb, jump);
       dts -= jump;
-    } else if (!discontinuous_ && s.nextDts != AV_NOPTS_VALUE && Beyond(dts - s.nextDts, kWildLimit)) {
+    } else if (!discontinuous_ && due != AV_NOPTS_VALUE && Beyond(dts - due, kWildLimit)) {
       packet->dts = AV_NOPTS_VALUE;
       dts = AV_NOPTS_VALUE;
     }
-    if (!discontinuous_ && s.nextDts != AV_NOPTS_VALUE && packet->pts != AV_NOPTS_VALUE &&
-        Beyond(Us(packet->pts, tb) - s.nextDts, kWildLimit))
+    if (!discontinuous_ && due != AV_NOPTS_VALUE && packet->pts != AV_NOPTS_VALUE &&
+        Beyond(Us(packet->pts, tb) - due, kWildLimit))
       packet->pts = AV_NOPTS_VALUE;
   }
   if (dts == AV_NOPTS_VALUE && !s.seen) {

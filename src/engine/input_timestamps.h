@@ -7,7 +7,8 @@
 // was due and the time it says, or any step back, moves the rest of the
 // input by that much, so the output's length follows the media. In other
 // formats only a step back beyond kJumpLimit (and the pictures a coder may
-// reorder) does so, and a timestamp wildly off (kWildLimit) is dropped.
+// reorder) does so, and a timestamp wildly off (kWildLimit) its stream's,
+// or for a stream's first packet the others', is dropped.
 // Forward, a packet jumps only when it lands that far past all the input
 // has reached: pictures shown for a while as the sound goes on (a slide
 // show) are media. A packet lasts as long as it says, up to kWildLimit, so
@@ -54,6 +55,9 @@ class InputTimestamps {
     return in->iformat && (in->iformat->flags & AVFMT_TS_DISCONT);
   }
 
+  // The stream's header times say nothing (TimesSetAside): its packets
+  // follow one another by what they hold. Before its first packet.
+  void SetAside(int streamIndex) { streams_[streamIndex].setAside = true; }
   // A packet of a converted stream, in the order read, its times in
   // `timeBase` (the stream's own unless the reader changed it); takes the
   // packet's data. Throws EngineError when out of memory.
@@ -89,6 +93,7 @@ class InputTimestamps {
     int64_t step = 0;    // its latest packet's duration
     int64_t own = 0;     // its own move: it jumped alone and did not come back
     bool seen = false;
+    bool setAside = false;
     Damage damage;
   };
   void Settle(ff::PacketPtr packet, Stream& s);

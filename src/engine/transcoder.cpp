@@ -40,7 +40,8 @@ struct StreamLane {
   AVStream* outStream = nullptr;
   // Of its packets, frames and the fields below: the stream's own, or
   // microseconds when a tick of the stream's lasts longer than a second
-  // (then no sane picture time could be said in it).
+  // (then no sane picture time could be said in it) or its header's times
+  // say nothing.
   AVRational timeBase{1, AV_TIME_BASE};
   ff::CodecPtr decoder;
   FilterGraph filter;
@@ -210,7 +211,17 @@ class Pipeline {
     lane.inIndex = index;
     lane.inStream = in_->streams[index];
     const AVRational own = lane.inStream->time_base;
-    lane.timeBase = own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
+    // Where the header's times say nothing, those the packets get are
+    // microseconds.
+    const bool setAside = TimesSetAside(in_.get(), lane.inStream);
+    if (setAside) {
+      timestamps_->SetAside(index);
+      observer_.Log(TLogLevel::llWarning,
+                    lane.type == AVMEDIA_TYPE_VIDEO
+                        ? "Impossible timing of the pictures set aside: they follow one another picture by picture."
+                        : "Impossible timing of the sound set aside: it follows on sample by sample.");
+    }
+    lane.timeBase = !setAside && own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
     const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
     if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
                                   ErrorKind::NoDecoder);

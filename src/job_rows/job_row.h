@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/option_records.h"
-#include "job_rows/catalog/tables/job_columns.h"
-#include "job_rows/catalog/tables/job_options.h"
+#include "catalog/tables/job_columns.h"
+#include "catalog/tables/job_options.h"
 
 namespace orbanu {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/output_name.h"
 
 namespace orbanu {
 

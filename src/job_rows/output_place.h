@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "job_rows/catalog/rules/job_defaults.h"
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/output_name.h"
 #include "job_rows/name_claims.h"
 
 namespace orbanu {

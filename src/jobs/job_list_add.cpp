@@ -16,7 +16,7 @@
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
-#include "job_rows/catalog/tables/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
 #include "engine/conversion_engine.h"

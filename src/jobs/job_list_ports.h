@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "job_rows/catalog/tables/job_settings.h"
-#include "job_rows/catalog/rules/format_codes.h"
+#include "catalog/tables/job_settings.h"
+#include "catalog/rules/format_codes.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "jobs/new_job.h"
 
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
 #include "base/file_paths.h"
 #include "platform/paths.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/output_name.h"
 
 namespace orbanu {
 

@@ -52,8 +52,8 @@ void RunController::Start() {
   SetOptionsUnlocked(false);
   for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
     view_.SwitchGroup(g, false);
-  view_.SwitchGroup(ControlGroup::Stop, view_.ThreadMode());
-  view_.SwitchGroup(ControlGroup::Pause, view_.ThreadMode());
+  view_.SwitchGroup(ControlGroup::Stop, true);
+  view_.SwitchGroup(ControlGroup::Pause, true);
   view_.SwitchGroup(ControlGroup::Resume, false);
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.

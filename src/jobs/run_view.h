@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/output_name.h"
 #include "jobs/control_group.h"
 
 class QWidget;
@@ -26,8 +26,6 @@ class RunView {
   virtual int AfterRunIndex() const = 0;             // "转换完成后："
   virtual QString ThreadCountText() const = 0;       // "同时转换的文件数："
   virtual int PriorityIndex() const = 0;             // "CPU利用方式："
-  // `chkThreadMode`: Stop and Pause come on with a run.
-  virtual bool ThreadMode() const = 0;
   virtual void OpenOutputFolder() = 0;                    // `Button20Click`
 };
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -67,6 +68,8 @@ struct FileSource {
   mutable int streamsFullAt = 0;
   // The files the input names, as far as its lists say or it opened them.
   mutable std::set<std::string> named;
+  // Its streams whose header's timing says nothing beside the others'.
+  std::vector<int> timesSetAside;
 
   // Takes note of the files that the list at `path`, open as `fd`, names.
   // Throws EngineError for a list of lists named before, and when the
@@ -414,7 +417,8 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   }
   if (!hasMedia) throw EngineError("No audio or video stream in " + fileName, ErrorKind::NoMediaStream);
   RefuseImpossibleSound(in.get(), fileName);
-  ForgetUnknownLengths(in.get());
+  source.timesSetAside = ImpossibleTimings(in.get());
+  ForgetUnknownLengths(in.get(), source.timesSetAside);
   if (!longAnalysis && PictureFormatUnknown(in.get())) return nullptr;
   if (options.checkMedia && source.namedOpens > 0) RequireFirstFrame(in.get(), fileName, source);
   else if (options.checkMedia) RequireMediaPacket(in.get(), fileName, source);
@@ -465,6 +469,13 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
   while (n < 0 && errno == EINTR);
   bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return bytes;
+}
+
+bool TimesSetAside(const AVFormatContext* in, const AVStream* st) {
+  if (TimesUnknown(st)) return true;
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return false;
+  const std::vector<int>& aside = static_cast<const FileSource*>(in->pb->opaque)->timesSetAside;
+  return std::find(aside.begin(), aside.end(), st->index) != aside.end();
 }
 
 bool DemuxerIs(const AVFormatContext* in, std::string_view name) {

@@ -71,6 +71,10 @@ std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t siz
 // opens), so that tests can see that a file is not analysed twice.
 uint64_t MediaInputOpenCount();
 
+// Whether the header's timing of the input's stream `st` says nothing (see
+// unknown_times.h): its packets follow one another by what they hold.
+bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
+
 // Whether the input's demuxer is `name`, or lists it first among its names
 // ("mov" for "mov,mp4,m4a,...").
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);

@@ -97,8 +97,8 @@ void PreviewController::ResetSlider() { controls_.bsSkinSlider1.SetValue(0); }
 // ---- opening and the transport buttons
 
 void PreviewController::OpenInPanel() {
-  const bool paused = !services_.window || services_.window->OpenPaused();
-  if (!player_.Open(PathBytes(fileName_), controls_.Panel6, paused)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
+  // A file opens on its first picture, paused.
+  if (!player_.Open(PathBytes(fileName_), controls_.Panel6, true)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {
@@ -106,7 +106,6 @@ void PreviewController::OpenFile() {
     log_.Add(QString::fromStdString(player_.LastErrMsg()));
     return;
   }
-  screenControl_ = services_.window ? services_.window->ScreenControl() : controls_.Panel6;
   OpenInPanel();
 }
 
@@ -175,9 +174,9 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
                                    int& screenHeight) {
   log_.Add(QString::fromStdString(player_.AVProbe().FileInfoText()));
   log_.Add(FileOpenLine(duration, frameWidth, frameHeight));
-  if (screenControl_) {
-    screenWidth = screenControl_->width();
-    screenHeight = screenControl_->height();
+  if (controls_.Panel6) {
+    screenWidth = controls_.Panel6->width();
+    screenHeight = controls_.Panel6->height();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     screenWidth = screen->virtualGeometry().width();
     screenHeight = screen->virtualGeometry().height();
@@ -214,27 +213,15 @@ void PreviewController::PositionChanged(int64_t pts) {
   if (value >= 0) controls_.bsSkinSlider1.SetValue(value);
 }
 
-void PreviewController::SetStayOnTop(bool onTop) {
-  QWidget* w = controls_.window;
-  if (!w || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;  // already so
-  const bool visible = w->isVisible();
-  w->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (visible) w->show();
-}
-
 void PreviewController::StateChanged(TPlayState state) {
   log_.Add(QString::fromLatin1(PlayStateName(state)));
   switch (state) {
     case TPlayState::psPlay:
     case TPlayState::psResume:
-      if (services_.window && services_.window->StayOnTop()) SetStayOnTop(true);
-      break;
     case TPlayState::psPause:
     case TPlayState::psStep:
-      SetStayOnTop(false);
       break;
     case TPlayState::psStop:
-      SetStayOnTop(false);
       if (controls_.Panel6) controls_.Panel6->Clear();  // the video area goes black
       break;
     case TPlayState::psEnd:

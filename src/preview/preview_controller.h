@@ -39,18 +39,15 @@ struct PreviewControls {
 };
 
 // What the pane reads of the main window besides its controls; the main
-// window implements it, tests with a small fake.
+// window implements it.
 class PreviewWindow {
  public:
   virtual ~PreviewWindow() = default;
-  virtual bool HasSelectedRow() const = 0;     // lvFiles has a selected row
-  virtual QWidget* ScreenControl() const = 0;  // named by cboScreens; may give null
-  virtual bool OpenPaused() const = 0;         // chkOpenPaused
-  virtual bool StayOnTop() const = 0;          // chkStayOnTop
+  virtual bool HasSelectedRow() const = 0;  // lvFiles has a selected row
 };
 
 // What the pane uses of the main window besides its controls. Without a
-// window a file opens paused in Panel6 and no row counts as selected.
+// window no row counts as selected.
 struct PreviewServices {
   DesktopServices* desktop = nullptr;
   SettingsFile* settings = nullptr;
@@ -133,7 +130,6 @@ class PreviewController {
   void OpenInPanel();
   void ShowMuted(bool muted);
   void FillStreamLists();
-  void SetStayOnTop(bool onTop);
 
   PreviewControls controls_;
   LogMemo& log_;
@@ -144,7 +140,6 @@ class PreviewController {
   QString durationText_ = QStringLiteral("N/A");
   QString positionText_ = QStringLiteral("N/A");
   StreamList videoStreams_, audioStreams_;
-  QWidget* screenControl_ = nullptr;  // the area whose size the player's pictures take
   bool muted_ = false;
 
   TFFPlayer player_;

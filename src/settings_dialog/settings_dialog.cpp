@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "catalog/catalog_pictures.h"
+#include "catalog_controls/catalog_pictures.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/paths.h"
-#include "settings_dialog/tables/dialog_catalog.h"
+#include "catalog/unreached/settings_dialog/dialog_catalog.h"
 
 namespace orbanu {
 namespace {

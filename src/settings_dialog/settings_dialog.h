@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "job_rows/catalog/tables/catalog_types.h"
-#include "job_rows/catalog/tables/job_settings.h"
-#include "job_rows/catalog/rules/working_job.h"
-#include "job_rows/catalog/rules/job_defaults.h"
-#include "job_rows/catalog/rules/selector_text.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
+#include "catalog/rules/working_job.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/selector_text.h"
 
 class QFrame;
 class QLabel;

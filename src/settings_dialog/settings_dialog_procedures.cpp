@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "job_rows/catalog/rules/output_name.h"
-#include "catalog/catalog_fill.h"
-#include "catalog/selector_fill.h"
+#include "catalog/rules/output_name.h"
+#include "catalog_controls/catalog_fill.h"
+#include "catalog_controls/selector_fill.h"
 #include "job_rows/output_place.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"

@@ -154,10 +154,6 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_EQ(probe.Job().FormatKey(), 700);
   EXPECT_EQ(probe.Jobs().OneFileRequest().filter.count('|'), 8) << "four entries";
   EXPECT_EQ(probe.Jobs().FilesRequest().filter, probe.Jobs().OneFileRequest().filter);
-  ASSERT_EQ(probe.Preview().cboScreens.Items.size(), 19);
-  EXPECT_EQ(probe.Preview().cboScreens.Text(), "Panel6");
-  EXPECT_EQ(probe.Preview().cboScreens.Items.count("Panel6"), 2);
-  EXPECT_EQ(probe.Preview().cboScreens.Items.at(14), "Panel6");
 }
 
 TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {

@@ -69,7 +69,6 @@ class WindowProbe {
   WorkingJob& Job() const { return form_.Job; }
   ControlGroups& Groups() const { return form_.Groups; }
   FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
-  const SavePictureDialogSetup& SavePictureDialog1() const { return form_.SavePictureDialog1; }
   QDialog* Form2() const { return form_.Form2; }
   QDialog* Form5() const { return form_.Form5; }
   StatusHints* Hints() const { return form_.Hints; }

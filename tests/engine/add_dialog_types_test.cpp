@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "job_rows/catalog/tables/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "catalog_options.h"
 #include "engine_harness.h"
 #include "output_probe.h"

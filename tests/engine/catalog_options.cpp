@@ -1,7 +1,7 @@
 #include "catalog_options.h"
 
-#include "job_rows/catalog/tables/job_options.h"
-#include "job_rows/catalog/rules/job_defaults.h"
+#include "catalog/tables/job_options.h"
+#include "catalog/rules/job_defaults.h"
 
 namespace orbanu::test {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "job_rows/catalog/tables/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "media/engine_records.h"
 
 namespace orbanu::test {

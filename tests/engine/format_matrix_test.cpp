@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "job_rows/catalog/tables/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 #include "catalog_options.h"
 #include "engine_harness.h"
 #include "output_probe.h"

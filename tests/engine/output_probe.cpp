@@ -55,6 +55,7 @@ ProbedFile ProbeOutput(const std::string& path) {
     s.sampleRate = par->sample_rate;
     s.channels = par->ch_layout.nb_channels;
     s.displayMatrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr) != nullptr;
+    if (st->duration != AV_NOPTS_VALUE && st->duration > 0) s.seconds = st->duration * av_q2d(st->time_base);
     if (const AVDictionaryEntry* lang = av_dict_get(st->metadata, "language", nullptr, 0)) s.language = lang->value;
     out.streams.push_back(s);
   }

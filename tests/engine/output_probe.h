@@ -19,6 +19,7 @@ struct ProbedStream {
   int channels = 0;
   std::string language;
   bool displayMatrix = false;  // players turn the picture by it
+  double seconds = 0;          // its own length, where the file states one
 };
 
 struct ProbedFile {

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "catalog/catalog_controller.h"
-#include "job_rows/catalog/rules/selector_text.h"
-#include "catalog/catalog_controller.h"
+#include "catalog_controls/catalog_controller.h"
+#include "catalog/rules/selector_text.h"
+#include "catalog_controls/catalog_controller.h"
 #include "job_window_fixture.h"
 #include "output_record_text.h"
 #include "platform/controls/skin_combo_box.h"

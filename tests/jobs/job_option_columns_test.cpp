@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "job_rows/catalog/tables/catalog_types.h"
-#include "job_rows/catalog/tables/job_columns.h"
-#include "job_rows/catalog/tables/job_options.h"
-#include "job_rows/catalog/rules/job_defaults.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_columns.h"
+#include "catalog/tables/job_options.h"
+#include "catalog/rules/job_defaults.h"
 
 namespace orbanu {
 namespace {

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "job_rows/catalog/tables/job_options.h"
-#include "job_rows/catalog/rules/job_defaults.h"
-#include "job_rows/catalog/rules/selector_text.h"
-#include "catalog/catalog_controller.h"
+#include "catalog/tables/job_options.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/selector_text.h"
+#include "catalog_controls/catalog_controller.h"
 #include "job_list_fakes.h"
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"

@@ -20,8 +20,8 @@
 
 #include "app/main_window.h"
 #include "app/window_probe.h"
-#include "job_rows/catalog/tables/catalog_types.h"
-#include "catalog/catalog_controller.h"
+#include "catalog/tables/catalog_types.h"
+#include "catalog_controls/catalog_controller.h"
 #include "jobs/job_list_controller.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_images_menu.h"

@@ -2,7 +2,7 @@
 // the engine's default.
 
 #include "jobs/new_job.h"
-#include "job_rows/catalog/tables/job_options.h"
+#include "catalog/tables/job_options.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,6 @@ class FakeRunView : public RunView {
   int AfterRunIndex() const override { return afterRun; }
   QString ThreadCountText() const override { return threadCount; }
   int PriorityIndex() const override { return priority; }
-  bool ThreadMode() const override { return true; }
   void OpenOutputFolder() override { ++opened; }
 
   // "Add Delete Rename Clear Start Stop Pause Resume | options | view".

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "job_rows/catalog/tables/job_options.h"
+#include "catalog/tables/job_options.h"
 #include "job_rows/job_row.h"
 #include "jobs/after_run.h"
 #include "media/engine_records.h"

@@ -73,6 +73,11 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   Select(form, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  // Fitted into the video area at the picture's own shape, 4:3.
+  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  ASSERT_NE(area->Shown(), nullptr);
+  EXPECT_EQ(area->Shown()->height, area->height());
+  EXPECT_EQ(area->Shown()->width, area->height() * 4 / 3);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
   EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
             WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());

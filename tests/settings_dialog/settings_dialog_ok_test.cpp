@@ -1,7 +1,7 @@
 // OK: the defaults, then the selector texts, written together or not at
 // all; Cancel writes nothing.
 
-#include "job_rows/catalog/rules/output_name.h"
+#include "catalog/rules/output_name.h"
 #include "platform/controls/skin_button.h"
 #include "settings_dialog_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "job_rows/catalog/tables/catalog_types.h"
+#include "catalog/tables/catalog_types.h"
 
 namespace orbanu {
 

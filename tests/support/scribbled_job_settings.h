@@ -2,7 +2,7 @@
 // Job settings holding values that no catalog gives, so that a field a
 // procedure leaves alone shows as such: texts "x", numbers 9.
 
-#include "job_rows/catalog/tables/job_settings.h"
+#include "catalog/tables/job_settings.h"
 
 namespace orbanu::testing {
 

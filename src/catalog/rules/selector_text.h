@@ -1,0 +1,60 @@
+#pragma once
+// The one set of rules that turns the six parameter selectors' texts into
+// JobSettings values.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
+
+namespace orbanu {
+
+// Fixed texts of the choice lists.
+inline constexpr std::string_view kKeepResolution = "保持原分辨率";
+inline constexpr std::string_view kFormatHasNoVideo = "该格式无视频";
+inline constexpr std::string_view kKeepFrameRate = "保持原帧速率";
+inline constexpr std::string_view kKeepAspect = "保持原视频模式";
+inline constexpr std::string_view kNoVideo = "无视频";
+inline constexpr std::string_view kAutoAudioBitrate = "自动音频比特率";
+inline constexpr std::string_view kAutoSampleRate = "自动音频采样率";
+
+inline constexpr std::int32_t kBitrateNotSet = -1000;
+
+std::string FrameSizeFromText(std::string_view text);
+std::string FrameRateFromText(std::string_view text);
+std::string SampleRateFromText(std::string_view text);
+// "1200 kbps" -> 1200000; nullopt when the text holds no whole number
+// before "kbps".
+std::optional<std::int32_t> VideoBitrateFromText(std::string_view text);
+// Like the video bitrate, but the number may have decimals: "4.75 kbps" ->
+// 4750. nullopt when the product is not a whole number of bit/s.
+std::optional<std::int32_t> AudioBitrateFromText(std::string_view text);
+// nullopt for a text that names no aspect mode: the field keeps its value.
+std::optional<std::string> AspectRatioFromText(std::string_view text);
+
+// Converts one selector's text into its JobSettings field. A text that does
+// not convert leaves the field as it was and gives false. An aspect text
+// outside the six modes converts to nothing: the field stays, true.
+bool ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text);
+
+// The texts the six selectors show, indexed by Selector.
+using SelectorTexts = std::array<std::string, kSelectorCount>;
+
+// What a text that does not convert does to the others.
+enum class UnconvertibleText {
+  KeepField,  // that field stays as it was, the other texts still apply
+  Refuse,     // nothing is written at all
+};
+
+// All six texts into JobSettings (the "确认预置选项数据" procedure), in the
+// order resolution, frame rate, video bitrate, sample rate, audio bitrate,
+// aspect. Returns the first selector whose text does not convert.
+std::optional<Selector> ApplySelectorTexts(
+    JobSettings& settings, const SelectorTexts& texts,
+    UnconvertibleText onUnconvertible = UnconvertibleText::KeepField);
+
+}  // namespace orbanu

@@ -1,0 +1,14 @@
+#include "catalog/unreached/settings_dialog/dialog_catalog.h"
+
+#include "catalog/unreached/settings_dialog/dialog_catalog_parts.h"
+
+namespace orbanu {
+
+const CatalogGeneration& SettingsDialogCatalog() {
+  static const CatalogGeneration catalog{dialog::Categories(), dialog::FormatLists(),
+                                         dialog::Defaults(), dialog::ChoiceLists(),
+                                         dialog::Profiles()};
+  return catalog;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,231 @@
+#include "catalog_controls/catalog_controller.h"
+
+#include <optional>
+
+#include "catalog/rules/selector_text.h"
+#include "catalog_controls/catalog_fill.h"
+#include "catalog_controls/catalog_pictures.h"
+#include "catalog_controls/selector_fill.h"
+#include "job_rows/job_list_model.h"
+#include "catalog/tables/job_options.h"
+#include "job_rows/name_claims.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_images_menu.h"
+#include "platform/controls/skin_menu_speed_button.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+namespace {
+
+// The order in which row selection sets the positions back.
+constexpr Selector kRestoreOrder[] = {Selector::Resolution, Selector::VideoBitrate,
+                                      Selector::AudioBitrate, Selector::Aspect,
+                                      Selector::FrameRate, Selector::SampleRate};
+
+}  // namespace
+
+CatalogController::CatalogController(const CatalogControls& controls, JobListModel& jobs, WorkingJob& job,
+                                     const CatalogGeneration& catalog)
+    : controls_(controls), jobs_(jobs), job_(job), catalog_(catalog) {}
+
+TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
+  return orbanu::SelectorControl(controls_, selector);
+}
+
+void CatalogController::SetUpControls() {
+  TbsSkinImagesMenu& menu = controls_.bsSkinImagesMenu1;
+  menu.SetImages(CategoryPictures(catalog_));
+  menu.SetColumnsCount(3);
+  menu.ClearItems();
+  for (const FormatCategory& category : catalog_.categories) {
+    menu.AddItem({PathText(category.caption), category.imageIndex});
+  }
+  QObject::connect(&menu, &TbsSkinImagesMenu::Change, &menu, [this] { CategoryChosen(); });
+  controls_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
+
+  TbsSkinOfficeComboBox& chooser = controls_.bsSkinOfficeComboBox1;
+  chooser.SetImages(FormatItemPictures());
+  chooser.SetListBoxItemHeight(60);
+  HandChooserTo(chooser, [this] { FormatChosen(); });
+
+  for (const Selector s : kAllSelectors) {
+    TbsSkinComboBox& selector = SelectorControl(s);
+    QObject::connect(&selector, &TbsSkinComboBox::Change, &selector, [this, s] { SelectorChange(s); });
+  }
+}
+
+void CatalogController::ResetWorkingJob() { job_.Reset(); }
+
+void CatalogController::TakeSelectorTexts() {
+  SelectorTexts texts;
+  for (const Selector s : kAllSelectors) {
+    texts[static_cast<size_t>(s)] = PathBytes(SelectorControl(s).Text());
+  }
+  JobSettings settings = job_.Settings();
+  ApplySelectorTexts(settings, texts);
+  job_.Assign(std::move(settings));
+}
+
+void CatalogController::ShowCategoryFormats() {
+  shownCategory_ = controls_.bsSkinImagesMenu1.ItemIndex();
+  const FormatCategory* category = FindCategory(catalog_, controls_.bsSkinImagesMenu1.ItemIndex());
+  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
+                    [this] { FormatChosen(); });
+}
+
+void CatalogController::PrepareForRow(int row) {
+  JobSettings settings = job_.Settings();
+  const int key = PrepareJobSettings(settings, catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
+                                     controls_.bsSkinOfficeComboBox1.ItemIndex(),
+                                     controls_.outputs.TargetBeside(row, settings.Video_AddFileName));
+  job_.Assign(std::move(settings));
+  job_.SetFormatKey(key);
+}
+
+void CatalogController::PrepareNewJob() {
+  // A new job: every row's name is taken, and so is the file being added.
+  PrepareForRow(-1);
+}
+
+void CatalogController::FillSelectors() {
+  // The fill's own changes are no choice of the user's: the chosen format
+  // writes the selected row once they are all shown.
+  filling_ = true;
+  FillSelectorsForKey(catalog_,
+                      FormatKeyOf(catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
+                                  controls_.bsSkinOfficeComboBox1.ItemIndex()),
+                      SelectorsOf(controls_), job_);
+  filling_ = false;
+  if (locked_) {
+    for (const Selector s : kAllSelectors) SelectorControl(s).setEnabled(false);
+  }
+}
+
+void CatalogController::SetOptionsLocked(bool locked) { locked_ = locked; }
+
+void CatalogController::CategoryChosen() {
+  // A run holds its jobs as they were started: the menu goes back to the
+  // category shown.
+  if (locked_) {
+    controls_.bsSkinImagesMenu1.SetItemIndex(shownCategory_);
+    controls_.bsSkinMenuSpeedButton2.update();
+    return;
+  }
+  ShowCategoryFormats();
+}
+
+void CatalogController::FormatChosen() {
+  FillSelectors();
+  // A job being shown gets its own positions next; its row stays as it is.
+  if (showingJob_) return;
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+
+  const JobRow before = jobs_.Row(row);
+  // The job takes the format's defaults with the values its selectors now
+  // show, as an add under this format makes it.
+  PrepareForRow(row);
+  TakeSelectorTexts();
+  WriteFormatColumns(jobs_, row, job_.Settings());
+
+  const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.bsSkinOfficeComboBox1.Text()));
+  if (!ext.empty()) {
+    const OutputTarget target = controls_.outputs.TargetBeside(row, PathBytes(jobs_.Cell(row, 0)));
+    // With no free name left the row keeps the name it had.
+    const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
+    const std::optional<std::string> renamed = OutputNameForFormatChange(
+        target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims, base);
+    if (renamed) jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, ext)));
+  }
+  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
+  WriteShownPositions();
+  // A job changed after a run is one still to convert: its row no longer
+  // claims the file the run made under the old format and name.
+  if (jobs_.Row(row) != before) jobs_.ClearRunTexts(row);
+  FocusJobList();
+}
+
+void CatalogController::WriteShownPositions() {
+  // A selector whose text the refill left as it was fired no handler, so
+  // the row's code may still hold its position in the list before; the
+  // next selection would restore the item at that position.
+  const int row = jobs_.SelectedRow();
+  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, PathText(OptionIndexCode(CurrentSelectorIndexes())));
+}
+
+void CatalogController::SelectorChange(Selector selector) {
+  if (filling_ || showingJob_) return;
+  const int row = jobs_.SelectedRow();
+  if (row < 0) return;
+  const TbsSkinComboBox& box = SelectorControl(selector);
+  const QString code = jobs_.Cell(row, colOptionIndexCode);
+  jobs_.SetCell(row, colOptionIndexCode,
+                PathText(WithOptionIndex(PathBytes(code), selector, box.ItemIndex())));
+  job_.ApplySelectorText(selector, PathBytes(box.Text()));
+  TOutputOptions options = jobs_.Row(row).options;
+  TakeSelectorValue(options, job_.Settings(), selector);
+  jobs_.SetOptions(row, options);
+  FocusJobList();
+}
+
+void CatalogController::FocusJobList() {
+  if (controls_.focusJobList && !showingJob_) controls_.focusJobList();
+}
+
+JobSettings CatalogController::NewJobSettings(const std::string& inputPath) {
+  job_.SetInputFile(inputPath);
+  PrepareNewJob();
+  TakeSelectorTexts();
+  return job_.Settings();
+}
+
+void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const SelectorIndexes& indexes) {
+  showingJob_ = true;
+  RestoreFormat(categoryMenuIndex, formatIndex);
+  RestoreSelectorIndexes(indexes);
+  showingJob_ = false;
+}
+
+void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
+  const bool showing = showingJob_;
+  showingJob_ = true;
+  controls_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
+  ShowCategoryFormats();
+  controls_.bsSkinMenuSpeedButton2.update();
+  controls_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
+  showingJob_ = showing;
+}
+
+void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
+  const bool showing = showingJob_;
+  showingJob_ = true;
+  for (const Selector s : kRestoreOrder) {
+    SelectorControl(s).SetItemIndex(indexes[static_cast<size_t>(s)]);
+  }
+  showingJob_ = showing;
+}
+
+QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {
+  const std::optional<CategoryChoice> choice = ParseCategoryCode(PathBytes(categoryCode));
+  const FormatCategory* category = choice ? FindCategory(catalog_, choice->categoryMenuIndex) : nullptr;
+  const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey) : nullptr;
+  if (!list || choice->formatIndex < 0 || static_cast<size_t>(choice->formatIndex) >= list->formats.size())
+    return {};
+  return PathText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
+}
+
+int CatalogController::CurrentCategoryCode() const {
+  return CategoryCode(controls_.bsSkinImagesMenu1.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
+}
+
+SelectorIndexes CatalogController::CurrentSelectorIndexes() const {
+  SelectorIndexes indexes{};
+  for (const Selector s : kAllSelectors) {
+    indexes[static_cast<size_t>(s)] = SelectorControl(s).ItemIndex();
+  }
+  return indexes;
+}
+
+}  // namespace orbanu

@@ -1,0 +1,59 @@
+#include "catalog_controls/catalog_fill.h"
+
+#include "catalog/rules/format_codes.h"
+#include "job_rows/job_list_model.h"
+#include "catalog/tables/job_options.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+
+TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
+  switch (selector) {
+    case Selector::Resolution: return c.bsSkinComboBox1;
+    case Selector::VideoBitrate: return c.bsSkinComboBox2;
+    case Selector::FrameRate: return c.bsSkinComboBox9;
+    case Selector::Aspect: return c.bsSkinComboBox4;
+    case Selector::AudioBitrate: return c.bsSkinComboBox3;
+    case Selector::SampleRate: break;
+  }
+  return c.bsSkinComboBox10;
+}
+
+void HandChooserTo(TbsSkinOfficeComboBox& chooser, std::function<void()> onChange) {
+  QObject::disconnect(&chooser, &TbsSkinOfficeComboBox::Change, nullptr, nullptr);
+  QObject::connect(&chooser, &TbsSkinOfficeComboBox::Change, &chooser, std::move(onChange));
+}
+
+void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
+                       std::function<void()> onChange, EmptyFill empty) {
+  chooser.ClearItems();
+  chooser.update();
+  if (list) {
+    for (const OutputFormat& format : list->formats) {
+      TbsSkinOfficeItem item;
+      item.Title = PathText(format.title);
+      item.Caption = PathText(format.caption);
+      item.ImageIndex = format.imageIndex;
+      chooser.AddItem(item);
+    }
+    chooser.update();
+  }
+  if (onChange) HandChooserTo(chooser, std::move(onChange));
+  if (chooser.Count() > 0 || empty == EmptyFill::StillSelectFirst) chooser.SetItemIndex(0);
+}
+
+SelectorControls SelectorsOf(const CatalogControls& c) {
+  SelectorControls selectors{};
+  for (const Selector s : kAllSelectors) {
+    selectors[static_cast<size_t>(s)] = &SelectorControl(c, s);
+  }
+  return selectors;
+}
+
+void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
+  jobs.SetOptions(row, OutputRecordFrom(settings));
+}
+
+}  // namespace orbanu

@@ -1,0 +1,47 @@
+#pragma once
+// The steps that every catalog generation of the main window takes on the
+// same controls: filling the format chooser, reaching the six parameter
+// selectors, and the job-row side of the defaults.
+
+
+#include <functional>
+#include <string>
+
+#include "catalog/tables/catalog_types.h"
+#include "catalog/tables/job_settings.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog_controls/catalog_controller.h"
+#include "catalog_controls/selector_fill.h"
+
+namespace orbanu {
+
+class JobListModel;
+class TbsSkinComboBox;
+class TbsSkinOfficeComboBox;
+
+TbsSkinComboBox& SelectorControl(const CatalogControls& controls, Selector selector);
+
+// What a fill that leaves the chooser empty does with item 0.
+enum class EmptyFill {
+  StillSelectFirst,  // the assignment still fires the chooser's handlers
+  SelectNothing,     // nothing is selected and no handler runs
+};
+
+// Two catalogs work on one format chooser: its change goes to the one that
+// filled it last, to `onChange` alone from now on.
+void HandChooserTo(TbsSkinOfficeComboBox& chooser, std::function<void()> onChange);
+
+// Replaces the chooser's items with the list's formats (none for no list)
+// and, when onChange is given, hands the chooser to it (HandChooserTo).
+// Then selects the first format.
+void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
+                       std::function<void()> onChange = {},
+                       EmptyFill empty = EmptyFill::StillSelectFirst);
+
+// The six selectors of the controls, for FillSelectorsForKey.
+SelectorControls SelectorsOf(const CatalogControls& controls);
+
+// The job of the row takes the settings (its option columns show them).
+void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
+
+}  // namespace orbanu

@@ -1,0 +1,106 @@
+#include "catalog_controls/unreached/first_generation_catalog.h"
+
+#include <optional>
+#include <string>
+
+#include "catalog/rules/format_codes.h"
+#include "catalog/rules/job_defaults.h"
+#include "catalog/rules/output_name.h"
+#include "catalog_controls/catalog_fill.h"
+#include "catalog_controls/catalog_pictures.h"
+#include "catalog/unreached/first_generation/first_generation_tables.h"
+#include "job_rows/job_list_model.h"
+#include "job_rows/name_claims.h"
+#include "platform/controls/skin_office_combo_box.h"
+#include "platform/paths.h"
+
+namespace orbanu {
+namespace {
+
+const CatalogGeneration& Tables() { return FirstGenerationTables(); }
+
+QString NoFreeNameMessage(const std::string& name) {
+  return QString("无法为“%1”找到可用的输出文件名：编号 _1 到 _%2 都已被占用。")
+      .arg(PathText(name))
+      .arg(kMaxNameNumber);
+}
+
+}  // namespace
+
+FirstGenerationCatalog::FirstGenerationCatalog(const CatalogControls& controls,
+                                               TbsSkinOfficeComboBox& categoryChooser,
+                                               JobListModel& jobs, WorkingJob& job,
+                                               std::function<void(const QString&)> report)
+    : controls_(controls), categoryChooser_(categoryChooser), jobs_(jobs), job_(job), report_(std::move(report)) {}
+
+void FirstGenerationCatalog::SetUpCategoryChooser() {
+  categoryChooser_.SetImages(CategoryPictures(Tables()));
+  categoryChooser_.SetListBoxItemHeight(50);
+  categoryChooser_.setMaxVisibleItems(4);
+  categoryChooser_.ClearItems();
+  for (const FormatCategory& category : Tables().categories) {
+    TbsSkinOfficeItem item;
+    item.Caption = PathText(category.caption);
+    item.ImageIndex = category.imageIndex;
+    categoryChooser_.AddItem(item);
+  }
+  categoryChooser_.SetItemIndex(0);
+}
+
+int FirstGenerationCatalog::CurrentKey() const {
+  return FormatKey(categoryChooser_.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
+}
+
+void FirstGenerationCatalog::ShowCategoryFormats() {
+  const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
+  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
+                    category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
+                    [this] { FormatChosen(); }, EmptyFill::SelectNothing);
+}
+
+void FirstGenerationCatalog::ApplyChosenFormat() {
+  const int row = jobs_.SelectedRow();
+  const int key = CurrentKey();
+  const OutputTarget target = controls_.outputs.TargetBeside(row, job_.Settings().Video_AddFileName);
+
+  job_.SetFormatKey(key);
+  JobSettings settings = job_.Settings();
+  const bool named = PrepareJobSettingsForKey(settings, Tables(), key, target);
+  job_.Assign(std::move(settings));
+  const FormatDefaults* defaults = FindFormatDefaults(Tables(), key);
+  if (!named) {
+    report_(NoFreeNameMessage(ReplaceExtension(FileNamePart(job_.Settings().Video_AddFileName),
+                                               defaults ? defaults->outputExt : "")));
+    return;
+  }
+  // A key without an entry has no format to give a row.
+  if (!defaults || row < 0) return;
+
+  // The row's name follows its new container; with no free name the row
+  // keeps everything it had.
+  NameClaims rowClaims = controls_.outputs.ClaimsBeside(row);
+  rowClaims.inputPath = PathBytes(jobs_.Cell(row, 0));
+  const std::string rowName = PathBytes(jobs_.Cell(row, colOutputName));
+  const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
+  const std::optional<std::string> renamed = OutputNameForFormatChange(
+      target.folder, rowName, defaults->outputExt, target.mode, rowClaims, base);
+  if (!renamed) {
+    report_(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
+    return;
+  }
+  WriteFormatColumns(jobs_, row, job_.Settings());
+  jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, defaults->outputExt)));
+}
+
+void FirstGenerationCatalog::FillSelectors() {
+  FillSelectorsForKey(Tables(), CurrentKey(), SelectorsOf(controls_), job_);
+}
+
+void FirstGenerationCatalog::FormatChosen() {
+  FillSelectors();
+  if (!jobs_.HasSelection()) return;
+  ApplyChosenFormat();
+  if (controls_.focusJobList) controls_.focusJobList();
+}
+
+}  // namespace orbanu

@@ -1,0 +1,85 @@
+// The first-generation catalog on the real main window: its hidden category
+// chooser and the procedure members that forward to it.
+
+#include <QFile>
+#include <QLineEdit>
+
+#include "app/main_window_fixture.h"
+#include "catalog/rules/output_name.h"
+#include "catalog_controls/unreached/first_generation_catalog.h"
+#include "job_rows/job_list_model.h"
+#include "platform/controls/skin_combo_box.h"
+#include "platform/controls/skin_office_combo_box.h"
+
+namespace orbanu {
+namespace {
+
+using MainWindowFirstGeneration = MainWindowFixture;
+
+TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
+  TForm1& form = Create();
+  const WindowProbe probe(form);
+  TbsSkinOfficeComboBox& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2");
+  EXPECT_EQ(chooser.Count(), 17);
+  EXPECT_EQ(chooser.ItemIndex(), 0);
+  EXPECT_EQ(chooser.Item(0).Caption, "常用视频");
+  EXPECT_EQ(chooser.parentWidget(), probe.Find<QFrame>("bsSkinPanel2"));
+  EXPECT_EQ(chooser.geometry(), QRect(521, 126, 119, 51));
+  EXPECT_FALSE(probe.Find<QFrame>("bsSkinPanel2")->rect().intersects(chooser.geometry()));
+  // Start-up left the current catalog in place.
+  EXPECT_EQ(probe.Job().FormatKey(), 700);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
+}
+
+TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
+  TForm1& form = Create();
+  const WindowProbe probe(form);
+  JobRow row;
+  row.caption = "/clips/clip.mkv";
+  row.Text(colOutputName) = "clip.mp4";
+  row.Text(colOptionIndexCode) = "000000000000";
+  probe.Jobs().Rows().Append(row);
+
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
+  probe.Tabs().FirstGeneration().ShowCategoryFormats();
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 13);
+  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Item(0).Title,
+            "MP3 - MPEG Layer-3音频格式(*.mp3)");
+  EXPECT_EQ(probe.Job().FormatKey(), 200);
+  EXPECT_FALSE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled()) << "audio-only profile";
+
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
+  probe.Tabs().FirstGeneration().FillSelectors();  // key 100 with the audio list still shown
+  EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
+  EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
+
+  probe.Jobs().Rows().SetSelectedRow(0);
+  probe.Job().SetInputFile("/clips/clip.mkv");
+  probe.Tabs().FirstGeneration().ApplyChosenFormat();
+  EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
+            probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), "clip.avi");
+  EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoTag), "XVID");
+}
+
+TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
+  TForm1& form = Create();
+  const WindowProbe probe(form);
+  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
+  for (int k = 0; k <= kMaxNameNumber; ++k) {
+    QFile file(folder + (k == 0 ? QString("/clip.avi") : QString("/clip_%1.avi").arg(k)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
+  probe.Tabs().FirstGeneration().ShowCategoryFormats();
+  probe.Job().SetInputFile("/clips/clip.mkv");
+  probe.Tabs().FirstGeneration().ApplyChosenFormat();
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].kind, "warning");
+  EXPECT_TRUE(desktop_.boxes[0].text.contains("clip.avi"));
+  EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, "");
+}
+
+}  // namespace
+}  // namespace orbanu
