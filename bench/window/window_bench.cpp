@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
   std::printf("window wall=%.3fs tasks=%d finished=%d threads=%d\n", seconds, jobs, finished, threads);
   std::printf("gui cpu=%.3fs\n", guiCpu);
   if (guiTicks) std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
-  std::printf("ext %s\n", probe.JobList().Slots().Output(0).FileExt.c_str());
-  std::printf("fields%s\n", Fields(probe.JobList().Slots().Output(0)).c_str());
+  std::printf("ext %s\n", probe.Jobs().Rows().Row(0).options.FileExt.c_str());
+  std::printf("fields%s\n", Fields(probe.Jobs().Rows().Row(0).options).c_str());
   std::printf("status %s\n", qPrintable(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption()));
   form.close();
   return finished == jobs ? 0 : 1;

@@ -92,7 +92,6 @@ class TForm1 : public QWidget {
   void BindCommands();
 
   // --- Procedures, each once a hidden button's ------------------------------
-  void FreeAllJobSlots();
   void ReadSkin();     // from the settings file
   void StoreSkin();    // into the settings file
 
@@ -170,7 +169,7 @@ class TForm1 : public QWidget {
   QAction *N11111 = nullptr, *N2222 = nullptr, *N3331 = nullptr;
 
   StatusHints* Hints = nullptr;
-  // The job rows with their slots, and the run.
+  // The job rows, and the run.
   std::unique_ptr<JobListController> JobList;
   std::unique_ptr<RunController> Run;
 

@@ -1,5 +1,5 @@
-// The creation handler and the procedures it runs: job slots, output
-// folder, open-dialog filters, skin, screens and the save-picture dialog.
+// The creation handler and the procedures it runs: output folder,
+// open-dialog filters, skin, screens and the save-picture dialog.
 
 #include <QDir>
 #include <QLineEdit>
@@ -20,7 +20,6 @@
 namespace orbanu {
 
 void TForm1::FormCreate() {
-  FreeAllJobSlots();
   tabs_->ShowStoredOutputFolder();
   jobs_->SetOpenDialogFilters();
   ReadSkin();

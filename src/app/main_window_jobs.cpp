@@ -32,11 +32,10 @@ void TForm1::PlugInControllers() {
   JobList =
       std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},
                                           JobListPorts{*tabs_, *preview_, *jobs_});
-  Run = std::make_unique<RunController>(jobs_->Rows(), JobList->Slots(),
-                                        RunServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()}, *runButtons_);
+  Run = std::make_unique<RunController>(jobs_->Rows(), RunServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},
+                                        *runButtons_);
 }
 
-void TForm1::FreeAllJobSlots() { JobList->FreeAllSlots(); }
 void TForm1::AddOneFile() { JobList->AddFile(); }
 void TForm1::AddSeveralFiles() { JobList->AddFiles(); }
 void TForm1::AddFolder() { JobList->AddFolder(); }

@@ -7,6 +7,7 @@
 #include "catalog_controls/catalog_pictures.h"
 #include "catalog_controls/selector_fill.h"
 #include "job_rows/job_list_model.h"
+#include "catalog/tables/job_options.h"
 #include "job_rows/name_claims.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -163,7 +164,9 @@ void CatalogController::SelectorChange(Selector selector) {
   jobs_.SetCell(row, colOptionIndexCode,
                 PathText(WithOptionIndex(PathBytes(code), selector, box.ItemIndex())));
   job_.ApplySelectorText(selector, PathBytes(box.Text()));
-  jobs_.SetCell(row, SelectorValueColumn(selector), PathText(SelectorFieldText(job_.Settings(), selector)));
+  TOutputOptions options = jobs_.Row(row).options;
+  TakeSelectorValue(options, job_.Settings(), selector);
+  jobs_.SetOptions(row, options);
   FocusJobList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/rules/format_codes.h"
 #include "job_rows/job_list_model.h"
+#include "catalog/tables/job_options.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/paths.h"
@@ -52,9 +53,7 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
 }
 
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
-  for (const auto& [column, text] : FormatDefaultsColumns(settings)) {
-    jobs.SetCell(row, column, PathText(text));
-  }
+  jobs.SetOptions(row, OutputRecordFrom(settings));
 }
 
 }  // namespace orbanu

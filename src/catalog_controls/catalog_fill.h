@@ -41,7 +41,7 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
 
-// Columns 11 to 24 of the row from the settings.
+// The job of the row takes the settings (its option columns show them).
 void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
 
 }  // namespace orbanu

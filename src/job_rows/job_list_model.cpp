@@ -24,11 +24,18 @@ int JobListModel::Append(const JobRow& row) {
 }
 
 void JobListModel::SetCell(int index, int column, const QString& text) {
-  QString& cell = rows_.at(static_cast<size_t>(index)).Column(column);
+  QString& cell = rows_.at(static_cast<size_t>(index)).Text(column);
   if (cell == text) return;
   cell = text;
   const QModelIndex at = this->index(index, column);
   emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void JobListModel::SetOptions(int index, const TOutputOptions& options) {
+  TOutputOptions& held = rows_.at(static_cast<size_t>(index)).options;
+  if (held == options) return;
+  held = options;
+  emit dataChanged(this->index(index, colVideoCodec), this->index(index, kJobColumnCount - 1), {Qt::DisplayRole});
 }
 
 void JobListModel::SetOutputName(int index, const QString& name, const QString& base) {

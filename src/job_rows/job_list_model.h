@@ -23,11 +23,14 @@ class JobListModel : public QAbstractTableModel {
   int Count() const { return static_cast<int>(rows_.size()); }
   const JobRow& Row(int index) const { return rows_.at(static_cast<size_t>(index)); }
   // The text of `column` (0 to 24) in row `index`.
-  const QString& Cell(int index, int column) const { return Row(index).Column(column); }
+  const QString Cell(int index, int column) const { return Row(index).Column(column); }
 
   // Appends a row and returns its index; the row gets a new job id.
   int Append(const JobRow& row);
+  // A text column (0 to 10) of row `index`.
   void SetCell(int index, int column, const QString& text);
+  // The settings of the job in row `index`; the option columns show them.
+  void SetOptions(int index, const TOutputOptions& options);
   // The output name of row `index` and the name it was numbered from (see
   // JobRow::outputBase; the name itself, or empty, when it is its own base).
   void SetOutputName(int index, const QString& name, const QString& base);

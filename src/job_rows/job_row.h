@@ -1,7 +1,8 @@
 #pragma once
-// One row of the job list `lvFiles`: the input path as caption and exactly
-// 24 sub-item texts. Column k of the list is the caption for k = 0 and
-// sub-item k - 1 otherwise.
+// One job of the job list `lvFiles`: what it converts, what it shows of its
+// run, and its settings, typed, as the engine takes them. Column k of the
+// list is read from it: the input path for k = 0, the texts of columns 1 to
+// 10, and the option columns 11 to 24 from the settings.
 
 #include <QString>
 
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/option_records.h"
 #include "catalog/tables/job_columns.h"
+#include "catalog/tables/job_options.h"
 
 namespace orbanu {
 
@@ -18,13 +21,18 @@ namespace orbanu {
 // not, so a task can find the row of its own job. 0 names no job.
 using JobId = std::uint64_t;
 
-struct JobRow {
-  // Every column but the caption.
-  static constexpr int kSubItemCount = kJobColumnCount - 1;
+// Whether column `column` is a text of its own rather than a setting.
+constexpr bool IsTextColumn(int column) { return column >= colInputFile && column < colVideoCodec; }
 
+struct JobRow {
   JobId id = 0;  // given by the list when the row is appended
   QString caption;
-  std::array<QString, kSubItemCount> subItems;
+  // Columns 1 (duration) to 10 (option index code), as shown.
+  std::array<QString, colVideoCodec - 1> texts;
+  // The job's settings as the engine takes them. The output path and the
+  // naming fields are the row's own (its name, outputBase) and are joined in
+  // when a run hands the job over.
+  TOutputOptions options;
   // The files its input names (a playlist's lists and segments), as the
   // file system's bytes: the job reads them too, so they are its inputs.
   std::vector<std::string> namedFiles;
@@ -35,11 +43,15 @@ struct JobRow {
   QString outputBase;
 
   // The text of list column `column` (0 to 24).
-  const QString& Column(int column) const {
-    return column == colInputFile ? caption : subItems[static_cast<size_t>(column - 1)];
+  const QString Column(int column) const {
+    return IsTextColumn(column) ? Text(column) : QString::fromStdString(OptionColumnText(options, column));
   }
-  QString& Column(int column) {
-    return column == colInputFile ? caption : subItems[static_cast<size_t>(column - 1)];
+  // A text column (0 to 10).
+  const QString& Text(int column) const {
+    return column == colInputFile ? caption : texts.at(static_cast<size_t>(column - 1));
+  }
+  QString& Text(int column) {
+    return column == colInputFile ? caption : texts.at(static_cast<size_t>(column - 1));
   }
 
   bool operator==(const JobRow&) const = default;

@@ -17,7 +17,7 @@ NameClaims ClaimsBesideRow(const JobListModel& jobs, int row) {
 }
 
 QString OutputBaseOf(const JobRow& row) {
-  const QString& name = row.Column(colOutputName);
+  const QString& name = row.Text(colOutputName);
   // A base that the name is no number of (the name set without it) is none.
   if (row.outputBase.isEmpty() || !NumberOfName(PathBytes(row.outputBase), PathBytes(name))) return name;
   return row.outputBase;

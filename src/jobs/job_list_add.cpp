@@ -15,6 +15,7 @@
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
+#include "catalog/tables/job_options.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
 #include "engine/conversion_engine.h"
@@ -90,9 +91,9 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   LogMemo& log = services_.log;
   const std::string p = PathBytes(path);
   // A full list takes no file: no task is made for it.
-  if (!slots_.FirstFree()) {
+  if (rows_.Count() >= kMaxJobs) {
     report.NotTaken(path, kListFull);
-    return AddOutcome::NoSlot;
+    return AddOutcome::ListFull;
   }
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
@@ -131,7 +132,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   facts.optionIndexCode = ToQString(OptionIndexCode(job.positions));
 
   view_.ShowPlaceholder(false);
-  AppendJob(NewJobRow(facts, output, job.settings), input, output);
+  AppendJob(NewJobRow(facts, output));
   // The new input may be the output of a row added before.
   const QString& folder = services_.outputs.Folder();
   MoveOutputsOffInputs(rows_, folder, services_.outputs.Mode(), [this](int row) { OutputRenamed(row); });
@@ -181,7 +182,7 @@ bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
     }
     // The add ends here; the files not reached are told too.
     for (qsizetype j = i - 1; j >= 0; --j) {
-      report.NotTaken(paths[j], outcome == AddOutcome::NoSlot ? kListFull : kNotReached);
+      report.NotTaken(paths[j], outcome == AddOutcome::ListFull ? kListFull : kNotReached);
     }
     return false;
   }

@@ -15,27 +15,20 @@ JobListController::JobListController(JobListModel& rows, const JobListServices& 
 
 JobListController::~JobListController() { QObject::disconnect(selectItem_); }
 
-std::optional<int> JobListController::AppendJob(const JobRow& row, const TInputOptions& input,
-                                                const TOutputOptions& output) {
-  const std::optional<int> slot = slots_.FirstFree();
-  if (!slot) return std::nullopt;
-  slots_.Take(*slot, input, output);
+std::optional<int> JobListController::AppendJob(const JobRow& row) {
+  if (rows_.Count() >= kMaxJobs) return std::nullopt;
   return rows_.Append(row);
 }
 
 void JobListController::RemoveJob(int row) {
   if (row < 0 || row >= rows_.Count()) return;
   rows_.Remove(row);
-  slots_.Remove(row);
 }
 
 void JobListController::SwapJobs(int a, int b) {
   if (a == b || a < 0 || b < 0 || a >= rows_.Count() || b >= rows_.Count()) return;
   rows_.Swap(a, b);
-  slots_.Swap(a, b);
 }
-
-void JobListController::FreeAllSlots() { slots_.FreeAll(); }
 
 void JobListController::FocusList() { view_.FocusList(); }
 
@@ -77,7 +70,6 @@ void JobListController::Clear() {
   rows_.Clear();
   view_.SwitchAddOn();
   view_.SwitchJobGroups(false);
-  FreeAllSlots();
   view_.ShowPlaceholder(true);
   preview_.Stop();
   preview_.ResetSlider();

@@ -1,14 +1,12 @@
 #pragma once
 // The job list at work: its rows (shared with the view and the catalog),
-// the job slots paired with them, and the handlers that add, remove, clear,
-// move, rename and select jobs. Rows and slots change only together, so row
-// i always sits over slot i.
+// each one job with its settings, and the handlers that add, remove, clear,
+// move, rename and select jobs.
 
 #include <optional>
 
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_ports.h"
-#include "jobs/job_slots.h"
 
 namespace orbanu {
 
@@ -29,21 +27,21 @@ struct JobListServices {
 class JobListController {
  public:
   // How one file's add ended.
-  enum class AddOutcome { Added, NotMedia, Refused, NoSlot };
+  enum class AddOutcome { Added, NotMedia, Refused, ListFull };
 
   JobListController(JobListModel& rows, const JobListServices& services, const JobListPorts& ports);
   ~JobListController();
   JobListController(const JobListController&) = delete;
   JobListController& operator=(const JobListController&) = delete;
 
-  JobListModel& Rows() { return rows_; }
-  JobSlots& Slots() { return slots_; }
-  const JobSlots& Slots() const { return slots_; }
+  // The most jobs the list holds.
+  static constexpr int kMaxJobs = 501;
 
-  // Row and slot together: an add appends the row over the first free slot,
-  // which is the slot with the row's index (nullopt when all 501 are in
-  // use); a removal takes out both; a move exchanges both.
-  std::optional<int> AppendJob(const JobRow& row, const TInputOptions& input, const TOutputOptions& output);
+  JobListModel& Rows() { return rows_; }
+
+  // Appends a job's row and returns its index; nullopt when the list
+  // already holds kMaxJobs.
+  std::optional<int> AppendJob(const JobRow& row);
   void RemoveJob(int row);
   void SwapJobs(int a, int b);
   // Selects `row` (-1: none); selecting the selected row again changes nothing.
@@ -54,7 +52,6 @@ class JobListController {
   AddOutcome AddJob(const QString& path, AddReport& report);
 
   // Handlers.
-  void FreeAllSlots();  // `Button15Click`
   void AddFile();       // `btnAddClick`: one file
   void AddFiles();      // `Button8Click`: several files
   void AddFolder();     // `Button12Click`: every file of a folder
@@ -88,8 +85,8 @@ class JobListController {
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
   void FocusList();
-  // Row `row`'s output name changed: its slot follows, and it no longer
-  // names a file that a run wrote.
+  // Row `row`'s output name changed: it no longer names a file that a run
+  // wrote.
   void OutputRenamed(int row);
 
   JobListModel& rows_;
@@ -97,7 +94,6 @@ class JobListController {
   JobCatalog& catalog_;
   JobPreview& preview_;
   JobListView& view_;
-  JobSlots slots_;
   QMetaObject::Connection selectItem_;
 };
 

@@ -20,7 +20,6 @@ void JobListController::Rename(bool fromGroup) {
 }
 
 void JobListController::OutputRenamed(int row) {
-  slots_.Output(row).FileName = PathBytes(JoinPath(services_.outputs.Folder(), rows_.Cell(row, colOutputName)));
   rows_.ClearRunTexts(row);
 }
 
@@ -49,7 +48,6 @@ bool JobListController::TakeOutputName(int row, const QString& typed) {
   const QString name = request.typed + request.extension;
   // A name the user gave is its own base.
   rows_.SetOutputName(row, name, name);
-  slots_.Output(row).FileName = PathBytes(request.outputFolder + u'/' + name);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "jobs/new_job.h"
 
-#include "catalog/tables/job_options.h"
 #include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
 #include "base/file_paths.h"
@@ -8,18 +7,11 @@
 
 namespace orbanu {
 
-TOutputOptions OutputRecordFrom(const JobSettings& s) {
-  TOutputOptions o;
-  InitOutputOptions(o);
-  ApplyOptionTexts(OptionSource::Settings, [&s](const JobOption& option) { return SettingsText(option, s); }, o);
-  return o;
-}
-
-JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o, const JobSettings& s) {
+JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o) {
   JobRow row;
   row.caption = facts.inputPath;
   row.namedFiles = facts.namedFiles;
-  const auto set = [&row](int column, const QString& text) { row.Column(column) = text; };
+  const auto set = [&row](int column, const QString& text) { row.Text(column) = text; };
   set(colDuration, facts.durationMicroseconds > 0 ? SecToDate(facts.durationMicroseconds / 1000000)
                                                   : QStringLiteral("N/A"));
   set(colSize, SizeToMB(facts.sizeBytes));
@@ -31,9 +23,9 @@ JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o, const JobSet
   set(colTaskNumber, QString::number(facts.taskIndex + 1));
   set(colCategoryCode, QString::number(facts.categoryCode));
   set(colOptionIndexCode, facts.optionIndexCode);
-  for (const JobOption& option : JobOptions()) {
-    if (option.column != kNoColumn) set(option.column, QString::fromStdString(NewRowText(option, o, s)));
-  }
+  // The path is the row's output name, joined to the folder when a run starts.
+  row.options = o;
+  row.options.FileName.clear();
   return row;
 }
 

@@ -1,20 +1,17 @@
 #pragma once
-// What an add makes of a file: the engine's output record from the
-// JobSettings, and the job row's 25 columns.
+// What an add makes of a file: the job row, with the settings the engine
+// took for it.
 
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "catalog/tables/job_settings.h"
 #include "job_rows/job_row.h"
 #include "media/engine_records.h"
 
 namespace orbanu {
-
-// The output record handed to the engine: its defaults, then every setting
-// that holds a value. "libx264" brings x264's default preset along.
-TOutputOptions OutputRecordFrom(const JobSettings& settings);
 
 // What the add knows of a new job when its row is made.
 struct NewJobFacts {
@@ -27,8 +24,8 @@ struct NewJobFacts {
   std::vector<std::string> namedFiles;  // by its input (a playlist)
 };
 
-// The row of a new job: the facts, the output record as the engine took it
-// (its FileName holds the output path) and the settings it was built from.
-JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& output, const JobSettings& settings);
+// The row of a new job: the facts and the settings as the engine took them,
+// whose FileName holds the output path.
+JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& output);
 
 }  // namespace orbanu

@@ -6,7 +6,6 @@
 
 #include "platform/product_info.h"
 #include "jobs/after_run.h"
-#include "jobs/job_slots.h"
 #include "jobs/rename_rule.h"
 #include "jobs/run_task.h"
 #include "jobs/run_texts.h"
@@ -20,9 +19,8 @@
 
 namespace orbanu {
 
-RunController::RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services,
-                             RunView& view)
-    : rows_(rows), slots_(jobSlots), services_(services), view_(view) {
+RunController::RunController(JobListModel& rows, const RunServices& services, RunView& view)
+    : rows_(rows), services_(services), view_(view) {
   services_.engine.OnProgress = [this](const TProgressInfo& info) { Progress(info); };
   services_.engine.OnTerminate = [this](const TTerminateInfo& info) { Terminate(info); };
 }
@@ -122,22 +120,21 @@ bool RunController::BuildTasks(std::vector<JobId>& jobs, std::vector<TTerminateI
                    .arg(rows_.Cell(row, colInputFile), ReasonText(info.ExceptionKind, info.ExceptionMsg));
   };
   for (int row = 0; row < rows_.Count(); ++row) {
-    TInputOptions& input = slots_.Input(row);
-    TOutputOptions& output = slots_.Output(row);
-    WriteRowIntoSlot(rows_.Row(row), input, output);
+    const JobRow& job = rows_.Row(row);
+    TInputOptions input = EngineInputOf(job);
     const int task = engine.AddTask(input.FileName, input);
     if (task < 0) {
       fail(row, QStringLiteral("***File open error: "));
       continue;
     }
-    TOutputOptions handed = EngineOutputOf(output);
+    TOutputOptions handed = job.options;
     // A file that appears during the run is kept too, and a numbered name
     // then goes on from its own number.
     handed.KeepExisting = keepExisting;
-    const QString base = OutputBaseOf(rows_.Row(row));
+    const QString base = OutputBaseOf(job);
     handed.NumberedFrom = PathBytes(outputs.Folder() + u'/' + base);
-    handed.NameNumber = NumberOfName(PathBytes(base), PathBytes(rows_.Cell(row, colOutputName))).value_or(0);
-    const QString path = OutputPathOf(outputs.Folder(), rows_.Row(row));
+    handed.NameNumber = NumberOfName(PathBytes(base), PathBytes(job.Text(colOutputName))).value_or(0);
+    const QString path = OutputPathOf(outputs.Folder(), job);
     if (!engine.SetOutputFile(task, PathBytes(path), handed)) {
       fail(row, QStringLiteral("***Cannot do convert, error: "));
       engine.RemoveTask(task);

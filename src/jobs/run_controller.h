@@ -1,6 +1,6 @@
 #pragma once
 // The conversion run: Start, Stop, Pause and Resume, and the engine's
-// progress and end notices, over the job rows and the slots beneath them.
+// progress and end notices, over the job rows and the settings they hold.
 // Each task is tied to its job when the run starts, and each notice names
 // its run, so a notice reaches its own job's row wherever it stands by then,
 // also when it arrives after a newer Start.
@@ -19,7 +19,6 @@ namespace orbanu {
 
 class DesktopServices;
 class IConversionEngine;
-class JobSlots;
 class LogMemo;
 
 struct RunServices {
@@ -33,7 +32,7 @@ class RunController {
  public:
   // Attaches the engine's progress and end notices, until DetachAndStop or
   // the controller goes.
-  RunController(JobListModel& rows, JobSlots& jobSlots, const RunServices& services, RunView& view);
+  RunController(JobListModel& rows, const RunServices& services, RunView& view);
   ~RunController();
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
@@ -89,7 +88,6 @@ class RunController {
   void Detach();
 
   JobListModel& rows_;
-  JobSlots& slots_;
   RunServices services_;
   RunView& view_;
   // Oldest first: a Start right after a Stop may come before the stopped

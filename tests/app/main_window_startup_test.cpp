@@ -146,7 +146,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_TRUE(desktop_.boxes.empty());
 
-  for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(probe.JobList().Slots().IsFree(slot)) << slot;
+  EXPECT_EQ(probe.Jobs().Rows().Count(), 0);
   EXPECT_FALSE(WindowProbe(form).SliderHeld());
   EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 0);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);

@@ -111,7 +111,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     form.SetDialogs(about_.get(), options_.get());
     const WindowProbe probe(form);
     for (const char* input : {"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"})
-      ASSERT_TRUE(probe.JobList().AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput()));
+      ASSERT_TRUE(probe.JobList().AppendJob(testing::RunJobRow(input)));
     // As an add leaves the groups.
     for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
       probe.Groups().Switch(g, true);

@@ -32,10 +32,15 @@ void CatalogFixture::TearDown() { std::filesystem::remove_all(outputFolder); }
 int CatalogFixture::AddRow(const QString& input, const QString& outputName) {
   JobRow row;
   row.caption = input;
-  for (QString& text : row.subItems) text = "old";
-  row.Column(colOutputName) = outputName;
-  row.Column(colCategoryCode) = "100";
-  row.Column(colOptionIndexCode) = "000000000000";
+  for (QString& text : row.texts) text = "old";
+  TOutputOptions& o = row.options;
+  for (std::string* text : {&o.VideoCodec, &o.AudioCodec, &o.VideoTag, &o.FileExt, &o.FrameSize, &o.FrameRate,
+                            &o.FrameAspectRatio})
+    *text = "old";
+  for (int* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate}) *number = kOld;
+  row.Text(colOutputName) = outputName;
+  row.Text(colCategoryCode) = "100";
+  row.Text(colOptionIndexCode) = "000000000000";
   return jobs.Append(row);
 }
 

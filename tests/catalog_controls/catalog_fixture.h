@@ -26,9 +26,10 @@ class CatalogFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A job row as an add leaves it: category code, twelve-digit option code
-  // and "old" in every option column.
+  // A job row as an add leaves it: category code, twelve-digit option code,
+  // "old" in the other text columns and settings no format gives (kOld).
   int AddRow(const QString& input, const QString& outputName);
+  static constexpr int kOld = 1;
   void SelectRow(int row) { jobs.SetSelectedRow(row); }
   // The user opens the category menu and picks an item.
   void UserChoosesCategory(int menuIndex);

@@ -48,7 +48,7 @@ TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
   SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
   UserChoosesCategory(23);  // "MP3音频"
   EXPECT_EQ(Cell(0, colVideoDisabled), "True");
-  EXPECT_EQ(Cell(0, colVideoBitrate), "-1000");  // "无视频", as the selector shows
+  EXPECT_EQ(Cell(0, colVideoBitrate), "-1");  // "无视频": no bitrate set
   EXPECT_EQ(Cell(0, colFrameSize), "");
   EXPECT_EQ(Cell(0, colOutputName), "clip.mp3");
   EXPECT_EQ(Cell(0, colCategoryCode), "2400");
@@ -88,6 +88,14 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
     EXPECT_EQ(Cell(0, colOptionIndexCode), c.code);
   }
   EXPECT_EQ(focusCount, 6);
+  // The job holds the picks as the engine takes them.
+  const TOutputOptions& picked = jobs.Row(0).options;
+  EXPECT_EQ(picked.AudioBitrate, 192000);
+  EXPECT_EQ(picked.VideoBitrate, 2000000);
+  EXPECT_EQ(picked.AudioSampleRate, 22050);
+  EXPECT_EQ(picked.FrameAspectRatio, "37:20");
+  EXPECT_EQ(picked.FrameRate, "12.00");
+  EXPECT_EQ(picked.FrameSize, "");
   // The user's picks count for the next add.
   catalog->TakeSelectorTexts();
   EXPECT_EQ(job.Settings().Video_AudioBitrate, 192000);

@@ -49,8 +49,8 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
   }
   JobRow row;
   row.caption = "/clips/clip.avi";
-  row.Column(colOutputName) = "clip.avi";
-  row.Column(colOptionIndexCode) = "000000000000";
+  row.Text(colOutputName) = "clip.avi";
+  row.Text(colOptionIndexCode) = "000000000000";
   probe.Jobs().Rows().SetSelectedRow(probe.Jobs().Rows().Append(row));
 
   struct Case {

@@ -10,12 +10,7 @@ std::string Text(const TextCell& cell) { return std::string(cell.value_or("")); 
 TOutputOptions OptionsOf(const FormatDefaults& d) {
   JobSettings s;
   ApplyFormatDefaults(s, d);
-  const auto textOf = [&s](const JobOption& option) { return SettingsText(option, s); };
-  TOutputOptions o;
-  InitOutputOptions(o);
-  ApplyOptionTexts(OptionSource::Settings, textOf, o);  // the add
-  ApplyOptionTexts(OptionSource::Row, textOf, o);       // Start, over the row the catalog wrote
-  return o;
+  return OutputRecordFrom(s);
 }
 
 }  // namespace orbanu::test

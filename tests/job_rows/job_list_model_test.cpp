@@ -18,7 +18,7 @@ namespace {
 JobRow Row(const QString& input) {
   JobRow row;
   row.caption = input;
-  row.Column(colOutputName) = input + ".mp4";
+  row.Text(colOutputName) = input + ".mp4";
   return row;
 }
 
@@ -56,16 +56,49 @@ TEST(JobListColumnsTest, CaptionsWidthsAndVisibility) {
   }
 }
 
-TEST(JobListModelTest, ColumnsMapOntoCaptionAndSubItems) {
+TEST(JobListModelTest, ColumnsShowTheTextsAndTheJobsSettings) {
   JobRow row = Row("/in/a.avi");
-  row.subItems[0] = "00:01:00";
-  row.subItems[23] = "PAL";
-  EXPECT_EQ(row.Column(colDuration), "00:01:00");
-  EXPECT_EQ(row.Column(colNormType), "PAL");
+  row.Text(colDuration) = "00:01:00";
+  TOutputOptions& o = row.options;
+  o.VideoCodec = "mpeg4";
+  o.AudioCodec = "libmp3lame";
+  o.AudioChannels = 2;
+  o.VideoTag = "XVID";
+  o.FileExt = ".avi";
+  o.FrameSize = "640*480";
+  o.VideoBitrate = 1200000;
+  o.FrameRate = "25.00";
+  o.AudioSampleRate = 44100;
+  o.FrameAspectRatio = "16:9";
+  o.DisableVideo = true;
+  o.TargetType = TTargetType::ttSVCD;
+  o.NormType = TNormType::ntNTSC;
+  const std::map<int, QString> expected = {
+      {colInputFile, "/in/a.avi"}, {colDuration, "00:01:00"}, {colOutputName, "/in/a.avi.mp4"},
+      {colVideoCodec, "mpeg4"},    {colAudioCodec, "libmp3lame"}, {colAudioChannels, "2"},
+      {colVideoTag, "XVID"},       {colFileExt, ".avi"},          {colFrameSize, "640*480"},
+      {colVideoBitrate, "1200000"}, {colFrameRate, "25.00"},      {colAudioBitrate, "-1"},
+      {colSampleRate, "44100"},    {colAspectRatio, "16:9"},      {colVideoDisabled, "True"},
+      {colTargetType, "svcd"},     {colNormType, "NTSC"},
+  };
+  TestApp();
   JobListModel model;
   model.Append(row);
-  EXPECT_EQ(model.data(model.index(0, colNormType)).toString(), "PAL");
-  EXPECT_EQ(model.data(model.index(0, colInputFile)).toString(), "/in/a.avi");
+  for (const auto& [column, text] : expected) {
+    EXPECT_EQ(row.Column(column), text) << column;
+    EXPECT_EQ(model.data(model.index(0, column)).toString(), text) << column;
+  }
+  // New settings show at once, and a view hears of it.
+  QList<int> changed;
+  QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                   [&changed](const QModelIndex& from, const QModelIndex& to) { changed << from.column() << to.column(); });
+  o.TargetType = TTargetType::ttIgnore;
+  o.NormType = TNormType::ntAuto;
+  model.SetOptions(0, o);
+  EXPECT_EQ(model.Cell(0, colTargetType), "");
+  EXPECT_EQ(model.Cell(0, colNormType), "");
+  model.SetOptions(0, o);  // the same settings: no change
+  EXPECT_EQ(changed, (QList<int>{colVideoCodec, kJobColumnCount - 1}));
 }
 
 TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
@@ -94,9 +127,9 @@ TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
 TEST(JobListModelTest, SwapExchangesWholeRows) {
   JobListModel model;
   JobRow a = Row("a");
-  a.Column(colTaskNumber) = "1";
+  a.Text(colTaskNumber) = "1";
   JobRow b = Row("b");
-  b.Column(colTaskNumber) = "2";
+  b.Text(colTaskNumber) = "2";
   const JobId idA = model.IdAt(model.Append(a));
   const JobId idB = model.IdAt(model.Append(b));
   model.Swap(0, 1);

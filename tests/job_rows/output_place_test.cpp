@@ -18,8 +18,8 @@ TEST(OutputPlaceTest, TargetsCarryTheFolderTheModeAndTheClaimsBesideTheRow) {
   JobListModel rows;
   for (const char* input : {"/in/a.mkv", "/in/b.mkv"}) {
     JobRow row;
-    row.Column(colInputFile) = QString::fromUtf8(input);
-    row.Column(colOutputName) = QString::fromUtf8(input).mid(4, 1) + ".mp4";
+    row.Text(colInputFile) = QString::fromUtf8(input);
+    row.Text(colOutputName) = QString::fromUtf8(input).mid(4, 1) + ".mp4";
     rows.Append(row);
   }
   OutputPlace place(rows);

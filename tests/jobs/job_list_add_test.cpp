@@ -59,11 +59,8 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
                     {colTaskNumber, "1"}});
   ExpectColumns(0, kAdded700);
   EXPECT_EQ(Rows().SelectedRow(), 0);
-  EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
-  EXPECT_EQ(Slots().Input(0).FileName, clip.toStdString());
-  EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/clip.mp4").toStdString());
-  EXPECT_EQ(Slots().Output(0).VideoCodec, "mpeg4");
-  EXPECT_TRUE(Slots().IsFree(1));
+  EXPECT_EQ(Rows().Row(0).options.VideoCodec, "mpeg4");
+  EXPECT_EQ(Rows().Row(0).options.VideoBitrate, 768000);
   EXPECT_EQ(engine_.TaskCount(), 1);
   EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   for (ControlGroup g : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
@@ -110,7 +107,6 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
     AddFile(file);
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
-    EXPECT_TRUE(Slots().IsFree(0));
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_EQ(desktop_.boxes[0].caption, "提示");
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString(c.name) + "："));
@@ -134,7 +130,6 @@ TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
   ExpectColumns(0, kAdded700);
   ExpectColumns(1, kAdded700);
   EXPECT_EQ(Cell(0, colOutputName), "three.mp4");
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Slots().Input(i).FileName, Cell(i, colInputFile).toStdString());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   const QString text = desktop_.boxes[0].text;
   EXPECT_TRUE(text.contains("four.avi：")) << text.toStdString();
@@ -310,14 +305,14 @@ TEST_F(JobListAdd, TheListHoldsAtMost501Jobs) {
   for (int i = 0; i < 500; ++i) {
     JobRow row;
     row.caption = QString("/filler/%1.avi").arg(i);
-    row.Column(colOutputName) = QString("%1.mp4").arg(i);
-    ASSERT_TRUE(Probe().JobList().AppendJob(row, {}, {}));
+    row.Text(colOutputName) = QString("%1.mp4").arg(i);
+    ASSERT_TRUE(Probe().JobList().AppendJob(row));
   }
   const QString in = Folder("in");
   AddFiles({Copy(VideoClip(), in, "late.mkv"), Copy(VideoClip(), in, "last.mkv")});
   ASSERT_EQ(Rows().Count(), 501);
   EXPECT_EQ(FileName(Cell(500, colInputFile)), "last.mkv");
-  EXPECT_FALSE(Slots().FirstFree());
+  EXPECT_FALSE(Probe().JobList().AppendJob(JobRow{}));
   EXPECT_EQ(engine_.TaskCount(), 1);  // no task is left for the file not taken
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_TRUE(desktop_.boxes[0].text.contains("late.mkv：转换列表已满（最多 501 个文件）"));
@@ -349,7 +344,7 @@ TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
     for (int row = 0; row < 2; ++row) {
       ExpectColumns(row, {{colFileExt, c.fileExt}, {colVideoCodec, c.videoCodec}, {colVideoDisabled, c.disabled},
                           {colTargetType, c.target}, {colNormType, c.norm}});
-      EXPECT_EQ(Slots().Output(row).VideoPreset, c.preset);
+      EXPECT_EQ(Rows().Row(row).options.VideoPreset, c.preset);
       EXPECT_TRUE(Cell(row, colOutputName).endsWith(c.ext));
     }
   }

@@ -1,4 +1,4 @@
-// Rows and slots change together, and the list's one selection runs the
+// Jobs go with their rows, and the list's one selection runs the
 // selection handler as a list view would: once for the row selected after a
 // removal or a move, never for a row that only stopped being selected. The
 // job list reaches the catalog, the preview and the window only through
@@ -36,12 +36,11 @@ class JobListControllerTest : public ::testing::Test {
     for (const char* name : {"a", "b", "c", "d"}) {
       JobRow row;
       row.caption = name;
-      row.Column(colTaskNumber) = QString::number(++number);
-      row.Column(colCategoryCode) = "100";
-      row.Column(colOptionIndexCode) = "000000000000";
-      TInputOptions input;
-      input.FileName = name;
-      ASSERT_TRUE(controller_.AppendJob(row, input, TOutputOptions{}));
+      row.Text(colTaskNumber) = QString::number(++number);
+      row.Text(colCategoryCode) = "100";
+      row.Text(colOptionIndexCode) = "000000000000";
+      row.options.VideoCodec = name;  // each job's own settings
+      ASSERT_TRUE(controller_.AppendJob(row));
     }
   }
 
@@ -66,14 +65,6 @@ class JobListControllerTest : public ::testing::Test {
   OutputPlace outputs_{rows_, QStringLiteral("/out")};
   JobListController controller_{rows_, {engine_, desktop_, log_, outputs_}, {catalog_, preview_, window_}};
 };
-
-TEST_F(JobListControllerTest, AnAddTakesTheSlotWithTheRowsIndex) {
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(controller_.Slots().Input(i).FileName, Caption(i).toStdString());
-    EXPECT_EQ(controller_.Slots().Output(i).AudioLanguage, "Full");
-  }
-  EXPECT_EQ(controller_.Slots().FirstFree(), 4);
-}
 
 TEST_F(JobListControllerTest, TheViewsSelectionIsTheListsSelection) {
   view_.selectRow(2);
@@ -109,11 +100,10 @@ TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
     for (int i = 0; i < rows_.Count(); ++i) {
       captions << Caption(i);
       numbers << rows_.Cell(i, colTaskNumber);
-      EXPECT_EQ(controller_.Slots().Input(i).FileName, Caption(i).toStdString()) << i;
+      EXPECT_EQ(QString::fromStdString(rows_.Row(i).options.VideoCodec), Caption(i)) << i;
     }
     EXPECT_EQ(captions, c.captions);
     EXPECT_EQ(numbers, c.numbers);
-    EXPECT_TRUE(controller_.Slots().IsFree(rows_.Count()));
     // Row 0 is selected afterwards and restored once.
     EXPECT_EQ(Restored(), QStringList{Caption(0)});
     EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(0, 0)});
@@ -123,20 +113,20 @@ TEST_F(JobListControllerTest, RemovingTheSelectedJobRestoresOnlyTheFirstRow) {
 TEST_F(JobListControllerTest, MovingTheSelectedJobRestoresItOnceAtItsNewRow) {
   view_.selectRow(2);
   calls_.clear();
-  // Up: the two rows and slots exchange, and the moved job is selected.
+  // Up: the two jobs exchange rows, and the moved job is selected.
   controller_.MoveUp();
   EXPECT_EQ(Restored(), QStringList{"c"});
   EXPECT_EQ(Caption(1), "c");
   EXPECT_EQ(Caption(2), "b");
-  EXPECT_EQ(controller_.Slots().Input(1).FileName, "c");
-  EXPECT_EQ(controller_.Slots().Input(2).FileName, "b");
+  EXPECT_EQ(rows_.Row(1).options.VideoCodec, "c");
+  EXPECT_EQ(rows_.Row(2).options.VideoCodec, "b");
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(1, 0)});
   // Down, back where it was.
   calls_.clear();
   controller_.MoveDown();
   EXPECT_EQ(Restored(), QStringList{"c"});
   EXPECT_EQ(Caption(2), "c");
-  EXPECT_EQ(controller_.Slots().Input(2).FileName, "c");
+  EXPECT_EQ(rows_.Row(2).options.VideoCodec, "c");
   EXPECT_EQ(view_.selectionModel()->selectedRows(), QModelIndexList{rows_.index(2, 0)});
   // At the ends nothing moves and nothing is restored.
   view_.selectRow(0);
@@ -182,30 +172,30 @@ TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   EXPECT_EQ(rows_.Cell(4, colVideoCodec), "mpeg4");
   ASSERT_EQ(engine_.tasks.size(), 1u);
   EXPECT_EQ(engine_.tasks[0].output, "/out/clip.mov");
-  EXPECT_EQ(controller_.Slots().Output(4).VideoCodec, "mpeg4");
+  EXPECT_EQ(rows_.Row(4).options.VideoCodec, "mpeg4");
+  EXPECT_EQ(engine_.tasks[0].out.VideoCodec, "mpeg4");
 }
 
-TEST_F(JobListControllerTest, AClearEmptiesTheListAndTheSlotsAndStopsThePreview) {
+TEST_F(JobListControllerTest, AClearEmptiesTheListAndStopsThePreview) {
   controller_.Clear();
   EXPECT_EQ(rows_.Count(), 0);
   EXPECT_TRUE(engine_.calls.contains("ClearTasks"));
-  for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(controller_.Slots().IsFree(slot)) << slot;
   // What the window and the preview are left with, in whatever order.
   QStringList ports = calls_;
   ports.sort();
   EXPECT_EQ(ports, (QStringList{"ResetSlider", "ShowPlaceholder 1", "Stop", "SwitchAddOn", "SwitchJobGroups 0"}));
 }
 
-TEST_F(JobListControllerTest, ClearingTheSlotsFreesAll501) {
+TEST_F(JobListControllerTest, TheListHolds501JobsAndAgainAfterAClear) {
   JobRow row;
   row.caption = "more";
-  while (controller_.AppendJob(row, TInputOptions{}, TOutputOptions{})) {
+  for (int round = 0; round < 2; ++round) {
+    while (controller_.AppendJob(row)) {
+    }
+    EXPECT_EQ(rows_.Count(), 501);
+    controller_.Clear();
+    EXPECT_EQ(rows_.Count(), 0);
   }
-  ASSERT_EQ(rows_.Count(), JobSlots::kCount);
-  ASSERT_EQ(controller_.Slots().FirstFree(), std::nullopt);
-  controller_.FreeAllSlots();
-  for (int slot = 0; slot < JobSlots::kCount; ++slot) EXPECT_TRUE(controller_.Slots().IsFree(slot)) << slot;
-  EXPECT_EQ(controller_.Slots().FirstFree(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Removing, clearing and moving jobs on the real window: rows, slots, task
+// Removing, clearing and moving jobs on the real window: rows, task
 // numbers, engine tasks, selection, groups and the placeholder in step.
 
 #include <gtest/gtest.h>
@@ -23,13 +23,6 @@ class JobListEdit : public JobWindowFixture {
     QStringList out;
     for (int i = 0; i < Rows().Count(); ++i) out << Cell(i, colTaskNumber);
     return out;
-  }
-  void ExpectSlotsFollowRows() {
-    for (int i = 0; i < Rows().Count(); ++i) {
-      EXPECT_EQ(Slots().Input(i).FileName, Cell(i, colInputFile).toStdString()) << i;
-      EXPECT_EQ(Slots().Output(i).AudioLanguage, "Full") << i;
-    }
-    EXPECT_EQ(Slots().FirstFree(), Rows().Count());
   }
   bool GroupsOn(std::initializer_list<ControlGroup> groups) {
     for (ControlGroup g : groups)
@@ -64,7 +57,6 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
     EXPECT_EQ(engine_.TaskCount(), 2);
     EXPECT_EQ(Rows().SelectedRow(), 0);
     EXPECT_EQ(Probe().Preview().Controller().FileName(), Cell(0, colInputFile));
-    ExpectSlotsFollowRows();
     EXPECT_TRUE(GroupsOn({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
     EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   }
@@ -111,7 +103,6 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
     }
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
-    EXPECT_EQ(Slots().FirstFree(), 0);
     EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
     EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
     EXPECT_TRUE(GroupsOff({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
@@ -119,10 +110,9 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
   }
 }
 
-TEST_F(JobListEdit, ClearingFreesEverySlot) {
+TEST_F(JobListEdit, AnAddAfterAClearIsTaskOne) {
   AddThree();
   Probe().Press("bsSkinButton8");
-  for (int slot = 0; slot < JobSlots::kCount; ++slot) ASSERT_TRUE(Slots().IsFree(slot)) << slot;
   AddFile(Copy(VideoClip(), Folder("in"), "next.mkv"));
   EXPECT_EQ(Cell(0, colTaskNumber), "1");
 }
@@ -136,11 +126,10 @@ TEST_F(JobListEdit, ClearRefusedByABusyEngineChangesNothing) {
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "转换正在进行，不能清空转换列表。");
   EXPECT_EQ(Rows().Count(), 1);
-  EXPECT_EQ(Slots().Output(0).AudioLanguage, "Full");
   EXPECT_TRUE(Probe().Groups().IsOn(ControlGroup::Clear));
 }
 
-TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
+TEST_F(JobListEdit, MovesExchangeRows) {
   const struct {
     int selected;
     bool up;
@@ -165,7 +154,6 @@ TEST_F(JobListEdit, MovesExchangeRowsAndSlots) {
     c.up ? Probe().Press("bsSkinSpeedButton4") : Probe().Press("bsSkinSpeedButton3");
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Rows().SelectedRow(), c.selectedAfter);
-    ExpectSlotsFollowRows();
     EXPECT_EQ(engine_.TaskCount(), 3);
     // A move selects, and so restores, the moved job; no move, no restore.
     EXPECT_EQ(Probe().Preview().Controller().FileName(), c.selectedAfter == c.selected ? QString() : movedFile);

@@ -89,7 +89,6 @@ TEST_F(JobListRename, ReturnKeepsTheNameTypedAndEscapeDropsIt) {
     Edit()->setText(c.typed);
     Key(c.key);
     EXPECT_EQ(Cell(1, colOutputName), c.name);
-    EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/" + c.name).toStdString());
     EXPECT_EQ(Edit(), nullptr);
     EXPECT_TRUE(List().hasFocus());
     EXPECT_TRUE(desktop_.boxes.empty());
@@ -107,7 +106,7 @@ TEST_F(JobListRename, ReturnOnARefusedNameKeepsTheEditOpen) {
   EXPECT_TRUE(Edit()->hasFocus());
 }
 
-TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
+TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRow) {
   const struct {
     const char* typed;
     const char* name;
@@ -119,7 +118,6 @@ TEST_F(JobListRename, LeavingTheEditCommitsToTheSelectedRowAndItsSlot) {
     List().setFocus();  // as every handler that ends a rename does
     Settle();
     EXPECT_EQ(Cell(0, colOutputName), c.name);
-    EXPECT_EQ(Slots().Output(0).FileName, (OutFolder() + "/" + c.name).toStdString());
     EXPECT_EQ(Edit(), nullptr);
     EXPECT_EQ(Cell(1, colOutputName), "second.mp4");
   }
@@ -250,7 +248,6 @@ TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   Settle();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(Cell(1, colOutputName), "fixed.mp4");  // its own job, its own format
-  EXPECT_EQ(Slots().Output(1).FileName, (OutFolder() + "/fixed.mp4").toStdString());
   EXPECT_EQ(Cell(0, colOutputName), "first.mov");
   EXPECT_EQ(Edit(), nullptr);
 }

@@ -10,7 +10,6 @@
 #include "catalog/rules/selector_text.h"
 #include "catalog_controls/catalog_controller.h"
 #include "job_window_fixture.h"
-#include "jobs/run_task.h"
 #include "output_record_text.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_slider.h"
@@ -141,13 +140,8 @@ class JobFormatChange : public JobWindowFixture {
     for (const Selector s : kAllSelectors) texts << Catalog().SelectorControl(s).Text();
     return texts;
   }
-  // The record Start builds for `row`, over a copy of its slot.
-  TOutputOptions StartRecord(int row) {
-    TInputOptions input = Slots().Input(row);
-    TOutputOptions output = Slots().Output(row);
-    WriteRowIntoSlot(Rows().Row(row), input, output);
-    return EngineOutputOf(output);
-  }
+  // The settings Start hands the engine for `row`.
+  TOutputOptions StartRecord(int row) { return Rows().Row(row).options; }
 };
 
 // Three files added together under the start-up format make one record

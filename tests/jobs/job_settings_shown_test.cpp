@@ -21,7 +21,6 @@
 #include "jobs/add_report.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
-#include "jobs/run_task.h"
 #include "output_record_text.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -134,13 +133,8 @@ class JobSettingsShown : public ::testing::Test {
     ApplySelectorTexts(settings, texts);
     return SixOf(OutputRecordFrom(settings));
   }
-  // The record Start builds for `row`, over a copy of its slot.
-  TOutputOptions StartRecord(int row) {
-    TInputOptions input = controller_.Slots().Input(row);
-    TOutputOptions output = controller_.Slots().Output(row);
-    WriteRowIntoSlot(rows_.Row(row), input, output);
-    return EngineOutputOf(output);
-  }
+  // The settings Start hands the engine for `row`.
+  TOutputOptions StartRecord(int row) { return rows_.Row(row).options; }
   // Its six values, and the whole record as the engine applies it.
   std::string StartedSix(int row) { return SixOf(StartRecord(row)); }
   std::string Started(int row) {

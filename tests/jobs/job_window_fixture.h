@@ -53,7 +53,6 @@ class JobWindowFixture : public ProgramFolderFixture {
   TForm1& Form() { return *form_; }
   WindowProbe Probe() { return WindowProbe(*form_); }
   JobListModel& Rows() { return Probe().Jobs().Rows(); }
-  JobSlots& Slots() { return Probe().JobList().Slots(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
   QStringList Captions() {
     QStringList out;

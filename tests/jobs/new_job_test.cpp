@@ -2,6 +2,7 @@
 // the engine's default.
 
 #include "jobs/new_job.h"
+#include "catalog/tables/job_options.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(OutputRecordTest, SettingsWithAValueReachTheRecord) {
   EXPECT_EQ(o.FrameSize, "640*480");
   EXPECT_EQ(o.FrameRate, "29.97");
   EXPECT_EQ(o.FrameAspectRatio, "16:9");
-  EXPECT_EQ(o.VideoTag, "avc1");
+  EXPECT_EQ(o.VideoTag, "") << "x264 carries no tag";
   EXPECT_EQ(o.FileFormat, "mp4");
   EXPECT_EQ(o.TargetType, TTargetType::ttDVD);
   EXPECT_EQ(o.NormType, TNormType::ntNTSC);
@@ -43,6 +44,9 @@ TEST(OutputRecordTest, SettingsWithAValueReachTheRecord) {
   EXPECT_TRUE(o.DisableVideo);
   EXPECT_TRUE(o.AudioLanguage.empty());
   EXPECT_TRUE(o.FileName.empty());
+  s.Video_VideoCodec = "mpeg4";
+  EXPECT_EQ(OutputRecordFrom(s).VideoTag, "avc1");
+  EXPECT_EQ(OutputRecordFrom(s).VideoPreset, "");
 }
 
 TEST(OutputRecordTest, NotSetTextsLeaveTheEnginesDefaults) {
@@ -88,7 +92,7 @@ TEST(NewJobRowTest, UnknownDurationsShowNA) {
     NewJobFacts facts;
     facts.durationMicroseconds = duration;
     facts.sizeBytes = 1572864;
-    const JobRow row = NewJobRow(facts, OutputRecordFrom({}), {});
+    const JobRow row = NewJobRow(facts, OutputRecordFrom({}));
     const char* expected = duration <= 0 ? "N/A" : duration < 1000000 ? "00:00:00" : "25:01:01";
     EXPECT_EQ(row.Column(colDuration), expected) << duration;
     EXPECT_EQ(row.Column(colSize), "1.5MB");

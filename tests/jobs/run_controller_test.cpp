@@ -16,7 +16,6 @@
 
 #include <array>
 
-#include "jobs/job_slots.h"
 #include "run_test_jobs.h"
 #include "platform/log_memo.h"
 #include "platform/paths.h"
@@ -69,10 +68,7 @@ class RunControllerTest : public ::testing::Test {
   static void SetUpTestSuite() { TestApp(); }
 
   void AddJobs(const QStringList& inputs) {
-    for (const QString& input : inputs) {
-      slots_.Take(rows_.Count(), TInputOptions{}, testing::RunJobOutput());
-      rows_.Append(testing::RunJobRow(input));
-    }
+    for (const QString& input : inputs) rows_.Append(testing::RunJobRow(input));
   }
   // The engine's calls, the output folder written "/out".
   QStringList Calls() const {
@@ -84,12 +80,11 @@ class RunControllerTest : public ::testing::Test {
   testing::FakeDesktop desktop_;
   LogMemo log_;
   JobListModel rows_;
-  JobSlots slots_;
   FakeRunView view_;
   // Start makes the output folder when it is missing.
   QTemporaryDir place_;
   OutputPlace outputs_{rows_, place_.filePath(QStringLiteral("out"))};
-  RunController run_{rows_, slots_, {engine_, desktop_, log_, outputs_}, view_};
+  RunController run_{rows_, {engine_, desktop_, log_, outputs_}, view_};
 };
 
 TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
@@ -106,7 +101,6 @@ TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
   EXPECT_EQ(engine_.tasks[1].out.AudioCodec, "aac");
   EXPECT_EQ(engine_.tasks[1].out.AudioVolume, 300);
   EXPECT_EQ(engine_.tasks[1].out.AudioLanguage, "");
-  EXPECT_EQ(slots_.Output(1).AudioLanguage, "Full");
 }
 
 // A row whose file went since the add fails as a failed task does: one
@@ -217,7 +211,6 @@ TEST_F(RunControllerTest, NoticesFollowTheJobToItsRow) {
   AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
   run_.Start();
   rows_.Swap(0, 2);  // a moved down to the end during the run
-  slots_.Swap(0, 2);
   engine_.Notify(Progress(0, 5'000'000, 10'000'000, 1572864, 30));
   EXPECT_EQ(rows_.Cell(2, colInputFile), "/in/a.mkv");
   EXPECT_EQ(rows_.Cell(2, colProgress), "50%");

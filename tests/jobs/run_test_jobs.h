@@ -9,29 +9,26 @@
 #include <string>
 #include <utility>
 
+#include "catalog/tables/job_options.h"
 #include "job_rows/job_row.h"
 #include "jobs/after_run.h"
 #include "media/engine_records.h"
 
 namespace orbanu::testing {
 
-// An H.264 job of `input` into "<name>.mp4", 320*240, AAC sound.
+// An H.264 job of `input` into "<name>.mp4", 320*240, AAC sound at a
+// volume of 300 (a setting that no column shows).
 inline JobRow RunJobRow(const QString& input) {
   JobRow row;
   row.caption = input;
-  row.Column(colOutputName) = input.section('/', -1).section('.', 0, 0) + ".mp4";
-  row.Column(colVideoCodec) = "libx264";
-  row.Column(colAudioCodec) = "aac";
-  row.Column(colFrameSize) = "320*240";
+  row.Text(colOutputName) = input.section('/', -1).section('.', 0, 0) + ".mp4";
+  JobSettings settings;
+  settings.Video_VideoCodec = "libx264";
+  settings.Video_AudioCodec = "aac";
+  settings.Video_FrameSize = "320*240";
+  settings.Video_AudioVolume = "300";
+  row.options = OutputRecordFrom(settings);
   return row;
-}
-
-// Its slot's output record, which only the add fills: a field no column
-// carries.
-inline TOutputOptions RunJobOutput() {
-  TOutputOptions out;
-  out.AudioVolume = 300;
-  return out;
 }
 
 inline TTerminateInfo End(int task, bool finished, bool exception = false, std::string msg = {},

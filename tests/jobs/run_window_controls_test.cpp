@@ -32,9 +32,9 @@ class RunWindowControls : public MainWindowFixture {
     for (const QString& input : inputs) {
       EXPECT_TRUE(WindowProbe(form)
                       .JobList()
-                      .AppendJob(testing::RunJobRow(input), TInputOptions{}, testing::RunJobOutput())
+                      .AppendJob(testing::RunJobRow(input))
                       .has_value())
-          << "no slot";
+          << "list full";
     }
     // As an add leaves the groups.
     if (!inputs.isEmpty())

@@ -201,7 +201,7 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
     std::vector<JobRow> rows;
     for (int i = 0; i < Rows().Count(); ++i) {
       JobRow row = Rows().Row(i);
-      for (int column = colProgress; column <= colConvertedSize; ++column) row.Column(column).clear();
+      for (int column = colProgress; column <= colConvertedSize; ++column) row.Text(column).clear();
       rows.push_back(row);
     }
     return rows;

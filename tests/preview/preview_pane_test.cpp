@@ -43,8 +43,8 @@ class PreviewPaneTest : public MainWindowFixture {
   void Select(TForm1& form, const std::string& clip) {
     JobRow row;
     row.caption = QString::fromStdString(clip);
-    row.Column(colCategoryCode) = "100";
-    row.Column(colOptionIndexCode) = "070302000703";
+    row.Text(colCategoryCode) = "100";
+    row.Text(colOptionIndexCode) = "070302000703";
     WindowProbe(form).Jobs().Rows().Append(row);
     WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }

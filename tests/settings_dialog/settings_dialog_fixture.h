@@ -36,7 +36,7 @@ class SettingsDialogFixture : public ::testing::Test {
     rows_.Clear();
     for (const std::string& name : rowNames) {
       JobRow row;
-      row.Column(colOutputName) = QString::fromStdString(name);
+      row.Text(colOutputName) = QString::fromStdString(name);
       rows_.Append(row);
     }
     outputs_.SetFolder(folder);

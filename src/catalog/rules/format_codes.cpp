@@ -18,18 +18,6 @@ std::optional<CategoryChoice> ParseCategoryCode(std::string_view code) {
   return CategoryChoice{value / 100 - 1, value - (value / 100) * 100};
 }
 
-int SelectorValueColumn(Selector selector) {
-  switch (selector) {
-    case Selector::Resolution: return colFrameSize;
-    case Selector::VideoBitrate: return colVideoBitrate;
-    case Selector::FrameRate: return colFrameRate;
-    case Selector::Aspect: return colAspectRatio;
-    case Selector::AudioBitrate: return colAudioBitrate;
-    case Selector::SampleRate: break;
-  }
-  return colSampleRate;
-}
-
 int OptionIndexField(Selector selector) {
   switch (selector) {
     case Selector::Resolution: return 0;

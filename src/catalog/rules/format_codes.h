@@ -24,9 +24,6 @@ struct CategoryChoice {
 // Reads a category code back; nullopt when the text is not a decimal number.
 std::optional<CategoryChoice> ParseCategoryCode(std::string_view code);
 
-// The value column that each selector's change writes.
-int SelectorValueColumn(Selector selector);
-
 // Position of a selector's two digits in the option index code:
 // resolution, video bitrate, audio bitrate, aspect, frame rate, sample rate.
 int OptionIndexField(Selector selector);

@@ -1,6 +1,5 @@
 #include "catalog/rules/job_defaults.h"
 
-#include "catalog/tables/job_options.h"
 #include "catalog/rules/format_codes.h"
 
 namespace orbanu {
@@ -76,16 +75,6 @@ int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
   const int key = FormatKeyOf(catalog, categoryMenuIndex, formatIndex);
   PrepareJobSettingsForKey(settings, catalog, key, target);
   return key;
-}
-
-FormatColumns FormatDefaultsColumns(const JobSettings& s) {
-  static_assert(std::tuple_size_v<FormatColumns> == kJobColumnCount - colVideoCodec);
-  FormatColumns columns;
-  auto next = columns.begin();
-  for (const JobOption& option : JobOptions()) {
-    if (option.column != kNoColumn) *next++ = {option.column, SettingsText(option, s)};
-  }
-  return columns;
 }
 
 }  // namespace orbanu

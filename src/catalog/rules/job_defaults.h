@@ -51,8 +51,4 @@ bool PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& ca
 int PrepareJobSettings(JobSettings& settings, const CatalogGeneration& catalog,
                        int categoryMenuIndex, int formatIndex, const OutputTarget& target);
 
-// Columns 11 to 24 of a job row as the catalog writes them, in column order.
-using FormatColumns = std::array<std::pair<int, std::string>, 14>;
-FormatColumns FormatDefaultsColumns(const JobSettings& settings);
-
 }  // namespace orbanu

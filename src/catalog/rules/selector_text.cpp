@@ -138,16 +138,4 @@ std::optional<Selector> ApplySelectorTexts(JobSettings& settings, const Selector
   return failed;
 }
 
-std::string SelectorFieldText(const JobSettings& settings, Selector selector) {
-  switch (selector) {
-    case Selector::Resolution: return settings.Video_FrameSize;
-    case Selector::VideoBitrate: return std::to_string(settings.Video_VideoBitrate);
-    case Selector::FrameRate: return settings.Video_FrameRate;
-    case Selector::Aspect: return settings.Video_FrameAspectRatio;
-    case Selector::AudioBitrate: return std::to_string(settings.Video_AudioBitrate);
-    case Selector::SampleRate: break;
-  }
-  return settings.Video_AudioSampleRate;
-}
-
 }  // namespace orbanu

@@ -1,6 +1,6 @@
 #pragma once
 // The one set of rules that turns the six parameter selectors' texts into
-// JobSettings values and back into job-row column texts.
+// JobSettings values.
 
 #include <array>
 #include <cstdint>
@@ -56,9 +56,5 @@ enum class UnconvertibleText {
 std::optional<Selector> ApplySelectorTexts(
     JobSettings& settings, const SelectorTexts& texts,
     UnconvertibleText onUnconvertible = UnconvertibleText::KeepField);
-
-// The selector's JobSettings field as the text of its job-row value column
-// (bitrates as decimal integers).
-std::string SelectorFieldText(const JobSettings& settings, Selector selector);
 
 }  // namespace orbanu

@@ -1,57 +1,17 @@
 #include "catalog/tables/job_options.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
+#include <string>
+
+#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 namespace {
 
-constexpr std::string_view kEmpty[] = {""};
-constexpr std::string_view kEmptyOrAuto[] = {"", "AUTO"};
 // -1000 and -2000 mark a bitrate the engine chooses.
-constexpr std::string_view kVideoBitrateNotSet[] = {"-1000"};
-constexpr std::string_view kAudioBitrateNotSet[] = {"-1000", "-2000"};
-constexpr std::string_view kAudioBitrateNotSetInRow[] = {"", "-1000", "-2000"};
-constexpr std::span<const std::string_view> kNothing;
-
-constexpr std::array kTable = {
-    JobOption{.column = colVideoCodec, .settings = &JobSettings::Video_VideoCodec, .record = &TOutputOptions::VideoCodec,
-              .keepFromSettings = kEmpty, .keepFromRow = kEmpty, .setsPreset = true},
-    JobOption{colAudioCodec, &JobSettings::Video_AudioCodec, &TOutputOptions::AudioCodec, kEmptyOrAuto, kEmptyOrAuto},
-    JobOption{colAudioChannels, &JobSettings::Video_AudioChannels, &TOutputOptions::AudioChannels, kEmpty, kEmpty},
-    // From the row an empty tag column clears the tag.
-    JobOption{.column = colVideoTag, .settings = &JobSettings::Video_VideoTag, .record = &TOutputOptions::VideoTag,
-              .keepFromSettings = kEmpty, .keepFromRow = kNothing, .noneWithX264 = true},
-    JobOption{.column = colFileExt, .settings = &JobSettings::Video_FileExt, .record = &TOutputOptions::FileExt,
-              .keepFromSettings = kEmpty, .keepFromRow = kEmpty, .fromSettings = false},
-    JobOption{colFrameSize, &JobSettings::Video_FrameSize, &TOutputOptions::FrameSize, kEmpty, kEmpty},
-    // From the row -1000 is a value like any other.
-    JobOption{colVideoBitrate, &JobSettings::Video_VideoBitrate, &TOutputOptions::VideoBitrate, kVideoBitrateNotSet, kEmpty},
-    JobOption{colFrameRate, &JobSettings::Video_FrameRate, &TOutputOptions::FrameRate, kEmpty, kEmpty},
-    JobOption{colAudioBitrate, &JobSettings::Video_AudioBitrate, &TOutputOptions::AudioBitrate, kAudioBitrateNotSet,
-              kAudioBitrateNotSetInRow},
-    JobOption{colSampleRate, &JobSettings::Video_AudioSampleRate, &TOutputOptions::AudioSampleRate, kEmptyOrAuto, kEmptyOrAuto},
-    JobOption{colAspectRatio, &JobSettings::Video_FrameAspectRatio, &TOutputOptions::FrameAspectRatio, kEmpty, kEmpty},
-    JobOption{colVideoDisabled, &JobSettings::Video_DisableVideo, &TOutputOptions::DisableVideo, kNothing, kNothing},
-    JobOption{colTargetType, &JobSettings::Video_TargetType, &TOutputOptions::TargetType, kEmpty, kEmpty},
-    JobOption{colNormType, &JobSettings::Video_NormType, &TOutputOptions::NormType, kNothing, kNothing},
-    JobOption{kNoColumn, &JobSettings::Video_AudioVolume, &TOutputOptions::AudioVolume, kNothing, kNothing},
-    JobOption{kNoColumn, &JobSettings::Video_FileFormat, &TOutputOptions::FileFormat, kEmpty, kNothing},
-    JobOption{kNoColumn, &JobSettings::Video_VideoFilters, &TOutputOptions::VideoFilters, kEmpty, kNothing},
-};
-
-// Every option column once, in column order.
-constexpr bool CoversTheOptionColumns() {
-  int column = colVideoCodec;
-  for (const JobOption& option : kTable) {
-    if (option.column == kNoColumn) continue;
-    if (option.column != column++) return false;
-  }
-  return column == kJobColumnCount;
-}
-static_assert(CoversTheOptionColumns());
-
+constexpr std::int32_t kBitrateChosen = -1000;
+constexpr std::int32_t kAudioBitrateChosen = -2000;
+constexpr std::string_view kAuto = "AUTO";
 constexpr std::string_view kX264 = "libx264";
 constexpr std::string_view kX264DefaultPreset = "libx264-default";
 
@@ -68,67 +28,71 @@ TNormType NormTypeOf(std::string_view text) {
   return TNormType::ntAuto;
 }
 
+std::string TargetTypeText(TTargetType type) {
+  switch (type) {
+    case TTargetType::ttVCD: return "vcd";
+    case TTargetType::ttSVCD: return "svcd";
+    case TTargetType::ttDVD: return "dvd";
+    case TTargetType::ttIgnore: break;
+  }
+  return {};
+}
+
+std::string NormTypeText(TNormType type) {
+  switch (type) {
+    case TNormType::ntPAL: return "PAL";
+    case TNormType::ntNTSC: return "NTSC";
+    case TNormType::ntAuto: break;
+  }
+  return {};
+}
+
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Writes one text into the record's field.
-struct Writer {
-  const std::string& text;
-  TOutputOptions& record;
-  void operator()(std::string TOutputOptions::*field) const { record.*field = text; }
-  void operator()(int TOutputOptions::*field) const {
-    if (const auto number = WholeNumber(text)) record.*field = *number;
-  }
-  void operator()(bool TOutputOptions::*field) const { record.*field = text == "True"; }
-  void operator()(TTargetType TOutputOptions::*field) const { record.*field = TargetTypeOf(text); }
-  void operator()(TNormType TOutputOptions::*field) const { record.*field = NormTypeOf(text); }
-};
+// A number the catalog gives as text; a text that is none sets no value (-1,
+// as in a new record).
+int NumberOf(std::string_view text) { return WholeNumber(text).value_or(-1); }
+
+std::string TextOrChosen(const std::string& text) { return text == kAuto ? std::string() : text; }
 
 }  // namespace
 
-std::span<const JobOption> JobOptions() { return kTable; }
-
-std::string SettingsText(const JobOption& option, const JobSettings& settings) {
-  return std::visit(
-      [&settings](auto field) -> std::string {
-        const auto& value = settings.*field;
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-          return value;
-        } else if constexpr (std::is_same_v<T, bool>) {
-          return value ? "True" : "False";
-        } else {
-          return std::to_string(value);
-        }
-      },
-      option.settings);
+TOutputOptions OutputRecordFrom(const JobSettings& s) {
+  TOutputOptions o;
+  o.VideoCodec = s.Video_VideoCodec;
+  const bool x264 = o.VideoCodec == kX264;
+  o.VideoPreset = x264 ? std::string(kX264DefaultPreset) : std::string();
+  o.AudioCodec = TextOrChosen(s.Video_AudioCodec);
+  o.AudioChannels = NumberOf(s.Video_AudioChannels);
+  if (!x264) o.VideoTag = s.Video_VideoTag;
+  o.FileExt = s.Video_FileExt;
+  o.FrameSize = s.Video_FrameSize;
+  o.VideoBitrate = s.Video_VideoBitrate == kBitrateChosen ? TOutputOptions{}.VideoBitrate : s.Video_VideoBitrate;
+  o.FrameRate = s.Video_FrameRate;
+  o.AudioBitrate = s.Video_AudioBitrate == kBitrateChosen || s.Video_AudioBitrate == kAudioBitrateChosen
+                       ? TOutputOptions{}.AudioBitrate
+                       : s.Video_AudioBitrate;
+  o.AudioSampleRate = s.Video_AudioSampleRate == kAuto ? TOutputOptions{}.AudioSampleRate
+                                                        : NumberOf(s.Video_AudioSampleRate);
+  o.FrameAspectRatio = s.Video_FrameAspectRatio;
+  o.DisableVideo = s.Video_DisableVideo;
+  o.TargetType = TargetTypeOf(s.Video_TargetType);
+  o.NormType = NormTypeOf(s.Video_NormType);
+  o.AudioVolume = NumberOf(s.Video_AudioVolume);
+  o.FileFormat = s.Video_FileFormat;
+  o.VideoFilters = s.Video_VideoFilters;
+  return o;
 }
 
-std::string NewRowText(const JobOption& option, const TOutputOptions& added, const JobSettings& settings) {
-  if (option.fromSettings) {
-    if (const auto* text = std::get_if<std::string TOutputOptions::*>(&option.record)) return added.**text;
-    if (const auto* number = std::get_if<int TOutputOptions::*>(&option.record)) return std::to_string(added.**number);
-    if (const auto* flag = std::get_if<bool TOutputOptions::*>(&option.record)) return added.**flag ? "True" : "False";
-  }
-  return SettingsText(option, settings);
-}
-
-void ApplyOptionTexts(OptionSource source, const std::function<std::string(const JobOption&)>& textOf,
-                      TOutputOptions& record) {
-  bool x264 = false;  // the codec comes before the tag
-  for (const JobOption& option : kTable) {
-    if (source == OptionSource::Settings ? !option.fromSettings : option.column == kNoColumn) continue;
-    std::string text = textOf(option);
-    if (option.setsPreset) x264 = text == kX264;
-    if (option.noneWithX264 && source == OptionSource::Row && x264) text.clear();
-    const auto keep = source == OptionSource::Settings ? option.keepFromSettings : option.keepFromRow;
-    if (std::find(keep.begin(), keep.end(), text) != keep.end()) {
-      // No value: the engine's choice, whatever the record held before.
-      std::visit([&record](auto field) { record.*field = TOutputOptions{}.*field; }, option.record);
-      if (option.setsPreset) record.VideoPreset = TOutputOptions{}.VideoPreset;
-      continue;
-    }
-    std::visit(Writer{text, record}, option.record);
-    if (option.setsPreset) record.VideoPreset = x264 ? std::string(kX264DefaultPreset) : std::string();
+void TakeSelectorValue(TOutputOptions& record, const JobSettings& settings, Selector selector) {
+  const TOutputOptions from = OutputRecordFrom(settings);
+  switch (selector) {
+    case Selector::Resolution: record.FrameSize = from.FrameSize; return;
+    case Selector::VideoBitrate: record.VideoBitrate = from.VideoBitrate; return;
+    case Selector::FrameRate: record.FrameRate = from.FrameRate; return;
+    case Selector::Aspect: record.FrameAspectRatio = from.FrameAspectRatio; return;
+    case Selector::AudioBitrate: record.AudioBitrate = from.AudioBitrate; return;
+    case Selector::SampleRate: record.AudioSampleRate = from.AudioSampleRate; return;
   }
 }
 
@@ -143,6 +107,27 @@ std::optional<int> WholeNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::string OptionColumnText(const TOutputOptions& o, int column) {
+  const auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
+  switch (column) {
+    case colVideoCodec: return o.VideoCodec;
+    case colAudioCodec: return o.AudioCodec;
+    case colAudioChannels: return std::to_string(o.AudioChannels);
+    case colVideoTag: return o.VideoTag;
+    case colFileExt: return o.FileExt;
+    case colFrameSize: return o.FrameSize;
+    case colVideoBitrate: return std::to_string(o.VideoBitrate);
+    case colFrameRate: return o.FrameRate;
+    case colAudioBitrate: return std::to_string(o.AudioBitrate);
+    case colSampleRate: return std::to_string(o.AudioSampleRate);
+    case colAspectRatio: return o.FrameAspectRatio;
+    case colVideoDisabled: return flag(o.DisableVideo);
+    case colTargetType: return TargetTypeText(o.TargetType);
+    case colNormType: return NormTypeText(o.NormType);
+    default: return {};
+  }
 }
 
 }  // namespace orbanu

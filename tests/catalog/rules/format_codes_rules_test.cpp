@@ -75,16 +75,10 @@ TEST(FormatCodeRules, ShortOrBrokenOptionCodes) {
   EXPECT_EQ(WithOptionIndex("", Selector::FrameRate, 7), "000000000700");
 }
 
-TEST(FormatCodeRules, EverySelectorHasItsOwnFieldAndColumn) {
-  std::set<int> fields, columns;
-  for (int s = 0; s < kSelectorCount; ++s) {
-    fields.insert(OptionIndexField(S(s)));
-    columns.insert(SelectorValueColumn(S(s)));
-  }
+TEST(FormatCodeRules, EverySelectorHasItsOwnField) {
+  std::set<int> fields;
+  for (int s = 0; s < kSelectorCount; ++s) fields.insert(OptionIndexField(S(s)));
   EXPECT_EQ(fields, (std::set<int>{0, 1, 2, 3, 4, 5}));
-  EXPECT_EQ(columns, (std::set<int>{16, 17, 18, 19, 20, 21}));
-  EXPECT_EQ(SelectorValueColumn(Selector::FrameRate), 18);
-  EXPECT_EQ(SelectorValueColumn(Selector::AudioBitrate), 19);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
+#include "catalog/tables/job_options.h"
 #include "support/scribbled_job_settings.h"
 
 namespace orbanu {
@@ -31,7 +32,7 @@ TEST(JobDefaultsRules, ResetKeepsOnlyTheInputFile) {
   EXPECT_FALSE(expected.Video_DisableVideo);
 }
 
-// The row columns a format writes, by menu index and format index.
+// The option columns of a job under a format, by menu index and format index.
 struct DefaultsCase {
   int menuIndex;
   int formatIndex;
@@ -47,7 +48,7 @@ const DefaultsCase kDefaultsCases[] = {
     {3, 9, 809, "holiday.mp4", {{11, "libx264"}, {16, "640*480"}, {17, "1200000"}}},
     // A disc format: both bitrates "not set", a target and a norm.
     {16, 0, 1500, "holiday.mpg",
-     {{11, ""}, {15, ""}, {17, "-1000"}, {19, "-1000"}, {23, "dvd"}, {24, "PAL"}}},
+     {{11, ""}, {15, ""}, {17, "-1"}, {19, "-1"}, {23, "dvd"}, {24, "PAL"}}},
     // Output extension and file ext differ; no bitrate gives -1.
     {17, 6, 1606, "holiday.wmv", {{15, ".asf"}, {11, "wmv2"}}},
     {1, 14, 1814, "holiday.rm", {{15, ""}, {17, "-1"}, {19, "-1"}}},
@@ -60,7 +61,7 @@ const DefaultsCase kDefaultsCases[] = {
 
 class FormatDefaultsRule : public ::testing::TestWithParam<DefaultsCase> {};
 
-TEST_P(FormatDefaultsRule, FillsJobSettingsAndTheRowColumns) {
+TEST_P(FormatDefaultsRule, FillsJobSettingsAndTheJobsRecord) {
   const DefaultsCase& c = GetParam();
   JobSettings s = Scribbled();
   const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
@@ -73,13 +74,9 @@ TEST_P(FormatDefaultsRule, FillsJobSettingsAndTheRowColumns) {
   EXPECT_EQ(s.Video_FileFormat, "");
   EXPECT_EQ(s.Video_TimeStart, -1);
 
-  std::map<int, std::string> columns;
-  for (const auto& [column, text] : FormatDefaultsColumns(s)) columns[column] = text;
-  ASSERT_EQ(columns.size(), 14u);
-  EXPECT_EQ(columns.begin()->first, 11);
-  EXPECT_EQ(columns.rbegin()->first, 24);
+  const TOutputOptions record = OutputRecordFrom(s);
   for (const auto& [column, text] : c.columns) {
-    EXPECT_EQ(columns[column], text) << "key " << c.key << " column " << column;
+    EXPECT_EQ(OptionColumnText(record, column), text) << "key " << c.key << " column " << column;
   }
 }
 

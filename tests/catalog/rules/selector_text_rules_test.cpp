@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "catalog/rules/selector_text.h"
+#include "catalog/tables/job_columns.h"
+#include "catalog/tables/job_options.h"
 
 namespace orbanu {
 namespace {
@@ -8,8 +10,29 @@ namespace {
 struct TextCase {
   Selector selector;
   const char* text;
-  const char* columnText;  // the field afterwards, as its job-row column shows it
+  const char* columnText;  // the engine's field afterwards, as its job-list column shows it
 };
+
+// The job-list column of the engine's field that a selector sets.
+int ColumnOf(Selector selector) {
+  switch (selector) {
+    case Selector::Resolution: return colFrameSize;
+    case Selector::VideoBitrate: return colVideoBitrate;
+    case Selector::FrameRate: return colFrameRate;
+    case Selector::Aspect: return colAspectRatio;
+    case Selector::AudioBitrate: return colAudioBitrate;
+    case Selector::SampleRate: break;
+  }
+  return colSampleRate;
+}
+
+// A record whose six selector fields hold values no selector gives.
+TOutputOptions Marked() {
+  TOutputOptions o;
+  o.FrameSize = o.FrameRate = o.FrameAspectRatio = "x";
+  o.VideoBitrate = o.AudioBitrate = o.AudioSampleRate = 7;
+  return o;
+}
 
 // Every special text of the lists, the units, and numbers with decimals.
 const TextCase kTextCases[] = {
@@ -17,7 +40,7 @@ const TextCase kTextCases[] = {
     {Selector::Resolution, "该格式无视频", ""},
     {Selector::Resolution, "640*480", "640*480"},
     {Selector::Resolution, "1920*1080", "1920*1080"},
-    {Selector::VideoBitrate, "无视频", "-1000"},
+    {Selector::VideoBitrate, "无视频", "-1"},
     {Selector::VideoBitrate, "1200 kbps", "1200000"},
     {Selector::VideoBitrate, "8 kbps", "8000"},
     {Selector::FrameRate, "保持原帧速率", ""},
@@ -37,15 +60,15 @@ const TextCase kTextCases[] = {
     {Selector::AudioBitrate, "5.9 kbps", "5900"},
     {Selector::AudioBitrate, "7.95 kbps", "7950"},
     {Selector::AudioBitrate, "12.2 kbps", "12200"},
-    {Selector::AudioBitrate, "自动音频比特率", "-1000"},
+    {Selector::AudioBitrate, "自动音频比特率", "-1"},
     {Selector::SampleRate, "44100", "44100"},
     {Selector::SampleRate, "8000", "8000"},
-    {Selector::SampleRate, "自动音频采样率", "AUTO"},
+    {Selector::SampleRate, "自动音频采样率", "-1"},
 };
 
 class SelectorTextRule : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(SelectorTextRule, ConvertsIntoItsField) {
+TEST_P(SelectorTextRule, ConvertsIntoTheEnginesField) {
   const TextCase& c = GetParam();
   JobSettings settings;
   // Start from values no rule produces, so a rule that writes nothing shows.
@@ -53,19 +76,29 @@ TEST_P(SelectorTextRule, ConvertsIntoItsField) {
   settings.Video_FrameAspectRatio = settings.Video_AudioSampleRate = "x";
   settings.Video_VideoBitrate = settings.Video_AudioBitrate = 7;
   ApplySelectorText(settings, c.selector, c.text);
-  EXPECT_EQ(SelectorFieldText(settings, c.selector), c.columnText) << c.text;
+  TOutputOptions record = Marked();
+  TakeSelectorValue(record, settings, c.selector);
+  EXPECT_EQ(OptionColumnText(record, ColumnOf(c.selector)), c.columnText) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfText, SelectorTextRule, ::testing::ValuesIn(kTextCases));
 
 TEST(SelectorTextRules, OneSelectorWritesOnlyItsOwnField) {
   for (int s = 0; s < kSelectorCount; ++s) {
+    const Selector selector = static_cast<Selector>(s);
     JobSettings settings;
-    ApplySelectorText(settings, static_cast<Selector>(s), "无视频");
+    ApplySelectorText(settings, selector, "无视频");
+    TOutputOptions record = Marked();
+    TakeSelectorValue(record, settings, selector);
+    TOutputOptions others = record;
+    TakeSelectorValue(others, JobSettings{}, selector);
+    TOutputOptions expected = Marked();
+    TakeSelectorValue(expected, JobSettings{}, selector);
+    EXPECT_EQ(others, expected) << "selector " << s << " changed another field of the record";
     for (int other = 0; other < kSelectorCount; ++other) {
       if (other == s) continue;
-      EXPECT_EQ(SelectorFieldText(settings, static_cast<Selector>(other)),
-                SelectorFieldText(JobSettings{}, static_cast<Selector>(other)))
+      const int column = ColumnOf(static_cast<Selector>(other));
+      EXPECT_EQ(OptionColumnText(OutputRecordFrom(settings), column), OptionColumnText(OutputRecordFrom({}), column))
           << "selector " << s << " changed selector " << other;
     }
   }

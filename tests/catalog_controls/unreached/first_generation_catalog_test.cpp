@@ -187,7 +187,7 @@ TEST_F(FirstGeneration, ProfileRewritesTheSelectedRowOnlyWhereATextChanges) {
   firstGen->FillSelectors();
   // "128 kbps" again, now index 2 of its list: no handler, the digits stay.
   EXPECT_EQ(Cell(row, colOptionIndexCode).mid(4, 2), "00");
-  EXPECT_EQ(Cell(row, colAudioBitrate), "old");
+  EXPECT_EQ(jobs.Row(row).options.AudioBitrate, kOld);
   EXPECT_EQ(Cell(row, colFrameSize), "320*240");
   EXPECT_EQ(Cell(row, colOptionIndexCode).left(4), "0304");
 }
@@ -209,7 +209,7 @@ const DefaultsCase kDefaults[] = {
       {colAspectRatio, ""}, {colVideoTag, ""}, {colAudioCodec, "libmp3lame"},
       {colVideoDisabled, "True"}, {colFileExt, ".mp3"}}},
     {0, 11, "movie.mpg",  // disc
-     {{colVideoBitrate, "-1000"}, {colAudioBitrate, "-1000"}, {colTargetType, "dvd"},
+     {{colVideoBitrate, "-1"}, {colAudioBitrate, "-1"}, {colTargetType, "dvd"},
       {colNormType, "PAL"}, {colFileExt, ""}, {colVideoDisabled, "False"}}},
     {0, 14, "movie.rm",  // short
      {{colFileExt, ""}, {colVideoBitrate, "-1"}, {colAudioBitrate, "-1"}, {colAudioCodec, ""},

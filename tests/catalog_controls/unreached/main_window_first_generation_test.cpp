@@ -36,8 +36,8 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   const WindowProbe probe(form);
   JobRow row;
   row.caption = "/clips/clip.mkv";
-  row.Column(colOutputName) = "clip.mp4";
-  row.Column(colOptionIndexCode) = "000000000000";
+  row.Text(colOutputName) = "clip.mp4";
+  row.Text(colOptionIndexCode) = "000000000000";
   probe.Jobs().Rows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
