@@ -38,8 +38,8 @@ TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   JobListModel& rows = probe.Jobs().Rows();
   JobRow added;
   added.caption = "/clips/clip.mov";
-  added.Column(colOutputName) = "clip.mp4";
-  added.Column(colOptionIndexCode) = "000000000000";
+  added.Text(colOutputName) = "clip.mp4";
+  added.Text(colOptionIndexCode) = "000000000000";
   rows.SetSelectedRow(rows.Append(added));
   // "AVI视频": every selector has a list to pick from.
   auto* menu = probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
