@@ -97,15 +97,15 @@ void TForm5::Build() {
 }
 
 void TForm5::Bind() {
-  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { bsSkinButton6Click(); });
-  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { bsSkinButton1Click(); });
-  connect(bsSkinCheckRadioBox7, &TbsSkinCheckRadioBox::Click, this, &TForm5::bsSkinCheckRadioBox7Click);
-  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm5::bsSkinCheckRadioBox8Click);
+  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { Confirm(); });
+  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(bsSkinCheckRadioBox7, &TbsSkinCheckRadioBox::Click, this, &TForm5::EnableThreadCount);
+  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm5::SwitchLivePreview);
 }
 
-void TForm5::FormCreate() { Button1Click(); }
+void TForm5::FormCreate() { ReadSection(); }
 
-void TForm5::Button1Click() {
+void TForm5::ReadSection() {
   const OptionsValues values = OptionsSection(settings_).Read();
   // 0 leaves the box on its first item, "1".
   bsSkinComboBox2->SetItemIndex(values.threadCount == 0 ? 0 : values.threadCount - 1);
@@ -132,24 +132,24 @@ OptionsValues TForm5::Values() const {
   return values;
 }
 
-void TForm5::Button2Click() {
+void TForm5::WriteSection() {
   std::optional<QString> threadCount;
   if (bsSkinCheckRadioBox7->Checked()) threadCount = bsSkinComboBox2->Text();
   OptionsSection(settings_).Write(Values(), threadCount);
 }
 
-void TForm5::bsSkinButton6Click() {
-  Button2Click();
+void TForm5::Confirm() {
+  WriteSection();
   accept();
 }
 
-void TForm5::bsSkinButton1Click() { reject(); }
+void TForm5::Cancel() { reject(); }
 
-void TForm5::bsSkinCheckRadioBox7Click() {
+void TForm5::EnableThreadCount() {
   bsSkinComboBox2->setEnabled(bsSkinCheckRadioBox7->Checked());
 }
 
-void TForm5::bsSkinCheckRadioBox8Click() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
+void TForm5::SwitchLivePreview() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
 
 bool TForm5::OverwritesExisting() const { return bsSkinCheckRadioBox3->Checked(); }
 const QAbstractButton& TForm5::OverwriteExistingBox() const { return *bsSkinCheckRadioBox3; }

@@ -28,15 +28,15 @@ class TForm5 : public QDialog {
   TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* parent = nullptr);
 
   // "读取ini": the section into the controls, with repairs written back.
-  void Button1Click();
+  void ReadSection();
   // "写ini": the controls into the section.
-  void Button2Click();
+  void WriteSection();
   // "确定": write, then close.
-  void bsSkinButton6Click();
+  void Confirm();
   // "取消": close; what the user changed stays in the controls.
-  void bsSkinButton1Click();
-  void bsSkinCheckRadioBox7Click();
-  void bsSkinCheckRadioBox8Click();
+  void Cancel();
+  void EnableThreadCount();
+  void SwitchLivePreview();
 
   // How many files a run converts at once: the number in the thread-count
   // box (1 when it is none) while the multi-thread box is checked, else 1.

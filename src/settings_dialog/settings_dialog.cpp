@@ -153,15 +153,15 @@ void TForm6::LoadForm() {
 }
 
 void TForm6::Bind() {
-  connect(bsSkinOfficeComboBox2, &TbsSkinOfficeComboBox::Change, this, &TForm6::bsSkinOfficeComboBox2Change);
-  connect(bsSkinOfficeComboBox1, &TbsSkinOfficeComboBox::Click, this, &TForm6::bsSkinOfficeComboBox1Click);
-  connect(bsSkinButton2, &QAbstractButton::clicked, this, &TForm6::bsSkinButton2Click);
-  connect(bsSkinButton3, &QAbstractButton::clicked, this, &TForm6::bsSkinButton3Click);
-  connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
-  connect(Button18, &QPushButton::clicked, this, [this] { Button18Click(); });
+  connect(bsSkinOfficeComboBox2, &TbsSkinOfficeComboBox::Change, this, &TForm6::CategoryChosen);
+  connect(bsSkinOfficeComboBox1, &TbsSkinOfficeComboBox::Click, this, &TForm6::FormatChosen);
+  connect(bsSkinButton2, &QAbstractButton::clicked, this, &TForm6::Confirm);
+  connect(bsSkinButton3, &QAbstractButton::clicked, this, &TForm6::Cancel);
+  connect(Button6, &QPushButton::clicked, this, [this] { ResetJobSettings(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { ApplyFormatDefaults(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { ListCategoryFormats(); });
+  connect(Button13, &QPushButton::clicked, this, [this] { TakeSelectorTexts(); });
+  connect(Button18, &QPushButton::clicked, this, [this] { FillSelectors(); });
 }
 
 TbsSkinComboBox& TForm6::SelectorControl(Selector selector) const {

@@ -50,15 +50,15 @@ class TForm6 : public QDialog {
   TForm6(const SettingsDialogLinks& links, DesktopServices& desktop, QWidget* parent = nullptr);
 
   void FormCreate();
-  void bsSkinButton2Click();  // "确定"
-  void bsSkinButton3Click();  // "取消"
-  void bsSkinOfficeComboBox1Click();
-  void bsSkinOfficeComboBox2Change();
-  void Button2Click();   // "添加combox": fill the format chooser, select format 0
-  void Button5Click();   // "根据combox添加数据": the chosen format's job defaults
-  void Button6Click();   // "初始化数据": reset the job settings
-  void Button13Click();  // "确认预置选项数据": the selector texts into the job settings
-  void Button18Click();  // "根据combox添加预设选项": fill the six selectors
+  void Confirm();  // "确定"
+  void Cancel();  // "取消"
+  void FormatChosen();
+  void CategoryChosen();
+  void ListCategoryFormats();   // "添加combox": fill the format chooser, select format 0
+  void ApplyFormatDefaults();   // "根据combox添加数据": the chosen format's job defaults
+  void ResetJobSettings();   // "初始化数据": reset the job settings
+  void TakeSelectorTexts();  // "确认预置选项数据": the selector texts into the job settings
+  void FillSelectors();  // "根据combox添加预设选项": fill the six selectors
 
   // The format key of the two choosers: (category + 1) * 100 + format.
   int FormatKey() const;

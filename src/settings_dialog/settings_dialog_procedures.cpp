@@ -15,23 +15,23 @@
 
 namespace orbanu {
 
-void TForm6::FormCreate() { Button2Click(); }
+void TForm6::FormCreate() { ListCategoryFormats(); }
 
-void TForm6::bsSkinOfficeComboBox2Change() { Button2Click(); }
+void TForm6::CategoryChosen() { ListCategoryFormats(); }
 
-void TForm6::bsSkinOfficeComboBox1Click() { Button18Click(); }
+void TForm6::FormatChosen() { FillSelectors(); }
 
 int TForm6::FormatKey() const {
   return (bsSkinOfficeComboBox2->ItemIndex() + 1) * 100 + bsSkinOfficeComboBox1->ItemIndex();
 }
 
-void TForm6::Button2Click() {
+void TForm6::ListCategoryFormats() {
   const FormatCategory* category = FindCategory(catalog_, bsSkinOfficeComboBox2->ItemIndex());
   FillFormatChooser(*bsSkinOfficeComboBox1,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr);
 }
 
-void TForm6::Button18Click() {
+void TForm6::FillSelectors() {
   SelectorControls selectors{};
   for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
   FillSelectorsForKey(catalog_, FormatKey(), selectors, links_.Job);
@@ -54,14 +54,14 @@ int TForm6::PrepareDefaults(JobSettings& settings) const {
   return key;
 }
 
-void TForm6::Button5Click() {
+void TForm6::ApplyFormatDefaults() {
   JobSettings settings = links_.Job.Settings();
   const int key = PrepareDefaults(settings);
   links_.Job.Assign(std::move(settings));
   links_.Job.SetFormatKey(key);
 }
 
-void TForm6::Button6Click() { links_.Job.Reset(); }
+void TForm6::ResetJobSettings() { links_.Job.Reset(); }
 
 QString TForm6::SelectorText(Selector selector) const {
   const TbsSkinComboBox& box = SelectorControl(selector);
@@ -83,14 +83,14 @@ bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
   return false;
 }
 
-void TForm6::Button13Click() {
+void TForm6::TakeSelectorTexts() {
   // A text that does not convert leaves the fields before it written.
   JobSettings settings = links_.Job.Settings();
   ApplySelectorTextsTo(settings);
   links_.Job.Assign(std::move(settings));
 }
 
-void TForm6::bsSkinButton2Click() {
+void TForm6::Confirm() {
   // The defaults and then the selector texts, written together or not at all.
   JobSettings settings = links_.Job.Settings();
   const int key = PrepareDefaults(settings);
@@ -100,6 +100,6 @@ void TForm6::bsSkinButton2Click() {
   close();
 }
 
-void TForm6::bsSkinButton3Click() { close(); }
+void TForm6::Cancel() { close(); }
 
 }  // namespace orbanu

@@ -144,7 +144,7 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
     windows.Form5().bsSkinCheckRadioBox3->SetChecked(c.overwrite);
     windows.Form5().bsSkinCheckRadioBox6->SetChecked(!c.overwrite);
     probe.Job().SetFormatKey(0);
-    windows.Form6().Button5Click();
+    windows.Form6().ApplyFormatDefaults();
     EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
     EXPECT_EQ(probe.Job().FormatKey(), 100);
     EXPECT_EQ(probe.Job().Settings().Video_VideoTag, "XVID");

@@ -84,7 +84,7 @@ TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
   form.bsSkinCheckRadioBox9->SetChecked(true);
   form.bsSkinCheckRadioBox3->SetChecked(true);
   form.bsSkinCheckRadioBox8->SetChecked(true);
-  form.bsSkinButton6Click();
+  form.Confirm();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(IniContent(),
             "[Options]\nThread_Count=6\nAfter_Done=3\nThread_Priority=0\nOverwrite_File=0\n"
@@ -98,7 +98,7 @@ TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
   const QByteArray before = IniContent();
   form.bsSkinComboBox2->SetItemIndex(2);
   form.bsSkinCheckRadioBox2->SetChecked(true);
-  form.bsSkinButton1Click();
+  form.Cancel();
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_EQ(IniContent(), before);
   EXPECT_EQ(form.ThreadCount(), 3);
@@ -123,7 +123,7 @@ TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWr
   EXPECT_FALSE(form.bsSkinComboBox2->isEnabled());
   EXPECT_EQ(form.ThreadCount(), 1);
   form.bsSkinComboBox2->SetItemIndex(8);
-  form.Button2Click();
+  form.WriteSection();
   EXPECT_EQ(Stored("Thread_Count"), "4");
 }
 

@@ -56,7 +56,7 @@ TEST_F(OutputFolderTest, UnwritableSettingsFileGivesDefaultsAndOneMessage) {
   EXPECT_EQ(options_->Values(), (OptionsValues{1, 0, 3, 1, false}));
   EXPECT_EQ(writeFailures_, QStringList{IniPath()});
   // Later writes fail as quietly.
-  options_->bsSkinButton6Click();
+  options_->Confirm();
   StoreSkinIndex(*settings_, 3);
   EXPECT_EQ(writeFailures_, QStringList{IniPath()});
 }

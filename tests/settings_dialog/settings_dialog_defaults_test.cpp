@@ -92,7 +92,7 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
     const std::string input = job.Settings().Video_AddFileName;
     job.SetFormatKey(0);
 
-    dialog.Button5Click();
+    dialog.ApplyFormatDefaults();
     EXPECT_EQ(job.FormatKey(), c.key);
     EXPECT_EQ(job.Settings().Video_OutPutFileName, Out(c.outputName));
     EXPECT_EQ(job.Settings().Video_AddFileName, input);
@@ -115,7 +115,7 @@ TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
   JobSettings expected = job.Settings();
   expected.Video_OutPutFileName = Out("old_1.avi");
   expected.Video_DisableVideo = false;
-  dialog.Button5Click();
+  dialog.ApplyFormatDefaults();
   EXPECT_EQ(job.Settings(), expected);
   EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
 }
@@ -125,10 +125,10 @@ TEST_F(Defaults, RmAfterMp3KeepsTheAudioFields) {
   TForm6& dialog = Make();
   job.SetInputFile("/in/clip.wav");
   Choose(200);
-  dialog.Button5Click();
+  dialog.ApplyFormatDefaults();
   ASSERT_TRUE(job.Settings().Video_DisableVideo);
   Choose(114);
-  dialog.Button5Click();
+  dialog.ApplyFormatDefaults();
   EXPECT_FALSE(job.Settings().Video_DisableVideo);
   EXPECT_EQ(job.Settings().Video_VideoCodec, "rv20");
   EXPECT_EQ(job.Settings().Video_AudioCodec, "libmp3lame");

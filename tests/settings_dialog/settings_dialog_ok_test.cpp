@@ -121,7 +121,7 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
               label + "“" + c.text + "”不是有效的数值，设置没有更改。");
 
     // The selector-text procedure alone refuses the same way.
-    dialog.Button13Click();
+    dialog.TakeSelectorTexts();
     EXPECT_EQ(job.Settings(), before);
     EXPECT_EQ(desktop.boxes.size(), 2u);
     dialog.hide();

@@ -72,12 +72,12 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   bsSkinButton1 = new QPushButton(QStringLiteral("确定"), this);
   bsSkinButton1->setGeometry(272, 216, 92, 30);
   bsSkinButton1->setDefault(true);
-  connect(bsSkinButton1, &QPushButton::clicked, this, &TForm2::bsSkinButton1Click);
+  connect(bsSkinButton1, &QPushButton::clicked, this, &TForm2::CloseBox);
 
   WindowPlacement::CentreOnDesktop(*this);
 }
 
-void TForm2::bsSkinButton1Click() { accept(); }
+void TForm2::CloseBox() { accept(); }
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

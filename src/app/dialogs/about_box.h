@@ -23,7 +23,7 @@ class TForm2 : public QDialog {
   explicit TForm2(DesktopServices& desktop, QWidget* parent = nullptr);
 
   // "确定": closes the box.
-  void bsSkinButton1Click();
+  void CloseBox();
 
   QLabel* Image1;
   QLabel* Label1;  // product title
