@@ -25,7 +25,7 @@ class RunPane : public QFrame, public RunView {
   // The buttons join `groups`.
   RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window);
 
-  TbsSkinStatusPanel& Status() { return *bsSkinStatusPanel1; }
+  TbsSkinStatusPanel& Status() { return *statusPanel_; }
 
   // The menu items whose enabled state and command the buttons share.
   struct SharedItems {
@@ -53,12 +53,12 @@ class RunPane : public QFrame, public RunView {
   DesktopServices& desktop_;
   ControlGroups& groups_;
   SettingsTabsPane& tabs_;
-  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
-  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
-  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
-  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
-  QFrame* bsSkinStatusBar1 = nullptr;       // on the window
-  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+  TbsSkinButton* startButton_ = nullptr;
+  TbsSkinButton* stopButton_ = nullptr;
+  TbsSkinButton* pauseButton_ = nullptr;
+  TbsSkinButton* resumeButton_ = nullptr;
+  QFrame* statusBar_ = nullptr;  // on the window
+  TbsSkinStatusPanel* statusPanel_ = nullptr;
 };
 
 }  // namespace orbanu
