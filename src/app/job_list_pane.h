@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QTableView;
 
 namespace orbanu {
@@ -45,15 +44,8 @@ class JobListPane : public QFrame, public JobListView {
   void ShareItems(const SharedItems& items);
   void ShowHints(StatusHints& hints);
 
-  // Refuses the output name offered now (OutputNameOffered): the edit stays
-  // open.
-  void RefuseOutputName() { outputNames_->KeepOpen(); }
-  // Ends an open rename as leaving it does: false when the name typed is
-  // refused, and the edit stays open. `DropRename` drops its text.
-  bool FinishRename() { return outputNames_->Finish(); }
-  void DropRename() { outputNames_->Drop(); }
-  // The rename edit open over a row's output name; nullptr when none.
-  QLineEdit* RenameEdit() const { return outputNames_->OpenEdit(); }
+  // The rename edit over the rows' output names.
+  OutputNameDelegate& OutputNames() { return *outputNames_; }
 
   // The add dialogs' lasting state and the files the last folder add took.
   void SetOpenDialogFilters();

@@ -49,7 +49,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
       new PreviewPane({Desktop, Settings, bsSkinSelectDirectoryDialog2, mmoLog, jobs_->Rows()}, jobs_->List(), this);
   tabs_ = new SettingsTabsPane(
       {Desktop, Settings, bsSkinSelectDirectoryDialog2, jobs_->Rows(), Job, *bsSkinPopupMenu1, jobs_->List()}, this);
-  runButtons_ = new RunPane(Desktop, Groups, *tabs_, this);
+  runButtons_ = new RunPane(Groups, this);
   DefineGroups();
   BindStatusHints();
   PlugInControllers();
@@ -67,7 +67,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 TForm1::~TForm1() {
   // The edit would be destroyed with the list, after the controllers: a
   // focus it lost then would reach none of them.
-  jobs_->DropRename();
+  jobs_->OutputNames().Drop();
   // The player stops before the log it writes to goes.
   delete preview_;
 }

@@ -26,14 +26,14 @@ namespace orbanu {
 
 void TForm1::PlugInControllers() {
   connect(jobs_, &JobListPane::OutputNameOffered, this, [this](int row, const QString& typed) {
-    if (!JobList->TakeOutputName(row, typed)) jobs_->RefuseOutputName();
+    if (!JobList->TakeOutputName(row, typed)) jobs_->OutputNames().KeepOpen();
   });
 
   JobList =
       std::make_unique<JobListController>(jobs_->Rows(), JobListServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},
                                           JobListPorts{*tabs_, *preview_, *jobs_});
   Run = std::make_unique<RunController>(jobs_->Rows(), RunServices{FFEngine, Desktop, mmoLog, tabs_->Outputs()},
-                                        *runButtons_);
+                                        RunPorts{*runButtons_, Groups, *tabs_});
 }
 
 void TForm1::AddOneFile() { JobList->AddFile(); }
@@ -54,7 +54,7 @@ void TForm1::FollowOutputPlace() { JobList->FollowOutputPlace(); }
 void TForm1::StartRun() {
   // The run writes the names the rows show, so an open rename ends first;
   // a name refused there keeps the edit open and the run waits for another.
-  if (!jobs_->FinishRename()) return;
+  if (!jobs_->OutputNames().Finish()) return;
   Run->Start();
 }
 void TForm1::StopRun() { Run->Stop(); }

@@ -4,18 +4,15 @@
 
 #include "app/control_groups.h"
 #include "app/form_places.h"
-#include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_status_panel.h"
-#include "settings/output_folder.h"
 
 namespace orbanu {
 
 using form::PictureButton;
 
-RunPane::RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window)
-    : QFrame(window), desktop_(desktop), groups_(groups), tabs_(tabs) {
+RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
   setObjectName("bsSkinPanel7");
   setGeometry(585, 358, 272, 108);
   setFrameShape(QFrame::StyledPanel);
@@ -57,21 +54,11 @@ void RunPane::ShowHints(StatusHints& hints) {
   hints.AddClearer(this);
 }
 
-void RunPane::SwitchGroup(ControlGroup group, bool on) { groups_.Switch(group, on); }
-void RunPane::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {
-  groups_.SwitchKeepingSpeedButton(group, on);
-}
-void RunPane::SetOptionsUnlocked(bool unlocked) { tabs_.SetOptionsUnlocked(unlocked); }
-
 void RunPane::ShowPauseButton(bool pauseInView) {
   pauseButton_->setVisible(pauseInView);
   resumeButton_->setVisible(!pauseInView);
 }
 
 void RunPane::ShowStatus(const QString& text) { statusPanel_->SetCaption(text); }
-int RunPane::AfterRunIndex() const { return tabs_.AfterRunIndex(); }
-QString RunPane::ThreadCountText() const { return tabs_.ThreadCountText(); }
-int RunPane::PriorityIndex() const { return tabs_.PriorityIndex(); }
-void RunPane::OpenOutputFolder() { orbanu::OpenOutputFolder(desktop_, tabs_.Outputs().Folder()); }
 
 }  // namespace orbanu

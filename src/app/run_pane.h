@@ -1,7 +1,6 @@
 #pragma once
 // The run buttons "开始转换", "停止", "暂停" and "继续", and the status bar
-// under the window. The pane is the run's view; the run's options come from
-// the settings tabs, which it locks while a run lasts.
+// under the window. The pane is the run's view.
 
 #include <QFrame>
 #include <QString>
@@ -13,8 +12,6 @@ class QAction;
 namespace orbanu {
 
 class ControlGroups;
-class DesktopServices;
-class SettingsTabsPane;
 class StatusHints;
 class TbsSkinButton;
 class TbsSkinStatusPanel;
@@ -23,7 +20,7 @@ class RunPane : public QFrame, public RunView {
   Q_OBJECT
  public:
   // The buttons join `groups`.
-  RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window);
+  RunPane(ControlGroups& groups, QWidget* window);
 
   TbsSkinStatusPanel& Status() { return *statusPanel_; }
 
@@ -39,20 +36,10 @@ class RunPane : public QFrame, public RunView {
 
   // RunView
   QWidget* BoxParent() override { return window(); }
-  void SwitchGroup(ControlGroup group, bool on) override;
-  void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
-  void SetOptionsUnlocked(bool unlocked) override;
   void ShowPauseButton(bool pauseInView) override;
   void ShowStatus(const QString& text) override;
-  int AfterRunIndex() const override;
-  QString ThreadCountText() const override;
-  int PriorityIndex() const override;
-  void OpenOutputFolder() override;
 
  private:
-  DesktopServices& desktop_;
-  ControlGroups& groups_;
-  SettingsTabsPane& tabs_;
   TbsSkinButton* startButton_ = nullptr;
   TbsSkinButton* stopButton_ = nullptr;
   TbsSkinButton* pauseButton_ = nullptr;

@@ -183,8 +183,10 @@ void SettingsTabsPane::ChooseOutputFolder() {
   focusAfter_.setFocus();
 }
 
+void SettingsTabsPane::OpenOutputFolder() { orbanu::OpenOutputFolder(desktop_, outputs_.Folder()); }
+
 void SettingsTabsPane::ShowOutputFolder() {
-  OpenOutputFolder(desktop_, outputs_.Folder());
+  OpenOutputFolder();
   focusAfter_.setFocus();
 }
 

@@ -11,6 +11,7 @@
 
 #include "job_rows/output_place.h"
 #include "jobs/job_list_ports.h"
+#include "jobs/run_view.h"
 
 class QAction;
 class QFrame;
@@ -36,7 +37,7 @@ class TbsSkinMenuSpeedButton;
 class TbsSkinOfficeComboBox;
 class WorkingJob;
 
-class SettingsTabsPane : public QTabWidget, public JobCatalog {
+class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions {
   Q_OBJECT
  public:
   struct Services {
@@ -61,11 +62,6 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   void ShowStoredOutputFolder();
   void ShowFirstCategory();
 
-  // A run locks the options while it lasts.
-  void SetOptionsUnlocked(bool unlocked);
-  int AfterRunIndex() const;        // "转换完成后："
-  QString ThreadCountText() const;  // "同时转换的文件数："
-  int PriorityIndex() const;        // "CPU利用方式："
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
 
@@ -77,6 +73,13 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   NewJobChoice NewJob(const std::string& inputPath) override;
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override;
   QString OutputExtensionOf(const QString& categoryCode) const override;
+
+  // RunOptions: a run locks the options while it lasts.
+  void SetOptionsUnlocked(bool unlocked) override;
+  int AfterRunIndex() const override;
+  QString ThreadCountText() const override;
+  int PriorityIndex() const override;
+  void OpenOutputFolder() override;
 
  signals:
   // "转换时进行实时视频预览", also when the box is set from code.
