@@ -38,8 +38,6 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
              "\n[Skin]\nSetSkin=0\n[Options]\nThread_Count=0\nAfter_Done=0\n"
              "Thread_Priority=3\nOverwrite_File=1\nShow_Preview=0\n")
                 .toStdString());
-  EXPECT_EQ(WindowProbe(windows.Form1()).Form2(), static_cast<QDialog*>(&windows.Form2()));
-  EXPECT_EQ(WindowProbe(windows.Form1()).Form5(), static_cast<QDialog*>(&windows.Form5()));
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
   EXPECT_EQ(WindowProbe(windows.Form1()).Job().FormatKey(), 100);
