@@ -75,8 +75,6 @@ void TForm1::SetDialogs(QDialog* about, QDialog* options) {
   optionsDialog_ = options;
 }
 
-const OutputPlace& TForm1::Outputs() const { return tabs_->Outputs(); }
-
 // The engine's notices belong to the run controller, which attaches them.
 void TForm1::AttachLog() {
   if (FFLogger) {

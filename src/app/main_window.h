@@ -31,7 +31,6 @@ namespace orbanu {
 class JobListController;
 class JobListPane;
 class NoticeQueue;
-class OutputPlace;
 class PreviewPane;
 class RunController;
 class RunPane;
@@ -71,8 +70,7 @@ class TForm1 : public QWidget {
   void SetDialogs(QDialog* about, QDialog* options);
 
   // The panes and the state behind the controls that no control shows.
-  SettingsTabsPane& Tabs() { return *tabs_; }
-  const OutputPlace& Outputs() const;  // kept in step with the tab "输出目录"
+  SettingsTabsPane& Tabs() { return *tabs_; }  // and where outputs go
   JobListController& JobList() { return *jobList_; }
   RunController& Run() { return *run_; }
   ControlGroups& Groups() { return groups_; }

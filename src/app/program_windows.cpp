@@ -9,8 +9,8 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, const TForm1& form1, TForm5& form5) {
-  return {job, form1.Outputs(), form5.OverwriteExistingBox()};
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& form1, TForm5& form5) {
+  return {job, form1.Tabs().Outputs(), form5.OverwriteExistingBox()};
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(windows.Form5().Values(), (OptionsValues{1, 0, 3, 1, false}));
   EXPECT_EQ(WindowProbe(windows.Form1()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
-  EXPECT_EQ(windows.Form1().Outputs().Folder(), DefaultOut());
+  EXPECT_EQ(windows.Form1().Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
 }
 
