@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 
 #include "app/dialogs/about_box.h"
+#include "app/settings_tabs_pane.h"
 #include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -8,8 +9,8 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, const TForm1& mainWindow, TForm5& options) {
-  return {job, mainWindow.Outputs(), options.OverwriteExistingBox()};
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& mainWindow, TForm5& options) {
+  return {job, mainWindow.Tabs().Outputs(), options.OverwriteExistingBox()};
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
                                                services.desktop, mainWindow_.get())) {
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
-  mainWindow_->ShowThreadCount(optionsDialog_->ThreadCount());
+  mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());
 }
 
 // Members go in reverse order: the dialogs before the main window they sit on.
