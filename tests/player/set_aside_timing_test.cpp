@@ -1,0 +1,48 @@
+// Files whose headers state timing that no recording has play as the
+// conversion writes them: every picture one twenty-fifth of a second after
+// the one before, beside the sound, for the length the sound lasts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "player_harness.h"
+#include "support/timing_clips.h"
+
+namespace orbanu::test {
+namespace {
+
+constexpr int64_t kPictureMicros = 40000;
+
+class PlayerTimingBesideSound : public testing::TestWithParam<TimingCase> {};
+
+TEST_P(PlayerTimingBesideSound, PlaysEveryPictureInTurnBesideTheSound) {
+  const std::string in = TimingInput(GetParam());
+  ASSERT_FALSE(in.empty());
+  PlayerHarness h(false);
+  ASSERT_TRUE(h.Open(in)) << h.player.LastErrMsg();
+  // The slider spans what the file holds.
+  EXPECT_NEAR(h.player.Duration() / 1e6, kTimingSeconds, 0.5);
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntilState(TPlayState::psEnd)) << h.sink.Count() << " pictures shown";
+
+  // The input's last packet repeats the picture before it without coding one.
+  const std::vector<int64_t> shown = h.sink.Positions();
+  EXPECT_NEAR(static_cast<double>(shown.size()), kTimingPictures - 1, 2);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 0);
+  int outOfStep = 0;
+  for (size_t i = 1; i < shown.size(); ++i) outOfStep += std::abs(shown[i] - shown[i - 1] - kPictureMicros) > 1000;
+  EXPECT_EQ(outOfStep, 0);
+  ASSERT_FALSE(h.positions.empty());
+  const int64_t furthest = *std::max_element(h.positions.begin(), h.positions.end());
+  EXPECT_NEAR(furthest / 1e6, kTimingSeconds, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlayerTimingBesideSound, testing::ValuesIn(TimingCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu::test
