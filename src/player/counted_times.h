@@ -1,10 +1,13 @@
 #pragma once
-// Times for the packets of streams whose header's timing the input set
-// aside (TimesSetAside: pictures stated days apart beside a few seconds of
-// sound, sound squeezed into microseconds): such a packet comes at the time
-// at which the one before it ends, pictures one picture long, sound as many
-// samples as it holds, counted from the start of the file. The conversion
-// sets the same streams aside, so the preview plays what it will write.
+// Times for the packets of the streams played. Streams whose header's
+// timing the input set aside (TimesSetAside: pictures stated days apart
+// beside a few seconds of sound, sound squeezed into microseconds) are
+// counted: a packet comes at the time at which the one before it ends,
+// pictures one picture long, sound as many samples as it holds, from the
+// start of the file. In a format whose clock does not jump, a time more
+// than a day and more off the start of the file (an FLV tag's largest) is
+// no time: the packet follows the one before. The conversion treats these
+// streams and times so, and the preview plays what it will write.
 
 #include <cstdint>
 #include <map>
@@ -22,23 +25,29 @@ class CountedTimes {
 
   // Whether any stream played is counted: their times are known only by
   // reading from the start.
-  bool Any() const { return !next_.empty(); }
-  bool Counted(int stream) const { return next_.count(stream) != 0; }
+  bool Any() const;
   // The time base of the stream's packets as they leave Place.
   AVRational TimeBase(const AVStream* st) const;
-  // Gives a packet of a counted stream its time, in microseconds; leaves
-  // others alone.
+  // Gives a packet of a counted stream its time, in microseconds, and one
+  // of another stream whose time is no time the time it follows on at.
   void Place(AVPacket* packet);
-  // Reading starts again from the start of the file.
+  // Reading goes on elsewhere (a seek); from the start of the file when
+  // any stream is counted.
   void Restart();
 
  private:
+  struct Stream {
+    bool counted = false;
+    int64_t next = AV_NOPTS_VALUE;  // microseconds at which its next packet is due
+  };
   int64_t DurationOf(const AVPacket* packet) const;
+  void PlaceAt(AVPacket* packet, int64_t at) const;
 
   const AVFormatContext* in_ = nullptr;
   int64_t start_ = 0;
   int64_t pictureDuration_ = 0;
-  std::map<int, int64_t> next_;  // per counted stream: where its next packet starts
+  bool continuous_ = false;
+  std::map<int, Stream> streams_;
 };
 
 }  // namespace orbanu

@@ -156,10 +156,11 @@ void Playback::PerformSeek() {
   seekPending_ = false;
   const int64_t ts = target + in_.startTime;
   AVFormatContext* in = in_.input.get();
-  if (in_.counted.Any()) {
+  const bool fromStart = in_.counted.Any();
+  in_.counted.Restart();
+  if (fromStart) {
     // Times counted from the start are known only by reading from there.
     avformat_seek_file(in, -1, INT64_MIN, in_.startTime, in_.startTime, 0);
-    in_.counted.Restart();
   } else if (avformat_seek_file(in, -1, INT64_MIN, ts, ts, 0) < 0) {
     // The key picture at or before the target; past the start, the first one.
     avformat_seek_file(in, -1, INT64_MIN, ts, INT64_MAX, 0);
