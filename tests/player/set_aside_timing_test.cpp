@@ -46,6 +46,21 @@ TEST_P(PlayerTimingBesideSound, PlaysEveryPictureInTurnBesideTheSound) {
   EXPECT_NEAR(furthest / 1e6, kTimingSeconds, 0.5);
 }
 
+// Paused, a seek shows the picture of the target's time and reports the
+// target.
+TEST_P(PlayerTimingBesideSound, ASeekShowsThePictureOfItsTime) {
+  const std::string in = TimingInput(GetParam());
+  ASSERT_FALSE(in.empty());
+  PlayerHarness h(false);
+  ASSERT_TRUE(h.Open(in)) << h.player.LastErrMsg();
+  constexpr int64_t kTarget = 6000000;
+  h.player.Seek(kTarget, 0);
+  ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() > 1; }));
+  EXPECT_NEAR(static_cast<double>(h.sink.Last()->pts), kTarget, 2 * kPictureMicros);
+  ASSERT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() == h.sink.Last()->pts; }))
+      << h.positions.back();
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, PlayerTimingBesideSound, testing::ValuesIn(TimingCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
