@@ -1,13 +1,14 @@
 #pragma once
 // Times for the packets of the streams played. Streams whose header's
-// timing the input set aside (TimesSetAside: pictures stated days apart
-// beside a few seconds of sound, sound squeezed into microseconds) are
-// counted: a packet comes at the time at which the one before it ends,
-// pictures one picture long, sound as many samples as it holds, from the
-// start of the file. In a format whose clock does not jump, a time more
-// than a day and more off the start of the file (an FLV tag's largest) is
-// no time: the packet follows the one before. The conversion treats these
-// streams and times so, and the preview plays what it will write.
+// timing the input set aside (TimesSetAside: pictures faster than any or
+// stated days apart beside a few seconds of sound, sound squeezed into
+// microseconds) are counted: a packet comes at the time at which the one
+// before it ends, pictures one picture long, sound as many samples as it
+// holds, from the start of the file. In a format whose clock does not jump,
+// a time more than 30 hours off the start of the file (an FLV tag's
+// largest) is no time either: the packet follows the one before. The
+// conversion sets such times aside too, so the preview plays the file as
+// it will be converted.
 
 #include <cstdint>
 #include <map>
