@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "player_harness.h"
+#include "support/patched_media.h"
+#include "support/test_media.h"
 #include "support/timing_clips.h"
 
 namespace orbanu::test {
@@ -59,6 +61,24 @@ TEST_P(PlayerTimingBesideSound, ASeekShowsThePictureOfItsTime) {
   EXPECT_NEAR(static_cast<double>(h.sink.Last()->pts), kTarget, 2 * kPictureMicros);
   ASSERT_TRUE(h.RunUntil([&] { return !h.positions.empty() && h.positions.back() == h.sink.Last()->pts; }))
       << h.positions.back();
+}
+
+// Pictures alone whose header states a million a second play at the usual
+// rate, 25 a second, as the conversion writes them.
+TEST(PlayerImpossiblePictureRate, PlaysThePicturesAtTheUsualRate) {
+  constexpr int kPictures = 50;
+  const std::string made = MakeClipFromArgs(
+      "player-rate-plain.avi", "-f lavfi -i testsrc=size=160x120:rate=25 -frames:v 50 -c:v mpeg4 -q:v 8");
+  ASSERT_FALSE(made.empty());
+  const std::string in = WithAviStreamTiming(made, "vids", 1, 1000000, "player-rate-1000000.avi");
+  ASSERT_FALSE(in.empty());
+  PlayerHarness h(false);
+  ASSERT_TRUE(h.Open(in)) << h.player.LastErrMsg();
+  h.player.Resume();
+  ASSERT_TRUE(h.RunUntilState(TPlayState::psEnd));
+  std::vector<int64_t> each;
+  for (int i = 0; i < kPictures; ++i) each.push_back(i * kPictureMicros);
+  EXPECT_EQ(h.sink.Positions(), each);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PlayerTimingBesideSound, testing::ValuesIn(TimingCases()),
