@@ -5,8 +5,9 @@
 namespace orbanu {
 namespace {
 
-// A time further than this off the start of the file, in a format whose
-// clock does not jump, belongs to no recording.
+// A time further than this off the time its packet is due (the first: the
+// start of the file), in a format whose clock does not jump, belongs to no
+// recording.
 constexpr int64_t kWildTime = int64_t{30} * 3600 * AV_TIME_BASE;
 
 }  // namespace
@@ -68,14 +69,15 @@ void CountedTimes::Place(AVPacket* packet) {
   }
   const int64_t own = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
   if (continuous_ && own != AV_NOPTS_VALUE) {
-    const int64_t off = av_rescale_q(own, tb, AV_TIME_BASE_Q) - start_;
-    if (off > kWildTime || off < -kWildTime) PlaceAt(packet, s.next != AV_NOPTS_VALUE ? s.next : start_);
+    const int64_t due = s.next != AV_NOPTS_VALUE ? s.next : start_;
+    const int64_t off = av_rescale_q(own, tb, AV_TIME_BASE_Q) - due;
+    if (off > kWildTime || off < -kWildTime) PlaceAt(packet, due);
   }
   if (packet->dts != AV_NOPTS_VALUE) s.next = av_rescale_q(packet->dts, tb, AV_TIME_BASE_Q) + length;
 }
 
-void CountedTimes::Restart() {
-  for (auto& [index, s] : streams_) s.next = s.counted ? start_ : AV_NOPTS_VALUE;
+void CountedTimes::Restart(int64_t from) {
+  for (auto& [index, s] : streams_) s.next = s.counted ? start_ : from;
 }
 
 }  // namespace orbanu

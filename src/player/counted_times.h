@@ -5,8 +5,9 @@
 // microseconds) are counted: a packet comes at the time at which the one
 // before it ends, pictures one picture long, sound as many samples as it
 // holds, from the start of the file. In a format whose clock does not jump,
-// a time more than 30 hours off the start of the file (an FLV tag's
-// largest) is no time either: the packet follows the one before. The
+// a time more than 30 hours off the time its packet is due (where the one
+// before ends; the first, at the start of the file: an FLV tag's largest)
+// is no time either: the packet comes when due. The
 // conversion sets such times aside too, so the preview plays the file as
 // it will be converted.
 
@@ -32,9 +33,9 @@ class CountedTimes {
   // Gives a packet of a counted stream its time, in microseconds, and one
   // of another stream whose time is no time the time it follows on at.
   void Place(AVPacket* packet);
-  // Reading goes on elsewhere (a seek); from the start of the file when
-  // any stream is counted.
-  void Restart();
+  // Reading goes on elsewhere (a seek) near `from`, in microseconds: from
+  // the start of the file when any stream is counted.
+  void Restart(int64_t from);
 
  private:
   struct Stream {

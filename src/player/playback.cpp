@@ -157,7 +157,7 @@ void Playback::PerformSeek() {
   const int64_t ts = target + in_.startTime;
   AVFormatContext* in = in_.input.get();
   const bool fromStart = in_.counted.Any();
-  in_.counted.Restart();
+  in_.counted.Restart(fromStart ? in_.startTime : ts);
   if (fromStart) {
     // Times counted from the start are known only by reading from there.
     avformat_seek_file(in, -1, INT64_MIN, in_.startTime, in_.startTime, 0);
