@@ -28,39 +28,37 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       FFEngine(services.engine),
-      Desktop(services.desktop),
-      Settings(services.settings),
-      bsSkinData1(services.skins),
+      desktop_(services.desktop),
+      settings_(services.settings),
+      skins_(services.skins),
       FFLogger(services.logger),
-      Notices(services.notices),
-      Job(services.job),
-      bsSkinSelectDirectoryDialog2(services.desktop, "选择输出目录") {
+      notices_(services.notices),
+      job_(services.job),
+      folderDialog_(services.desktop, "选择输出目录") {
   setObjectName("Form1");
   setWindowTitle(product::kTitle);
   // The settings file only reports; the user hears of it here, once a run.
-  connect(&Settings, &SettingsFile::FirstWriteFailed, this, [&desktop = Desktop](const QString& path) {
+  connect(&settings_, &SettingsFile::FirstWriteFailed, this, [&desktop = desktop_](const QString& path) {
     desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path));
   });
   setFixedSize(kClientWidth, kClientHeight);
-  BuildMenus();
   BuildToolBar();
-  jobs_ = new JobListPane(Desktop, Groups, this);
-  preview_ =
-      new PreviewPane({Desktop, Settings, bsSkinSelectDirectoryDialog2, mmoLog, jobs_->Rows()}, jobs_->List(), this);
-  tabs_ = new SettingsTabsPane(
-      {Desktop, Settings, bsSkinSelectDirectoryDialog2, jobs_->Rows(), Job, *bsSkinPopupMenu1, jobs_->List()}, this);
-  runButtons_ = new RunPane(Desktop, Groups, *tabs_, this);
-  DefineGroups();
-  BindStatusHints();
+  jobs_ = new JobListPane(desktop_, groups_, this);
+  preview_ = new PreviewPane({desktop_, settings_, folderDialog_, log_, jobs_->Rows()}, jobs_->List(), this);
+  tabs_ = new SettingsTabsPane({desktop_, settings_, folderDialog_, jobs_->Rows(), job_, *addMenu_, jobs_->List()}, this);
+  runButtons_ = new RunPane(desktop_, groups_, *tabs_, this);
+  hints_ = new StatusHints(runButtons_->Status(), this);
   PlugInControllers();
+  BuildMenus();
+  BindPanes();
+  BindStatusHints();
   AttachLog();
-  BindCommands();
   try {
     FormCreate();
   } catch (const std::exception& error) {
     // An error in the start-up handler is reported; the rest of that
     // handler is skipped and the window opens.
-    Desktop.Warning(this, windowTitle(), QString::fromStdString(error.what()));
+    desktop_.Warning(this, windowTitle(), QString::fromStdString(error.what()));
   }
 }
 
@@ -72,28 +70,9 @@ TForm1::~TForm1() {
   delete preview_;
 }
 
-// The panes have joined their own controls; the menus and the tool bar join
-// theirs here.
-void TForm1::DefineGroups() {
-  Groups.JoinDropDownButton(ControlGroup::Add, bsSkinMenuSpeedButton1);
-  Groups.JoinMenuItems(ControlGroup::Add, {Item111, Item121, N21, N11111, N2222, N3331});
-  Groups.JoinButton(ControlGroup::Delete, bsSkinButton7);
-  Groups.JoinButton(ControlGroup::Clear, bsSkinButton8);
-  const std::pair<ControlGroup, QAction*> items[] = {
-      {ControlGroup::Delete, N13}, {ControlGroup::Rename, N26}, {ControlGroup::Clear, N14},  {ControlGroup::Start, N7},
-      {ControlGroup::Stop, N8},    {ControlGroup::Pause, N10},  {ControlGroup::Resume, N11},
-  };
-  for (const auto& [group, item] : items) Groups.JoinMenuItems(group, {item});
-  // In the form every group but Add starts switched off.
-  for (int g = 0; g < kControlGroupCount; ++g) {
-    const auto group = static_cast<ControlGroup>(g);
-    Groups.Switch(group, group == ControlGroup::Add);
-  }
-}
-
 void TForm1::SetDialogs(QDialog* about, QDialog* options) {
-  Form2 = about;
-  Form5 = options;
+  aboutBox_ = about;
+  optionsDialog_ = options;
 }
 
 // The engine's notices belong to the run controller, which attaches them.
@@ -106,7 +85,7 @@ void TForm1::AttachLog() {
 }
 
 void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg) {
-  mmoLog.Add(QString::fromStdString(TFFLogger::FormatLine(threadId, level, msg)));
+  log_.Add(QString::fromStdString(TFFLogger::FormatLine(threadId, level, msg)));
 }
 
 void TForm1::FormCloseQuery() {
@@ -114,9 +93,9 @@ void TForm1::FormCloseQuery() {
   preview_->Controller().DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,
   // so no after-run action runs and no row changes.
-  Run->DetachAndStop();
+  run_->DetachAndStop();
   // Lines logged while the engine stopped still reach the log.
-  if (Notices) Notices->Drain();
+  if (notices_) notices_->Drain();
   if (FFLogger) FFLogger->OnLog = nullptr;
 }
 

@@ -1,20 +1,12 @@
 // The creation handler and the procedures it runs: output folder,
-// open-dialog filters, skin, screens and the save-picture dialog.
-
-#include <QDir>
-#include <QLineEdit>
-#include <QTableView>
+// open-dialog filters, skin and the first category; and the skin command.
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "app/settings_tabs_pane.h"
-#include "job_rows/output_place.h"
-#include "platform/controls/skin_combo_box.h"
-#include "platform/controls/skin_images_menu.h"
 #include "platform/skins/select_skin_dialog.h"
 #include "platform/skins/skin_store.h"
-#include "settings/output_folder.h"
 #include "settings/skin_setting.h"
 
 namespace orbanu {
@@ -27,26 +19,21 @@ void TForm1::FormCreate() {
   preview_->Controller().ReleaseSlider();
 }
 
-const OutputPlace& TForm1::Outputs() const { return tabs_->Outputs(); }
-
 void TForm1::ReadSkin() {
-  if (const std::optional<int> index = ReadSkinIndex(Settings))
-    SelectSkin(*index);
+  if (const std::optional<int> index = ReadSkinIndex(settings_))
+    skins_.SelectSkin(*index);
   else
-    bsSkinData1.Apply();  // the skin on screen stays
+    skins_.Apply();  // the skin on screen stays
 }
 
-void TForm1::StoreSkin() { StoreSkinIndex(Settings, bsSkinData1.SkinIndex()); }
+void TForm1::StoreSkin() { StoreSkinIndex(settings_, skins_.SkinIndex()); }
 
-void TForm1::SelectSkin(int index) { bsSkinData1.SelectSkin(index); }
-
-std::optional<int> TForm1::RunSkinDialog() {
+void TForm1::ChooseSkin() {
   SelectSkinDialog dialog(this);
-  int index = bsSkinData1.SkinIndex();
-  if (!dialog.Execute(index)) return std::nullopt;
-  return index;
+  int index = skins_.SkinIndex();
+  if (dialog.Execute(index)) skins_.SelectSkin(index);
+  // Confirmed or not, the skin on screen is stored.
+  StoreSkin();
 }
-
-void TForm1::ShowThreadCount(int count) { tabs_->ShowThreadCount(count); }
 
 }  // namespace orbanu

@@ -36,32 +36,35 @@ using form::PictureButton;
 using form::Place;
 
 void TForm1::BuildToolBar() {
-  bsSkinToolBar2 = Panel(this, "bsSkinToolBar2", 0, 22, kClientWidth, 89);
-  bsSkinToolBar2->setFrameShape(QFrame::NoFrame);
+  // The add menu, filled with the menus, drops from the add button.
+  addMenu_ = new QMenu(this);
+  addMenu_->setObjectName("bsSkinPopupMenu1");
+  toolBar_ = Panel(this, "bsSkinToolBar2", 0, 22, kClientWidth, 89);
+  toolBar_->setFrameShape(QFrame::NoFrame);
   const auto toolButton = [this](TbsSkinButton* button) {
     button->setAutoRaise(true);
     button->setIconSize(QSize(64, 64));
     return button;
   };
-  bsSkinMenuSpeedButton1 = Place(new TbsSkinMenuSpeedButton(bsSkinToolBar2), "bsSkinMenuSpeedButton1", 4, 6, 79, 76);
-  bsSkinMenuSpeedButton1->setIcon(Artwork::ToolPicture(ToolIcon::Add));
-  bsSkinMenuSpeedButton1->setIconSize(QSize(64, 64));
-  bsSkinMenuSpeedButton1->setMenu(bsSkinPopupMenu1);
-  bsSkinButton7 = toolButton(
-      PictureButton(bsSkinToolBar2, "bsSkinButton7", Groups.Picture(ControlGroup::Delete, true), {}, 83, 6, 79, 76));
-  bsSkinButton8 = toolButton(
-      PictureButton(bsSkinToolBar2, "bsSkinButton8", Groups.Picture(ControlGroup::Clear, true), {}, 162, 6, 79, 76));
-  bsSkinBevel1 = Place(new QFrame(bsSkinToolBar2), "bsSkinBevel1", 245, 10, 2, 68);
-  bsSkinBevel1->setFrameShape(QFrame::VLine);
-  bsSkinBevel1->setFrameShadow(QFrame::Sunken);
-  bsSkinButton19 = toolButton(
-      PictureButton(bsSkinToolBar2, "bsSkinButton19", Artwork::ToolPicture(ToolIcon::Options), {}, 251, 6, 79, 76));
-  bsSkinButton19->setVisible(false);
+  addButton_ = Place(new TbsSkinMenuSpeedButton(toolBar_), "bsSkinMenuSpeedButton1", 4, 6, 79, 76);
+  addButton_->setIcon(Artwork::ToolPicture(ToolIcon::Add));
+  addButton_->setIconSize(QSize(64, 64));
+  addButton_->setMenu(addMenu_);
+  deleteButton_ = toolButton(
+      PictureButton(toolBar_, "bsSkinButton7", groups_.Picture(ControlGroup::Delete, true), {}, 83, 6, 79, 76));
+  clearButton_ = toolButton(
+      PictureButton(toolBar_, "bsSkinButton8", groups_.Picture(ControlGroup::Clear, true), {}, 162, 6, 79, 76));
+  QFrame* bevel = Place(new QFrame(toolBar_), "bsSkinBevel1", 245, 10, 2, 68);
+  bevel->setFrameShape(QFrame::VLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  optionsButton_ = toolButton(
+      PictureButton(toolBar_, "bsSkinButton19", Artwork::ToolPicture(ToolIcon::Options), {}, 251, 6, 79, 76));
+  optionsButton_->setVisible(false);
   // The invisible Options button takes no room on the tool bar.
-  bsSkinButton9 = toolButton(
-      PictureButton(bsSkinToolBar2, "bsSkinButton9", Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
-  bsSkinButton24 = toolButton(
-      PictureButton(bsSkinToolBar2, "bsSkinButton24", Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
+  skinButton_ = toolButton(
+      PictureButton(toolBar_, "bsSkinButton9", Artwork::ToolPicture(ToolIcon::Skin), {}, 251, 6, 79, 76));
+  webSiteButton_ = toolButton(
+      PictureButton(toolBar_, "bsSkinButton24", Artwork::ToolPicture(ToolIcon::WebSite), {}, 330, 6, 79, 76));
 }
 
 }  // namespace orbanu

@@ -1,6 +1,7 @@
 #include "app/program_windows.h"
 
 #include "app/dialogs/about_box.h"
+#include "app/settings_tabs_pane.h"
 #include "options_dialog/options_dialog.h"
 #include "settings_dialog/settings_dialog.h"
 
@@ -8,8 +9,8 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, const TForm1& form1, TForm5& form5) {
-  return {job, form1.Outputs(), form5.OverwriteExistingBox()};
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& form1, TForm5& form5) {
+  return {job, form1.Tabs().Outputs(), form5.OverwriteExistingBox()};
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
                                       form1_.get())) {
   form1_->SetDialogs(form2_.get(), form5_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
-  form1_->ShowThreadCount(form5_->ThreadCount());
+  form1_->Tabs().ShowThreadCount(form5_->ThreadCount());
 }
 
 // Members go in reverse order: the dialogs before the main window they sit on.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/file_end.h"
+#include "engine/stream_tail_end.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 
@@ -31,12 +32,15 @@ bool DurationFromZero(const AVFormatContext* in) { return DemuxerIs(in, "matrosk
 // The end a stream states for itself, or AV_NOPTS_VALUE. An AVI stream
 // header counts the stream's pictures or sound blocks, each a tick of the
 // stream; the demuxer's duration is what it found of them in the file.
-int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st) {
+// Where the demuxer found none, a whole file's last tags or pages show it.
+int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st, bool cut) {
   if (st->start_time == AV_NOPTS_VALUE) return AV_NOPTS_VALUE;
   int64_t ticks = st->duration != AV_NOPTS_VALUE && st->duration > 0 ? st->duration : 0;
   if (DemuxerIs(in, "avi")) ticks = std::max(ticks, st->nb_frames);
-  if (ticks <= 0) return AV_NOPTS_VALUE;
-  return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
+  if (ticks > 0) return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
+  const int64_t end = cut ? AV_NOPTS_VALUE : StreamEndFromTheTail(in, st);
+  if (end == AV_NOPTS_VALUE || end <= st->start_time) return AV_NOPTS_VALUE;
+  return av_rescale_q(end, st->time_base, AV_TIME_BASE_Q);
 }
 
 // Microseconds of PCM sound that a WAV's data chunk states, or -1.
@@ -52,7 +56,7 @@ int64_t WavStatedUs(const AVFormatContext* in, const AVStream* st) {
 }
 
 // What the input's headers state, before asking whether the file holds it.
-StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
+StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVStream*>& streams, bool cut) {
   if (DemuxerIs(in, "wav") && streams.size() == 1) {
     const int64_t wav = WavStatedUs(in, streams.front());
     if (wav >= 0) return {wav, false};
@@ -62,7 +66,7 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   const int64_t start = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
   int64_t end = AV_NOPTS_VALUE;
   for (const AVStream* st : streams) {
-    const int64_t own = StreamEndUs(in, st);
+    const int64_t own = StreamEndUs(in, st, cut);
     if (own == AV_NOPTS_VALUE) {
       end = AV_NOPTS_VALUE;  // one stream without its own: the container speaks for all
       break;
@@ -77,8 +81,9 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
 }  // namespace
 
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams) {
-  StatedLength stated = HeaderFigure(in, streams);
-  stated.cut = FileEndOf(in) == FileEnd::Cut;
+  const bool cut = FileEndOf(in) == FileEnd::Cut;
+  StatedLength stated = HeaderFigure(in, streams, cut);
+  stated.cut = cut;
   stated.atTheEnd = DemuxerIs(in, "ogg") || DemuxerIs(in, "mpegts") || DemuxerIs(in, "mpeg") ||
                     in->duration_estimation_method == AVFMT_DURATION_FROM_PTS;
   return stated;

@@ -30,7 +30,8 @@ struct StatedLength {
 // for `streams` (the converted ones): what the container's header counts
 // where the demuxer reads less when the file is cut (an AVI stream header's
 // length, a WAV data chunk's size), else their own stated ends where the
-// input gives them, else the container's. A placeholder that a writer left
+// input gives them (in a whole FLV or Ogg file, where their last tags or
+// pages lie), else the container's. A placeholder that a writer left
 // for a size it did not know states nothing.
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 

@@ -68,7 +68,7 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
     ASSERT_EQ(desktop_.calls.size(), 1);
     EXPECT_TRUE(desktop_.calls[0].startsWith("SelectFolder 选择输出目录")) << desktop_.calls[0].toStdString();
     EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), c.folder);
-    EXPECT_EQ(form.Outputs().Folder(), c.folder);
+    EXPECT_EQ(form.Tabs().Outputs().Folder(), c.folder);
     EXPECT_TRUE(IniContent().contains(("OutPath=" + c.folder + "\n").toUtf8()));
   }
   EXPECT_EQ(desktop_.calls[0].toStdString(), ("SelectFolder 选择输出目录 | " + chosen).toStdString());

@@ -139,7 +139,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   TForm1& form = Create();
   const WindowProbe probe(form);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
-  EXPECT_EQ(form.Outputs().Folder(), DefaultOut());
+  EXPECT_EQ(form.Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_TRUE(QFileInfo(DefaultOut()).isDir());
   EXPECT_EQ(IniContent().toStdString(),
             ("[OutPath]\nOutPath=" + DefaultOut() + "\n[Skin]\nSetSkin=0\n").toStdString());

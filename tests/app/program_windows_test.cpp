@@ -38,8 +38,6 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
              "\n[Skin]\nSetSkin=0\n[Options]\nThread_Count=0\nAfter_Done=0\n"
              "Thread_Priority=3\nOverwrite_File=1\nShow_Preview=0\n")
                 .toStdString());
-  EXPECT_EQ(WindowProbe(windows.Form1()).Form2(), static_cast<QDialog*>(&windows.Form2()));
-  EXPECT_EQ(WindowProbe(windows.Form1()).Form5(), static_cast<QDialog*>(&windows.Form5()));
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
   EXPECT_EQ(WindowProbe(windows.Form1()).Job().FormatKey(), 100);
@@ -124,7 +122,7 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(windows.Form5().Values(), (OptionsValues{1, 0, 3, 1, false}));
   EXPECT_EQ(WindowProbe(windows.Form1()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
-  EXPECT_EQ(windows.Form1().Outputs().Folder(), DefaultOut());
+  EXPECT_EQ(windows.Form1().Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How tests and benchmarks reach the main window: its controls by their
 // object names (the names the form gives them), pressed as a user presses
-// them, each pane with its own API, and the state behind them that no
-// control shows (the controllers, the log, the working job, the dialogs).
+// them, each pane with its own API, and the window's public views of the
+// state behind them that no control shows (the controllers, the log, the
+// working job, the groups).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,19 +60,16 @@ class WindowProbe {
   RunPane& RunButtons() const { return Pane<RunPane>(); }
 
   // The controllers at work on the controls.
-  JobListController& JobList() const { return *form_.JobList; }
-  RunController& Run() const { return *form_.Run; }
+  JobListController& JobList() const { return form_.JobList(); }
+  RunController& Run() const { return form_.Run(); }
 
   // State that no control shows.
   // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
   bool SliderHeld() const { return Preview().Controller().Slider() == PreviewController::SliderGrip::Held; }
-  LogMemo& mmoLog() const { return form_.mmoLog; }
-  WorkingJob& Job() const { return form_.Job; }
-  ControlGroups& Groups() const { return form_.Groups; }
-  FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.bsSkinSelectDirectoryDialog2; }
-  QDialog* Form2() const { return form_.Form2; }
-  QDialog* Form5() const { return form_.Form5; }
-  StatusHints* Hints() const { return form_.Hints; }
+  const LogMemo& mmoLog() const { return form_.Log(); }
+  WorkingJob& Job() const { return form_.Job(); }
+  ControlGroups& Groups() const { return form_.Groups(); }
+  const FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.OutputFolderDialog(); }
 
  private:
   template <typename P>

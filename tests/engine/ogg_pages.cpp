@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/ogg_page.h"
+
 namespace orbanu::test {
 namespace {
 
@@ -41,16 +43,6 @@ int64_t GranuleAt(const std::string& data, size_t page) {
 void SetGranule(std::string& data, size_t page, int64_t granule) { std::memcpy(data.data() + page + 6, &granule, 8); }
 
 }  // namespace
-
-uint32_t OggPageCrc(const unsigned char* page, size_t size) {
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];
-    crc ^= uint32_t{byte} << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
-  return crc;
-}
 
 void SetOggPageCrc(std::string& data, size_t at) {
   const uint32_t crc = OggPageCrc(Bytes(data) + at, PageSize(data, at));

@@ -8,9 +8,6 @@
 
 namespace orbanu::test {
 
-// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected, of
-// the page with its checksum field zero.
-uint32_t OggPageCrc(const unsigned char* page, size_t size);
 // Sets the checksum of the page at `at` of `data` for what it holds now.
 void SetOggPageCrc(std::string& data, size_t at);
 

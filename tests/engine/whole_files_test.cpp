@@ -5,7 +5,9 @@
 // picture a second, an Ogg Vorbis whose last page ends before its packets,
 // FLV and Ogg whose pictures and sound differ in length converted to one of
 // them. The converted length is what the output holds, the last picture's
-// or sound frame's own length counted.
+// or sound frame's own length counted; the length stated for FLV and Ogg
+// is that of the streams converted, so the progress reads the whole before
+// the end.
 
 #include <gtest/gtest.h>
 
@@ -124,11 +126,26 @@ std::string FlvOfShorterPictures() {
                           "-c:v flv1 -c:a libmp3lame");
 }
 
+// The last progress notice of the run.
+const TProgressInfo* LastProgress(const EngineHarness& h) {
+  const TProgressInfo* last = nullptr;
+  for (const Notice& n : h.notices)
+    if (n.kind == Notice::kProgress) last = &n.progress;
+  return last;
+}
+
 // What an output's sound encoder adds before and after the sound (MP3 at
 // 11,025 Hz: two frames), which no container here trims.
 constexpr double kOutputSoundFrames = 0.16;
 
 enum class Keep { Both, Sound, Pictures };
+
+// The length the input states for what is converted.
+enum class Stated {
+  None,    // impossible, so none
+  Header,  // a header's count, the encoder's delay included
+  Output,  // that of the streams converted: what the output holds
+};
 
 struct Case {
   const char* name;
@@ -137,7 +154,7 @@ struct Case {
   const char* ext;   // of the output
   double seconds;    // that the output holds
   bool pictures;     // the output has
-  bool statesNone;   // the input's stated length is impossible
+  Stated stated;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -164,10 +181,20 @@ TEST_P(WholeFiles, ConvertFinishedAndSayWhatTheOutputHolds) {
   const double converted = end->ConvertedDuration / 1e6;
   const double stated = end->StatedDuration / 1e6;
   EXPECT_FALSE(end->EndedEarly) << converted << " s of " << stated << " s";
-  if (c.statesNone) {
+  if (c.stated == Stated::None) {
     EXPECT_EQ(end->StatedDuration, -1) << stated;
   }
   EXPECT_NEAR(converted, c.seconds, 0.07);
+  if (c.stated == Stated::Output) {
+    // Measured against the streams converted, not the container's longest,
+    // the progress reads the whole before the end.
+    EXPECT_NEAR(stated, c.seconds, 0.07);
+    const TProgressInfo* last = LastProgress(h);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->TotalDuration, end->StatedDuration);
+    EXPECT_GE(last->CurrentDuration * 100, last->TotalDuration * 99)
+        << last->CurrentDuration << " of " << last->TotalDuration << " us";
+  }
 
   const ProbedFile probed = ProbeOutput(out);
   ASSERT_TRUE(probed.opened) << probed.error;
@@ -187,16 +214,16 @@ TEST_P(WholeFiles, ConvertFinishedAndSayWhatTheOutputHolds) {
 }
 
 const Case kCases[] = {
-    {"sox_piped_wav", SoxPipedWav, Keep::Both, ".mp3", 3, false, false},
-    {"lame_mp3_22050", LameMp3At22050, Keep::Both, ".mp3", 5, false, false},
-    {"lame_mp3_16000", LameMp3At16000, Keep::Both, ".mp3", 5, false, false},
-    {"lame_mp3_11025", LameMp3At11025, Keep::Both, ".mp3", 5, false, false},
-    {"theora_held_last_picture", TheoraHoldingItsLastPicture, Keep::Pictures, ".mp4", 14.4, true, false},
-    {"wmv_picture_a_second", WmvOfTwoPictures, Keep::Pictures, ".mp4", 2, true, false},
-    {"vorbis_last_page_first", VorbisWhoseLastPageEndsFirst, Keep::Both, ".mp3", 4, false, true},
-    {"flv_longer_pictures_to_sound", FlvOfLongerPictures, Keep::Sound, ".mp3", 9.8, false, false},
-    {"ogg_shorter_sound_to_sound", OggOfShorterSound, Keep::Sound, ".mp3", 5, false, false},
-    {"flv_shorter_pictures_to_pictures", FlvOfShorterPictures, Keep::Pictures, ".mp4", 5, true, false},
+    {"sox_piped_wav", SoxPipedWav, Keep::Both, ".mp3", 3, false, Stated::None},
+    {"lame_mp3_22050", LameMp3At22050, Keep::Both, ".mp3", 5, false, Stated::Header},
+    {"lame_mp3_16000", LameMp3At16000, Keep::Both, ".mp3", 5, false, Stated::Header},
+    {"lame_mp3_11025", LameMp3At11025, Keep::Both, ".mp3", 5, false, Stated::Header},
+    {"theora_held_last_picture", TheoraHoldingItsLastPicture, Keep::Pictures, ".mp4", 14.4, true, Stated::Output},
+    {"wmv_picture_a_second", WmvOfTwoPictures, Keep::Pictures, ".mp4", 2, true, Stated::Output},
+    {"vorbis_last_page_first", VorbisWhoseLastPageEndsFirst, Keep::Both, ".mp3", 4, false, Stated::None},
+    {"flv_longer_pictures_to_sound", FlvOfLongerPictures, Keep::Sound, ".mp3", 9.8, false, Stated::Output},
+    {"ogg_shorter_sound_to_sound", OggOfShorterSound, Keep::Sound, ".mp3", 5, false, Stated::Output},
+    {"flv_shorter_pictures_to_pictures", FlvOfShorterPictures, Keep::Pictures, ".mp4", 5, true, Stated::Output},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),
