@@ -25,6 +25,7 @@
 #include "support/test_media.h"
 #include "support/turned_clip.h"
 #include "support/mouse.h"
+#include "support/song_clips.h"
 
 namespace orbanu {
 namespace {
@@ -269,6 +270,24 @@ TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
   ASSERT_FALSE(image.isNull()) << shot.toStdString();
   EXPECT_EQ(image.size(), QSize(160, 120));
   EXPECT_EQ(image.pixelColor(80, 60).red() > 200 && image.pixelColor(80, 60).green() < 50, true);
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
+  TForm1& form = Form();
+  const std::string song = test::MakeClipFromArgs("song-cover.mp3", test::Mp3WithCoverArgs());
+  ASSERT_FALSE(song.empty());
+  Select(form, song);
+  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  ASSERT_NE(area->Shown(), nullptr);
+  EXPECT_EQ(area->Shown()->height, area->height());
+  EXPECT_EQ(area->Shown()->width, area->height() * test::kCoverWidth / test::kCoverHeight);
+  WindowProbe(form).Press("bsSkinLinkImage5");
+  const QImage shot(DefaultSnapshotFolder() + "/song-cover_1.bmp");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), QSize(test::kCoverWidth, test::kCoverHeight));
+  // The ffmpeg tool's test pattern: not one colour.
+  EXPECT_NE(shot.pixelColor(10, 10), shot.pixelColor(150, 110));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
