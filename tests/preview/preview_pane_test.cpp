@@ -136,13 +136,24 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   TForm1& form = Form();
   const WindowProbe probe(form);
   probe.Jobs().Rows().Append(JobRow{});
-  Select(form, test::ShortColourBandsClip());
-  WindowProbe(form).Press("bsSkinLinkImage1");
-  ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
+  Select(form, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  // Away from the first picture, held there whatever the machine's speed:
+  // a seek to three quarters, played, then paused on its first picture.
+  TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
+  test::SendMouse(slider, QEvent::MouseButtonPress, slider.rect().center());
+  slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
+  test::SendMouse(slider, QEvent::MouseButtonRelease, slider.rect().center());
+  WindowProbe(form).Press("bsSkinLinkImage2");
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
+  ASSERT_TRUE(WaitForLine(form, "Resume"));
+  ASSERT_EQ(ShownBand(form), static_cast<int>(Band::White));
   // No selected row: the stop button does nothing.
   probe.Jobs().Rows().SetSelectedRow(-1);
+  const qsizetype before = probe.mmoLog().Lines().size();
   WindowProbe(form).Press("bsSkinLinkImage3");
-  EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
+  EXPECT_EQ(probe.mmoLog().Lines().size(), before);
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
   probe.Jobs().Rows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
