@@ -1,10 +1,11 @@
 #pragma once
 // The preview player: opens a file paused on its first picture, plays it
-// with sound, pauses, seeks, stops. Every call is made on one thread (the
-// GUI thread), the owner; position, state and log reports are queued to
-// `Reports()` in the order they happen and run on the owner when it drains
-// the queue (a NoticePump does that in the program). Stop joins the
-// player's threads and then runs the reports still queued, so the stop
+// with sound, pauses, seeks, stops; a song's cover picture is its video,
+// shown from the open to the end of its sound. Every call is made on one
+// thread (the GUI thread), the owner; position, state and log reports are
+// queued to `Reports()` in the order they happen and run on the owner when
+// it drains the queue (a NoticePump does that in the program). Stop joins
+// the player's threads and then runs the reports still queued, so the stop
 // state is reported before Stop returns.
 
 #include <cstdint>

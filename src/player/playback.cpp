@@ -41,7 +41,7 @@ Playback::Playback(PlayerInput input, IVideoSink* sink, int screenWidth, int scr
       frameWidth_(std::max(0, in_.PictureWidth())),
       frameHeight_(std::max(0, in_.PictureHeight())),
       upright_(in_.upright.filters,
-               in_.videoIndex >= 0 ? in_.input->streams[in_.videoIndex]->time_base : AVRational{1, AV_TIME_BASE}),
+               in_.videoIndex >= 0 ? in_.counted.TimeBase(in_.input->streams[in_.videoIndex]) : AV_TIME_BASE_Q),
       current_(ff::MakeFrame()) {}
 
 Playback::~Playback() { Stop(); }
@@ -61,14 +61,16 @@ void Playback::Start(bool paused, bool muted, int volume) {
     in_.earlyAudio.clear();
   }
   if (in_.firstPicture) {
-    Show(in_.firstPicture.get(), in_.Micros(in_.videoIndex, FrameTimestamp(in_.firstPicture.get())), 0);
+    // A cover stands from the start to the end of its sound.
+    const int64_t pts = in_.cover ? 0 : in_.Micros(in_.videoIndex, FrameTimestamp(in_.firstPicture.get()));
+    Show(in_.firstPicture.get(), pts, 0);
     in_.firstPicture.reset();
   } else {
     clock_.Set(0, 0);
     if (reports_.position) reports_.position(0);
   }
   reader_ = std::thread(&Playback::ReadLoop, this);
-  if (in_.videoIndex >= 0)
+  if (PicturesMove())
     pictures_ = std::thread(&Playback::PictureLoop, this);
   else
     pictures_ = std::thread(&Playback::SoundOnlyLoop, this);
@@ -144,7 +146,7 @@ RgbImage Playback::CurrentPicture() {
 
 bool Playback::QueuesFull() const {
   if (videoPackets_.Bytes() + audioPackets_.Bytes() > kMaxQueuedBytes) return true;
-  return (in_.videoIndex < 0 || videoPackets_.Count() >= kEnoughVideoPackets) &&
+  return (!PicturesMove() || videoPackets_.Count() >= kEnoughVideoPackets) &&
          (!audio_ || audioPackets_.Count() >= kEnoughAudioPackets);
 }
 
@@ -154,15 +156,23 @@ void Playback::PerformSeek() {
   seekPending_ = false;
   const int64_t ts = target + in_.startTime;
   AVFormatContext* in = in_.input.get();
-  // The key picture at or before the target; past the start, the first one.
-  if (avformat_seek_file(in, -1, INT64_MIN, ts, ts, 0) < 0) avformat_seek_file(in, -1, INT64_MIN, ts, INT64_MAX, 0);
+  const bool fromStart = in_.counted.Any();
+  in_.counted.Restart(fromStart ? in_.startTime : ts);
+  if (fromStart) {
+    // Times counted from the start are known only by reading from there.
+    avformat_seek_file(in, -1, INT64_MIN, in_.startTime, in_.startTime, 0);
+  } else if (avformat_seek_file(in, -1, INT64_MIN, ts, ts, 0) < 0) {
+    // The key picture at or before the target; past the start, the first one.
+    avformat_seek_file(in, -1, INT64_MIN, ts, INT64_MAX, 0);
+  }
   const int serial = serial_ + 1;
   videoPackets_.Clear();
   audioPackets_.Clear();
   if (audio_) audio_->Flush(serial);
   clock_.Reset(serial);
-  // Without pictures nothing else says where the seek landed while paused.
-  if (in_.videoIndex < 0) clock_.Set(target, serial);
+  // Without moving pictures nothing else says where the seek landed while
+  // paused.
+  if (!PicturesMove()) clock_.Set(target, serial);
   // Decoding starts at that key picture; what comes before the target is
   // decoded but neither shown nor heard.
   skipBefore_ = target;
@@ -198,10 +208,12 @@ void Playback::ReadLoop() {
       videoPackets_.PutEnd(serial);
       audioPackets_.PutEnd(serial);
       ended = true;
-    } else if (packet->stream_index == in_.videoIndex) {
-      videoPackets_.Put(std::move(packet), serial);
-    } else if (packet->stream_index == in_.audioIndex && audio_) {
-      audioPackets_.Put(std::move(packet), serial);
+    } else {
+      in_.counted.Place(packet.get());
+      if (packet->stream_index == in_.videoIndex && PicturesMove())
+        videoPackets_.Put(std::move(packet), serial);
+      else if (packet->stream_index == in_.audioIndex && audio_)
+        audioPackets_.Put(std::move(packet), serial);
     }
     lock.lock();
   }

@@ -52,6 +52,8 @@ class Playback {
   RgbImage CurrentPicture();
 
  private:
+  // Pictures that follow one another; not a song's cover, which stands.
+  bool PicturesMove() const { return in_.videoIndex >= 0 && !in_.cover; }
   void ReadLoop();
   void PerformSeek();
   bool QueuesFull() const;

@@ -7,7 +7,7 @@
 namespace orbanu {
 namespace {
 
-ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, std::string& error) {
+ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, AVRational timeBase, std::string& error) {
   AVStream* st = in->streams[index];
   const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
   if (!codec) {
@@ -21,7 +21,7 @@ ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, std::string& error) {
   }
   int err = avcodec_parameters_to_context(ctx.get(), st->codecpar);
   if (err >= 0) {
-    ctx->pkt_timebase = st->time_base;
+    ctx->pkt_timebase = timeBase;
     ctx->thread_count = CodecThreads(kMaxDecoderThreads);
     err = avcodec_open2(ctx.get(), codec, nullptr);
   }
@@ -35,7 +35,7 @@ ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, std::string& error) {
 }  // namespace
 
 int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
-  return av_rescale_q(timestamp, input->streams[stream]->time_base, AV_TIME_BASE_Q) - startTime;
+  return av_rescale_q(timestamp, counted.TimeBase(input->streams[stream]), AV_TIME_BASE_Q) - startTime;
 }
 
 int PlayerInput::PictureWidth() const {
@@ -62,19 +62,31 @@ bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string&
   out.startTime = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
   out.duration = in->duration != AV_NOPTS_VALUE ? in->duration : -1;
   std::string videoError, audioError;
-  out.videoIndex = PickStream(in, AVMEDIA_TYPE_VIDEO);
-  if (out.videoIndex >= 0 && !(out.video = OpenDecoder(in, out.videoIndex, videoError))) out.videoIndex = -1;
+  // A song's cover is its video, shown for as long as the sound plays.
+  out.videoIndex = PickPictures(in);
   out.audioIndex = PickStream(in, AVMEDIA_TYPE_AUDIO);
-  if (out.audioIndex >= 0 && !(out.audio = OpenDecoder(in, out.audioIndex, audioError))) out.audioIndex = -1;
-  if (out.videoIndex < 0 && out.audioIndex < 0) {
-    const std::string why = !videoError.empty() ? videoError : !audioError.empty() ? audioError : "";
-    error = "Cannot play " + fileName + ": " + (why.empty() ? "it has no video or audio stream" : why);
-    return false;
-  }
+  out.cover = out.videoIndex >= 0 && (in->streams[out.videoIndex]->disposition & AV_DISPOSITION_ATTACHED_PIC);
   if (out.videoIndex >= 0) {
     const AVRational rate = StreamFrameRate(in, in->streams[out.videoIndex]);
     if (rate.num > 0) out.frameDuration = av_rescale(AV_TIME_BASE, rate.den, rate.num);
     out.upright = UprightOf(in->streams[out.videoIndex]);
+  }
+  out.counted = CountedTimes(in, out.cover ? -1 : out.videoIndex, out.audioIndex, out.startTime, out.frameDuration);
+  const auto open = [&](int& index, ff::CodecPtr& decoder, std::string& why) {
+    if (index >= 0 && !(decoder = OpenDecoder(in, index, out.counted.TimeBase(in->streams[index]), why))) index = -1;
+  };
+  open(out.videoIndex, out.video, videoError);
+  open(out.audioIndex, out.audio, audioError);
+  if (out.cover && (out.videoIndex < 0 || out.audioIndex < 0)) {
+    // A cover is shown beside its sound, not in place of it.
+    out.videoIndex = -1;
+    out.video.reset();
+    out.cover = false;
+  }
+  if (out.videoIndex < 0 && out.audioIndex < 0) {
+    const std::string why = !videoError.empty() ? videoError : !audioError.empty() ? audioError : "";
+    error = "Cannot play " + fileName + ": " + (why.empty() ? "it has no video or audio stream" : why);
+    return false;
   }
   out.subtitleIndex = std::max(-1, av_find_best_stream(in, AVMEDIA_TYPE_SUBTITLE, -1, -1, nullptr, 0));
   for (unsigned i = 0; i < in->nb_streams; ++i)
@@ -83,8 +95,36 @@ bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string&
   return true;
 }
 
+namespace {
+
+// The picture a cover's stream carries, which the demuxer hands out once,
+// before any sound. A cover that does not decode is left out: the sound
+// plays alone.
+void DecodeCover(PlayerInput& in) {
+  AVCodecContext* dec = in.video.get();
+  const AVPacket& picture = in.input->streams[in.videoIndex]->attached_pic;
+  ff::FramePtr frame = ff::MakeFrame();
+  int err = avcodec_send_packet(dec, &picture);
+  if (err >= 0) err = avcodec_send_packet(dec, nullptr);
+  if (err >= 0) err = avcodec_receive_frame(dec, frame.get());
+  if (err < 0) {
+    in.videoIndex = -1;
+    in.video.reset();
+    in.cover = false;
+    return;
+  }
+  frame->pts = frame->best_effort_timestamp = 0;
+  in.firstPicture = std::move(frame);
+}
+
+}  // namespace
+
 bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::string& error) {
   if (in.videoIndex < 0) return true;
+  if (in.cover) {
+    DecodeCover(in);
+    return true;
+  }
   AVCodecContext* dec = in.video.get();
   ff::FramePtr frame = ff::MakeFrame();
   in.deadline->Set(ReadDeadline::Clock::now() + kOpenTimeout);
@@ -105,6 +145,7 @@ bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::strin
       draining = true;
       continue;
     }
+    in.counted.Place(packet.get());
     if (packet->stream_index == in.audioIndex) {
       in.earlyAudio.push_back(std::move(packet));
     } else if (packet->stream_index == in.videoIndex) {

@@ -12,6 +12,7 @@
 #include "media/ff_handles.h"
 #include "media/media_input.h"
 #include "media/upright.h"
+#include "player/counted_times.h"
 
 namespace orbanu {
 
@@ -30,12 +31,14 @@ struct PlayerInput {
   int videoIndex = -1;
   int audioIndex = -1;
   int subtitleIndex = -1;  // not shown; listed by the pane
+  bool cover = false;  // the video is a song's cover picture, shown for all of its sound
   ff::CodecPtr video;
   ff::CodecPtr audio;
   int64_t startTime = 0;  // microseconds; positions count from here
   int64_t duration = -1;  // microseconds; -1 unknown
   int64_t frameDuration = 40000;  // microseconds of one picture
   Upright upright;  // how the stored pictures are turned to be shown
+  CountedTimes counted;  // every packet read passes its Place
   ff::FramePtr firstPicture;
   std::vector<ff::PacketPtr> earlyAudio;  // read while looking for the first picture
 
@@ -49,7 +52,8 @@ struct PlayerInput {
 // Opens the file and the decoders of its video and audio. False with an
 // error that names the file.
 bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string& error);
-// Reads until the first picture is decoded (only when there is video).
+// Reads until the first picture is decoded (only when there is video; a
+// cover is decoded from the picture its stream carries).
 bool DecodeFirstPicture(PlayerInput& in, const std::string& fileName, std::string& error);
 
 }  // namespace orbanu

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "media/engine_records.h"
+#include "support/patched_media.h"
 
 namespace orbanu::test {
 
@@ -52,28 +53,12 @@ void ExpectProgressWithinTotal(const EngineHarness& h);
 // "auds") states a time scale of 0xFFFFFFFF, kept as `name` in MediaDir();
 // empty, with a failure of the calling test, when it has no such header.
 std::string WithAviScaleOfAllTicks(const std::string& avi, const char* type, const std::string& name);
-// Fields of an AVI stream header, in bytes after its stream type (which
-// follows the chunk's id and size).
-inline constexpr size_t kAviScale = 20;   // after handler, flags, priority, language, initial frames
-inline constexpr size_t kAviLength = 32;  // after rate and start: the stream's pictures or sound blocks
-// A copy of the AVI `avi` whose first stream header of `type` holds
-// `value` in its field at `offset`, kept as `name` in MediaDir().
-std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
-                                     const std::string& name);
-void PutLittleEndian32(std::string& data, size_t at, uint32_t value);
-// The same with the time scale `scale` and, when given, the rate `rate`
-// (ticks a second are rate / scale).
-std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
-                                const std::string& name);
-
 // A copy of the Matroska file `mkv` whose track of the codec `codecId`
 // ("V_MPEG4/ISO/ASP") names an unknown codec instead ("V_XXXXXXXXXXXXX"),
 // kept as `name` in MediaDir(); empty, with a failure of the calling test,
 // when it has no such track.
 std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& text);
 // Temporary outputs left in a folder.
 int LeftoverParts(const std::string& folder);
 

@@ -17,15 +17,14 @@
 #include "logged_engine.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
+#include "support/song_clips.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
 namespace {
 
-// The ffmpeg tool's inputs: small pictures, and a sine or a rising tone that
-// starts at 100 Hz (so the pitch of its first second tells where it starts).
+// The ffmpeg tool's inputs: small pictures, and a sine or a rising tone.
 const char* const kFiveSeconds = "-f lavfi -i testsrc=size=160x120:rate=1/5:duration=30 -f lavfi -t 30 -i sine ";
-const char* const kRising = "-f lavfi -i 'aevalsrc=sin(2*PI*t*(100+t)):s=44100' ";
 
 struct Case {
   const char* name;
@@ -41,16 +40,11 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const std::string kSlides = std::string(kFiveSeconds) + "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest";
-const std::string kSparse = std::string("-f lavfi -i testsrc=size=160x120:rate=1/20 ") + kRising +
+const std::string kSparse = std::string("-f lavfi -i testsrc=size=160x120:rate=1/20 ") + RisingToneInput() +
                             "-t 60 -c:v libx264 -bf 3 -c:a aac -b:a 64k -shortest";
 const std::string kSilent = "-f lavfi -i testsrc=size=160x120:rate=1/20 -t 60 -c:v libx264 -bf 3";
-const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + kRising +
+const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + RisingToneInput() +
                            "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
-// A song of 10 s whose file carries a cover picture.
-const std::string kSongCover = std::string("-f lavfi -i testsrc=size=160x120:duration=1 ") + kRising +
-                               "-t 10 -map 1:a -map 0:v -frames:v 1 -c:v mjpeg -disposition:v attached_pic ";
-const std::string kMp3Cover = kSongCover + "-c:a libmp3lame -id3v2_version 3";
-const std::string kM4aCover = kSongCover + "-c:a aac -b:a 64k";
 
 const Case kCases[] = {
     {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "25", 25},
@@ -60,8 +54,8 @@ const Case kCases[] = {
     {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
     {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
     {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
-    {"mp3_with_a_cover_picture", "song-cover.mp3", kMp3Cover.c_str(), 10, 101, ".mp4", "25", 25},
-    {"m4a_with_a_cover_picture", "song-cover.m4a", kM4aCover.c_str(), 10, 101, ".mp4", "25", 25},
+    {"mp3_with_a_cover_picture", "song-cover.mp3", Mp3WithCoverArgs().c_str(), 10, 101, ".mp4", "25", 25},
+    {"m4a_with_a_cover_picture", "song-cover.m4a", M4aWithCoverArgs().c_str(), 10, 101, ".mp4", "25", 25},
 };
 
 class SlideShow : public ::testing::TestWithParam<Case> {};

@@ -25,6 +25,7 @@
 #include "support/test_media.h"
 #include "support/turned_clip.h"
 #include "support/mouse.h"
+#include "support/song_clips.h"
 
 namespace orbanu {
 namespace {
@@ -135,13 +136,24 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   TForm1& form = Form();
   const WindowProbe probe(form);
   probe.Jobs().Rows().Append(JobRow{});
-  Select(form, test::ShortColourBandsClip());
-  WindowProbe(form).Press("bsSkinLinkImage1");
-  ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
+  Select(form, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  // Away from the first picture, held there whatever the machine's speed:
+  // a seek to three quarters, played, then paused on its first picture.
+  TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
+  test::SendMouse(slider, QEvent::MouseButtonPress, slider.rect().center());
+  slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
+  test::SendMouse(slider, QEvent::MouseButtonRelease, slider.rect().center());
+  WindowProbe(form).Press("bsSkinLinkImage2");
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
+  ASSERT_TRUE(WaitForLine(form, "Resume"));
+  ASSERT_EQ(ShownBand(form), static_cast<int>(Band::White));
   // No selected row: the stop button does nothing.
   probe.Jobs().Rows().SetSelectedRow(-1);
+  const qsizetype before = probe.mmoLog().Lines().size();
   WindowProbe(form).Press("bsSkinLinkImage3");
-  EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
+  EXPECT_EQ(probe.mmoLog().Lines().size(), before);
+  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
   probe.Jobs().Rows().SetSelectedRow(0);
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
@@ -269,6 +281,24 @@ TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
   ASSERT_FALSE(image.isNull()) << shot.toStdString();
   EXPECT_EQ(image.size(), QSize(160, 120));
   EXPECT_EQ(image.pixelColor(80, 60).red() > 200 && image.pixelColor(80, 60).green() < 50, true);
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
+  TForm1& form = Form();
+  const std::string song = test::MakeClipFromArgs("song-cover.mp3", test::Mp3WithCoverArgs());
+  ASSERT_FALSE(song.empty());
+  Select(form, song);
+  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  ASSERT_NE(area->Shown(), nullptr);
+  EXPECT_EQ(area->Shown()->height, area->height());
+  EXPECT_EQ(area->Shown()->width, area->height() * test::kCoverWidth / test::kCoverHeight);
+  WindowProbe(form).Press("bsSkinLinkImage5");
+  const QImage shot(DefaultSnapshotFolder() + "/song-cover_1.bmp");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), QSize(test::kCoverWidth, test::kCoverHeight));
+  // The ffmpeg tool's test pattern: not one colour.
+  EXPECT_NE(shot.pixelColor(10, 10), shot.pixelColor(150, 110));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 

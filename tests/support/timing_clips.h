@@ -1,0 +1,36 @@
+#pragma once
+// Pictures and sound whose headers state timing that no recording has: an
+// AVI whose pictures' stream header puts them days or years apart (or
+// 40,000 s apart, which as stated fills 116 days), an AVI whose sound's
+// header squeezes 10 s into microseconds, an FLV whose first picture claims
+// to come 24 days after the sound. Each holds 10 s of 160x120 pictures at
+// 25 a second beside 10 s of sound.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orbanu::test {
+
+inline constexpr int kTimingPictures = 251;
+inline constexpr double kTimingSeconds = 10;
+
+enum class TimingPatch { kPictureTiming, kSoundRate, kFlvFirstPicture };
+
+struct TimingCase {
+  const char* name;
+  TimingPatch patch;
+  uint32_t scale;  // kPictureTiming: the pictures' stream header's
+  uint32_t rate;   // its rate, or kSoundRate: the sound's, or the first picture's milliseconds
+};
+
+inline void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+
+// One file of each kind.
+const std::vector<TimingCase>& TimingCases();
+// The file of the case, made on first request; empty, with a failure of the
+// calling test, when it cannot be made.
+std::string TimingInput(const TimingCase& c);
+
+}  // namespace orbanu::test
