@@ -16,7 +16,7 @@ namespace orbanu {
 
 class TbsSkinButton;
 
-class ControlGroups {
+class ControlGroups : public GroupSwitches {
  public:
   struct Members {
     // Skinned button whose glyph follows the state; none for Add, whose
@@ -41,10 +41,9 @@ class ControlGroups {
   // picture for Add, which has none.
   const QPixmap& Picture(ControlGroup group, bool enabled) const;
 
-  void Switch(ControlGroup group, bool on);
-  // As Switch, leaving the group's speed button as it is (the end of a run
-  // switches Delete and Rename off this way).
-  void SwitchKeepingSpeedButton(ControlGroup group, bool on);
+  // GroupSwitches
+  void Switch(ControlGroup group, bool on) override;
+  void SwitchKeepingSpeedButton(ControlGroup group, bool on) override;
 
   bool IsOn(ControlGroup group) const { return At(on_, group); }
   const Members& MembersOf(ControlGroup group) const { return At(members_, group); }

@@ -27,16 +27,16 @@ JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidge
       desktop_(desktop),
       groups_(groups),
       // It opens in the home folder, as the open-file dialogs do.
-      bsSkinSelectDirectoryDialog1(desktop, "选择目录", QDir::homePath()) {
+      folderDialog_(desktop, "选择目录", QDir::homePath()) {
   setObjectName("bsSkinPanel1");
   setGeometry(4, 121, 575, 227);
   setFrameShape(QFrame::StyledPanel);
   BuildList();
   BuildButtons();
   BuildPlaceholder(window);
-  outputNames_ = new OutputNameDelegate(*lvFiles, colOutputName);
+  outputNames_ = new OutputNameDelegate(*list_, colOutputName);
   connect(outputNames_, &OutputNameDelegate::NameOffered, this, &JobListPane::OutputNameOffered);
-  lvFiles->viewport()->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
 }
 
 void JobListPane::BuildList() {
@@ -44,27 +44,27 @@ void JobListPane::BuildList() {
   frame->setFrameShape(QFrame::NoFrame);
   auto* view = Place(new TbsSkinListView(frame), "lvFiles", 1, 1, 540, 173);
   connect(view, &TbsSkinListView::Click, this, &JobListPane::ListClicked);
-  lvFiles = view;
+  list_ = view;
   rows_ = new JobListModel(this);
-  lvFiles->setModel(rows_);
-  lvFiles->setShowGrid(true);
-  lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvFiles->setWordWrap(false);
+  list_->setModel(rows_);
+  list_->setShowGrid(true);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setWordWrap(false);
   // Long paths keep their file names in view.
-  lvFiles->setTextElideMode(Qt::ElideMiddle);
+  list_->setTextElideMode(Qt::ElideMiddle);
   // Tab leaves the list: the rows are chosen with the arrows, not cell by cell.
-  lvFiles->setTabKeyNavigation(false);
-  lvFiles->verticalHeader()->hide();
-  lvFiles->verticalHeader()->setDefaultSectionSize(20);
-  lvFiles->horizontalHeader()->setHighlightSections(false);
-  ApplyJobListColumns(*lvFiles->horizontalHeader());
-  FitRunColumns(*lvFiles);
-  ShowInputFileEnds(*lvFiles);
+  list_->setTabKeyNavigation(false);
+  list_->verticalHeader()->hide();
+  list_->verticalHeader()->setDefaultSectionSize(20);
+  list_->horizontalHeader()->setHighlightSections(false);
+  ApplyJobListColumns(*list_->horizontalHeader());
+  FitRunColumns(*list_);
+  ShowInputFileEnds(*list_);
   // The view selects through the list's own selection, the one code uses.
-  QItemSelectionModel* own = lvFiles->selectionModel();
-  lvFiles->setSelectionModel(rows_->Selection());
+  QItemSelectionModel* own = list_->selectionModel();
+  list_->setSelectionModel(rows_->Selection());
   delete own;
 }
 
@@ -76,11 +76,11 @@ void JobListPane::BuildButtons() {
     const char* caption;
   };
   const ListButton buttons[] = {
-      {&bsSkinSpeedButton1, "bsSkinSpeedButton1", ToolIcon::Delete, "删除"},
-      {&bsSkinSpeedButton2, "bsSkinSpeedButton2", ToolIcon::Clear, "清空"},
-      {&bsSkinSpeedButton3, "bsSkinSpeedButton3", ToolIcon::MoveDown, "下移"},
-      {&bsSkinSpeedButton4, "bsSkinSpeedButton4", ToolIcon::MoveUp, "上移"},
-      {&bsSkinSpeedButton5, "bsSkinSpeedButton5", ToolIcon::Rename, "重命名"},
+      {&removeButton_, "bsSkinSpeedButton1", ToolIcon::Delete, "删除"},
+      {&clearButton_, "bsSkinSpeedButton2", ToolIcon::Clear, "清空"},
+      {&moveDownButton_, "bsSkinSpeedButton3", ToolIcon::MoveDown, "下移"},
+      {&moveUpButton_, "bsSkinSpeedButton4", ToolIcon::MoveUp, "上移"},
+      {&renameButton_, "bsSkinSpeedButton5", ToolIcon::Rename, "重命名"},
   };
   int x = 16;
   for (const ListButton& b : buttons) {
@@ -88,46 +88,45 @@ void JobListPane::BuildButtons() {
     (*b.button)->setAutoRaise(true);
     x += 92;
   }
-  bsSkinButton21 =
+  hiddenRenameButton_ =
       PictureButton(this, "bsSkinButton21", groups_.Picture(ControlGroup::Rename, true), "重命名", 480, 191, 80, 26);
-  bsSkinButton21->setVisible(false);
-  groups_.JoinSpeedButton(ControlGroup::Delete, bsSkinSpeedButton1);
-  groups_.JoinButton(ControlGroup::Rename, bsSkinButton21);
-  groups_.JoinSpeedButton(ControlGroup::Rename, bsSkinSpeedButton5);
-  groups_.JoinSpeedButton(ControlGroup::Clear, bsSkinSpeedButton2);
-  connect(bsSkinSpeedButton1, &QAbstractButton::clicked, this, &JobListPane::RemoveClicked);
-  connect(bsSkinSpeedButton5, &QAbstractButton::clicked, this, &JobListPane::RenameClicked);
+  hiddenRenameButton_->setVisible(false);
+  groups_.JoinSpeedButton(ControlGroup::Delete, removeButton_);
+  groups_.JoinButton(ControlGroup::Rename, hiddenRenameButton_);
+  groups_.JoinSpeedButton(ControlGroup::Rename, renameButton_);
+  groups_.JoinSpeedButton(ControlGroup::Clear, clearButton_);
+  connect(removeButton_, &QAbstractButton::clicked, this, &JobListPane::RemoveClicked);
+  connect(renameButton_, &QAbstractButton::clicked, this, &JobListPane::RenameClicked);
 }
 
 void JobListPane::BuildPlaceholder(QWidget* window) {
   // The placeholder covers the list while it is empty.
-  bsSkinPanel5 = form::Panel(window, "bsSkinPanel5", 4, 121, 574, 228);
-  bsSkinPanel5->setFrameShape(QFrame::NoFrame);
-  Image1 = Place(new QLabel(bsSkinPanel5), "Image1", 0, 0, 574, 228);
-  Image1->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
+  placeholder_ = form::Panel(window, "bsSkinPanel5", 4, 121, 574, 228);
+  placeholder_->setFrameShape(QFrame::NoFrame);
+  placeholderPicture_ = Place(new QLabel(placeholder_), "Image1", 0, 0, 574, 228);
+  placeholderPicture_->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
   // The picture has see-through parts; the list must not show through them.
-  bsSkinPanel5->setAutoFillBackground(true);
-  Image1->setAutoFillBackground(true);
-  bsSkinPanel5->raise();
+  placeholder_->setAutoFillBackground(true);
+  placeholderPicture_->setAutoFillBackground(true);
+  placeholder_->raise();
 }
 
 void JobListPane::ShareItems(const SharedItems& items) {
   ShareActions({
-      {bsSkinSpeedButton4, &items.moveUp},
-      {bsSkinSpeedButton3, &items.moveDown},
-      {bsSkinSpeedButton2, &items.clear},
-      {bsSkinButton21, &items.rename},
+      {moveUpButton_, &items.moveUp},
+      {moveDownButton_, &items.moveDown},
+      {clearButton_, &items.clear},
+      {hiddenRenameButton_, &items.rename},
   });
 }
 
 void JobListPane::ShowHints(StatusHints& hints) {
   const std::pair<QWidget*, const char*> texts[] = {
-      {bsSkinSpeedButton1, "删除选中的转换列表"}, {bsSkinSpeedButton2, "清空转换列表"},
-      {bsSkinSpeedButton3, "视频列表下移"},       {bsSkinSpeedButton4, "视频列表上移"},
-      {bsSkinSpeedButton5, "输出的视频重命名"},
+      {removeButton_, "删除选中的转换列表"}, {clearButton_, "清空转换列表"},      {moveDownButton_, "视频列表下移"},
+      {moveUpButton_, "视频列表上移"},       {renameButton_, "输出的视频重命名"},
   };
   for (const auto& [widget, text] : texts) hints.SetHint(widget, QString::fromUtf8(text));
-  for (QWidget* widget : {static_cast<QWidget*>(lvFiles), lvFiles->viewport(), static_cast<QWidget*>(Image1),
+  for (QWidget* widget : {static_cast<QWidget*>(list_), list_->viewport(), static_cast<QWidget*>(placeholderPicture_),
                           static_cast<QWidget*>(this)})
     hints.AddClearer(widget);
 }
@@ -144,7 +143,7 @@ void JobListPane::SetOpenDialogFilters() {
       "*.3g2;*.mkv;*.dv;*.yuv;*.h261;*.h264;*.mjpeg;*.dif;*.m4v;*.3gpp;*.3gp2;*.qt|"
       "支持的音频文件格式|*.MP3;*.AAC;*.WAV;*.WMA;*.CDA;*.FLAC;*.M4A;*.MID;*.MKA;*.MP2;*.MPA;*.MPC;"
       "*.APE;*.OFR;*.OGG;*.RA;*.WV;*.TTA;*.AC3|");
-  for (OpenFileRequest* dialog : {&OpenDialog1, &OpenDialog2}) {
+  for (OpenFileRequest* dialog : {&oneFileRequest_, &filesRequest_}) {
     dialog->title = "打开文件";
     dialog->filter = filter;
     dialog->filterIndex = 1;
@@ -154,11 +153,11 @@ void JobListPane::SetOpenDialogFilters() {
   }
 }
 
-void JobListPane::FocusList() { lvFiles->setFocus(); }
+void JobListPane::FocusList() { list_->setFocus(); }
 
-std::optional<QString> JobListPane::ChooseFile() { return desktop_.OpenFileName(window(), OpenDialog1); }
-QStringList JobListPane::ChooseFiles() { return desktop_.OpenFileNames(window(), OpenDialog2); }
-std::optional<QString> JobListPane::ChooseFolder() { return bsSkinSelectDirectoryDialog1.Execute(window()); }
+std::optional<QString> JobListPane::ChooseFile() { return desktop_.OpenFileName(window(), oneFileRequest_); }
+QStringList JobListPane::ChooseFiles() { return desktop_.OpenFileNames(window(), filesRequest_); }
+std::optional<QString> JobListPane::ChooseFolder() { return folderDialog_.Execute(window()); }
 
 void JobListPane::SwitchJobGroups(bool on) {
   for (ControlGroup group : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
@@ -171,11 +170,11 @@ void JobListPane::SwitchAddOn() {
   groups_.Switch(ControlGroup::Add, true);
 }
 
-void JobListPane::ShowPlaceholder(bool shown) { bsSkinPanel5->setVisible(shown); }
+void JobListPane::ShowPlaceholder(bool shown) { placeholder_->setVisible(shown); }
 void JobListPane::FocusStart() { groups_.MembersOf(ControlGroup::Start).skinnedButton->setFocus(); }
 
 bool JobListPane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lvFiles->viewport() && event->type() == QEvent::MouseButtonDblClick) emit ListDoubleClicked();
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) emit ListDoubleClicked();
   return QFrame::eventFilter(watched, event);
 }
 

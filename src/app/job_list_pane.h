@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QTableView;
 
 namespace orbanu {
@@ -33,7 +32,7 @@ class JobListPane : public QFrame, public JobListView {
 
   JobListModel& Rows() { return *rows_; }
   const JobListModel& Rows() const { return *rows_; }
-  QTableView& List() { return *lvFiles; }
+  QTableView& List() { return *list_; }
 
   // The menu items whose enabled state and command the list's buttons share.
   struct SharedItems {
@@ -45,22 +44,15 @@ class JobListPane : public QFrame, public JobListView {
   void ShareItems(const SharedItems& items);
   void ShowHints(StatusHints& hints);
 
-  // Refuses the output name offered now (OutputNameOffered): the edit stays
-  // open.
-  void RefuseOutputName() { outputNames_->KeepOpen(); }
-  // Ends an open rename as leaving it does: false when the name typed is
-  // refused, and the edit stays open. `DropRename` drops its text.
-  bool FinishRename() { return outputNames_->Finish(); }
-  void DropRename() { outputNames_->Drop(); }
-  // The rename edit open over a row's output name; nullptr when none.
-  QLineEdit* RenameEdit() const { return outputNames_->OpenEdit(); }
+  // The rename edit over the rows' output names.
+  OutputNameDelegate& OutputNames() { return *outputNames_; }
 
   // The add dialogs' lasting state and the files the last folder add took.
   void SetOpenDialogFilters();
-  OpenFileRequest& OneFileRequest() { return OpenDialog1; }
-  OpenFileRequest& FilesRequest() { return OpenDialog2; }
-  FolderDialog& FolderRequest() { return bsSkinSelectDirectoryDialog1; }
-  const QStringList& FolderFiles() const { return ListBox1; }
+  OpenFileRequest& OneFileRequest() { return oneFileRequest_; }
+  OpenFileRequest& FilesRequest() { return filesRequest_; }
+  FolderDialog& FolderRequest() { return folderDialog_; }
+  const QStringList& FolderFiles() const { return folderFiles_; }
 
   // JobListView
   QWidget* BoxParent() override { return window(); }
@@ -69,7 +61,7 @@ class JobListPane : public QFrame, public JobListView {
   std::optional<QString> ChooseFile() override;
   QStringList ChooseFiles() override;
   std::optional<QString> ChooseFolder() override;
-  void ShowFolderFiles(const QStringList& files) override { ListBox1 = files; }
+  void ShowFolderFiles(const QStringList& files) override { folderFiles_ = files; }
   void SwitchJobGroups(bool on) override;
   void SwitchAddOn() override;
   void ShowPlaceholder(bool shown) override;
@@ -96,20 +88,20 @@ class JobListPane : public QFrame, public JobListView {
   DesktopServices& desktop_;
   ControlGroups& groups_;
   JobListModel* rows_ = nullptr;
-  QTableView* lvFiles = nullptr;
-  TbsSkinButton* bsSkinSpeedButton1 = nullptr;  // 删除
-  TbsSkinButton* bsSkinSpeedButton2 = nullptr;  // 清空
-  TbsSkinButton* bsSkinSpeedButton3 = nullptr;  // 下移
-  TbsSkinButton* bsSkinSpeedButton4 = nullptr;  // 上移
-  TbsSkinButton* bsSkinSpeedButton5 = nullptr;  // 重命名
-  TbsSkinButton* bsSkinButton21 = nullptr;      // invisible rename button
-  QFrame* bsSkinPanel5 = nullptr;               // the placeholder, on the window
-  QLabel* Image1 = nullptr;
+  QTableView* list_ = nullptr;
+  TbsSkinButton* removeButton_ = nullptr;
+  TbsSkinButton* clearButton_ = nullptr;
+  TbsSkinButton* moveDownButton_ = nullptr;
+  TbsSkinButton* moveUpButton_ = nullptr;
+  TbsSkinButton* renameButton_ = nullptr;
+  TbsSkinButton* hiddenRenameButton_ = nullptr;  // never shown; shares the rename menu item
+  QFrame* placeholder_ = nullptr;                // on the window
+  QLabel* placeholderPicture_ = nullptr;
   OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`
-  OpenFileRequest OpenDialog1;
-  OpenFileRequest OpenDialog2;
-  FolderDialog bsSkinSelectDirectoryDialog1;
-  QStringList ListBox1;
+  OpenFileRequest oneFileRequest_;
+  OpenFileRequest filesRequest_;
+  FolderDialog folderDialog_;
+  QStringList folderFiles_;
 };
 
 }  // namespace orbanu

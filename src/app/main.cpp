@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
   WorkingJob job;
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
-  TForm1& form1 = windows.Form1();
+  TForm1& form1 = windows.MainWindow();
   EndOnSignals endOnSignals(form1);
 
   // The splash stays a second after the last window is made; the loop runs

@@ -46,7 +46,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   jobs_ = new JobListPane(desktop_, groups_, this);
   preview_ = new PreviewPane({desktop_, settings_, folderDialog_, log_, jobs_->Rows()}, jobs_->List(), this);
   tabs_ = new SettingsTabsPane({desktop_, settings_, folderDialog_, jobs_->Rows(), job_, *addMenu_, jobs_->List()}, this);
-  runButtons_ = new RunPane(desktop_, groups_, *tabs_, this);
+  runButtons_ = new RunPane(groups_, this);
   hints_ = new StatusHints(runButtons_->Status(), this);
   PlugInControllers();
   BuildMenus();
@@ -65,7 +65,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
 TForm1::~TForm1() {
   // The edit would be destroyed with the list, after the controllers: a
   // focus it lost then would reach none of them.
-  jobs_->DropRename();
+  jobs_->OutputNames().Drop();
   // The player stops before the log it writes to goes.
   delete preview_;
 }

@@ -16,13 +16,13 @@ void TForm1::PlugInControllers() {
   jobList_ = std::make_unique<JobListController>(
       jobs_->Rows(), JobListServices{FFEngine, desktop_, log_, tabs_->Outputs()}, JobListPorts{*tabs_, *preview_, *jobs_});
   run_ = std::make_unique<RunController>(jobs_->Rows(), RunServices{FFEngine, desktop_, log_, tabs_->Outputs()},
-                                         *runButtons_);
+                                         RunPorts{*runButtons_, groups_, *tabs_});
 }
 
 void TForm1::BindPanes() {
   JobListController& jobs = *jobList_;
   connect(jobs_, &JobListPane::OutputNameOffered, this, [this, &jobs](int row, const QString& typed) {
-    if (!jobs.TakeOutputName(row, typed)) jobs_->RefuseOutputName();
+    if (!jobs.TakeOutputName(row, typed)) jobs_->OutputNames().KeepOpen();
   });
   connect(jobs_, &JobListPane::RemoveClicked, this, [&jobs] { jobs.Remove(); });
   connect(jobs_, &JobListPane::RenameClicked, this, [&jobs] { jobs.Rename(); });
@@ -42,7 +42,7 @@ void TForm1::RenameInPlace() {
 void TForm1::StartRun() {
   // The run writes the names the rows show, so an open rename ends first;
   // a name refused there keeps the edit open and the run waits for another.
-  if (!jobs_->FinishRename()) return;
+  if (!jobs_->OutputNames().Finish()) return;
   run_->Start();
 }
 

@@ -13,12 +13,12 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
     : QGroupBox("视频预览", window), rows_(services.rows) {
   setObjectName("bsSkinPanel3");
   setGeometry(586, 121, 271, 227);
-  Panel6 = new VideoPanel(this);
-  Panel6->setObjectName("Panel6");
-  Panel6->setGeometry(9, 28, 251, 136);
-  bsSkinSlider1 = new TbsSkinSlider(this);
-  bsSkinSlider1->setObjectName("bsSkinSlider1");
-  bsSkinSlider1->setGeometry(7, 164, 256, 26);
+  videoArea_ = new VideoPanel(this);
+  videoArea_->setObjectName("Panel6");
+  videoArea_->setGeometry(9, 28, 251, 136);
+  positionSlider_ = new TbsSkinSlider(this);
+  positionSlider_->setObjectName("bsSkinSlider1");
+  positionSlider_->setGeometry(7, 164, 256, 26);
 
   struct LinkImage {
     int number;
@@ -40,11 +40,11 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
     button->SetGlyph(PreviewGlyphPicture(li.glyph, 24));
     button->setAutoRaise(true);
     button->setToolTip(QString::fromUtf8(li.tip));
-    bsSkinLinkImage[static_cast<size_t>(li.number)] = button;
+    pictureButtons_[static_cast<size_t>(li.number)] = button;
   }
   // Covered by the mute button until muted; hidden meanwhile, so that Tab
   // does not stop on a button nobody sees.
-  bsSkinLinkImage[7]->hide();
+  pictureButtons_[7]->hide();
 
   PreviewServices preview;
   preview.desktop = &services.desktop;
@@ -52,7 +52,7 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
   preview.folderDialog = &services.snapshotFolder;
   preview.window = this;
   preview_ = std::make_unique<PreviewController>(
-      PreviewControls{*bsSkinSlider1, bsSkinLinkImage, Panel6, &focusAfterPlay, window}, services.log, preview);
+      PreviewControls{*positionSlider_, pictureButtons_, videoArea_, &focusAfterPlay, window}, services.log, preview);
   BindButtons();
 }
 
@@ -65,13 +65,13 @@ void PreviewPane::BindButtons() {
       {7, &PreviewController::Unmute},
   };
   for (const auto& [number, command] : commands)
-    connect(bsSkinLinkImage[static_cast<size_t>(number)], &QAbstractButton::clicked, this,
+    connect(pictureButtons_[static_cast<size_t>(number)], &QAbstractButton::clicked, this,
             [this, command = command] { (preview_.get()->*command)(); });
 }
 
 void PreviewPane::ShowHints(StatusHints& hints) {
   const char* const texts[] = {nullptr, "播放", "暂停", "停止", "静音", "捕捉视频快照", "视频快照设置", "取消声音"};
-  for (size_t n = 1; n < bsSkinLinkImage.size(); ++n) hints.SetHint(bsSkinLinkImage[n], QString::fromUtf8(texts[n]));
+  for (size_t n = 1; n < pictureButtons_.size(); ++n) hints.SetHint(pictureButtons_[n], QString::fromUtf8(texts[n]));
   hints.AddClearer(this);
 }
 

@@ -56,9 +56,9 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   void BindButtons();
 
   const JobListModel& rows_;
-  VideoPanel* Panel6 = nullptr;
-  TbsSkinSlider* bsSkinSlider1 = nullptr;
-  std::array<TbsSkinButton*, 8> bsSkinLinkImage{};  // 1..7 used
+  VideoPanel* videoArea_ = nullptr;
+  TbsSkinSlider* positionSlider_ = nullptr;
+  std::array<TbsSkinButton*, 8> pictureButtons_{};  // 1..7 used
   std::unique_ptr<PreviewController> preview_;
 };
 

@@ -9,21 +9,21 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& form1, TForm5& form5) {
-  return {job, form1.Tabs().Outputs(), form5.OverwriteExistingBox()};
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& mainWindow, TForm5& options) {
+  return {job, mainWindow.Tabs().Outputs(), options.OverwriteExistingBox()};
 }
 
 }  // namespace
 
 ProgramWindows::ProgramWindows(const MainWindowServices& services)
-    : form1_(std::make_unique<TForm1>(services)),
-      form2_(std::make_unique<TForm2>(services.desktop, form1_.get())),
-      form5_(std::make_unique<TForm5>(services.settings, services.engine, form1_.get())),
-      form6_(std::make_unique<TForm6>(SettingsDialogLinksOf(services.job, *form1_, *form5_), services.desktop,
-                                      form1_.get())) {
-  form1_->SetDialogs(form2_.get(), form5_.get());
+    : mainWindow_(std::make_unique<TForm1>(services)),
+      aboutBox_(std::make_unique<TForm2>(services.desktop, mainWindow_.get())),
+      optionsDialog_(std::make_unique<TForm5>(services.settings, services.engine, mainWindow_.get())),
+      settingsDialog_(std::make_unique<TForm6>(SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_),
+                                               services.desktop, mainWindow_.get())) {
+  mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
-  form1_->Tabs().ShowThreadCount(form5_->ThreadCount());
+  mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());
 }
 
 // Members go in reverse order: the dialogs before the main window they sit on.

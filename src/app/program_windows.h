@@ -18,16 +18,16 @@ class ProgramWindows {
   explicit ProgramWindows(const MainWindowServices& services);
   ~ProgramWindows();
 
-  TForm1& Form1() { return *form1_; }
-  TForm2& Form2() { return *form2_; }
-  TForm5& Form5() { return *form5_; }
-  TForm6& Form6() { return *form6_; }
+  TForm1& MainWindow() { return *mainWindow_; }
+  TForm2& AboutBox() { return *aboutBox_; }
+  TForm5& OptionsDialog() { return *optionsDialog_; }
+  TForm6& SettingsDialog() { return *settingsDialog_; }
 
  private:
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  std::unique_ptr<TForm5> form5_;
-  std::unique_ptr<TForm6> form6_;
+  std::unique_ptr<TForm1> mainWindow_;
+  std::unique_ptr<TForm2> aboutBox_;
+  std::unique_ptr<TForm5> optionsDialog_;
+  std::unique_ptr<TForm6> settingsDialog_;
 };
 
 }  // namespace orbanu

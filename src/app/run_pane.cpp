@@ -4,74 +4,61 @@
 
 #include "app/control_groups.h"
 #include "app/form_places.h"
-#include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_status_panel.h"
-#include "settings/output_folder.h"
 
 namespace orbanu {
 
 using form::PictureButton;
 
-RunPane::RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window)
-    : QFrame(window), desktop_(desktop), groups_(groups), tabs_(tabs) {
+RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
   setObjectName("bsSkinPanel7");
   setGeometry(585, 358, 272, 108);
   setFrameShape(QFrame::StyledPanel);
   const auto greyed = [&groups](ControlGroup group) { return groups.Picture(group, false); };
-  bsSkinButton2 = PictureButton(this, "bsSkinButton2", greyed(ControlGroup::Start), "开始转换", 10, 11, 130, 85);
-  bsSkinButton2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  bsSkinButton10 = PictureButton(this, "bsSkinButton10", greyed(ControlGroup::Stop), "停止", 162, 12, 93, 36);
+  startButton_ = PictureButton(this, "bsSkinButton2", greyed(ControlGroup::Start), "开始转换", 10, 11, 130, 85);
+  startButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  stopButton_ = PictureButton(this, "bsSkinButton10", greyed(ControlGroup::Stop), "停止", 162, 12, 93, 36);
   // "暂停" and "继续" share one place; "暂停" is in view at start.
-  bsSkinButton11 = PictureButton(this, "bsSkinButton11", greyed(ControlGroup::Pause), "暂停", 162, 58, 93, 37);
-  bsSkinButton12 = PictureButton(this, "bsSkinButton12", greyed(ControlGroup::Resume), "继续", 162, 58, 93, 37);
-  bsSkinButton12->setVisible(false);
+  pauseButton_ = PictureButton(this, "bsSkinButton11", greyed(ControlGroup::Pause), "暂停", 162, 58, 93, 37);
+  resumeButton_ = PictureButton(this, "bsSkinButton12", greyed(ControlGroup::Resume), "继续", 162, 58, 93, 37);
+  resumeButton_->setVisible(false);
   const std::pair<ControlGroup, TbsSkinButton*> members[] = {
-      {ControlGroup::Start, bsSkinButton2},
-      {ControlGroup::Stop, bsSkinButton10},
-      {ControlGroup::Pause, bsSkinButton11},
-      {ControlGroup::Resume, bsSkinButton12},
+      {ControlGroup::Start, startButton_},
+      {ControlGroup::Stop, stopButton_},
+      {ControlGroup::Pause, pauseButton_},
+      {ControlGroup::Resume, resumeButton_},
   };
   for (const auto& [group, button] : members) groups.JoinButton(group, button);
 
-  bsSkinStatusBar1 = form::Panel(window, "bsSkinStatusBar1", 0, 480, window->width(), 35);
-  bsSkinStatusPanel1 = form::Place(new TbsSkinStatusPanel(bsSkinStatusBar1), "bsSkinStatusPanel1", 6, 0, 600, 35);
-  bsSkinStatusPanel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  statusBar_ = form::Panel(window, "bsSkinStatusBar1", 0, 480, window->width(), 35);
+  statusPanel_ = form::Place(new TbsSkinStatusPanel(statusBar_), "bsSkinStatusPanel1", 6, 0, 600, 35);
+  statusPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void RunPane::ShareItems(const SharedItems& items) {
   ShareActions({
-      {bsSkinButton2, &items.start},
-      {bsSkinButton10, &items.stop},
-      {bsSkinButton11, &items.pause},
-      {bsSkinButton12, &items.resume},
+      {startButton_, &items.start},
+      {stopButton_, &items.stop},
+      {pauseButton_, &items.pause},
+      {resumeButton_, &items.resume},
   });
 }
 
 void RunPane::ShowHints(StatusHints& hints) {
-  hints.SetHint(bsSkinButton2, "开始转换视频和音频");
-  hints.SetHint(bsSkinButton10, "停止全部视频的转换");
-  hints.SetHint(bsSkinButton11, "暂停视频的转换");
-  hints.SetHint(bsSkinButton12, "恢复视频的转换");
+  hints.SetHint(startButton_, "开始转换视频和音频");
+  hints.SetHint(stopButton_, "停止全部视频的转换");
+  hints.SetHint(pauseButton_, "暂停视频的转换");
+  hints.SetHint(resumeButton_, "恢复视频的转换");
   hints.AddClearer(this);
 }
 
-void RunPane::SwitchGroup(ControlGroup group, bool on) { groups_.Switch(group, on); }
-void RunPane::SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) {
-  groups_.SwitchKeepingSpeedButton(group, on);
-}
-void RunPane::SetOptionsUnlocked(bool unlocked) { tabs_.SetOptionsUnlocked(unlocked); }
-
 void RunPane::ShowPauseButton(bool pauseInView) {
-  bsSkinButton11->setVisible(pauseInView);
-  bsSkinButton12->setVisible(!pauseInView);
+  pauseButton_->setVisible(pauseInView);
+  resumeButton_->setVisible(!pauseInView);
 }
 
-void RunPane::ShowStatus(const QString& text) { bsSkinStatusPanel1->SetCaption(text); }
-int RunPane::AfterRunIndex() const { return tabs_.AfterRunIndex(); }
-QString RunPane::ThreadCountText() const { return tabs_.ThreadCountText(); }
-int RunPane::PriorityIndex() const { return tabs_.PriorityIndex(); }
-void RunPane::OpenOutputFolder() { orbanu::OpenOutputFolder(desktop_, tabs_.Outputs().Folder()); }
+void RunPane::ShowStatus(const QString& text) { statusPanel_->SetCaption(text); }
 
 }  // namespace orbanu

@@ -1,7 +1,6 @@
 #pragma once
 // The run buttons "开始转换", "停止", "暂停" and "继续", and the status bar
-// under the window. The pane is the run's view; the run's options come from
-// the settings tabs, which it locks while a run lasts.
+// under the window. The pane is the run's view.
 
 #include <QFrame>
 #include <QString>
@@ -13,8 +12,6 @@ class QAction;
 namespace orbanu {
 
 class ControlGroups;
-class DesktopServices;
-class SettingsTabsPane;
 class StatusHints;
 class TbsSkinButton;
 class TbsSkinStatusPanel;
@@ -23,9 +20,9 @@ class RunPane : public QFrame, public RunView {
   Q_OBJECT
  public:
   // The buttons join `groups`.
-  RunPane(DesktopServices& desktop, ControlGroups& groups, SettingsTabsPane& tabs, QWidget* window);
+  RunPane(ControlGroups& groups, QWidget* window);
 
-  TbsSkinStatusPanel& Status() { return *bsSkinStatusPanel1; }
+  TbsSkinStatusPanel& Status() { return *statusPanel_; }
 
   // The menu items whose enabled state and command the buttons share.
   struct SharedItems {
@@ -39,26 +36,16 @@ class RunPane : public QFrame, public RunView {
 
   // RunView
   QWidget* BoxParent() override { return window(); }
-  void SwitchGroup(ControlGroup group, bool on) override;
-  void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override;
-  void SetOptionsUnlocked(bool unlocked) override;
   void ShowPauseButton(bool pauseInView) override;
   void ShowStatus(const QString& text) override;
-  int AfterRunIndex() const override;
-  QString ThreadCountText() const override;
-  int PriorityIndex() const override;
-  void OpenOutputFolder() override;
 
  private:
-  DesktopServices& desktop_;
-  ControlGroups& groups_;
-  SettingsTabsPane& tabs_;
-  TbsSkinButton* bsSkinButton2 = nullptr;   // 开始转换
-  TbsSkinButton* bsSkinButton10 = nullptr;  // 停止
-  TbsSkinButton* bsSkinButton11 = nullptr;  // 暂停
-  TbsSkinButton* bsSkinButton12 = nullptr;  // 继续
-  QFrame* bsSkinStatusBar1 = nullptr;       // on the window
-  TbsSkinStatusPanel* bsSkinStatusPanel1 = nullptr;
+  TbsSkinButton* startButton_ = nullptr;
+  TbsSkinButton* stopButton_ = nullptr;
+  TbsSkinButton* pauseButton_ = nullptr;
+  TbsSkinButton* resumeButton_ = nullptr;
+  QFrame* statusBar_ = nullptr;  // on the window
+  TbsSkinStatusPanel* statusPanel_ = nullptr;
 };
 
 }  // namespace orbanu

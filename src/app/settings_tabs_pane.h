@@ -11,6 +11,7 @@
 
 #include "job_rows/output_place.h"
 #include "jobs/job_list_ports.h"
+#include "jobs/run_view.h"
 
 class QAction;
 class QFrame;
@@ -36,7 +37,7 @@ class TbsSkinMenuSpeedButton;
 class TbsSkinOfficeComboBox;
 class WorkingJob;
 
-class SettingsTabsPane : public QTabWidget, public JobCatalog {
+class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions {
   Q_OBJECT
  public:
   struct Services {
@@ -61,11 +62,6 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   void ShowStoredOutputFolder();
   void ShowFirstCategory();
 
-  // A run locks the options while it lasts.
-  void SetOptionsUnlocked(bool unlocked);
-  int AfterRunIndex() const;        // "转换完成后："
-  QString ThreadCountText() const;  // "同时转换的文件数："
-  int PriorityIndex() const;        // "CPU利用方式："
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
 
@@ -77,6 +73,13 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   NewJobChoice NewJob(const std::string& inputPath) override;
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override;
   QString OutputExtensionOf(const QString& categoryCode) const override;
+
+  // RunOptions: a run locks the options while it lasts.
+  void SetOptionsUnlocked(bool unlocked) override;
+  int AfterRunIndex() const override;
+  QString ThreadCountText() const override;
+  int PriorityIndex() const override;
+  void OpenOutputFolder() override;
 
  signals:
   // "转换时进行实时视频预览", also when the box is set from code.
@@ -105,34 +108,34 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   QWidget& focusAfter_;
   OutputPlace outputs_;
 
-  QWidget* bsSkinTabSheet1 = nullptr;  // 输出格式
-  QWidget* bsSkinTabSheet2 = nullptr;  // 视频参数
-  QWidget* bsSkinTabSheet3 = nullptr;  // 音频参数
-  QWidget* bsSkinTabSheet4 = nullptr;  // 输出目录
-  QWidget* bsSkinTabSheet5 = nullptr;  // 转换设置
-  QWidget* bsSkinTabSheet6 = nullptr;  // 其他设置
-  QFrame* bsSkinPanel2 = nullptr;
-  QLabel* bsSkinStdLabel1 = nullptr;  // 输出格式：
-  TbsSkinMenuSpeedButton* bsSkinMenuSpeedButton2 = nullptr;
-  TbsSkinButton* bsSkinButton1 = nullptr;  // invisible "设置": the Options dialog
-  TbsSkinImagesMenu* bsSkinImagesMenu1 = nullptr;
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1 = nullptr;
+  QWidget* outputFormatTab_ = nullptr;
+  QWidget* videoTab_ = nullptr;
+  QWidget* audioTab_ = nullptr;
+  QWidget* outputFolderTab_ = nullptr;
+  QWidget* runTab_ = nullptr;
+  QWidget* otherTab_ = nullptr;  // 其他设置
+  QFrame* outputFormatPanel_ = nullptr;
+  QLabel* outputFormatLabel_ = nullptr;
+  TbsSkinMenuSpeedButton* categoryButton_ = nullptr;  // opens the category menu
+  TbsSkinButton* optionsButton_ = nullptr;            // invisible "设置": the Options dialog
+  TbsSkinImagesMenu* categoryMenu_ = nullptr;
+  TbsSkinOfficeComboBox* formatChooser_ = nullptr;
   // The first-generation category chooser: below its panel's edge, never seen.
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2 = nullptr;
-  TbsSkinComboBox* bsSkinComboBox1 = nullptr;   // resolution
-  TbsSkinComboBox* bsSkinComboBox2 = nullptr;   // video bitrate
-  TbsSkinComboBox* bsSkinComboBox9 = nullptr;   // frame rate
-  TbsSkinComboBox* bsSkinComboBox4 = nullptr;   // aspect mode
-  TbsSkinComboBox* bsSkinComboBox3 = nullptr;   // audio bitrate
-  TbsSkinComboBox* bsSkinComboBox10 = nullptr;  // sample rate
-  QLineEdit* Video_OutPut_Folder_Edit = nullptr;
-  QPushButton* bsSkinButton5 = nullptr;        // 浏览
-  QPushButton* bsSkinButton6 = nullptr;        // 打开
-  TbsSkinComboBox* bsSkinComboBox5 = nullptr;  // after-run action
-  TbsSkinComboBox* bsSkinComboBox6 = nullptr;  // overwrite or rename
-  TbsSkinComboBox* bsSkinComboBox7 = nullptr;  // files at once
-  TbsSkinComboBox* bsSkinComboBox8 = nullptr;  // priority
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8 = nullptr;
+  TbsSkinOfficeComboBox* firstGenerationCategories_ = nullptr;
+  TbsSkinComboBox* resolution_ = nullptr;
+  TbsSkinComboBox* videoBitrate_ = nullptr;
+  TbsSkinComboBox* frameRate_ = nullptr;
+  TbsSkinComboBox* aspect_ = nullptr;
+  TbsSkinComboBox* audioBitrate_ = nullptr;
+  TbsSkinComboBox* sampleRate_ = nullptr;
+  QLineEdit* outputFolderEdit_ = nullptr;
+  QPushButton* browseButton_ = nullptr;
+  QPushButton* openFolderButton_ = nullptr;
+  TbsSkinComboBox* afterRun_ = nullptr;
+  TbsSkinComboBox* existingOutput_ = nullptr;  // overwrite or rename
+  TbsSkinComboBox* filesAtOnce_ = nullptr;
+  TbsSkinComboBox* priority_ = nullptr;
+  TbsSkinCheckRadioBox* livePreviewBox_ = nullptr;
 
   // The output format catalog at work on the tab "输出格式" and the six
   // selectors; the first-generation catalog on the same controls, which

@@ -34,7 +34,7 @@ TbsSkinComboBox& CatalogController::SelectorControl(Selector selector) const {
 }
 
 void CatalogController::SetUpControls() {
-  TbsSkinImagesMenu& menu = controls_.bsSkinImagesMenu1;
+  TbsSkinImagesMenu& menu = controls_.categoryMenu;
   menu.SetImages(CategoryPictures(catalog_));
   menu.SetColumnsCount(3);
   menu.ClearItems();
@@ -42,9 +42,9 @@ void CatalogController::SetUpControls() {
     menu.AddItem({PathText(category.caption), category.imageIndex});
   }
   QObject::connect(&menu, &TbsSkinImagesMenu::Change, &menu, [this] { CategoryChosen(); });
-  controls_.bsSkinMenuSpeedButton2.SetSkinImagesMenu(&menu);
+  controls_.categoryButton.SetSkinImagesMenu(&menu);
 
-  TbsSkinOfficeComboBox& chooser = controls_.bsSkinOfficeComboBox1;
+  TbsSkinOfficeComboBox& chooser = controls_.formatChooser;
   chooser.SetImages(FormatItemPictures());
   chooser.SetListBoxItemHeight(60);
   HandChooserTo(chooser, [this] { FormatChosen(); });
@@ -68,17 +68,17 @@ void CatalogController::TakeSelectorTexts() {
 }
 
 void CatalogController::ShowCategoryFormats() {
-  shownCategory_ = controls_.bsSkinImagesMenu1.ItemIndex();
-  const FormatCategory* category = FindCategory(catalog_, controls_.bsSkinImagesMenu1.ItemIndex());
-  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
+  shownCategory_ = controls_.categoryMenu.ItemIndex();
+  const FormatCategory* category = FindCategory(catalog_, controls_.categoryMenu.ItemIndex());
+  FillFormatChooser(controls_.formatChooser,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr,
                     [this] { FormatChosen(); });
 }
 
 void CatalogController::PrepareForRow(int row) {
   JobSettings settings = job_.Settings();
-  const int key = PrepareJobSettings(settings, catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
-                                     controls_.bsSkinOfficeComboBox1.ItemIndex(),
+  const int key = PrepareJobSettings(settings, catalog_, controls_.categoryMenu.ItemIndex(),
+                                     controls_.formatChooser.ItemIndex(),
                                      controls_.outputs.TargetBeside(row, settings.Video_AddFileName));
   job_.Assign(std::move(settings));
   job_.SetFormatKey(key);
@@ -94,8 +94,8 @@ void CatalogController::FillSelectors() {
   // writes the selected row once they are all shown.
   filling_ = true;
   FillSelectorsForKey(catalog_,
-                      FormatKeyOf(catalog_, controls_.bsSkinImagesMenu1.ItemIndex(),
-                                  controls_.bsSkinOfficeComboBox1.ItemIndex()),
+                      FormatKeyOf(catalog_, controls_.categoryMenu.ItemIndex(),
+                                  controls_.formatChooser.ItemIndex()),
                       SelectorsOf(controls_), job_);
   filling_ = false;
   if (locked_) {
@@ -109,8 +109,8 @@ void CatalogController::CategoryChosen() {
   // A run holds its jobs as they were started: the menu goes back to the
   // category shown.
   if (locked_) {
-    controls_.bsSkinImagesMenu1.SetItemIndex(shownCategory_);
-    controls_.bsSkinMenuSpeedButton2.update();
+    controls_.categoryMenu.SetItemIndex(shownCategory_);
+    controls_.categoryButton.update();
     return;
   }
   ShowCategoryFormats();
@@ -130,7 +130,7 @@ void CatalogController::FormatChosen() {
   TakeSelectorTexts();
   WriteFormatColumns(jobs_, row, job_.Settings());
 
-  const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.bsSkinOfficeComboBox1.Text()));
+  const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.formatChooser.Text()));
   if (!ext.empty()) {
     const OutputTarget target = controls_.outputs.TargetBeside(row, PathBytes(jobs_.Cell(row, 0)));
     // With no free name left the row keeps the name it had.
@@ -191,10 +191,10 @@ void CatalogController::ShowJob(int categoryMenuIndex, int formatIndex, const Se
 void CatalogController::RestoreFormat(int categoryMenuIndex, int formatIndex) {
   const bool showing = showingJob_;
   showingJob_ = true;
-  controls_.bsSkinImagesMenu1.SetItemIndex(categoryMenuIndex);
+  controls_.categoryMenu.SetItemIndex(categoryMenuIndex);
   ShowCategoryFormats();
-  controls_.bsSkinMenuSpeedButton2.update();
-  controls_.bsSkinOfficeComboBox1.SetItemIndex(formatIndex);
+  controls_.categoryButton.update();
+  controls_.formatChooser.SetItemIndex(formatIndex);
   showingJob_ = showing;
 }
 
@@ -217,7 +217,7 @@ QString CatalogController::OutputExtensionOf(const QString& categoryCode) const 
 }
 
 int CatalogController::CurrentCategoryCode() const {
-  return CategoryCode(controls_.bsSkinImagesMenu1.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
+  return CategoryCode(controls_.categoryMenu.ItemIndex(), controls_.formatChooser.ItemIndex());
 }
 
 SelectorIndexes CatalogController::CurrentSelectorIndexes() const {

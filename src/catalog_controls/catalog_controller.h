@@ -31,16 +31,16 @@ class TbsSkinOfficeComboBox;
 
 // The controls and services of the main window that the catalog uses.
 struct CatalogControls {
-  TbsSkinImagesMenu& bsSkinImagesMenu1;            // category menu
-  TbsSkinMenuSpeedButton& bsSkinMenuSpeedButton2;  // its drop-down button
-  TbsSkinOfficeComboBox& bsSkinOfficeComboBox1;    // format chooser
-  TbsSkinComboBox& bsSkinComboBox1;                // resolution
-  TbsSkinComboBox& bsSkinComboBox2;                // video bitrate
-  TbsSkinComboBox& bsSkinComboBox3;                // audio bitrate
-  TbsSkinComboBox& bsSkinComboBox4;                // aspect mode
-  TbsSkinComboBox& bsSkinComboBox9;                // frame rate
-  TbsSkinComboBox& bsSkinComboBox10;               // sample rate
-  const OutputPlace& outputs;                      // folder, mode and the rows' claims
+  TbsSkinImagesMenu& categoryMenu;
+  TbsSkinMenuSpeedButton& categoryButton;  // opens the category menu
+  TbsSkinOfficeComboBox& formatChooser;
+  TbsSkinComboBox& resolution;
+  TbsSkinComboBox& videoBitrate;
+  TbsSkinComboBox& audioBitrate;
+  TbsSkinComboBox& aspect;
+  TbsSkinComboBox& frameRate;
+  TbsSkinComboBox& sampleRate;
+  const OutputPlace& outputs;  // folder, mode and the rows' claims
 };
 
 class CatalogController : public QObject {

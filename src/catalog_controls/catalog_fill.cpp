@@ -11,14 +11,14 @@ namespace orbanu {
 
 TbsSkinComboBox& SelectorControl(const CatalogControls& c, Selector selector) {
   switch (selector) {
-    case Selector::Resolution: return c.bsSkinComboBox1;
-    case Selector::VideoBitrate: return c.bsSkinComboBox2;
-    case Selector::FrameRate: return c.bsSkinComboBox9;
-    case Selector::Aspect: return c.bsSkinComboBox4;
-    case Selector::AudioBitrate: return c.bsSkinComboBox3;
+    case Selector::Resolution: return c.resolution;
+    case Selector::VideoBitrate: return c.videoBitrate;
+    case Selector::FrameRate: return c.frameRate;
+    case Selector::Aspect: return c.aspect;
+    case Selector::AudioBitrate: return c.audioBitrate;
     case Selector::SampleRate: break;
   }
-  return c.bsSkinComboBox10;
+  return c.sampleRate;
 }
 
 void HandChooserTo(TbsSkinOfficeComboBox& chooser, std::function<void()> onChange) {

@@ -19,8 +19,8 @@
 
 namespace orbanu {
 
-RunController::RunController(JobListModel& rows, const RunServices& services, RunView& view)
-    : rows_(rows), services_(services), view_(view) {
+RunController::RunController(JobListModel& rows, const RunServices& services, const RunPorts& ports)
+    : rows_(rows), services_(services), view_(ports.view), groups_(ports.groups), options_(ports.options) {
   services_.engine.OnProgress = [this](const TProgressInfo& info) { Progress(info); };
   services_.engine.OnTerminate = [this](const TTerminateInfo& info) { Terminate(info); };
 }
@@ -48,13 +48,13 @@ void RunController::Start() {
     return;
   }
   SetPriority();
-  view_.SwitchGroup(ControlGroup::Add, false);
+  groups_.Switch(ControlGroup::Add, false);
   SetOptionsUnlocked(false);
   for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-    view_.SwitchGroup(g, false);
-  view_.SwitchGroup(ControlGroup::Stop, true);
-  view_.SwitchGroup(ControlGroup::Pause, true);
-  view_.SwitchGroup(ControlGroup::Resume, false);
+    groups_.Switch(g, false);
+  groups_.Switch(ControlGroup::Stop, true);
+  groups_.Switch(ControlGroup::Pause, true);
+  groups_.Switch(ControlGroup::Resume, false);
   // A run stopped while paused left the greyed resume button in view; the
   // pause button that the new run enables takes its place again.
   view_.ShowPauseButton(true);
@@ -165,26 +165,26 @@ void RunController::ReportUnbuiltRows() {
 int RunController::ThreadCount() const {
   // The visible "同时转换的文件数：" decides.
   bool ok = false;
-  const int n = view_.ThreadCountText().toInt(&ok);
+  const int n = options_.ThreadCountText().toInt(&ok);
   return ok && n >= 1 ? n : 1;
 }
 
 void RunController::SetPriority() {
   static constexpr TThreadPriority kPriorities[] = {TThreadPriority::tpIdle, TThreadPriority::tpLowest,
                                                     TThreadPriority::tpLower, TThreadPriority::tpNormal};
-  const int index = view_.PriorityIndex();
+  const int index = options_.PriorityIndex();
   if (index >= 0 && index < 4) services_.engine.SetThreadPriority(kPriorities[index]);
 }
 
 void RunController::Pause() {
-  view_.SwitchGroup(ControlGroup::Pause, false);
-  view_.SwitchGroup(ControlGroup::Resume, true);
+  groups_.Switch(ControlGroup::Pause, false);
+  groups_.Switch(ControlGroup::Resume, true);
   services_.engine.Pause();
 }
 
 void RunController::Resume() {
-  view_.SwitchGroup(ControlGroup::Pause, true);
-  view_.SwitchGroup(ControlGroup::Resume, false);
+  groups_.Switch(ControlGroup::Pause, true);
+  groups_.Switch(ControlGroup::Resume, false);
   services_.engine.Resume();
 }
 
@@ -199,15 +199,15 @@ void RunController::ResumeClicked() {
 }
 
 void RunController::Stop() {
-  view_.SwitchGroup(ControlGroup::Stop, false);
-  view_.SwitchGroup(ControlGroup::Start, true);
+  groups_.Switch(ControlGroup::Stop, false);
+  groups_.Switch(ControlGroup::Start, true);
   SetOptionsUnlocked(true);
   if (!runs_.empty()) stopped_ = true;
   services_.engine.Stop(true);
 }
 
 void RunController::SetOptionsUnlocked(bool unlocked) {
-  view_.SetOptionsUnlocked(unlocked);
+  options_.SetOptionsUnlocked(unlocked);
 }
 
 RunController::Run* RunController::RunOf(int serial) {
@@ -273,15 +273,15 @@ void RunController::Terminate(const TTerminateInfo& info) {
 }
 
 void RunController::EndRun(int unfinished) {
-  view_.SwitchGroupKeepingSpeedButton(ControlGroup::Delete, false);
-  view_.SwitchGroupKeepingSpeedButton(ControlGroup::Rename, false);
-  view_.SwitchGroup(ControlGroup::Clear, true);
-  for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) view_.SwitchGroup(g, false);
+  groups_.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
+  groups_.SwitchKeepingSpeedButton(ControlGroup::Rename, false);
+  groups_.Switch(ControlGroup::Clear, true);
+  for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) groups_.Switch(g, false);
   SetOptionsUnlocked(true);
   view_.ShowStatus(RunEndStatusText(unfinished));
-  switch (AfterRunActionOf(view_.AfterRunIndex(), stopped_)) {
+  switch (AfterRunActionOf(options_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder:
-      view_.OpenOutputFolder();
+      options_.OpenOutputFolder();
       break;
     case AfterRunAction::PowerOff:
       ShutDown();

@@ -32,7 +32,7 @@ class RunController {
  public:
   // Attaches the engine's progress and end notices, until DetachAndStop or
   // the controller goes.
-  RunController(JobListModel& rows, const RunServices& services, RunView& view);
+  RunController(JobListModel& rows, const RunServices& services, const RunPorts& ports);
   ~RunController();
   RunController(const RunController&) = delete;
   RunController& operator=(const RunController&) = delete;
@@ -90,6 +90,8 @@ class RunController {
   JobListModel& rows_;
   RunServices services_;
   RunView& view_;
+  GroupSwitches& groups_;
+  RunOptions& options_;
   // Oldest first: a Start right after a Stop may come before the stopped
   // run's last notices.
   std::deque<Run> runs_;

@@ -55,52 +55,52 @@ void TForm5::Build() {
   setModal(true);
 
   const int left = 20, right = 280, wide = 240, high = 24;
-  bsSkinPanel3 = Group(QStringLiteral("转换工作完成后"), {15, 10, 531, 105}, this);
-  bsSkinCheckRadioBox1 = Box(QStringLiteral("自动打开输出文件夹"), true, {left, 30, wide, high}, bsSkinPanel3);
-  bsSkinCheckRadioBox2 = Box(QStringLiteral("自动关闭计算机"), true, {right, 30, wide, high}, bsSkinPanel3);
-  bsSkinCheckRadioBox4 = Box(QStringLiteral(" 播放提示音乐"), true, {left, 65, wide, high}, bsSkinPanel3);
-  bsSkinCheckRadioBox5 = Box(QStringLiteral("不进行任何操作"), true, {right, 65, wide, high}, bsSkinPanel3);
+  afterDoneGroup = Group(QStringLiteral("转换工作完成后"), {15, 10, 531, 105}, this);
+  openFolderBox = Box(QStringLiteral("自动打开输出文件夹"), true, {left, 30, wide, high}, afterDoneGroup);
+  shutDownBox = Box(QStringLiteral("自动关闭计算机"), true, {right, 30, wide, high}, afterDoneGroup);
+  playSoundBox = Box(QStringLiteral(" 播放提示音乐"), true, {left, 65, wide, high}, afterDoneGroup);
+  doNothingBox = Box(QStringLiteral("不进行任何操作"), true, {right, 65, wide, high}, afterDoneGroup);
 
-  bsSkinPanel1 = Group(QStringLiteral("如果输出文件存在时"), {15, 125, 531, 70}, this);
-  bsSkinCheckRadioBox3 = Box(QStringLiteral("直接覆盖输出文件"), true, {left, 30, wide, high}, bsSkinPanel1);
-  bsSkinCheckRadioBox6 = Box(QStringLiteral("自动重命名输出文件"), true, {right, 30, wide, high}, bsSkinPanel1);
+  existingOutputGroup = Group(QStringLiteral("如果输出文件存在时"), {15, 125, 531, 70}, this);
+  overwriteBox = Box(QStringLiteral("直接覆盖输出文件"), true, {left, 30, wide, high}, existingOutputGroup);
+  renameBox = Box(QStringLiteral("自动重命名输出文件"), true, {right, 30, wide, high}, existingOutputGroup);
 
-  bsSkinPanel2 = Group(QStringLiteral("转换参数"), {15, 205, 531, 155}, this);
-  bsSkinStdLabel1 = new QLabel(QStringLiteral("程序最大运行线程数--（同时进行转换的文件个数）"), bsSkinPanel2);
-  bsSkinStdLabel1->setGeometry(left, 30, 490, 20);
-  bsSkinComboBox2 = new TbsSkinComboBox(bsSkinPanel2);
-  bsSkinComboBox2->setGeometry(left, 55, 120, high);
-  for (int i = 1; i <= kMaxThreads; ++i) bsSkinComboBox2->AddItem(QString::number(i));
-  bsSkinComboBox2->SetItemIndex(0);
-  bsSkinCheckRadioBox7 = Box(QStringLiteral("启用多线程模式   （同时进行转换的视频个数）"), false,
-                             {left, 120, 490, high}, bsSkinPanel2);
-  bsSkinCheckRadioBox7->setChecked(true);
-  bsSkinCheckRadioBox7->setVisible(false);
-  bsSkinCheckRadioBox8 = Box(QStringLiteral("转换时进行实时视频预览"), false, {left, 90, 490, high},
-                             bsSkinPanel2);
+  conversionGroup = Group(QStringLiteral("转换参数"), {15, 205, 531, 155}, this);
+  threadCountLabel = new QLabel(QStringLiteral("程序最大运行线程数--（同时进行转换的文件个数）"), conversionGroup);
+  threadCountLabel->setGeometry(left, 30, 490, 20);
+  threadCountBox = new TbsSkinComboBox(conversionGroup);
+  threadCountBox->setGeometry(left, 55, 120, high);
+  for (int i = 1; i <= kMaxThreads; ++i) threadCountBox->AddItem(QString::number(i));
+  threadCountBox->SetItemIndex(0);
+  multiThreadBox = Box(QStringLiteral("启用多线程模式   （同时进行转换的视频个数）"), false,
+                             {left, 120, 490, high}, conversionGroup);
+  multiThreadBox->setChecked(true);
+  multiThreadBox->setVisible(false);
+  livePreviewBox = Box(QStringLiteral("转换时进行实时视频预览"), false, {left, 90, 490, high},
+                             conversionGroup);
 
-  bsSkinPanel4 = Group(QStringLiteral("转换时CPU利用方式"), {15, 370, 531, 105}, this);
-  bsSkinCheckRadioBox9 = Box(QStringLiteral("系统空闲时进行"), true, {left, 30, wide, high}, bsSkinPanel4);
-  bsSkinCheckRadioBox10 = Box(QStringLiteral("最低优先级进行"), true, {right, 30, wide, high}, bsSkinPanel4);
-  bsSkinCheckRadioBox11 = Box(QStringLiteral("较低优先级进行"), true, {left, 65, wide, high}, bsSkinPanel4);
-  bsSkinCheckRadioBox12 = Box(QStringLiteral("正常优先级进行"), true, {right, 65, wide, high}, bsSkinPanel4);
+  priorityGroup = Group(QStringLiteral("转换时CPU利用方式"), {15, 370, 531, 105}, this);
+  idlePriorityBox = Box(QStringLiteral("系统空闲时进行"), true, {left, 30, wide, high}, priorityGroup);
+  lowestPriorityBox = Box(QStringLiteral("最低优先级进行"), true, {right, 30, wide, high}, priorityGroup);
+  lowerPriorityBox = Box(QStringLiteral("较低优先级进行"), true, {left, 65, wide, high}, priorityGroup);
+  normalPriorityBox = Box(QStringLiteral("正常优先级进行"), true, {right, 65, wide, high}, priorityGroup);
 
   // The states the dialog is created with; no handler is bound yet.
-  bsSkinCheckRadioBox1->SetChecked(true);
-  bsSkinCheckRadioBox6->SetChecked(true);
-  bsSkinCheckRadioBox12->SetChecked(true);
+  openFolderBox->SetChecked(true);
+  renameBox->SetChecked(true);
+  normalPriorityBox->SetChecked(true);
 
-  bsSkinButton6 = new QPushButton(QStringLiteral("确定"), this);
-  bsSkinButton6->setGeometry(366, 490, 85, 30);
-  bsSkinButton1 = new QPushButton(QStringLiteral("取消"), this);
-  bsSkinButton1->setGeometry(461, 490, 85, 30);
+  okButton = new QPushButton(QStringLiteral("确定"), this);
+  okButton->setGeometry(366, 490, 85, 30);
+  cancelButton = new QPushButton(QStringLiteral("取消"), this);
+  cancelButton->setGeometry(461, 490, 85, 30);
 }
 
 void TForm5::Bind() {
-  connect(bsSkinButton6, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(bsSkinCheckRadioBox7, &TbsSkinCheckRadioBox::Click, this, &TForm5::EnableThreadCount);
-  connect(bsSkinCheckRadioBox8, &TbsSkinCheckRadioBox::Click, this, &TForm5::SwitchLivePreview);
+  connect(okButton, &QPushButton::clicked, this, [this] { Confirm(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(multiThreadBox, &TbsSkinCheckRadioBox::Click, this, &TForm5::EnableThreadCount);
+  connect(livePreviewBox, &TbsSkinCheckRadioBox::Click, this, &TForm5::SwitchLivePreview);
 }
 
 void TForm5::FormCreate() { ReadSection(); }
@@ -108,33 +108,33 @@ void TForm5::FormCreate() { ReadSection(); }
 void TForm5::ReadSection() {
   const OptionsValues values = OptionsSection(settings_).Read();
   // 0 leaves the box on its first item, "1".
-  bsSkinComboBox2->SetItemIndex(values.threadCount == 0 ? 0 : values.threadCount - 1);
-  const std::array afterDone{bsSkinCheckRadioBox1, bsSkinCheckRadioBox2, bsSkinCheckRadioBox4,
-                             bsSkinCheckRadioBox5};
+  threadCountBox->SetItemIndex(values.threadCount == 0 ? 0 : values.threadCount - 1);
+  const std::array afterDone{openFolderBox, shutDownBox, playSoundBox,
+                             doNothingBox};
   afterDone.at(static_cast<size_t>(values.afterDone))->SetChecked(true);
-  const std::array priority{bsSkinCheckRadioBox9, bsSkinCheckRadioBox10, bsSkinCheckRadioBox11,
-                            bsSkinCheckRadioBox12};
+  const std::array priority{idlePriorityBox, lowestPriorityBox, lowerPriorityBox,
+                            normalPriorityBox};
   priority.at(static_cast<size_t>(values.threadPriority))->SetChecked(true);
-  (values.overwriteFile == 0 ? bsSkinCheckRadioBox3 : bsSkinCheckRadioBox6)->SetChecked(true);
+  (values.overwriteFile == 0 ? overwriteBox : renameBox)->SetChecked(true);
   // Fires the box's click either way, so the engine's preview follows.
-  bsSkinCheckRadioBox8->SetChecked(values.showPreview);
+  livePreviewBox->SetChecked(values.showPreview);
 }
 
 OptionsValues TForm5::Values() const {
   OptionsValues values;
-  values.threadCount = bsSkinComboBox2->Text().toInt();
-  values.afterDone = CheckedIndex(std::array{bsSkinCheckRadioBox1, bsSkinCheckRadioBox2,
-                                             bsSkinCheckRadioBox4, bsSkinCheckRadioBox5}, 0);
-  values.threadPriority = CheckedIndex(std::array{bsSkinCheckRadioBox9, bsSkinCheckRadioBox10,
-                                                  bsSkinCheckRadioBox11, bsSkinCheckRadioBox12}, 3);
-  values.overwriteFile = bsSkinCheckRadioBox3->Checked() ? 0 : 1;
-  values.showPreview = bsSkinCheckRadioBox8->Checked();
+  values.threadCount = threadCountBox->Text().toInt();
+  values.afterDone = CheckedIndex(std::array{openFolderBox, shutDownBox,
+                                             playSoundBox, doNothingBox}, 0);
+  values.threadPriority = CheckedIndex(std::array{idlePriorityBox, lowestPriorityBox,
+                                                  lowerPriorityBox, normalPriorityBox}, 3);
+  values.overwriteFile = overwriteBox->Checked() ? 0 : 1;
+  values.showPreview = livePreviewBox->Checked();
   return values;
 }
 
 void TForm5::WriteSection() {
   std::optional<QString> threadCount;
-  if (bsSkinCheckRadioBox7->Checked()) threadCount = bsSkinComboBox2->Text();
+  if (multiThreadBox->Checked()) threadCount = threadCountBox->Text();
   OptionsSection(settings_).Write(Values(), threadCount);
 }
 
@@ -146,18 +146,18 @@ void TForm5::Confirm() {
 void TForm5::Cancel() { reject(); }
 
 void TForm5::EnableThreadCount() {
-  bsSkinComboBox2->setEnabled(bsSkinCheckRadioBox7->Checked());
+  threadCountBox->setEnabled(multiThreadBox->Checked());
 }
 
-void TForm5::SwitchLivePreview() { engine_.SetPreview(bsSkinCheckRadioBox8->Checked()); }
+void TForm5::SwitchLivePreview() { engine_.SetPreview(livePreviewBox->Checked()); }
 
-bool TForm5::OverwritesExisting() const { return bsSkinCheckRadioBox3->Checked(); }
-const QAbstractButton& TForm5::OverwriteExistingBox() const { return *bsSkinCheckRadioBox3; }
+bool TForm5::OverwritesExisting() const { return overwriteBox->Checked(); }
+const QAbstractButton& TForm5::OverwriteExistingBox() const { return *overwriteBox; }
 
 int TForm5::ThreadCount() const {
-  if (!bsSkinCheckRadioBox7->Checked()) return 1;
+  if (!multiThreadBox->Checked()) return 1;
   bool number = false;
-  const int count = bsSkinComboBox2->Text().toInt(&number);
+  const int count = threadCountBox->Text().toInt(&number);
   return number && count > 0 ? count : 1;
 }
 

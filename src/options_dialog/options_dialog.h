@@ -47,26 +47,26 @@ class TForm5 : public QDialog {
   // The options the controls show.
   OptionsValues Values() const;
 
-  QGroupBox* bsSkinPanel3;  // "转换工作完成后"
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox1;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox2;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox4;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox5;
-  QGroupBox* bsSkinPanel1;  // "如果输出文件存在时"
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox3;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox6;
-  QGroupBox* bsSkinPanel2;  // "转换参数"
-  QLabel* bsSkinStdLabel1;
-  TbsSkinComboBox* bsSkinComboBox2;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox7;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox8;
-  QGroupBox* bsSkinPanel4;  // "转换时CPU利用方式"
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox9;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox10;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox11;
-  TbsSkinCheckRadioBox* bsSkinCheckRadioBox12;
-  QPushButton* bsSkinButton6;  // "确定"
-  QPushButton* bsSkinButton1;  // "取消"
+  QGroupBox* afterDoneGroup;  // "转换工作完成后"
+  TbsSkinCheckRadioBox* openFolderBox;
+  TbsSkinCheckRadioBox* shutDownBox;
+  TbsSkinCheckRadioBox* playSoundBox;
+  TbsSkinCheckRadioBox* doNothingBox;
+  QGroupBox* existingOutputGroup;  // "如果输出文件存在时"
+  TbsSkinCheckRadioBox* overwriteBox;
+  TbsSkinCheckRadioBox* renameBox;
+  QGroupBox* conversionGroup;  // "转换参数"
+  QLabel* threadCountLabel;
+  TbsSkinComboBox* threadCountBox;
+  TbsSkinCheckRadioBox* multiThreadBox;  // hidden, checked
+  TbsSkinCheckRadioBox* livePreviewBox;
+  QGroupBox* priorityGroup;  // "转换时CPU利用方式"
+  TbsSkinCheckRadioBox* idlePriorityBox;
+  TbsSkinCheckRadioBox* lowestPriorityBox;
+  TbsSkinCheckRadioBox* lowerPriorityBox;
+  TbsSkinCheckRadioBox* normalPriorityBox;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
  private:
   void FormCreate();

@@ -66,48 +66,50 @@ class TForm6 : public QDialog {
   QString SelectorText(Selector selector) const;
   TbsSkinComboBox& SelectorControl(Selector selector) const;
 
-  QFrame* bsSkinPanel2;
-  QLabel* bsSkinTextLabel5;
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox2;  // category chooser
-  TbsSkinOfficeComboBox* bsSkinOfficeComboBox1;  // format chooser
-  TbsSkinButton* bsSkinButton1;                  // "设置", hidden
-  QTabWidget* bsSkinPageControl1;
-  QWidget* bsSkinTabSheet1;  // "标准参数设置"
-  QWidget* bsSkinTabSheet2;  // "剪辑设置"
-  QWidget* 滤镜设置;
-  QWidget* bsSkinTabSheet3;  // "文字水印"
-  QLabel* bsSkinTextLabel3;
-  QLabel* bsSkinTextLabel2;
-  QLabel* bsSkinTextLabel6;
-  QLabel* bsSkinTextLabel9;
-  QLabel* bsSkinTextLabel4;
-  QLabel* bsSkinTextLabel7;
-  TbsSkinComboBox* bsSkinComboBox1;   // resolution
-  TbsSkinComboBox* bsSkinComboBox2;   // video bitrate
-  TbsSkinComboBox* bsSkinComboBox9;   // frame rate
-  TbsSkinComboBox* bsSkinComboBox4;   // aspect mode
-  TbsSkinComboBox* bsSkinComboBox3;   // audio bitrate
-  TbsSkinComboBox* bsSkinComboBox10;  // sample rate
-  TbsSkinButton* bsSkinButton2;       // "确定"
-  TbsSkinButton* bsSkinButton3;       // "取消"
-  QFrame* Panel1;                     // the procedure buttons
-  QPushButton* Button6;
-  QPushButton* Button5;
-  QPushButton* Button7;
-  QPushButton* Button2;
-  QPushButton* Button11;
-  QPushButton* Button13;
-  QPushButton* Button18;
+  QFrame* formatPanel;
+  QLabel* formatLabel;
+  TbsSkinOfficeComboBox* categoryChooser;
+  TbsSkinOfficeComboBox* formatChooser;
+  TbsSkinButton* hiddenSettingsButton;  // "设置"
+  QTabWidget* tabs;
+  QWidget* standardTab;   // "标准参数设置"
+  QWidget* clipTab;       // "剪辑设置"
+  QWidget* filterTab;     // "滤镜设置"
+  QWidget* watermarkTab;  // "文字水印"
+  QLabel* resolutionLabel;
+  QLabel* videoBitrateLabel;
+  QLabel* frameRateLabel;
+  QLabel* aspectLabel;
+  QLabel* audioBitrateLabel;
+  QLabel* sampleRateLabel;
+  TbsSkinComboBox* resolution;
+  TbsSkinComboBox* videoBitrate;
+  TbsSkinComboBox* frameRate;
+  TbsSkinComboBox* aspect;
+  TbsSkinComboBox* audioBitrate;
+  TbsSkinComboBox* sampleRate;
+  TbsSkinButton* okButton;
+  TbsSkinButton* cancelButton;
+  // The procedure buttons, each running the handler of its caption; "确认oo数据"
+  // and "onchange用" run nothing.
+  QFrame* procedurePanel;
+  QPushButton* resetButton;
+  QPushButton* defaultsButton;
+  QPushButton* ooDataButton;
+  QPushButton* listFormatsButton;
+  QPushButton* onChangeButton;
+  QPushButton* takeSelectorsButton;
+  QPushButton* fillSelectorsButton;
 
  private:
   void Build();
   void BuildSelectors();
-  void BuildPanel1();
+  void BuildProcedurePanel();
   void LoadForm();
   void Bind();
-  // Button5's work on `settings`; returns the key.
+  // ApplyFormatDefaults's work on `settings`; returns the key.
   int PrepareDefaults(JobSettings& settings) const;
-  // Button13's work on `settings`: all six or, when a text does not
+  // TakeSelectorTexts's work on `settings`: all six or, when a text does not
   // convert, nothing; then the user is told which.
   bool ApplySelectorTextsTo(JobSettings& settings);
 

@@ -22,12 +22,12 @@ void TForm6::CategoryChosen() { ListCategoryFormats(); }
 void TForm6::FormatChosen() { FillSelectors(); }
 
 int TForm6::FormatKey() const {
-  return (bsSkinOfficeComboBox2->ItemIndex() + 1) * 100 + bsSkinOfficeComboBox1->ItemIndex();
+  return (categoryChooser->ItemIndex() + 1) * 100 + formatChooser->ItemIndex();
 }
 
 void TForm6::ListCategoryFormats() {
-  const FormatCategory* category = FindCategory(catalog_, bsSkinOfficeComboBox2->ItemIndex());
-  FillFormatChooser(*bsSkinOfficeComboBox1,
+  const FormatCategory* category = FindCategory(catalog_, categoryChooser->ItemIndex());
+  FillFormatChooser(*formatChooser,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr);
 }
 
@@ -76,7 +76,7 @@ bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
       ApplySelectorTexts(settings, texts, UnconvertibleText::Refuse);
   if (!failed) return true;
   // Only the two bitrates are read as numbers.
-  const QLabel* label = *failed == Selector::VideoBitrate ? bsSkinTextLabel2 : bsSkinTextLabel4;
+  const QLabel* label = *failed == Selector::VideoBitrate ? videoBitrateLabel : audioBitrateLabel;
   desktop_.Warning(this, windowTitle(),
                    QStringLiteral("%1“%2”不是有效的数值，设置没有更改。")
                        .arg(label->text(), SelectorText(*failed)));

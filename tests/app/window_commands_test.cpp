@@ -160,7 +160,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
       rows << QFileInfo(probe.Jobs().Rows().Cell(i, colInputFile)).completeBaseName();
     if (rows != QStringList{"a", "b", "c"} || probe.Jobs().Rows().SelectedRow() != 1)
       facts << QStringLiteral("rows: %1, selected %2").arg(rows.join(' ')).arg(probe.Jobs().Rows().SelectedRow());
-    if (probe.Jobs().RenameEdit() != nullptr) facts << "rename edit open";
+    if (probe.Jobs().OutputNames().OpenEdit() != nullptr) facts << "rename edit open";
     if (options_->shown) facts << "Options dialog";
     if (about_->shown) facts << "About box";
     if (!modal_.isEmpty()) facts << "modal " + modal_;

@@ -55,7 +55,7 @@ class FinishedRowNames : public JobWindowFixture {
   void DoubleClickAndType(int row, const QString& typed) {
     Mouse(row, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                 QEvent::MouseButtonRelease});
-    QLineEdit* edit = Probe().Jobs().RenameEdit();
+    QLineEdit* edit = Probe().Jobs().OutputNames().OpenEdit();
     EXPECT_EQ(edit, nullptr) << "a rename edit opened while renaming is off";
     if (!edit) return;
     edit->setText(typed);
@@ -92,8 +92,8 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
        [this] {
          Rows().SetSelectedRow(0);
          Press("bsSkinSpeedButton5");  // 重命名
-         ASSERT_NE(Probe().Jobs().RenameEdit(), nullptr);
-         Probe().Jobs().RenameEdit()->setText("renamed");
+         ASSERT_NE(Probe().Jobs().OutputNames().OpenEdit(), nullptr);
+         Probe().Jobs().OutputNames().OpenEdit()->setText("renamed");
        },
        nothing,
        [this] {
@@ -145,7 +145,7 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
     ClickRow(1);
     ClickRow(0);
     ExpectSuccessesNameWrittenFiles();
-    EXPECT_EQ(Probe().Jobs().RenameEdit(), nullptr);
+    EXPECT_EQ(Probe().Jobs().OutputNames().OpenEdit(), nullptr);
   }
 }
 

@@ -60,7 +60,7 @@ class JobListNames : public JobWindowFixture {
   void RenameTo(int row, const QString& typed) {
     Rows().SetSelectedRow(row);
     Probe().Press("N26");
-    QLineEdit* edit = Probe().Jobs().RenameEdit();
+    QLineEdit* edit = Probe().Jobs().OutputNames().OpenEdit();
     ASSERT_NE(edit, nullptr);
     edit->setText(typed);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

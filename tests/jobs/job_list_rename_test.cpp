@@ -27,7 +27,7 @@ class JobListRename : public JobWindowFixture {
   }
   QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
   // The rename edit open now; nullptr when none.
-  QLineEdit* Edit() { return Probe().Jobs().RenameEdit(); }
+  QLineEdit* Edit() { return Probe().Jobs().OutputNames().OpenEdit(); }
   QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
   void Settle() { QApplication::processEvents(); }
   void Press(const char* button) {

@@ -132,10 +132,10 @@ TEST_P(NameTakenDuringTheRun, GivesTheNextNumberOfItsBase) {
   if (c.typed) {
     Rows().SetSelectedRow(0);
     Probe().Press("N26");  // 重命名
-    ASSERT_NE(Probe().Jobs().RenameEdit(), nullptr);
-    Probe().Jobs().RenameEdit()->setText(c.typed);
+    ASSERT_NE(Probe().Jobs().OutputNames().OpenEdit(), nullptr);
+    Probe().Jobs().OutputNames().OpenEdit()->setText(c.typed);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Probe().Jobs().RenameEdit(), &enter);
+    QApplication::sendEvent(Probe().Jobs().OutputNames().OpenEdit(), &enter);
   }
   Start();
   ASSERT_EQ(Cell(0, colOutputName), c.shown);

@@ -1,6 +1,6 @@
 // The run without the main window: the tasks Start builds, the notices in
 // the rows, the boxes, the end of a run and the after-run action, over the
-// recording engine and desktop and a small fake of the run's view. The
+// recording engine and desktop and one small fake of the run's ports. The
 // switches of the window's run buttons and menus are tested on the window
 // (run_window_controls_test.cpp).
 
@@ -31,11 +31,11 @@ using testing::AllDone;
 using testing::End;
 using testing::Progress;
 
-class FakeRunView : public RunView {
+class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
  public:
   QWidget* BoxParent() override { return &window; }
-  void SwitchGroup(ControlGroup group, bool on) override { groups[static_cast<size_t>(group)] = on; }
-  void SwitchGroupKeepingSpeedButton(ControlGroup group, bool on) override { SwitchGroup(group, on); }
+  void Switch(ControlGroup group, bool on) override { groups[static_cast<size_t>(group)] = on; }
+  void SwitchKeepingSpeedButton(ControlGroup group, bool on) override { Switch(group, on); }
   void SetOptionsUnlocked(bool on) override { unlocked = on; }
   void ShowPauseButton(bool pauseInView) override { pause = pauseInView; }
   void ShowStatus(const QString& text) override { status = text; }
@@ -84,7 +84,7 @@ class RunControllerTest : public ::testing::Test {
   // Start makes the output folder when it is missing.
   QTemporaryDir place_;
   OutputPlace outputs_{rows_, place_.filePath(QStringLiteral("out"))};
-  RunController run_{rows_, {engine_, desktop_, log_, outputs_}, view_};
+  RunController run_{rows_, {engine_, desktop_, log_, outputs_}, {view_, view_, view_}};
 };
 
 TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {

@@ -1,7 +1,7 @@
 // The run on the main window over the recording engine: the switches of
 // every run button and menu item through start, pause, resume, stop and the
-// end, the status bar and the after-run action from the window's controls,
-// and the live-preview box. The run's own behaviour is tested without the
+// end, the status bar, the after-run action, the file count and the
+// priority from the window's controls, and the live-preview box. The run's own behaviour is tested without the
 // window in run_controller_test.cpp.
 
 #include "jobs/run_controller.h"
@@ -134,6 +134,30 @@ TEST_F(RunWindowControls, AfterRunActions) {
     EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
         << c.choice << " stopped=" << c.stopped;
     EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
+  }
+}
+
+TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
+  struct Case {
+    int filesItem;     // "同时转换的文件数："
+    int priorityItem;  // "CPU利用方式："
+    const char* start;
+    const char* priority;
+  };
+  const Case cases[] = {
+      {0, 0, "Start 1", "SetThreadPriority 0"},
+      {1, 1, "Start 2", "SetThreadPriority 1"},
+      {3, 2, "Start 4", "SetThreadPriority 2"},
+      {18, 3, "Start 19", "SetThreadPriority 3"},
+  };
+  for (const Case& c : cases) {
+    TForm1& form = CreateWithJobs({"/in/a.mkv"});
+    const WindowProbe probe(form);
+    probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(c.filesItem);
+    probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(c.priorityItem);
+    probe.Press("bsSkinButton2");
+    EXPECT_TRUE(engine_.calls.contains(c.start)) << engine_.calls.join(", ").toStdString();
+    EXPECT_TRUE(engine_.calls.contains(c.priority)) << engine_.calls.join(", ").toStdString();
   }
 }
 

@@ -19,7 +19,7 @@ class StartWithOpenRename : public JobWindowFixture {
     JobWindowFixture::SetUp();
     ShowActive();
   }
-  QLineEdit* Edit() { return Probe().Jobs().RenameEdit(); }
+  QLineEdit* Edit() { return Probe().Jobs().OutputNames().OpenEdit(); }
   void Settle() { QApplication::processEvents(); }
   // "开始转换" through the tool bar's button or the menu's item `control`.
   void Start(const char* control) {

@@ -34,15 +34,15 @@ class OptionsDialogTest : public SettingsFixture {
 TEST_F(OptionsDialogTest, CreationReadsTheSectionIntoTheControls) {
   PutIni("[Options]\nThread_Count=4\nAfter_Done=2\nThread_Priority=1\nOverwrite_File=0\nShow_Preview=1\n");
   TForm5& form = Create();
-  EXPECT_EQ(form.bsSkinComboBox2->Text(), "4");
+  EXPECT_EQ(form.threadCountBox->Text(), "4");
   EXPECT_EQ(form.ThreadCount(), 4);
-  EXPECT_TRUE(form.bsSkinCheckRadioBox4->Checked());
-  EXPECT_FALSE(form.bsSkinCheckRadioBox1->Checked());
-  EXPECT_TRUE(form.bsSkinCheckRadioBox10->Checked());
-  EXPECT_FALSE(form.bsSkinCheckRadioBox12->Checked());
-  EXPECT_TRUE(form.bsSkinCheckRadioBox3->Checked());
-  EXPECT_FALSE(form.bsSkinCheckRadioBox6->Checked());
-  EXPECT_TRUE(form.bsSkinCheckRadioBox8->Checked());
+  EXPECT_TRUE(form.playSoundBox->Checked());
+  EXPECT_FALSE(form.openFolderBox->Checked());
+  EXPECT_TRUE(form.lowestPriorityBox->Checked());
+  EXPECT_FALSE(form.normalPriorityBox->Checked());
+  EXPECT_TRUE(form.overwriteBox->Checked());
+  EXPECT_FALSE(form.renameBox->Checked());
+  EXPECT_TRUE(form.livePreviewBox->Checked());
   EXPECT_TRUE(engine_.preview);
 }
 
@@ -59,7 +59,7 @@ TEST_F(OptionsDialogTest, ThreadCountBoxAfterReading) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     PutIni(c.stored ? QByteArray("[Options]\nThread_Count=") + c.stored + "\n" : QByteArray());
     TForm5& form = Create();
-    EXPECT_EQ(form.bsSkinComboBox2->Text(), c.shown);
+    EXPECT_EQ(form.threadCountBox->Text(), c.shown);
     EXPECT_EQ(form.ThreadCount(), c.shown.toInt());
     EXPECT_EQ(Stored("Thread_Count"), c.inFile);
   }
@@ -70,8 +70,8 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
   TForm5& form = Create();
   // The read sets the box from code, which fires its click even when off.
   EXPECT_EQ(engine_.calls, QStringList{"SetPreview 0"});
-  form.bsSkinCheckRadioBox8->click();
-  form.bsSkinCheckRadioBox8->SetChecked(true);
+  form.livePreviewBox->click();
+  form.livePreviewBox->SetChecked(true);
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 0", "SetPreview 1", "SetPreview 1"}));
   EXPECT_TRUE(engine_.preview);
 }
@@ -79,11 +79,11 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
 TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
   PutIni("[Options]\n");
   TForm5& form = Create();
-  form.bsSkinComboBox2->SetItemIndex(5);
-  form.bsSkinCheckRadioBox5->SetChecked(true);
-  form.bsSkinCheckRadioBox9->SetChecked(true);
-  form.bsSkinCheckRadioBox3->SetChecked(true);
-  form.bsSkinCheckRadioBox8->SetChecked(true);
+  form.threadCountBox->SetItemIndex(5);
+  form.doNothingBox->SetChecked(true);
+  form.idlePriorityBox->SetChecked(true);
+  form.overwriteBox->SetChecked(true);
+  form.livePreviewBox->SetChecked(true);
   form.Confirm();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(IniContent(),
@@ -96,8 +96,8 @@ TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
 TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
   TForm5& form = Create();
   const QByteArray before = IniContent();
-  form.bsSkinComboBox2->SetItemIndex(2);
-  form.bsSkinCheckRadioBox2->SetChecked(true);
+  form.threadCountBox->SetItemIndex(2);
+  form.shutDownBox->SetChecked(true);
   form.Cancel();
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_EQ(IniContent(), before);
@@ -106,23 +106,23 @@ TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
 
 TEST_F(OptionsDialogTest, RadioBoxesUncheckOnlyTheirOwnGroup) {
   TForm5& form = Create();
-  form.bsSkinCheckRadioBox2->SetChecked(true);
-  EXPECT_FALSE(form.bsSkinCheckRadioBox1->Checked());
+  form.shutDownBox->SetChecked(true);
+  EXPECT_FALSE(form.openFolderBox->Checked());
   // The other groups keep their checked box.
-  EXPECT_TRUE(form.bsSkinCheckRadioBox6->Checked());
-  EXPECT_TRUE(form.bsSkinCheckRadioBox12->Checked());
-  form.bsSkinCheckRadioBox11->click();
-  EXPECT_FALSE(form.bsSkinCheckRadioBox12->Checked());
-  EXPECT_TRUE(form.bsSkinCheckRadioBox2->Checked());
+  EXPECT_TRUE(form.renameBox->Checked());
+  EXPECT_TRUE(form.normalPriorityBox->Checked());
+  form.lowerPriorityBox->click();
+  EXPECT_FALSE(form.normalPriorityBox->Checked());
+  EXPECT_TRUE(form.shutDownBox->Checked());
 }
 
 TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWritten) {
   PutIni("[Options]\nThread_Count=4\n");
   TForm5& form = Create();
-  form.bsSkinCheckRadioBox7->SetChecked(false);
-  EXPECT_FALSE(form.bsSkinComboBox2->isEnabled());
+  form.multiThreadBox->SetChecked(false);
+  EXPECT_FALSE(form.threadCountBox->isEnabled());
   EXPECT_EQ(form.ThreadCount(), 1);
-  form.bsSkinComboBox2->SetItemIndex(8);
+  form.threadCountBox->SetItemIndex(8);
   form.WriteSection();
   EXPECT_EQ(Stored("Thread_Count"), "4");
 }
@@ -131,11 +131,11 @@ TEST_F(OptionsDialogTest, LayoutAndTexts) {
   TForm5& form = Create();
   EXPECT_EQ(form.windowTitle(), "选项");
   EXPECT_EQ(form.size(), QSize(561, 537));
-  EXPECT_EQ(form.bsSkinCheckRadioBox4->text(), " 播放提示音乐");
-  EXPECT_EQ(form.bsSkinComboBox2->Count(), 19);
-  EXPECT_FALSE(form.bsSkinCheckRadioBox7->isVisibleTo(&form));
-  EXPECT_TRUE(form.bsSkinCheckRadioBox7->Checked());
-  EXPECT_EQ(form.bsSkinPanel4->title(), "转换时CPU利用方式");
+  EXPECT_EQ(form.playSoundBox->text(), " 播放提示音乐");
+  EXPECT_EQ(form.threadCountBox->Count(), 19);
+  EXPECT_FALSE(form.multiThreadBox->isVisibleTo(&form));
+  EXPECT_TRUE(form.multiThreadBox->Checked());
+  EXPECT_EQ(form.priorityGroup->title(), "转换时CPU利用方式");
 }
 
 // "确定" and "取消" sit at the bottom right and look like buttons under every
@@ -145,7 +145,7 @@ TEST_F(OptionsDialogTest, OkAndCancelAreFramedButtonsAtTheBottomRight) {
   const struct {
     QPushButton* button;
     const char* caption;
-  } buttons[] = {{form.bsSkinButton6, "确定"}, {form.bsSkinButton1, "取消"}};
+  } buttons[] = {{form.okButton, "确定"}, {form.cancelButton, "取消"}};
   SkinStore skins;
   for (int skin : {0, 1, 2, 6, 8, 10}) {
     skins.SelectSkin(skin);

@@ -107,7 +107,7 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
 TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
   PutFile("old.avi");
   TForm6& dialog = Make();
-  dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
+  dialog.categoryChooser->SetItemIndex(12);
   JobSettings scribbled = Scribbled();
   scribbled.Video_OutPutFileName = "/elsewhere/old.avi";
   scribbled.Video_DisableVideo = true;

@@ -46,8 +46,8 @@ class SettingsDialogFixture : public ::testing::Test {
 
   // Chooses a format as the user would: its category, then the format.
   void Choose(int key) {
-    dialog_->bsSkinOfficeComboBox2->SetItemIndex(key / 100 - 1);
-    dialog_->bsSkinOfficeComboBox1->SetItemIndex(key % 100);
+    dialog_->categoryChooser->SetItemIndex(key / 100 - 1);
+    dialog_->formatChooser->SetItemIndex(key % 100);
   }
 
   void PutFile(const QString& name) {

@@ -47,7 +47,7 @@ TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
     job.SetInputFile("/in/clip.mov");
     dialog.show();
 
-    dialog.bsSkinButton2->click();
+    dialog.okButton->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(job.FormatKey(), c.key);
@@ -72,7 +72,7 @@ TEST_F(OkCancel, CancelChangesNothing) {
   job.SetFormatKey(7);
   const JobSettings before = job.Settings();
   dialog.show();
-  dialog.bsSkinButton3->click();
+  dialog.cancelButton->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(job.Settings(), before);
   EXPECT_EQ(job.FormatKey(), 7);
@@ -102,7 +102,7 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
       box.AddItem(c.text);
       box.SetItemIndex(box.Count() - 1);
     } else {
-      dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
+      dialog.categoryChooser->SetItemIndex(12);
     }
     job.Assign(Scribbled());
     job.SetInputFile("/in/clip.mov");
@@ -110,7 +110,7 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
     const JobSettings before = job.Settings();
     dialog.show();
 
-    dialog.bsSkinButton2->click();
+    dialog.okButton->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(job.Settings(), before);
     EXPECT_EQ(job.FormatKey(), 7);

@@ -83,8 +83,8 @@ TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
     edited.Video_DisableVideo = true;
     job.Assign(edited);
   }
-  dialog.bsSkinOfficeComboBox2->SetItemIndex(12);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Count(), 0);
+  dialog.categoryChooser->SetItemIndex(12);
+  EXPECT_EQ(dialog.formatChooser->Count(), 0);
   EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
   EXPECT_FALSE(job.Settings().Video_DisableVideo);
   for (const Selector s : kAllSelectors) {
@@ -99,9 +99,9 @@ TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
 TEST_F(Profiles, SameCategoryAgainRefillsFromFormatZero) {
   TForm6& dialog = Make();
   Choose(1007);
-  dialog.bsSkinOfficeComboBox2->SetItemIndex(9);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Count(), 8);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->ItemIndex(), 0);
+  dialog.categoryChooser->SetItemIndex(9);
+  EXPECT_EQ(dialog.formatChooser->Count(), 8);
+  EXPECT_EQ(dialog.formatChooser->ItemIndex(), 0);
   EXPECT_EQ(job.FormatKey(), 1000);
   EXPECT_EQ(SelectorText(Selector::Resolution), "480*272");
 }

@@ -29,13 +29,13 @@ TEST_F(StartUp, FillsItsFirstFormatAndWritesTheTwoFields) {
   EXPECT_EQ(job.FormatKey(), 100);
   EXPECT_EQ(job.Settings(), expected) << "nothing but Video_DisableVideo is written";
 
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox2->Count(), 12);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox2->ItemIndex(), 0);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox2->Text(), "常用视频");
-  ASSERT_EQ(dialog.bsSkinOfficeComboBox1->Count(), 15);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Item(0).Title, "AVI - 音频视频交错格式(*.avi)");
-  EXPECT_EQ(dialog.bsSkinOfficeComboBox1->Item(14).Title, "RM - REAL视频格式(*.rm)");
+  EXPECT_EQ(dialog.categoryChooser->Count(), 12);
+  EXPECT_EQ(dialog.categoryChooser->ItemIndex(), 0);
+  EXPECT_EQ(dialog.categoryChooser->Text(), "常用视频");
+  ASSERT_EQ(dialog.formatChooser->Count(), 15);
+  EXPECT_EQ(dialog.formatChooser->ItemIndex(), 0);
+  EXPECT_EQ(dialog.formatChooser->Item(0).Title, "AVI - 音频视频交错格式(*.avi)");
+  EXPECT_EQ(dialog.formatChooser->Item(14).Title, "RM - REAL视频格式(*.rm)");
 
   const struct {
     Selector selector;
@@ -66,38 +66,38 @@ TEST_F(StartUp, WindowAndControls) {
   EXPECT_EQ(dialog.font().pixelSize(), 11);
 
   QStringList tabs;
-  for (int i = 0; i < dialog.bsSkinPageControl1->count(); ++i)
-    tabs << dialog.bsSkinPageControl1->tabText(i);
+  for (int i = 0; i < dialog.tabs->count(); ++i)
+    tabs << dialog.tabs->tabText(i);
   EXPECT_EQ(tabs, QStringList({"标准参数设置", "剪辑设置", "滤镜设置", "文字水印"}));
-  EXPECT_EQ(dialog.bsSkinPageControl1->currentIndex(), 0);
+  EXPECT_EQ(dialog.tabs->currentIndex(), 0);
 
   const struct {
     QWidget* widget;
     QString text;
     QRect place;
   } controls[] = {
-      {dialog.bsSkinTextLabel5, "输出格式：", {17, 48, -1, -1}},
-      {dialog.bsSkinOfficeComboBox2, {}, {83, 33, 126, 51}},
-      {dialog.bsSkinOfficeComboBox1, {}, {215, 33, 400, 51}},
-      {dialog.bsSkinTextLabel3, "视频分辨率：", {19, 24, -1, -1}},
-      {dialog.bsSkinComboBox1, {}, {16, 43, 289, 20}},
-      {dialog.bsSkinTextLabel2, "视频比特率：", {342, 24, -1, -1}},
-      {dialog.bsSkinComboBox2, {}, {342, 43, 251, 20}},
-      {dialog.bsSkinTextLabel6, "视频帧率：", {16, 69, -1, -1}},
-      {dialog.bsSkinComboBox9, {}, {14, 88, 291, 20}},
-      {dialog.bsSkinTextLabel9, "视频缩放：", {342, 69, -1, -1}},
-      {dialog.bsSkinComboBox4, {}, {342, 88, 251, 20}},
-      {dialog.bsSkinTextLabel4, "音频比特率：", {16, 114, -1, -1}},
-      {dialog.bsSkinComboBox3, {}, {16, 133, 289, 20}},
-      {dialog.bsSkinTextLabel7, "音频采样率：", {342, 114, -1, -1}},
-      {dialog.bsSkinComboBox10, {}, {342, 133, 251, 20}},
-      {dialog.bsSkinButton2, "确定", {480, 416, 69, 25}},
-      {dialog.bsSkinButton3, "取消", {594, 416, 69, 25}},
-      {dialog.Button6, "初始化数据", {32, 47, 75, 25}},
-      {dialog.Button5, "根据combox添加数据", {113, 47, 126, 25}},
-      {dialog.Button2, "添加combox", {32, 78, 104, 25}},
-      {dialog.Button13, "确认预置选项数据", {32, 109, 113, 25}},
-      {dialog.Button18, "根据combox添加预设选项", {42, 163, 143, 25}},
+      {dialog.formatLabel, "输出格式：", {17, 48, -1, -1}},
+      {dialog.categoryChooser, {}, {83, 33, 126, 51}},
+      {dialog.formatChooser, {}, {215, 33, 400, 51}},
+      {dialog.resolutionLabel, "视频分辨率：", {19, 24, -1, -1}},
+      {dialog.resolution, {}, {16, 43, 289, 20}},
+      {dialog.videoBitrateLabel, "视频比特率：", {342, 24, -1, -1}},
+      {dialog.videoBitrate, {}, {342, 43, 251, 20}},
+      {dialog.frameRateLabel, "视频帧率：", {16, 69, -1, -1}},
+      {dialog.frameRate, {}, {14, 88, 291, 20}},
+      {dialog.aspectLabel, "视频缩放：", {342, 69, -1, -1}},
+      {dialog.aspect, {}, {342, 88, 251, 20}},
+      {dialog.audioBitrateLabel, "音频比特率：", {16, 114, -1, -1}},
+      {dialog.audioBitrate, {}, {16, 133, 289, 20}},
+      {dialog.sampleRateLabel, "音频采样率：", {342, 114, -1, -1}},
+      {dialog.sampleRate, {}, {342, 133, 251, 20}},
+      {dialog.okButton, "确定", {480, 416, 69, 25}},
+      {dialog.cancelButton, "取消", {594, 416, 69, 25}},
+      {dialog.resetButton, "初始化数据", {32, 47, 75, 25}},
+      {dialog.defaultsButton, "根据combox添加数据", {113, 47, 126, 25}},
+      {dialog.listFormatsButton, "添加combox", {32, 78, 104, 25}},
+      {dialog.takeSelectorsButton, "确认预置选项数据", {32, 109, 113, 25}},
+      {dialog.fillSelectorsButton, "根据combox添加预设选项", {42, 163, 143, 25}},
   };
   for (const auto& c : controls) {
     QString text;
@@ -109,7 +109,7 @@ TEST_F(StartUp, WindowAndControls) {
       EXPECT_EQ(c.widget->size(), c.place.size()) << c.text.toStdString();
     }
   }
-  EXPECT_TRUE(dialog.bsSkinButton1->isHidden());
+  EXPECT_TRUE(dialog.hiddenSettingsButton->isHidden());
 }
 
 // The dialog draws with the program's one skin, whichever is chosen.

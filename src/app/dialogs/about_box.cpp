@@ -32,47 +32,47 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
-  Image1 = label(this, QString(), QRect(16, 24, 128, 128));
-  Image1->setPixmap(Artwork::Logo(128));
+  logo = label(this, QString(), QRect(16, 24, 128, 128));
+  logo->setPixmap(Artwork::Logo(128));
 
-  Label1 = label(this, product::kTitle, QRect(152, 30, 224, 44));
+  productTitle = label(this, product::kTitle, QRect(152, 30, 224, 44));
   // The largest bold size, up to 20 pixels, that keeps the title on one line.
-  QFont title = Label1->font();
+  QFont title = productTitle->font();
   title.setBold(true);
   for (int size = 20; size >= 12; --size) {
     title.setPixelSize(size);
-    if (QFontMetrics(title).horizontalAdvance(product::kTitle) <= Label1->width()) break;
+    if (QFontMetrics(title).horizontalAdvance(product::kTitle) <= productTitle->width()) break;
   }
-  Label1->setFont(title);
-  Label1->setWordWrap(true);
+  productTitle->setFont(title);
+  productTitle->setWordWrap(true);
 
-  Label2 = label(this, product::kVersionText, QRect(152, 80, 224, 20));
-  QFont bold = Label2->font();
+  version = label(this, product::kVersionText, QRect(152, 80, 224, 20));
+  QFont bold = version->font();
   bold.setBold(true);
-  Label2->setFont(bold);
+  version->setFont(bold);
 
-  Label3 = label(this, QStringLiteral("官方网站："), QRect(152, 120, 84, 20));
-  bsSkinLinkLabel1 = new TbsSkinLinkLabel(product::kWebText, product::kWebAddress, this);
-  bsSkinLinkLabel1->setGeometry(236, 120, 140, 20);
+  webSiteLabel = label(this, QStringLiteral("官方网站："), QRect(152, 120, 84, 20));
+  webSiteLink = new TbsSkinLinkLabel(product::kWebText, product::kWebAddress, this);
+  webSiteLink->setGeometry(236, 120, 140, 20);
 
-  Label4 = label(this, QStringLiteral("支持E-Mail："), QRect(152, 146, 84, 20));
-  bsSkinLinkLabel2 =
+  mailLabel = label(this, QStringLiteral("支持E-Mail："), QRect(152, 146, 84, 20));
+  mailLink =
       new TbsSkinLinkLabel(product::kSupportMail, product::kSupportMailAddress, this);
-  bsSkinLinkLabel2->setGeometry(236, 146, 140, 20);
+  mailLink->setGeometry(236, 146, 140, 20);
 
   const auto open = [this](const QString& address) { desktop_.OpenFileOrAddress(address); };
-  connect(bsSkinLinkLabel1, &TbsSkinLinkLabel::Click, this, open);
-  connect(bsSkinLinkLabel2, &TbsSkinLinkLabel::Click, this, open);
+  connect(webSiteLink, &TbsSkinLinkLabel::Click, this, open);
+  connect(mailLink, &TbsSkinLinkLabel::Click, this, open);
 
   auto* rule = new QFrame(this);
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
   rule->setGeometry(16, 200, kClientWidth - 32, 2);
 
-  bsSkinButton1 = new QPushButton(QStringLiteral("确定"), this);
-  bsSkinButton1->setGeometry(272, 216, 92, 30);
-  bsSkinButton1->setDefault(true);
-  connect(bsSkinButton1, &QPushButton::clicked, this, &TForm2::CloseBox);
+  okButton = new QPushButton(QStringLiteral("确定"), this);
+  okButton->setGeometry(272, 216, 92, 30);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &TForm2::CloseBox);
 
   WindowPlacement::CentreOnDesktop(*this);
 }

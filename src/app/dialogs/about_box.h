@@ -25,14 +25,14 @@ class TForm2 : public QDialog {
   // "确定": closes the box.
   void CloseBox();
 
-  QLabel* Image1;
-  QLabel* Label1;  // product title
-  QLabel* Label2;  // version
-  QLabel* Label3;  // "官方网站："
-  TbsSkinLinkLabel* bsSkinLinkLabel1;
-  QLabel* Label4;  // "支持E-Mail："
-  TbsSkinLinkLabel* bsSkinLinkLabel2;
-  QPushButton* bsSkinButton1;
+  QLabel* logo;
+  QLabel* productTitle;
+  QLabel* version;
+  QLabel* webSiteLabel;  // "官方网站："
+  TbsSkinLinkLabel* webSiteLink;
+  QLabel* mailLabel;  // "支持E-Mail："
+  TbsSkinLinkLabel* mailLink;
+  QPushButton* okButton;
 
  protected:
   void moveEvent(QMoveEvent* event) override;

@@ -47,12 +47,12 @@ void FirstGenerationCatalog::SetUpCategoryChooser() {
 }
 
 int FirstGenerationCatalog::CurrentKey() const {
-  return FormatKey(categoryChooser_.ItemIndex(), controls_.bsSkinOfficeComboBox1.ItemIndex());
+  return FormatKey(categoryChooser_.ItemIndex(), controls_.formatChooser.ItemIndex());
 }
 
 void FirstGenerationCatalog::ShowCategoryFormats() {
   const FormatCategory* category = FindCategory(Tables(), categoryChooser_.ItemIndex());
-  FillFormatChooser(controls_.bsSkinOfficeComboBox1,
+  FillFormatChooser(controls_.formatChooser,
                     category ? FindFormatList(Tables(), category->formatListKey) : nullptr,
                     [this] { FormatChosen(); }, EmptyFill::SelectNothing);
 }

@@ -34,47 +34,47 @@ struct AboutBoxTest : ::testing::Test {
 TEST_F(AboutBoxTest, CaptionSizeAndTexts) {
   EXPECT_EQ(about.windowTitle(), QStringLiteral("关于软件"));
   EXPECT_EQ(about.size(), QSize(384, 264));
-  EXPECT_EQ(about.Label1->text(), QStringLiteral("OrbanuiPhone视频转换器"));
-  EXPECT_EQ(about.Label2->text(), QStringLiteral("Ver:15.0.0.0"));
-  EXPECT_TRUE(about.Label2->font().bold());
-  EXPECT_GT(about.Label1->font().pixelSize(), about.Label2->fontInfo().pixelSize());
-  EXPECT_EQ(about.Label3->text(), QStringLiteral("官方网站："));
-  EXPECT_EQ(about.Label4->text(), QStringLiteral("支持E-Mail："));
-  EXPECT_EQ(about.bsSkinButton1->text(), QStringLiteral("确定"));
-  ASSERT_FALSE(about.Image1->pixmap().isNull());
-  EXPECT_EQ(about.Image1->pixmap().size(), QSize(128, 128));
-  EXPECT_EQ(about.Image1->geometry().size(), QSize(128, 128));
-  EXPECT_LT(about.Image1->geometry().right(), about.Label1->geometry().left());
+  EXPECT_EQ(about.productTitle->text(), QStringLiteral("OrbanuiPhone视频转换器"));
+  EXPECT_EQ(about.version->text(), QStringLiteral("Ver:15.0.0.0"));
+  EXPECT_TRUE(about.version->font().bold());
+  EXPECT_GT(about.productTitle->font().pixelSize(), about.version->fontInfo().pixelSize());
+  EXPECT_EQ(about.webSiteLabel->text(), QStringLiteral("官方网站："));
+  EXPECT_EQ(about.mailLabel->text(), QStringLiteral("支持E-Mail："));
+  EXPECT_EQ(about.okButton->text(), QStringLiteral("确定"));
+  ASSERT_FALSE(about.logo->pixmap().isNull());
+  EXPECT_EQ(about.logo->pixmap().size(), QSize(128, 128));
+  EXPECT_EQ(about.logo->geometry().size(), QSize(128, 128));
+  EXPECT_LT(about.logo->geometry().right(), about.productTitle->geometry().left());
 }
 
 TEST_F(AboutBoxTest, LinksOpenTheirAddressesThroughTheDesktop) {
-  Click(about.bsSkinLinkLabel1);
-  Click(about.bsSkinLinkLabel2);
-  Click(about.bsSkinLinkLabel1, Qt::RightButton);  // only the left button opens
+  Click(about.webSiteLink);
+  Click(about.mailLink);
+  Click(about.webSiteLink, Qt::RightButton);  // only the left button opens
   ASSERT_EQ(desktop.calls.size(), 2);
-  EXPECT_EQ(desktop.calls[0], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel1->Address());
-  EXPECT_EQ(desktop.calls[1], QStringLiteral("OpenFileOrAddress ") + about.bsSkinLinkLabel2->Address());
+  EXPECT_EQ(desktop.calls[0], QStringLiteral("OpenFileOrAddress ") + about.webSiteLink->Address());
+  EXPECT_EQ(desktop.calls[1], QStringLiteral("OpenFileOrAddress ") + about.mailLink->Address());
 
-  const QUrl web(about.bsSkinLinkLabel1->Address());
+  const QUrl web(about.webSiteLink->Address());
   EXPECT_TRUE(web.scheme() == "http" || web.scheme() == "https");
   EXPECT_TRUE(web.host().endsWith(QLatin1String("example.com")));
-  EXPECT_EQ(about.bsSkinLinkLabel1->text(), web.host());
-  const QUrl mail(about.bsSkinLinkLabel2->Address());
+  EXPECT_EQ(about.webSiteLink->text(), web.host());
+  const QUrl mail(about.mailLink->Address());
   EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
   EXPECT_TRUE(mail.path().endsWith(QLatin1String("@example.com")));
-  EXPECT_EQ(about.bsSkinLinkLabel2->text(), mail.path());
+  EXPECT_EQ(about.mailLink->text(), mail.path());
 }
 
 TEST_F(AboutBoxTest, OkClosesTheModalBoxAndChangesNothing) {
   QTimer::singleShot(0, &about, [this] {
     EXPECT_TRUE(about.isVisible());
-    about.bsSkinButton1->click();
+    about.okButton->click();
   });
   EXPECT_EQ(about.exec(), QDialog::Accepted);
   EXPECT_FALSE(about.isVisible());
   EXPECT_TRUE(desktop.calls.isEmpty());
   // The box lives on and opens again.
-  QTimer::singleShot(0, &about, [this] { about.bsSkinButton1->click(); });
+  QTimer::singleShot(0, &about, [this] { about.okButton->click(); });
   EXPECT_EQ(about.exec(), QDialog::Accepted);
 }
 
