@@ -21,9 +21,9 @@ namespace orbanu {
 
 PreviewController::PreviewController(const PreviewControls& controls, LogMemo& log, PreviewServices services)
     : controls_(controls), log_(log), services_(std::move(services)) {
-  QObject::connect(&controls_.bsSkinSlider1, &TbsSkinSlider::MouseDown, &controls_.bsSkinSlider1,
+  QObject::connect(&controls_.positionSlider, &TbsSkinSlider::MouseDown, &controls_.positionSlider,
                    [this] { SliderPressed(); });
-  QObject::connect(&controls_.bsSkinSlider1, &TbsSkinSlider::MouseUp, &controls_.bsSkinSlider1,
+  QObject::connect(&controls_.positionSlider, &TbsSkinSlider::MouseUp, &controls_.positionSlider,
                    [this] { SliderReleased(); });
   player_.OnFileOpen = [this](int64_t d, int w, int h, int& sw, int& sh) { FileOpened(d, w, h, sw, sh); };
   player_.OnPosition = [this](int64_t pts) { PositionChanged(pts); };
@@ -37,20 +37,20 @@ PreviewController::PreviewController(const PreviewControls& controls, LogMemo& l
   const PreviewGlyph glyphs[] = {PreviewGlyph::Play,     PreviewGlyph::Play,     PreviewGlyph::Pause,
                                  PreviewGlyph::Stop,     PreviewGlyph::Mute,     PreviewGlyph::Snapshot,
                                  PreviewGlyph::Settings, PreviewGlyph::Unmute};
-  for (size_t k = 1; k < controls_.bsSkinLinkImage.size(); ++k) {
-    TbsSkinButton* button = controls_.bsSkinLinkImage[k];
+  for (size_t k = 1; k < controls_.pictureButtons.size(); ++k) {
+    TbsSkinButton* button = controls_.pictureButtons[k];
     if (!button) continue;
     const LinkImageSet pictures = PreviewPictures(glyphs[k]);
     button->SetGlyph(k == 4 ? MuteStartPicture() : pictures.normal);
     new LinkImagePictures(button, pictures);
   }
-  if (TbsSkinButton* settings = controls_.bsSkinLinkImage[6]) {
+  if (TbsSkinButton* settings = controls_.pictureButtons[6]) {
     // A left press on the snapshot settings button pops the menu up.
     QObject::connect(new LeftPress(*settings), &LeftPress::Pressed, settings,
                      [this] { ShowSnapshotMenu(QCursor::pos()); });
     // The menu took the release of the press: the button is not left down.
     if (snapshots_)
-      QObject::connect(snapshots_->bsSkinPopupMenu2, &QMenu::aboutToHide, settings, [settings] {
+      QObject::connect(snapshots_->menu, &QMenu::aboutToHide, settings, [settings] {
         settings->setDown(false);
         LeaveUnlessUnderMouse(settings);
       });
@@ -71,13 +71,13 @@ void PreviewController::FocusList() {
   if (controls_.lvFiles) controls_.lvFiles->setFocus();
 }
 
-void PreviewController::ResetSlider() { controls_.bsSkinSlider1.SetValue(0); }
+void PreviewController::ResetSlider() { controls_.positionSlider.SetValue(0); }
 
 // ---- opening and the transport buttons
 
 void PreviewController::OpenInPanel() {
   // A file opens on its first picture, paused.
-  if (!player_.Open(PathBytes(fileName_), controls_.Panel6, true)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
+  if (!player_.Open(PathBytes(fileName_), controls_.videoArea, true)) log_.Add(QString::fromStdString(player_.LastErrMsg()));
 }
 
 void PreviewController::OpenFile() {
@@ -114,8 +114,8 @@ void PreviewController::Unmute() { ShowMuted(false); }
 void PreviewController::ShowMuted(bool muted) {
   player_.SetMute(muted);
   // The unmute button lies under the mute button; one of them shows.
-  if (TbsSkinButton* hidden = controls_.bsSkinLinkImage[muted ? 4 : 7]) hidden->hide();
-  if (TbsSkinButton* shown = controls_.bsSkinLinkImage[muted ? 7 : 4]) shown->show();
+  if (TbsSkinButton* hidden = controls_.pictureButtons[muted ? 4 : 7]) hidden->hide();
+  if (TbsSkinButton* shown = controls_.pictureButtons[muted ? 7 : 4]) shown->show();
   muted_ = muted;
 }
 
@@ -142,7 +142,7 @@ void PreviewController::SliderPressed() {
 
 void PreviewController::SliderReleased() {
   player_.Pause();
-  player_.Seek(SeekTargetFor(duration_, controls_.bsSkinSlider1.Value(), controls_.bsSkinSlider1.MaxValue()), 0);
+  player_.Seek(SeekTargetFor(duration_, controls_.positionSlider.Value(), controls_.positionSlider.MaxValue()), 0);
   player_.Resume();
   ReleaseSlider();
 }
@@ -153,9 +153,9 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
                                    int& screenHeight) {
   log_.Add(QString::fromStdString(player_.AVProbe().FileInfoText()));
   log_.Add(FileOpenLine(duration, frameWidth, frameHeight));
-  if (controls_.Panel6) {
-    screenWidth = controls_.Panel6->width();
-    screenHeight = controls_.Panel6->height();
+  if (controls_.videoArea) {
+    screenWidth = controls_.videoArea->width();
+    screenHeight = controls_.videoArea->height();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     screenWidth = screen->virtualGeometry().width();
     screenHeight = screen->virtualGeometry().height();
@@ -163,9 +163,9 @@ void PreviewController::FileOpened(int64_t duration, int frameWidth, int frameHe
   duration_ = duration;
   durationText_ = SecondsText(duration);
   positionText_ = QStringLiteral("0.0");
-  controls_.bsSkinSlider1.SetIncrement(5);
-  controls_.bsSkinSlider1.SetMaxValue(controls_.bsSkinSlider1.width());
-  controls_.bsSkinSlider1.SetValue(0);
+  controls_.positionSlider.SetIncrement(5);
+  controls_.positionSlider.SetMaxValue(controls_.positionSlider.width());
+  controls_.positionSlider.SetValue(0);
   FillStreamLists();
 }
 
@@ -188,8 +188,8 @@ void PreviewController::FillStreamLists() {
 void PreviewController::PositionChanged(int64_t pts) {
   if (slider_ != SliderGrip::Released) return;
   positionText_ = SecondsText(pts);
-  const int value = SliderValueFor(pts, duration_, controls_.bsSkinSlider1.MaxValue());
-  if (value >= 0) controls_.bsSkinSlider1.SetValue(value);
+  const int value = SliderValueFor(pts, duration_, controls_.positionSlider.MaxValue());
+  if (value >= 0) controls_.positionSlider.SetValue(value);
 }
 
 void PreviewController::StateChanged(TPlayState state) {
@@ -201,7 +201,7 @@ void PreviewController::StateChanged(TPlayState state) {
     case TPlayState::psStep:
       break;
     case TPlayState::psStop:
-      if (controls_.Panel6) controls_.Panel6->Clear();  // the video area goes black
+      if (controls_.videoArea) controls_.videoArea->Clear();  // the video area goes black
       break;
     case TPlayState::psEnd:
       // Paused before the rewind: sound or pictures played between the two

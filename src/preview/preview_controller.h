@@ -30,10 +30,10 @@ class VideoPanel;
 
 // The pane's controls on the main window.
 struct PreviewControls {
-  TbsSkinSlider& bsSkinSlider1;
+  TbsSkinSlider& positionSlider;
   // `bsSkinLinkImage1` to `bsSkinLinkImage7` at their numbers; 0 is unused.
-  std::array<TbsSkinButton*, 8> bsSkinLinkImage;
-  VideoPanel* Panel6 = nullptr;  // the video area
+  std::array<TbsSkinButton*, 8> pictureButtons;
+  VideoPanel* videoArea = nullptr;
   QWidget* lvFiles = nullptr;    // gets the focus after play, pause and stop
   QWidget* window = nullptr;     // the main window
 };

@@ -14,12 +14,12 @@ namespace orbanu {
 SnapshotMenu::SnapshotMenu(QWidget* window, DesktopServices& desktop, SettingsFile& settings,
                            FolderDialog& folderDialog)
     : window_(window), desktop_(desktop), settings_(settings), folderDialog_(folderDialog) {
-  bsSkinPopupMenu2 = new QMenu(window);
-  bsSkinPopupMenu2->setObjectName("bsSkinPopupMenu2");
-  MenuItem1 = bsSkinPopupMenu2->addAction("打开快照目录", [this] { OpenFolder(); });
-  MenuItem2 = bsSkinPopupMenu2->addAction("设置快照目录", [this] { ChooseFolder(); });
-  bsSkinPopupMenu2->addSeparator();
-  QMenu* types = bsSkinPopupMenu2->addMenu("快照保存类型");
+  menu = new QMenu(window);
+  menu->setObjectName("bsSkinPopupMenu2");
+  openFolderItem = menu->addAction("打开快照目录", [this] { OpenFolder(); });
+  chooseFolderItem = menu->addAction("设置快照目录", [this] { ChooseFolder(); });
+  menu->addSeparator();
+  QMenu* types = menu->addMenu("快照保存类型");
   N27 = types->menuAction();
   auto* group = new QActionGroup(types);  // one checked at a time
   const auto item = [&](const char* caption, const QString& type) {
@@ -60,7 +60,7 @@ void SnapshotMenu::Popup(const QPoint& globalPos) {
   // the button follows: the type is read here, and the check shows the type
   // that the next snapshot uses.
   ReadType();
-  bsSkinPopupMenu2->popup(globalPos);
+  menu->popup(globalPos);
 }
 
 void SnapshotMenu::OpenFolder() { desktop_.OpenFolder(ReadSnapshotFolder(settings_)); }

@@ -40,9 +40,9 @@ class SnapshotMenu {
   void ChooseFolder();  // MenuItem2Click
   void SetType(const QString& type);  // BMP1Click .. PNG1Click
 
-  QMenu* bsSkinPopupMenu2 = nullptr;
-  QAction* MenuItem1 = nullptr;  // 打开快照目录
-  QAction* MenuItem2 = nullptr;  // 设置快照目录
+  QMenu* menu = nullptr;
+  QAction* openFolderItem = nullptr;  // 打开快照目录
+  QAction* chooseFolderItem = nullptr;  // 设置快照目录
   QAction* N27 = nullptr;        // 快照保存类型
   QAction* BMP1 = nullptr;
   QAction* JPG1 = nullptr;

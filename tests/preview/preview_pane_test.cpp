@@ -335,17 +335,17 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   const QString chosen = Path("chosen");
   ASSERT_TRUE(QDir().mkpath(chosen));
   desktop_.folderAnswers = {chosen};
-  menu.MenuItem2->trigger();
+  menu.chooseFolderItem->trigger();
   EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
   const QString output = Path("output");
   ASSERT_TRUE(QDir().mkpath(output));
   desktop_.folderAnswers = {output};
   WindowProbe(form).Press("bsSkinButton5");  // 浏览: the output folder, same dialog
   desktop_.folderAnswers = {std::nullopt};
-  menu.MenuItem2->trigger();
+  menu.chooseFolderItem->trigger();
   EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
   desktop_.calls.clear();
-  menu.MenuItem1->trigger();
+  menu.openFolderItem->trigger();
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
 }
 
@@ -366,18 +366,18 @@ TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   for (const char* type : {"PNG", "JPG", "GIF", "BMP"}) {
     ASSERT_TRUE(settings_->Write("SnapShot", "Picture", type));
     send(QEvent::MouseButtonPress, Qt::LeftButton);
-    ASSERT_TRUE(test::ProcessUntil([&] { return menu.bsSkinPopupMenu2->isVisible(); }, 60000)) << type;
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.menu->isVisible(); }, 60000)) << type;
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     EXPECT_EQ(menu.CheckedType().toStdString(), type);
-    menu.bsSkinPopupMenu2->close();
-    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.bsSkinPopupMenu2->isVisible(); }, 60000));
+    menu.menu->close();
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.menu->isVisible(); }, 60000));
     EXPECT_FALSE(button.isDown()) << type;
   }
   // A right click shows the same menu, also with the type read first.
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "JPG"));
   emit button.customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(menu.CheckedType().toStdString(), "JPG");
-  menu.bsSkinPopupMenu2->close();
+  menu.menu->close();
 }
 
 }  // namespace

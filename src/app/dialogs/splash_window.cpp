@@ -11,7 +11,7 @@ namespace orbanu {
 
 TForm7::TForm7(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      image1_(Artwork::Splash(product::kTitle, QSize(kClientWidth, kClientHeight))) {
+      picture_(Artwork::Splash(product::kTitle, QSize(kClientWidth, kClientHeight))) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Form7"));
   setFixedSize(kClientWidth, kClientHeight);
@@ -32,7 +32,7 @@ void TForm7::ShowAtOnce() {
 
 void TForm7::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(rect(), image1_);
+  painter.drawPixmap(rect(), picture_);
 }
 
 }  // namespace orbanu

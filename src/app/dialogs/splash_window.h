@@ -20,13 +20,13 @@ class TForm7 : public QWidget {
   // message loop runs.
   void ShowAtOnce();
 
-  const QPixmap& Image1() const { return image1_; }
+  const QPixmap& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap image1_;
+  QPixmap picture_;
 };
 
 }  // namespace orbanu

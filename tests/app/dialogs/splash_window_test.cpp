@@ -34,7 +34,7 @@ TEST(SplashWindow, ThePictureFillsTheWindowWhateverTheSkin) {
   for (int y = 0; y < plain.height(); y += 7)
     for (int x = 0; x < plain.width(); x += 7) colours.insert(plain.pixel(x, y));
   EXPECT_GT(colours.size(), 200);
-  EXPECT_EQ(plain, splash.Image1().toImage().convertToFormat(plain.format()));
+  EXPECT_EQ(plain, splash.Picture().toImage().convertToFormat(plain.format()));
   // The splash is not skinned.
   SkinStore skins;
   skins.SelectSkin(10);
