@@ -76,7 +76,7 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog {
   // JobCatalog
   NewJobChoice NewJob(const std::string& inputPath) override;
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override;
-  QString OutputExtensionOf(const QString& categoryCode) const override;
+  QString OutputExtensionOf(const CategoryChoice& format) const override;
 
  signals:
   // "转换时进行实时视频预览", also when the box is set from code.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/mpeg_audio_frames.h"
+#include "engine/ogg_page_checksum.h"
 #include "media/media_input.h"
 
 extern "C" {
@@ -37,18 +38,6 @@ const unsigned char* At(const std::string& bytes, size_t at) {
   return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
 }
 
-// Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected, of
-// the page with its checksum field zero.
-uint32_t OggCrc(const unsigned char* page, size_t size) {
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];
-    crc ^= uint32_t{byte} << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
-  return crc;
-}
-
 // Pages from a page at `at` of the tail on to the file's end. A first page
 // whose checksum holds starts a chain; a chain that meets other bytes is
 // none.
@@ -65,7 +54,7 @@ FileEnd OggChainFrom(const Tail& tail, size_t at) {
     size_t size = 27 + static_cast<size_t>(segments);
     for (int i = 0; i < segments; ++i) size += *At(b, at + 27 + i);
     if (size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
-    if (first && OggCrc(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
+    if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
     ends = *At(b, at + 5) & 4;
     first = false;
     at += size;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QWindow>
 
@@ -20,6 +21,7 @@
 #include "preview/preview_controller.h"
 #include "preview/snapshot_menu.h"
 #include "preview/video_panel.h"
+#include "support/code_positions.h"
 #include "support/colour_bands.h"
 #include "support/event_wait.h"
 #include "support/test_media.h"
@@ -43,8 +45,7 @@ class PreviewPaneTest : public MainWindowFixture {
   void Select(TForm1& form, const std::string& clip) {
     JobRow row;
     row.caption = QString::fromStdString(clip);
-    row.Text(colCategoryCode) = "100";
-    row.Text(colOptionIndexCode) = "070302000703";
+    row.positions = testing::PositionsInCodeOrder({7, 3, 2, 0, 7, 3});
     WindowProbe(form).Jobs().Rows().Append(row);
     WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }
@@ -134,7 +135,6 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   const WindowProbe probe(form);
-  probe.Jobs().Rows().Append(JobRow{});
   Select(form, test::ShortColourBandsClip());
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(test::ProcessUntil([&] { return ShownBand(form) == static_cast<int>(Band::Green); }, 60000));
@@ -142,7 +142,13 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   probe.Jobs().Rows().SetSelectedRow(-1);
   WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
-  probe.Jobs().Rows().SetSelectedRow(0);
+  {
+    // The row selected again, without the selection opening its file anew:
+    // the player goes on playing until the stop button.
+    const QSignalBlocker quiet(probe.Jobs().Rows());
+    probe.Jobs().Rows().SetSelectedRow(0);
+  }
+  ASSERT_FALSE(probe.Preview().Controller().Player().Paused());
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();
