@@ -67,12 +67,16 @@ if [ "$mode" = places ]; then
   cut -f2 "$out.raw" | sort -u >"$out.files"
   tr '\n' '\0' <"$out.files" | xargs -0 -r realpath -m | paste "$out.files" - >"$out.real"
   # An object another work tree compiled (a compiler cache) names that tree:
-  # a file is known by its path from the last "src/" on.
+  # a file is known by its path from the last "src/" on, or, when that tree
+  # is gone and its include links no longer resolve, from its library's
+  # include tree on.
   awk -F'\t' 'NR == FNR { real[$1] = $2; next }
     real[$2] !~ /^\/usr\// && real[$2] !~ /<built-in>/ {
       f = real[$2]; n = 0
       while ((i = index(substr(f, n + 1), "/src/")) > 0) n += i
-      print $1 "\t" (n ? substr(f, n + 1) : f) }' \
+      if (n) f = substr(f, n + 1)
+      else if (match(f, /\/include\/orbanu_[^\/]+\//)) f = "src/" substr(f, RSTART + RLENGTH)
+      print $1 "\t" f }' \
     "$out.real" "$out.raw" | sort -u >"$out.tmp"
   rm -f "$out.raw" "$out.files" "$out.real"
   mv "$out.tmp" "$out"
