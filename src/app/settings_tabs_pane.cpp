@@ -229,7 +229,7 @@ void SettingsTabsPane::ShowHints(StatusHints& hints) {
 NewJobChoice SettingsTabsPane::NewJob(const std::string& inputPath) {
   NewJobChoice job;
   job.settings = catalog_->NewJobSettings(inputPath);
-  job.categoryCode = catalog_->CurrentCategoryCode();
+  job.format = catalog_->CurrentFormat();
   job.positions = catalog_->CurrentSelectorIndexes();
   return job;
 }
@@ -238,8 +238,8 @@ void SettingsTabsPane::ShowJob(const CategoryChoice& format, const SelectorIndex
   catalog_->ShowJob(format.categoryMenuIndex, format.formatIndex, positions);
 }
 
-QString SettingsTabsPane::OutputExtensionOf(const QString& categoryCode) const {
-  return catalog_->OutputExtensionOf(categoryCode);
+QString SettingsTabsPane::OutputExtensionOf(const CategoryChoice& format) const {
+  return catalog_->OutputExtensionOf(format);
 }
 
 bool SettingsTabsPane::eventFilter(QObject* watched, QEvent* event) {

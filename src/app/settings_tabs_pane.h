@@ -72,7 +72,7 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions
   // JobCatalog
   NewJobChoice NewJob(const std::string& inputPath) override;
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override;
-  QString OutputExtensionOf(const QString& categoryCode) const override;
+  QString OutputExtensionOf(const CategoryChoice& format) const override;
 
   // RunOptions: a run locks the options while it lasts.
   void SetOptionsUnlocked(bool unlocked) override;

@@ -139,7 +139,7 @@ void CatalogController::FormatChosen() {
         target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims, base);
     if (renamed) jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, ext)));
   }
-  jobs_.SetCell(row, colCategoryCode, QString::number(CurrentCategoryCode()));
+  jobs_.SetFormat(row, CurrentFormat());
   WriteShownPositions();
   // A job changed after a run is one still to convert: its row no longer
   // claims the file the run made under the old format and name.
@@ -152,7 +152,7 @@ void CatalogController::WriteShownPositions() {
   // the row's code may still hold its position in the list before; the
   // next selection would restore the item at that position.
   const int row = jobs_.SelectedRow();
-  if (row >= 0) jobs_.SetCell(row, colOptionIndexCode, PathText(OptionIndexCode(CurrentSelectorIndexes())));
+  if (row >= 0) jobs_.SetPositions(row, CurrentSelectorIndexes());
 }
 
 void CatalogController::SelectorChange(Selector selector) {
@@ -160,9 +160,9 @@ void CatalogController::SelectorChange(Selector selector) {
   const int row = jobs_.SelectedRow();
   if (row < 0) return;
   const TbsSkinComboBox& box = SelectorControl(selector);
-  const QString code = jobs_.Cell(row, colOptionIndexCode);
-  jobs_.SetCell(row, colOptionIndexCode,
-                PathText(WithOptionIndex(PathBytes(code), selector, box.ItemIndex())));
+  SelectorIndexes positions = jobs_.Row(row).positions;
+  positions[static_cast<size_t>(selector)] = box.ItemIndex();
+  jobs_.SetPositions(row, positions);
   job_.ApplySelectorText(selector, PathBytes(box.Text()));
   TOutputOptions options = jobs_.Row(row).options;
   TakeSelectorValue(options, job_.Settings(), selector);
@@ -207,17 +207,15 @@ void CatalogController::RestoreSelectorIndexes(const SelectorIndexes& indexes) {
   showingJob_ = showing;
 }
 
-QString CatalogController::OutputExtensionOf(const QString& categoryCode) const {
-  const std::optional<CategoryChoice> choice = ParseCategoryCode(PathBytes(categoryCode));
-  const FormatCategory* category = choice ? FindCategory(catalog_, choice->categoryMenuIndex) : nullptr;
+QString CatalogController::OutputExtensionOf(const CategoryChoice& format) const {
+  const FormatCategory* category = FindCategory(catalog_, format.categoryMenuIndex);
   const FormatList* list = category ? FindFormatList(catalog_, category->formatListKey) : nullptr;
-  if (!list || choice->formatIndex < 0 || static_cast<size_t>(choice->formatIndex) >= list->formats.size())
-    return {};
-  return PathText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(choice->formatIndex)].caption));
+  if (!list || format.formatIndex < 0 || static_cast<size_t>(format.formatIndex) >= list->formats.size()) return {};
+  return PathText(OutputExtensionFromCaption(list->formats[static_cast<size_t>(format.formatIndex)].caption));
 }
 
-int CatalogController::CurrentCategoryCode() const {
-  return CategoryCode(controls_.categoryMenu.ItemIndex(), controls_.formatChooser.ItemIndex());
+CategoryChoice CatalogController::CurrentFormat() const {
+  return {controls_.categoryMenu.ItemIndex(), controls_.formatChooser.ItemIndex()};
 }
 
 SelectorIndexes CatalogController::CurrentSelectorIndexes() const {

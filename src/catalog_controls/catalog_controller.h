@@ -100,12 +100,12 @@ class CatalogController : public QObject {
   void SetOptionsLocked(bool locked);
 
   // What an add records of the controls.
-  int CurrentCategoryCode() const;
+  CategoryChoice CurrentFormat() const;
   SelectorIndexes CurrentSelectorIndexes() const;
   TbsSkinComboBox& SelectorControl(Selector selector) const;
-  // The output extension of the format a category code names (as the
-  // chooser's caption gives it), empty when the code names none.
-  QString OutputExtensionOf(const QString& categoryCode) const;
+  // The output extension of a format (as the chooser's caption gives it),
+  // empty when the catalog has no such format.
+  QString OutputExtensionOf(const CategoryChoice& format) const;
 
  signals:
   // A pick in a selector made while no job is being shown: the job list

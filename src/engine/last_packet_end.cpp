@@ -54,7 +54,7 @@ FileEnd OggChainFrom(const Tail& tail, size_t at) {
     size_t size = 27 + static_cast<size_t>(segments);
     for (int i = 0; i < segments; ++i) size += *At(b, at + 27 + i);
     if (size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
-    if (first && OggPageCrc(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
+    if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
     ends = *At(b, at + 5) & 4;
     first = false;
     at += size;

@@ -1,19 +1,23 @@
 #include "engine/ogg_page.h"
 
 extern "C" {
+#include <libavutil/bswap.h>
+#include <libavutil/crc.h>
 #include <libavutil/intreadwrite.h>
 }
 
 namespace orbanu {
 
-uint32_t OggPageCrc(const unsigned char* page, size_t size) {
-  uint32_t crc = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const unsigned char byte = i >= 22 && i < 26 ? 0 : page[i];
-    crc ^= uint32_t{byte} << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
-  return crc;
+uint32_t OggPageChecksum(const unsigned char* page, size_t size) {
+  constexpr size_t kField = 22;
+  constexpr unsigned char kZeros[4] = {};
+  const AVCRC* table = av_crc_get_table(AV_CRC_32_IEEE);
+  uint32_t crc = av_crc(table, 0, page, kField);
+  crc = av_crc(table, crc, kZeros, sizeof kZeros);
+  crc = av_crc(table, crc, page + kField + sizeof kZeros, size - kField - sizeof kZeros);
+  // FFmpeg's tables of CRCs that are not reflected keep the remainder with
+  // its bytes swapped (its Ogg muxer writes it big-endian for that reason).
+  return av_bswap32(crc);
 }
 
 OggPage OggPageAt(const std::string& bytes, size_t at) {
@@ -24,7 +28,7 @@ OggPage OggPageAt(const std::string& bytes, size_t at) {
   size_t size = 27 + static_cast<size_t>(segments);
   if (size > left) return {};
   for (int i = 0; i < segments; ++i) size += page[27 + i];
-  if (size > left || OggPageCrc(page, size) != AV_RL32(page + 22)) return {};
+  if (size > left || OggPageChecksum(page, size) != AV_RL32(page + 22)) return {};
   return {size, page[5], static_cast<int64_t>(AV_RL64(page + 6)), AV_RL32(page + 14)};
 }
 

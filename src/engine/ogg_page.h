@@ -19,8 +19,10 @@ struct OggPage {
 };
 
 // Ogg's page checksum: CRC-32 of polynomial 0x04C11DB7, not reflected, of
-// the page with its checksum field zero.
-uint32_t OggPageCrc(const unsigned char* page, size_t size);
+// the whole page of `size` bytes (at least 27) at `page` with its checksum
+// field (bytes 22 to 25) taken as zero. The field holds it least
+// significant byte first.
+uint32_t OggPageChecksum(const unsigned char* page, size_t size);
 
 // The page that starts at `at` of `bytes`, when all of it is there.
 OggPage OggPageAt(const std::string& bytes, size_t at);

@@ -31,6 +31,27 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
   emit dataChanged(at, at, {Qt::DisplayRole});
 }
 
+template <typename Value>
+void JobListModel::SetValue(int index, Value JobRow::*field, const Value& value, int column) {
+  Value& held = rows_.at(static_cast<size_t>(index)).*field;
+  if (held == value) return;
+  held = value;
+  const QModelIndex at = this->index(index, column);
+  emit dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void JobListModel::SetTaskNumber(int index, int number) {
+  SetValue(index, &JobRow::taskNumber, number, colTaskNumber);
+}
+
+void JobListModel::SetFormat(int index, const CategoryChoice& format) {
+  SetValue(index, &JobRow::format, format, colCategoryCode);
+}
+
+void JobListModel::SetPositions(int index, const SelectorIndexes& positions) {
+  SetValue(index, &JobRow::positions, positions, colOptionIndexCode);
+}
+
 void JobListModel::SetOptions(int index, const TOutputOptions& options) {
   TOutputOptions& held = rows_.at(static_cast<size_t>(index)).options;
   if (held == options) return;

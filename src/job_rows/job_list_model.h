@@ -27,8 +27,13 @@ class JobListModel : public QAbstractTableModel {
 
   // Appends a row and returns its index; the row gets a new job id.
   int Append(const JobRow& row);
-  // A text column (0 to 10) of row `index`.
+  // A text column (0 to 7) of row `index`.
   void SetCell(int index, int column, const QString& text);
+  // The engine task number of row `index` (column 8).
+  void SetTaskNumber(int index, int number);
+  // The format and the selector positions of row `index` (columns 9, 10).
+  void SetFormat(int index, const CategoryChoice& format);
+  void SetPositions(int index, const SelectorIndexes& positions);
   // The settings of the job in row `index`; the option columns show them.
   void SetOptions(int index, const TOutputOptions& options);
   // The output name of row `index` and the name it was numbered from (see
@@ -71,6 +76,10 @@ class JobListModel : public QAbstractTableModel {
   void selectionChanged(int index);
 
  private:
+  // Sets one typed value of row `index` and tells the views of its column.
+  template <typename Value>
+  void SetValue(int index, Value JobRow::*field, const Value& value, int column);
+
   std::vector<JobRow> rows_;
   JobId nextId_ = 1;
   QItemSelectionModel selection_{this};

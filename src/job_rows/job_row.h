@@ -1,8 +1,9 @@
 #pragma once
 // One job of the job list `lvFiles`: what it converts, what it shows of its
-// run, and its settings, typed, as the engine takes them. Column k of the
-// list is read from it: the input path for k = 0, the texts of columns 1 to
-// 10, and the option columns 11 to 24 from the settings.
+// run, its engine task and catalog choice, and its settings, typed, as the
+// engine takes them. Column k of the list is read from it: the input path
+// for k = 0, the texts of columns 1 to 7, and columns 8 to 24 shown from the
+// typed values.
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/option_records.h"
+#include "catalog/rules/format_codes.h"
 #include "catalog/tables/job_columns.h"
 #include "catalog/tables/job_options.h"
 
@@ -21,14 +23,20 @@ namespace orbanu {
 // not, so a task can find the row of its own job. 0 names no job.
 using JobId = std::uint64_t;
 
-// Whether column `column` is a text of its own rather than a setting.
-constexpr bool IsTextColumn(int column) { return column >= colInputFile && column < colVideoCodec; }
+// Whether column `column` is a text of its own rather than shown from a value.
+constexpr bool IsTextColumn(int column) { return column >= colInputFile && column < colTaskNumber; }
 
 struct JobRow {
   JobId id = 0;  // given by the list when the row is appended
   QString caption;
-  // Columns 1 (duration) to 10 (option index code), as shown.
-  std::array<QString, colVideoCodec - 1> texts;
+  // Columns 1 (duration) to 7 (converted size), as shown.
+  std::array<QString, colTaskNumber - 1> texts;
+  // The number of the engine task the add made for the job (its index + 1).
+  int taskNumber = 0;
+  // The format and the selectors' item positions the catalog showed for the
+  // job, shown again when its row is selected.
+  CategoryChoice format;
+  SelectorIndexes positions{};
   // The job's settings as the engine takes them. The output path and the
   // naming fields are the row's own (its name, outputBase) and are joined in
   // when a run hands the job over.
@@ -43,10 +51,8 @@ struct JobRow {
   QString outputBase;
 
   // The text of list column `column` (0 to 24).
-  const QString Column(int column) const {
-    return IsTextColumn(column) ? Text(column) : QString::fromStdString(OptionColumnText(options, column));
-  }
-  // A text column (0 to 10).
+  const QString Column(int column) const;
+  // A text column (0 to 7).
   const QString& Text(int column) const {
     return column == colInputFile ? caption : texts.at(static_cast<size_t>(column - 1));
   }

@@ -128,8 +128,8 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   }
   if (output.FileName.empty()) output.FileName = job.settings.Video_OutPutFileName;
   facts.taskIndex = task;
-  facts.categoryCode = job.categoryCode;
-  facts.optionIndexCode = ToQString(OptionIndexCode(job.positions));
+  facts.format = job.format;
+  facts.positions = job.positions;
 
   view_.ShowPlaceholder(false);
   AppendJob(NewJobRow(facts, output));

@@ -38,13 +38,13 @@ void JobListController::Remove() {
     services_.desktop.Information(view_.BoxParent(), QStringLiteral("请先选择您需要删除的项目！"));
     return;
   }
-  const int number = rows_.Cell(row, colTaskNumber).toInt();
+  const int number = rows_.Row(row).taskNumber;
   services_.engine.RemoveTask(number - 1);
   RemoveJob(row);
   // Each row keeps naming its own engine task.
   for (int i = 0; i < rows_.Count(); ++i) {
-    const int other = rows_.Cell(i, colTaskNumber).toInt();
-    if (other > number) rows_.SetCell(i, colTaskNumber, QString::number(other - 1));
+    const int other = rows_.Row(i).taskNumber;
+    if (other > number) rows_.SetTaskNumber(i, other - 1);
   }
   const bool rowsRemain = rows_.Count() > 0;
   view_.SwitchJobGroups(rowsRemain);
@@ -95,12 +95,9 @@ void JobListController::ListClick() {
 void JobListController::SelectItem() {
   const int row = rows_.SelectedRow();
   if (row < 0) return;
-  const std::optional<CategoryChoice> format = ParseCategoryCode(rows_.Cell(row, colCategoryCode).toStdString());
-  const std::optional<SelectorIndexes> positions =
-      ParseOptionIndexCode(rows_.Cell(row, colOptionIndexCode).toStdString());
-  if (!format || !positions) return;
-  const QString input = rows_.Cell(row, colInputFile);
-  catalog_.ShowJob(*format, *positions);
+  const JobRow& job = rows_.Row(row);
+  const QString input = job.caption;
+  catalog_.ShowJob(job.format, job.positions);
   preview_.ResetSlider();
   preview_.SetFile(input);
   preview_.Open();

@@ -19,10 +19,10 @@ class QWidget;
 namespace orbanu {
 
 // A new job as the catalog's controls stand: its settings with the output
-// path, and the codes of the format and selector positions shown.
+// path, and the format and selector positions shown.
 struct NewJobChoice {
   JobSettings settings;
-  int categoryCode = 0;
+  CategoryChoice format;
   SelectorIndexes positions{};
 };
 
@@ -35,8 +35,8 @@ class JobCatalog {
   virtual NewJobChoice NewJob(const std::string& inputPath) = 0;
   // A job's format and selector positions back on the controls; writes no row.
   virtual void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) = 0;
-  // The output extension of the format a category code names; empty for none.
-  virtual QString OutputExtensionOf(const QString& categoryCode) const = 0;
+  // The output extension of a format; empty for none.
+  virtual QString OutputExtensionOf(const CategoryChoice& format) const = 0;
 };
 
 class JobPreview {

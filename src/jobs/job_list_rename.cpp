@@ -32,7 +32,7 @@ bool JobListController::TakeOutputName(int row, const QString& typed) {
   RenameRequest request;
   request.typed = typed;
   // The job's own format, which the chooser shows while the job is selected.
-  request.extension = catalog_.OutputExtensionOf(rows_.Cell(row, colCategoryCode));
+  request.extension = catalog_.OutputExtensionOf(rows_.Row(row).format);
   request.outputFolder = services_.outputs.Folder();
   request.inputPath = rows_.Cell(row, colInputFile);
   for (int i = 0; i < rows_.Count(); ++i)

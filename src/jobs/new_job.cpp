@@ -20,9 +20,9 @@ JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o) {
   // The add numbers the input's own name when it is taken.
   const std::string own = ReplaceExtension(FileNamePart(PathBytes(facts.inputPath)), ExtensionOf(name));
   if (NumberOfName(own, name).value_or(0) > 0) row.outputBase = PathText(own);
-  set(colTaskNumber, QString::number(facts.taskIndex + 1));
-  set(colCategoryCode, QString::number(facts.categoryCode));
-  set(colOptionIndexCode, facts.optionIndexCode);
+  row.taskNumber = facts.taskIndex + 1;
+  row.format = facts.format;
+  row.positions = facts.positions;
   // The path is the row's output name, joined to the folder when a run starts.
   row.options = o;
   row.options.FileName.clear();

@@ -19,8 +19,8 @@ struct NewJobFacts {
   int64_t durationMicroseconds = -1;  // -1 or 0: unknown
   int64_t sizeBytes = 0;
   int taskIndex = 0;  // the validation task's index
-  int categoryCode = 0;
-  QString optionIndexCode;
+  CategoryChoice format;
+  SelectorIndexes positions{};
   std::vector<std::string> namedFiles;  // by its input (a playlist)
 };
 

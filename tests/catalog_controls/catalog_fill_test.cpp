@@ -65,7 +65,7 @@ TEST_F(CatalogFill, ChooserItemsTakeTheirCaptionsAndTwoPictures) {
   EXPECT_EQ(chooser.Count(), 13);
   EXPECT_EQ(chooser.Text(), "MP3 - MPEG Layer-3音频格式(*.mp3)");
   EXPECT_EQ(job.FormatKey(), 3000);
-  EXPECT_EQ(catalog->CurrentCategoryCode(), 2700);
+  EXPECT_EQ(catalog->CurrentFormat(), (CategoryChoice{26, 0}));
 }
 
 TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {

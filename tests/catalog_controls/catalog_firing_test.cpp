@@ -44,7 +44,9 @@ TEST_F(CatalogFiring, TheChooserFiresAgainForTheSameFormat) {
 
 TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
   SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
-  jobs.SetCell(0, colOptionIndexCode, "111111111111");
+  SelectorIndexes ones;
+  ones.fill(1);
+  jobs.SetPositions(0, ones);
   // "48000" is item 3 of the iPhone list and item 5 of AVI's first format.
   UserChoosesCategory(6);
   EXPECT_EQ(box10.Text(), "44100");

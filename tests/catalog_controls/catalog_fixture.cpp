@@ -39,8 +39,6 @@ int CatalogFixture::AddRow(const QString& input, const QString& outputName) {
     *text = "old";
   for (int* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate}) *number = kOld;
   row.Text(colOutputName) = outputName;
-  row.Text(colCategoryCode) = "100";
-  row.Text(colOptionIndexCode) = "000000000000";
   return jobs.Append(row);
 }
 

@@ -1,8 +1,10 @@
 #include "catalog_fixture.h"
 
 #include <map>
-#include <optional>
+#include <array>
 #include <string>
+
+#include "support/code_positions.h"
 
 namespace orbanu {
 namespace {
@@ -66,7 +68,7 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   EXPECT_EQ(job.Settings(), settingsBefore);
 
   SelectRow(0);
-  jobs.SetCell(0, colOptionIndexCode, "030401020506");
+  jobs.SetPositions(0, testing::PositionsInCodeOrder({3, 4, 1, 2, 5, 6}));
   struct Case {
     TbsSkinComboBox* box;
     int index;
@@ -140,7 +142,7 @@ TEST_F(CatalogRow, TheInputFileIsNeverTheOutput) {
 TEST_F(CatalogRow, RestoringARowsFormatWritesNothing) {
   CreateFileInOutput("song.mp3");  // what the passing visit to format 0 would name
   SelectRow(AddRow("/clips/song.flac", "song.wav"));
-  jobs.SetCell(0, colCategoryCode, "2702");
+  jobs.SetFormat(0, {26, 2});
   int writes = 0;
   QObject::connect(&jobs, &QAbstractItemModel::dataChanged, [&writes] { ++writes; });
   const JobRow before = jobs.Row(0);
@@ -224,23 +226,22 @@ TEST_F(CatalogRow, AfterARestoreTheOptionCodeIsThePositionsShown) {
   struct Case {
     int menuIndex;
     int formatIndex;
-    std::string code;  // resolution, video bitrate, audio bitrate, aspect, frame rate, sample rate
+    std::array<int, kSelectorCount> code;  // as the option index code column orders them
   };
   const Case cases[] = {
-      {8, 6, "040410001004"},   // key 306: video bitrate "816 kbps", item 4 of VBR-05
-      {19, 9, "090310001005"},  // key 3509: "1280*720", "1200 kbps" and "29.97"
+      {8, 6, {4, 4, 10, 0, 10, 4}},  // key 306: video bitrate "816 kbps", item 4 of VBR-05
+      {19, 9, {9, 3, 10, 0, 10, 5}},  // key 3509: "1280*720", "1200 kbps" and "29.97"
   };
   for (const Case& c : cases) {
     jobs.Clear();
     catalog->RestoreFormat(0, 0);  // the start-up state
     SelectRow(AddRow("/clips/clip.avi", "clip.mp4"));
-    jobs.SetCell(0, colOptionIndexCode, QString::fromStdString(c.code));
+    const SelectorIndexes restored = testing::PositionsInCodeOrder(c.code);
+    jobs.SetPositions(0, restored);
     catalog->RestoreFormat(c.menuIndex, c.formatIndex);
-    const std::optional<SelectorIndexes> restored = ParseOptionIndexCode(c.code);
-    ASSERT_TRUE(restored);
-    catalog->RestoreSelectorIndexes(*restored);
-    EXPECT_EQ(catalog->CurrentSelectorIndexes(), *restored) << c.code;
-    EXPECT_EQ(Cell(0, colOptionIndexCode).toStdString(), c.code);
+    catalog->RestoreSelectorIndexes(restored);
+    EXPECT_EQ(catalog->CurrentSelectorIndexes(), restored) << c.menuIndex;
+    EXPECT_EQ(jobs.Row(0).positions, restored);
   }
 }
 

@@ -39,7 +39,6 @@ TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   JobRow added;
   added.caption = "/clips/clip.mov";
   added.Text(colOutputName) = "clip.mp4";
-  added.Text(colOptionIndexCode) = "000000000000";
   rows.SetSelectedRow(rows.Append(added));
   // "AVI视频": every selector has a list to pick from.
   auto* menu = probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");

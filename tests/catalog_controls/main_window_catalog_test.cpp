@@ -50,7 +50,6 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
   JobRow row;
   row.caption = "/clips/clip.avi";
   row.Text(colOutputName) = "clip.avi";
-  row.Text(colOptionIndexCode) = "000000000000";
   probe.Jobs().Rows().SetSelectedRow(probe.Jobs().Rows().Append(row));
 
   struct Case {

@@ -6,6 +6,10 @@
 
 #include "engine/ogg_page.h"
 
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
+
 namespace orbanu::test {
 namespace {
 
@@ -13,26 +17,6 @@ constexpr size_t kPageHeader = 27;
 constexpr unsigned char kEndOfStream = 4;
 
 const unsigned char* Bytes(const std::string& data) { return reinterpret_cast<const unsigned char*>(data.data()); }
-
-// Where each page starts.
-std::vector<size_t> PagesOf(const std::string& data) {
-  std::vector<size_t> pages;
-  for (size_t at = 0; at + kPageHeader <= data.size() && data.compare(at, 4, "OggS") == 0;) {
-    pages.push_back(at);
-    const int segments = Bytes(data)[at + 26];
-    size_t size = kPageHeader + static_cast<size_t>(segments);
-    for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
-    at += size;
-  }
-  return pages;
-}
-
-size_t PageSize(const std::string& data, size_t at) {
-  const int segments = Bytes(data)[at + 26];
-  size_t size = kPageHeader + static_cast<size_t>(segments);
-  for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
-  return size;
-}
 
 int64_t GranuleAt(const std::string& data, size_t page) {
   int64_t granule = 0;
@@ -44,13 +28,27 @@ void SetGranule(std::string& data, size_t page, int64_t granule) { std::memcpy(d
 
 }  // namespace
 
+std::vector<size_t> OggPageStarts(const std::string& data) {
+  std::vector<size_t> pages;
+  for (size_t at = 0; at + kPageHeader <= data.size() && data.compare(at, 4, "OggS") == 0;
+       at += OggPageSize(data, at))
+    pages.push_back(at);
+  return pages;
+}
+
+size_t OggPageSize(const std::string& data, size_t at) {
+  const int segments = Bytes(data)[at + 26];
+  size_t size = kPageHeader + static_cast<size_t>(segments);
+  for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
+  return size;
+}
+
 void SetOggPageCrc(std::string& data, size_t at) {
-  const uint32_t crc = OggPageCrc(Bytes(data) + at, PageSize(data, at));
-  std::memcpy(data.data() + at + 22, &crc, 4);
+  AV_WL32(data.data() + at + 22, OggPageChecksum(Bytes(data) + at, OggPageSize(data, at)));
 }
 
 bool AppendEmptyPackets(std::string& data, int count) {
-  const std::vector<size_t> pages = PagesOf(data);
+  const std::vector<size_t> pages = OggPageStarts(data);
   if (pages.empty()) return false;
   const size_t last = pages.back();
   data[last + 5] = static_cast<char>(data[last + 5] & ~kEndOfStream);
@@ -77,7 +75,7 @@ bool AppendEmptyPackets(std::string& data, int count) {
 }
 
 bool EndLastPageAfterThePageBefore(std::string& data, int64_t units) {
-  const std::vector<size_t> pages = PagesOf(data);
+  const std::vector<size_t> pages = OggPageStarts(data);
   if (pages.size() < 2) return false;
   SetGranule(data, pages.back(), GranuleAt(data, pages[pages.size() - 2]) + units);
   SetOggPageCrc(data, pages.back());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "job_rows/job_list_columns.h"
+#include "support/code_positions.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -101,6 +102,49 @@ TEST(JobListModelTest, ColumnsShowTheTextsAndTheJobsSettings) {
   EXPECT_EQ(changed, (QList<int>{colVideoCodec, kJobColumnCount - 1}));
 }
 
+// The task number, category code and option index code are shown from the
+// row's typed task, format and positions; a change reaches a view in its
+// own column only.
+TEST(JobListModelTest, TaskFormatAndPositionsShowAsTheirCodes) {
+  struct Case {
+    int taskNumber;
+    CategoryChoice format;
+    SelectorIndexes positions;
+    const char* number;
+    const char* category;
+    const char* code;
+  };
+  const Case cases[] = {
+      {0, {}, {}, "0", "100", "000000000000"},
+      {3, {0, 3}, testing::PositionsInCodeOrder({3, 4, 1, 2, 5, 6}), "3", "103", "030401020506"},
+      {12, {26, 12}, testing::PositionsInCodeOrder({9, 27, 12, 0, 11, 10}), "12", "2712", "092712001110"},
+      // A selector showing no item keeps its -1, as the code spells it.
+      {501, {11, 5}, testing::PositionsInCodeOrder({-1, 0, 0, 0, 0, 0}), "501", "1205", "-10000000000"},
+  };
+  TestApp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    JobListModel model;
+    model.Append(Row("/in/a.avi"));
+    QList<int> changed;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&changed](const QModelIndex& from, const QModelIndex& to) { changed << from.column() << to.column(); });
+    model.SetTaskNumber(0, c.taskNumber);
+    model.SetFormat(0, c.format);
+    model.SetPositions(0, c.positions);
+    EXPECT_EQ(model.data(model.index(0, colTaskNumber)).toString(), c.number);
+    EXPECT_EQ(model.data(model.index(0, colCategoryCode)).toString(), c.category);
+    EXPECT_EQ(model.data(model.index(0, colOptionIndexCode)).toString(), c.code);
+    EXPECT_EQ(model.Row(0).format, c.format);
+    EXPECT_EQ(model.Row(0).positions, c.positions);
+    QList<int> expected;
+    if (c.taskNumber != 0) expected << colTaskNumber << colTaskNumber;
+    if (c.format != CategoryChoice{}) expected << colCategoryCode << colCategoryCode;
+    if (c.positions != SelectorIndexes{}) expected << colOptionIndexCode << colOptionIndexCode;
+    EXPECT_EQ(changed, expected);
+  }
+}
+
 TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
   JobListModel model;
   for (const char* name : {"a", "b", "c", "d"}) model.Append(Row(name));
@@ -127,9 +171,9 @@ TEST(JobListModelTest, SelectionFollowsRemovalAndClear) {
 TEST(JobListModelTest, SwapExchangesWholeRows) {
   JobListModel model;
   JobRow a = Row("a");
-  a.Text(colTaskNumber) = "1";
+  a.taskNumber = 1;
   JobRow b = Row("b");
-  b.Text(colTaskNumber) = "2";
+  b.taskNumber = 2;
   const JobId idA = model.IdAt(model.Append(a));
   const JobId idB = model.IdAt(model.Append(b));
   model.Swap(0, 1);

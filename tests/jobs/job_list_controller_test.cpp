@@ -14,6 +14,7 @@
 #include "job_rows/output_place.h"
 #include "jobs/add_report.h"
 #include "platform/log_memo.h"
+#include "support/code_positions.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
 #include "support/qt_app.h"
@@ -36,9 +37,7 @@ class JobListControllerTest : public ::testing::Test {
     for (const char* name : {"a", "b", "c", "d"}) {
       JobRow row;
       row.caption = name;
-      row.Text(colTaskNumber) = QString::number(++number);
-      row.Text(colCategoryCode) = "100";
-      row.Text(colOptionIndexCode) = "000000000000";
+      row.taskNumber = ++number;
       row.options.VideoCodec = name;  // each job's own settings
       ASSERT_TRUE(controller_.AppendJob(row));
     }
@@ -140,23 +139,24 @@ TEST_F(JobListControllerTest, MovingTheSelectedJobRestoresItOnceAtItsNewRow) {
 }
 
 TEST_F(JobListControllerTest, ASelectionShowsTheJobOnTheCatalogThenOpensItsFile) {
-  rows_.SetCell(2, colCategoryCode, "2702");
-  rows_.SetCell(2, colOptionIndexCode, "040410001004");
+  rows_.SetFormat(2, {26, 2});
+  rows_.SetPositions(2, testing::PositionsInCodeOrder({4, 4, 10, 0, 10, 4}));
+  EXPECT_EQ(rows_.Cell(2, colCategoryCode), "2702");
+  EXPECT_EQ(rows_.Cell(2, colOptionIndexCode), "040410001004");
   calls_.clear();
   controller_.Select(2);
   EXPECT_EQ(calls_, (QStringList{"ShowJob 26 2 040410001004", "ResetSlider", "SetFile c", "Open"}));
-  // A job whose codes do not read back shows nothing.
-  rows_.SetCell(1, colCategoryCode, "x");
+  // The other rows keep their own format and positions.
   calls_.clear();
   controller_.Select(1);
-  EXPECT_EQ(calls_, QStringList{});
+  EXPECT_EQ(calls_, (QStringList{"ShowJob 0 0 000000000000", "ResetSlider", "SetFile b", "Open"}));
 }
 
 TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   catalog_.next.settings.Video_OutPutFileName = "/out/clip.mov";
   catalog_.next.settings.Video_VideoCodec = "mpeg4";
   catalog_.next.settings.Video_FileExt = ".mov";
-  catalog_.next.categoryCode = 109;
+  catalog_.next.format = {0, 9};
   catalog_.next.positions[static_cast<size_t>(Selector::Resolution)] = 7;
   engine_.probe.size = 3 * 1024 * 1024;
   calls_.clear();
@@ -167,6 +167,8 @@ TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
                                  "SwitchJobGroups 1", "FocusStart"}));
   ASSERT_EQ(rows_.Count(), 5);
   EXPECT_EQ(rows_.Cell(4, colOutputName), "clip.mov");
+  EXPECT_EQ(rows_.Row(4).format, (CategoryChoice{0, 9}));
+  EXPECT_EQ(rows_.Row(4).positions, catalog_.next.positions);
   EXPECT_EQ(rows_.Cell(4, colCategoryCode), "109");
   EXPECT_EQ(rows_.Cell(4, colOptionIndexCode), "070000000000");
   EXPECT_EQ(rows_.Cell(4, colVideoCodec), "mpeg4");

@@ -25,7 +25,7 @@ class FakeJobCatalog : public JobCatalog {
                   .arg(format.formatIndex)
                   .arg(QString::fromStdString(OptionIndexCode(positions)));
   }
-  QString OutputExtensionOf(const QString&) const override { return extension; }
+  QString OutputExtensionOf(const CategoryChoice&) const override { return extension; }
 
   NewJobChoice next;  // what NewJob answers
   QString extension = QStringLiteral(".mp4");

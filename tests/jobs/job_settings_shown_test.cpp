@@ -57,13 +57,13 @@ class CatalogPort : public JobCatalog {
  public:
   explicit CatalogPort(CatalogController& catalog) : catalog_(catalog) {}
   NewJobChoice NewJob(const std::string& inputPath) override {
-    return {catalog_.NewJobSettings(inputPath), catalog_.CurrentCategoryCode(), catalog_.CurrentSelectorIndexes()};
+    return {catalog_.NewJobSettings(inputPath), catalog_.CurrentFormat(), catalog_.CurrentSelectorIndexes()};
   }
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override {
     catalog_.ShowJob(format.categoryMenuIndex, format.formatIndex, positions);
   }
-  QString OutputExtensionOf(const QString& categoryCode) const override {
-    return catalog_.OutputExtensionOf(categoryCode);
+  QString OutputExtensionOf(const CategoryChoice& format) const override {
+    return catalog_.OutputExtensionOf(format);
   }
 
  private:

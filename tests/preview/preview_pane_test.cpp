@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QWindow>
 
@@ -20,6 +21,7 @@
 #include "preview/preview_controller.h"
 #include "preview/snapshot_menu.h"
 #include "preview/video_panel.h"
+#include "support/code_positions.h"
 #include "support/colour_bands.h"
 #include "support/event_wait.h"
 #include "support/test_media.h"
@@ -44,8 +46,7 @@ class PreviewPaneTest : public MainWindowFixture {
   void Select(TForm1& form, const std::string& clip) {
     JobRow row;
     row.caption = QString::fromStdString(clip);
-    row.Text(colCategoryCode) = "100";
-    row.Text(colOptionIndexCode) = "070302000703";
+    row.positions = testing::PositionsInCodeOrder({7, 3, 2, 0, 7, 3});
     WindowProbe(form).Jobs().Rows().Append(row);
     WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }
@@ -135,7 +136,6 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
   TForm1& form = Form();
   const WindowProbe probe(form);
-  probe.Jobs().Rows().Append(JobRow{});
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
   // Away from the first picture, held there whatever the machine's speed:
@@ -154,7 +154,11 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_EQ(probe.mmoLog().Lines().size(), before);
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
-  probe.Jobs().Rows().SetSelectedRow(0);
+  {
+    // The row selected again, without the selection opening its file anew.
+    const QSignalBlocker quiet(probe.Jobs().Rows());
+    probe.Jobs().Rows().SetSelectedRow(0);
+  }
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.mmoLog().Lines().size();

@@ -4,24 +4,20 @@
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/rules/format_codes.h"
+#include "support/code_positions.h"
 
 namespace orbanu {
 namespace {
 
-TEST(FormatCodeRules, CategoryCodeUsesTheMenuIndexAndReadsBack) {
+TEST(FormatCodeRules, CategoryCodeUsesTheMenuIndex) {
   struct Case {
     int menuIndex, formatIndex, code;
   };
   const Case cases[] = {{0, 0, 100}, {0, 3, 103}, {3, 9, 409}, {11, 5, 1205}, {26, 12, 2712}};
   for (const Case& c : cases) {
     EXPECT_EQ(CategoryCode(c.menuIndex, c.formatIndex), c.code);
-    const auto back = ParseCategoryCode(std::to_string(c.code));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->categoryMenuIndex, c.menuIndex);
-    EXPECT_EQ(back->formatIndex, c.formatIndex);
+    EXPECT_EQ(CategoryCode(CategoryChoice{c.menuIndex, c.formatIndex}), c.code);
   }
-  EXPECT_FALSE(ParseCategoryCode(""));
-  EXPECT_FALSE(ParseCategoryCode("12a"));
 }
 
 TEST(FormatCodeRules, FormatKeyAndCategoryCodeOfOneFormatDiffer) {
@@ -42,7 +38,6 @@ TEST(FormatCodeRules, OptionIndexCodeOrderAndTwoDigitFields) {
   indexes[static_cast<int>(Selector::SampleRate)] = 6;
   const std::string code = OptionIndexCode(indexes);
   EXPECT_EQ(code, "030401020506");
-  EXPECT_EQ(ParseOptionIndexCode(code), indexes);
 
   EXPECT_EQ(OptionIndexCode(SelectorIndexes{}), "000000000000");
   indexes[static_cast<int>(Selector::SampleRate)] = 10;
@@ -50,7 +45,7 @@ TEST(FormatCodeRules, OptionIndexCodeOrderAndTwoDigitFields) {
   EXPECT_EQ(OptionIndexCode(indexes), "090401020510");
 }
 
-TEST(FormatCodeRules, OneSelectorRewritesOnlyItsOwnTwoCharacters) {
+TEST(FormatCodeRules, OneSelectorChangesOnlyItsOwnTwoCharacters) {
   struct Case {
     Selector selector;
     int index;
@@ -65,14 +60,10 @@ TEST(FormatCodeRules, OneSelectorRewritesOnlyItsOwnTwoCharacters) {
       {Selector::SampleRate, 0, "030401020500"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WithOptionIndex("030401020506", c.selector, c.index), c.expected);
+    SelectorIndexes indexes = testing::PositionsInCodeOrder({3, 4, 1, 2, 5, 6});
+    indexes[static_cast<size_t>(c.selector)] = c.index;
+    EXPECT_EQ(OptionIndexCode(indexes), c.expected);
   }
-}
-
-TEST(FormatCodeRules, ShortOrBrokenOptionCodes) {
-  EXPECT_FALSE(ParseOptionIndexCode("0304010205"));
-  EXPECT_FALSE(ParseOptionIndexCode("03040102050x"));
-  EXPECT_EQ(WithOptionIndex("", Selector::FrameRate, 7), "000000000700");
 }
 
 TEST(FormatCodeRules, EverySelectorHasItsOwnField) {

@@ -37,7 +37,6 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   JobRow row;
   row.caption = "/clips/clip.mkv";
   row.Text(colOutputName) = "clip.mp4";
-  row.Text(colOptionIndexCode) = "000000000000";
   probe.Jobs().Rows().Append(row);
 
   probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
