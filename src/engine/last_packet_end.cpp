@@ -49,11 +49,8 @@ FileEnd OggChainFrom(const Tail& tail, size_t at) {
     const size_t left = b.size() - at;
     if (b.compare(at, std::min<size_t>(4, left), std::string("OggS", std::min<size_t>(4, left))) != 0)
       return FileEnd::Unknown;
-    if (left < 27 || left < 27u + *At(b, at + 26)) return first ? FileEnd::Unknown : FileEnd::Cut;
-    const int segments = *At(b, at + 26);
-    size_t size = 27 + static_cast<size_t>(segments);
-    for (int i = 0; i < segments; ++i) size += *At(b, at + 27 + i);
-    if (size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
+    const size_t size = OggPageSize(b, at);
+    if (size == 0 || size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
     if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
     ends = *At(b, at + 5) & 4;
     first = false;

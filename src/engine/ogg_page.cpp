@@ -20,15 +20,23 @@ uint32_t OggPageChecksum(const unsigned char* page, size_t size) {
   return av_bswap32(crc);
 }
 
-OggPage OggPageAt(const std::string& bytes, size_t at) {
+size_t OggPageSize(const std::string& bytes, size_t at) {
+  constexpr size_t kHeader = 27;
   const size_t left = at < bytes.size() ? bytes.size() - at : 0;
-  if (left < 27 || bytes.compare(at, 4, "OggS") != 0) return {};
+  if (left < kHeader) return 0;
   const auto* page = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-  const int segments = page[26];
-  size_t size = 27 + static_cast<size_t>(segments);
-  if (size > left) return {};
-  for (int i = 0; i < segments; ++i) size += page[27 + i];
-  if (size > left || OggPageChecksum(page, size) != AV_RL32(page + 22)) return {};
+  const size_t segments = page[26];
+  if (left < kHeader + segments) return 0;
+  size_t size = kHeader + segments;
+  for (size_t i = 0; i < segments; ++i) size += page[kHeader + i];
+  return size;
+}
+
+OggPage OggPageAt(const std::string& bytes, size_t at) {
+  const size_t size = OggPageSize(bytes, at);
+  if (size == 0 || size > bytes.size() - at || bytes.compare(at, 4, "OggS") != 0) return {};
+  const auto* page = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+  if (OggPageChecksum(page, size) != AV_RL32(page + 22)) return {};
   return {size, page[5], static_cast<int64_t>(AV_RL64(page + 6)), AV_RL32(page + 14)};
 }
 

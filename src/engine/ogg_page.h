@@ -24,6 +24,11 @@ struct OggPage {
 // significant byte first.
 uint32_t OggPageChecksum(const unsigned char* page, size_t size);
 
+// The size of the page whose header starts at `at` of `bytes`, its header
+// with it, as its segment table counts it (it may reach past the bytes);
+// 0 when the header or its segment table is not all there.
+size_t OggPageSize(const std::string& bytes, size_t at);
+
 // The page that starts at `at` of `bytes`, when all of it is there.
 OggPage OggPageAt(const std::string& bytes, size_t at);
 

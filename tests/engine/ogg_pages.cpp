@@ -30,17 +30,9 @@ void SetGranule(std::string& data, size_t page, int64_t granule) { std::memcpy(d
 
 std::vector<size_t> OggPageStarts(const std::string& data) {
   std::vector<size_t> pages;
-  for (size_t at = 0; at + kPageHeader <= data.size() && data.compare(at, 4, "OggS") == 0;
-       at += OggPageSize(data, at))
+  for (size_t at = 0; OggPageSize(data, at) > 0 && data.compare(at, 4, "OggS") == 0; at += OggPageSize(data, at))
     pages.push_back(at);
   return pages;
-}
-
-size_t OggPageSize(const std::string& data, size_t at) {
-  const int segments = Bytes(data)[at + 26];
-  size_t size = kPageHeader + static_cast<size_t>(segments);
-  for (int i = 0; i < segments; ++i) size += Bytes(data)[at + kPageHeader + static_cast<size_t>(i)];
-  return size;
 }
 
 void SetOggPageCrc(std::string& data, size_t at) {

@@ -11,8 +11,6 @@ namespace orbanu::test {
 
 // Where each page of `data` starts, up to the first bytes that are no page.
 std::vector<size_t> OggPageStarts(const std::string& data);
-// The size of the page at `at`, its header with it.
-size_t OggPageSize(const std::string& data, size_t at);
 // Sets the checksum of the page at `at` of `data` for what it holds now.
 void SetOggPageCrc(std::string& data, size_t at);
 
