@@ -32,6 +32,13 @@ ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, AVRational timeBase, st
   return ctx;
 }
 
+// The sound plays alone: its cover is left out.
+void LeaveOutCover(PlayerInput& in) {
+  in.videoIndex = -1;
+  in.video.reset();
+  in.cover = false;
+}
+
 }  // namespace
 
 int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
@@ -77,12 +84,8 @@ bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string&
   };
   open(out.videoIndex, out.video, videoError);
   open(out.audioIndex, out.audio, audioError);
-  if (out.cover && (out.videoIndex < 0 || out.audioIndex < 0)) {
-    // A cover is shown beside its sound, not in place of it.
-    out.videoIndex = -1;
-    out.video.reset();
-    out.cover = false;
-  }
+  // A cover is shown beside its sound, not in place of it.
+  if (out.cover && (out.videoIndex < 0 || out.audioIndex < 0)) LeaveOutCover(out);
   if (out.videoIndex < 0 && out.audioIndex < 0) {
     const std::string why = !videoError.empty() ? videoError : !audioError.empty() ? audioError : "";
     error = "Cannot play " + fileName + ": " + (why.empty() ? "it has no video or audio stream" : why);
@@ -108,9 +111,7 @@ void DecodeCover(PlayerInput& in) {
   if (err >= 0) err = avcodec_send_packet(dec, nullptr);
   if (err >= 0) err = avcodec_receive_frame(dec, frame.get());
   if (err < 0) {
-    in.videoIndex = -1;
-    in.video.reset();
-    in.cover = false;
+    LeaveOutCover(in);
     return;
   }
   frame->pts = frame->best_effort_timestamp = 0;
