@@ -32,31 +32,27 @@ void JobListModel::SetCell(int index, int column, const QString& text) {
 }
 
 template <typename Value>
-void JobListModel::SetValue(int index, Value JobRow::*field, const Value& value, int column) {
+void JobListModel::SetValue(int index, Value JobRow::*field, const Value& value, int first, int last) {
   Value& held = rows_.at(static_cast<size_t>(index)).*field;
   if (held == value) return;
   held = value;
-  const QModelIndex at = this->index(index, column);
-  emit dataChanged(at, at, {Qt::DisplayRole});
+  emit dataChanged(this->index(index, first), this->index(index, last), {Qt::DisplayRole});
 }
 
 void JobListModel::SetTaskNumber(int index, int number) {
-  SetValue(index, &JobRow::taskNumber, number, colTaskNumber);
+  SetValue(index, &JobRow::taskNumber, number, colTaskNumber, colTaskNumber);
 }
 
 void JobListModel::SetFormat(int index, const CategoryChoice& format) {
-  SetValue(index, &JobRow::format, format, colCategoryCode);
+  SetValue(index, &JobRow::format, format, colCategoryCode, colCategoryCode);
 }
 
 void JobListModel::SetPositions(int index, const SelectorIndexes& positions) {
-  SetValue(index, &JobRow::positions, positions, colOptionIndexCode);
+  SetValue(index, &JobRow::positions, positions, colOptionIndexCode, colOptionIndexCode);
 }
 
 void JobListModel::SetOptions(int index, const TOutputOptions& options) {
-  TOutputOptions& held = rows_.at(static_cast<size_t>(index)).options;
-  if (held == options) return;
-  held = options;
-  emit dataChanged(this->index(index, colVideoCodec), this->index(index, kJobColumnCount - 1), {Qt::DisplayRole});
+  SetValue(index, &JobRow::options, options, colVideoCodec, kJobColumnCount - 1);
 }
 
 void JobListModel::SetOutputName(int index, const QString& name, const QString& base) {

@@ -76,9 +76,10 @@ class JobListModel : public QAbstractTableModel {
   void selectionChanged(int index);
 
  private:
-  // Sets one typed value of row `index` and tells the views of its column.
+  // Sets one typed value of row `index` and tells the views of the columns
+  // `first` to `last` that show it.
   template <typename Value>
-  void SetValue(int index, Value JobRow::*field, const Value& value, int column);
+  void SetValue(int index, Value JobRow::*field, const Value& value, int first, int last);
 
   std::vector<JobRow> rows_;
   JobId nextId_ = 1;
