@@ -106,8 +106,9 @@ void TForm1::BuildMenus() {
   for (const auto& [group, item] : runItems) groups_.JoinMenuItems(group, {item});
   runButtons_->ShareItems({.start = *start, .stop = *stop, .pause = *pause, .resume = *resume});
 
-  // The whole menu "功能" is hidden; its items stay reachable through the
-  // tool bar and the tab "输出格式".
+  // The whole menu "功能" is hidden. Its skin item stays reachable through
+  // the tool bar's skin button; the Options item is shared only with buttons
+  // that are hidden too, so no visible control opens the Options dialog.
   QMenu& functions = Menu(*bar, "N22", "功能");
   functions.menuAction()->setObjectName("N22");
   functions.menuAction()->setVisible(false);
