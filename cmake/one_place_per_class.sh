@@ -9,6 +9,16 @@ set -eu
 mode=$1 out=$2
 shift 2
 if [ "$mode" = places ]; then
+  # An object compiled without debug information shows no class, so a build
+  # without it (Release, -g0) would pass unchecked: it stops instead.
+  bare=$(readelf -S -W "$@" | awk -v whole="$*" '
+    /^File: / { if (file != "" && !debug) print file; file = substr($0, 7); debug = 0; next }
+    /\.debug_info/ { debug = 1 }
+    END { if (file == "") file = whole; if (!debug) print file }')
+  if [ -n "$bare" ]; then
+    printf 'error: %s has no debug information, which the check that a class is defined in one file reads: build with -g (RelWithDebInfo or Debug)\n' $bare >&2
+    exit 1
+  fi
   mkdir -p "$(dirname "$out")"
   readelf --debug-dump=info,line "$@" 2>/dev/null | awk -F'\t' '
     function value(text) { sub(/^[^:]*: /, "", text); sub(/^\([a-z_0-9]+\) /, "", text); sub(/^\([^)]*\): /, "", text); return text }

@@ -5,53 +5,114 @@
 # tree of links to its headers under build/include/<name>, so including a
 # header of a folder above fails to compile, and an include that would find
 # a header another way (with "..", from /, or beside the including file)
-# stops the build before the library compiles. PUBLIC names the libraries that
+# stops the build before the library compiles; whatever the spelling (a
+# macro, a symlink), a compile that opened a file of src/ outside the
+# library and the libraries it reaches stops it too, read from the
+# compiler's dependency list. PUBLIC names the libraries that
 # the library's headers include, so that whoever links it sees them too;
 # PRIVATE those that only its sources include. Libraries are declared bottom
 # first: a link to a project library not declared yet is a link upwards and
 # stops the configuration, and so does one added later with
 # target_link_libraries (every library's links are read again once the
 # whole project is configured), or one hidden in a generator expression, an
-# archive's path or an include tree; so does a library that sees a folder of
-# src/ or all include trees at once.
+# alias, a target that wraps it, an archive's path, a source or an include
+# tree; so does a library that sees a folder of src/ or all include trees at
+# once, however the folder is spelled.
 set(ORBANU_INCLUDE_TREES ${CMAKE_BINARY_DIR}/include)
 set(ORBANU_CMAKE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 
-# The project libraries that one entry of a library's links, link options,
-# sources or include directories reaches: by its name, by a name inside a
-# generator expression ($<LINK_ONLY:x>, $<$<BOOL:1>:x>, $<TARGET_FILE:x>,
-# $<TARGET_PROPERTY:x,...>), by its archive (libx.a, -lx) or by its include
-# tree. Each counts as a link, so none gets past the order of the layers.
-function(orbanu_reached_libraries out entry declared)
-  set(words "${entry}")
-  if(entry MATCHES "\\$<")
-    string(REGEX MATCHALL "[^$<>:,]+" parts "${entry}")
-    list(APPEND words ${parts})
-  endif()
+# The project libraries that a library reaches, each counted as a link so
+# that none gets past the order of the layers: by name or alias, by a name
+# inside a generator expression ($<LINK_ONLY:x>, $<$<BOOL:1>:x>,
+# $<TARGET_FILE:x>, $<TARGET_PROPERTY:x,...>), by its archive (libx.a, -lx,
+# an imported file), by its include tree or by a source of its folders,
+# directly or through any other target it links (an INTERFACE, imported or
+# plain CMake target passes on what it links). Paths count as the compiler
+# opens them: ".", "..", doubled slashes and symlinks resolved. An include
+# folder in src/, or one holding src/ or every include tree, stops the
+# configuration: it would show headers past the trees.
+function(orbanu_reached_libraries out name declared)
+  file(REAL_PATH ${CMAKE_SOURCE_DIR}/src sources)
+  file(REAL_PATH ${ORBANU_INCLUDE_TREES} trees)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
   set(reached)
-  foreach(word IN LISTS words)
-    get_filename_component(file "${word}" NAME)
-    string(FIND "${word}" "${ORBANU_INCLUDE_TREES}/" tree)
-    if(file MATCHES "^lib([^.]+)\\.(a|so)$")
-      list(APPEND reached ${CMAKE_MATCH_1})
-    elseif(word MATCHES "^-l(.+)$")
-      list(APPEND reached ${CMAKE_MATCH_1})
-    elseif(tree EQUAL 0)
-      string(LENGTH "${ORBANU_INCLUDE_TREES}/" length)
-      string(SUBSTRING "${word}" ${length} -1 rest)
-      string(REGEX REPLACE "/.*" "" rest "${rest}")
-      list(APPEND reached ${rest})
-    else()
-      list(APPEND reached ${word})
+  set(queue ${name})
+  set(seen ${name})
+  while(queue)
+    list(POP_FRONT queue target)
+    get_target_property(base ${target} SOURCE_DIR)
+    set(properties LINK_LIBRARIES LINK_OPTIONS SOURCES INCLUDE_DIRECTORIES COMPILE_OPTIONS)
+    get_target_property(imported ${target} IMPORTED)
+    if(imported)
+      list(APPEND properties IMPORTED_LOCATION IMPORTED_LOCATION_${config})
     endif()
-  endforeach()
+    foreach(property IN LISTS properties)
+      foreach(scope IN ITEMS "" INTERFACE_)
+        get_target_property(entries ${target} ${scope}${property})
+        if(NOT entries)
+          continue()
+        endif()
+        foreach(entry IN LISTS entries)
+          set(words "${entry}")
+          if(entry MATCHES "\\$<")
+            # Split the expression at its punctuation, keeping the "::" of names.
+            string(REPLACE "::" "@@" entry "${entry}")
+            string(REGEX MATCHALL "[^$<>:,]+" words "${entry}")
+            list(TRANSFORM words REPLACE "@@" "::")
+          endif()
+          foreach(word IN LISTS words)
+            string(REGEX REPLACE "^-(I|isystem|iquote|idirafter)" "" path "${word}")
+            get_filename_component(file "${word}" NAME)
+            if(TARGET "${word}")
+              get_target_property(aliased ${word} ALIASED_TARGET)
+              if(aliased)
+                set(word ${aliased})
+              endif()
+              if(word IN_LIST declared)
+                list(APPEND reached ${word})
+              elseif(NOT word IN_LIST seen)
+                list(APPEND seen ${word})
+                list(APPEND queue ${word})
+              endif()
+            elseif(file MATCHES "^lib([^.]+)\\.(a|so)$")
+              list(APPEND reached ${CMAKE_MATCH_1})
+            elseif(word MATCHES "^-l(.+)$")
+              list(APPEND reached ${CMAKE_MATCH_1})
+            elseif(IS_ABSOLUTE "${path}" OR (property STREQUAL "SOURCES" AND base))
+              file(REAL_PATH "${path}" real BASE_DIRECTORY "${base}")
+              cmake_path(IS_PREFIX sources "${real}" NORMALIZE inSources)
+              cmake_path(IS_PREFIX real "${sources}" NORMALIZE holdsSources)
+              cmake_path(IS_PREFIX real "${trees}" NORMALIZE holdsTrees)
+              cmake_path(IS_PREFIX trees "${real}" NORMALIZE inTrees)
+              if(property MATCHES "INCLUDE_DIRECTORIES|COMPILE_OPTIONS"
+                 AND (inSources OR holdsSources OR holdsTrees))
+                message(FATAL_ERROR "${name} sees headers past the include trees: ${word}")
+              elseif(inTrees)
+                file(RELATIVE_PATH rest ${trees} ${real})
+                string(REGEX REPLACE "/.*" "" rest "${rest}")
+                list(APPEND reached ${rest})
+              elseif(inSources AND NOT IS_DIRECTORY "${real}")
+                file(RELATIVE_PATH rest ${sources} ${real})
+                get_filename_component(folder src/${rest} DIRECTORY)
+                get_property(owner GLOBAL PROPERTY ORBANU_OWNER_${folder})
+                list(APPEND reached ${owner})
+              endif()
+            else()
+              list(APPEND reached ${word})
+            endif()
+          endforeach()
+        endforeach()
+      endforeach()
+    endforeach()
+  endwhile()
   list(FILTER reached INCLUDE REGEX ".")
   set(known)
-  foreach(name IN LISTS reached)
-    if(name IN_LIST declared)
-      list(APPEND known ${name})
+  foreach(linked IN LISTS reached)
+    if(linked IN_LIST declared AND NOT linked STREQUAL name)
+      list(APPEND known ${linked})
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES known)
   set(${out} ${known} PARENT_SCOPE)
 endfunction()
 
@@ -59,38 +120,15 @@ endfunction()
 # link a folder that links it back (through any libraries) is a loop.
 function(orbanu_audit_links)
   get_property(declared GLOBAL PROPERTY ORBANU_LIBRARIES)
+  file(REAL_PATH ${CMAKE_SOURCE_DIR} root)
   set(below)
   set(folders)
   foreach(name IN LISTS declared)
     get_property(top GLOBAL PROPERTY ORBANU_TOP_${name})
     list(APPEND folders ${top})
-    set(entries)
-    foreach(property IN ITEMS LINK_LIBRARIES LINK_OPTIONS SOURCES INCLUDE_DIRECTORIES)
-      foreach(scope IN ITEMS "" INTERFACE_)
-        get_target_property(values ${name} ${scope}${property})
-        if(values)
-          list(APPEND entries ${values})
-        endif()
-      endforeach()
-    endforeach()
-    # Headers are seen through the include trees alone: a folder of the
-    # sources, or the folder that holds every tree, would show them all.
-    foreach(property IN ITEMS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
-      get_target_property(folders_seen ${name} ${property})
-      foreach(folder IN LISTS folders_seen)
-        string(FIND "${folder}/" "${CMAKE_SOURCE_DIR}/src/" inSources)
-        if(inSources EQUAL 0 OR folder STREQUAL CMAKE_SOURCE_DIR OR folder STREQUAL ORBANU_INCLUDE_TREES)
-          message(FATAL_ERROR "${name} sees headers past the include trees: ${folder}")
-        endif()
-      endforeach()
-    endforeach()
-    set(reached)
-    foreach(entry IN LISTS entries)
-      orbanu_reached_libraries(names "${entry}" "${declared}")
-      list(APPEND reached ${names})
-    endforeach()
-    list(REMOVE_DUPLICATES reached)
-    list(REMOVE_ITEM reached ${name})
+    orbanu_reached_libraries(reached ${name} "${declared}")
+    get_property(allowed GLOBAL PROPERTY ORBANU_DIRS_${name})
+    set(closure_${name} ${reached})
     foreach(linked IN LISTS reached)
       if(NOT linked IN_LIST below)
         message(FATAL_ERROR "${name} links ${linked}, which is not declared below it")
@@ -99,7 +137,22 @@ function(orbanu_audit_links)
       if(NOT top STREQUAL linkedTop)
         list(APPEND edges_${top} ${linkedTop})
       endif()
+      list(APPEND closure_${name} ${closure_${linked}})
     endforeach()
+    list(REMOVE_DUPLICATES closure_${name})
+    foreach(linked IN LISTS closure_${name})
+      get_property(dirs GLOBAL PROPERTY ORBANU_DIRS_${linked})
+      list(APPEND allowed ${dirs})
+    endforeach()
+    # Whatever an include's spelling, the compiler's list of the headers it
+    # opened shows where each came from: each compile checks that list
+    # against the folders of the library and of the libraries it reaches.
+    set(check sh ${ORBANU_CMAKE_SCRIPTS}/headers_from_links.sh ${name} ${root} ${allowed} --)
+    get_target_property(launcher ${name} CXX_COMPILER_LAUNCHER)
+    if(launcher)
+      list(APPEND check ${launcher})
+    endif()
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "${check}")
     list(APPEND below ${name})
   endforeach()
   # Take away, again and again, the folders that link no folder left and
@@ -155,6 +208,8 @@ function(orbanu_library name)
       message(FATAL_ERROR "${dir} is in two libraries")
     endif()
     set_property(GLOBAL APPEND PROPERTY ORBANU_CLAIMED_DIRS ${CMAKE_SOURCE_DIR}/${dir})
+    set_property(GLOBAL PROPERTY ORBANU_OWNER_${dir} ${name})
+    set_property(GLOBAL APPEND PROPERTY ORBANU_DIRS_${name} ${dir})
   endforeach()
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -164,6 +219,9 @@ function(orbanu_library name)
     set(sources ${CMAKE_BINARY_DIR}/${name}_empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
+  # The check of each compile's headers (set up once all links are known)
+  # runs again when it changes, with any generator.
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${ORBANU_CMAKE_SCRIPTS}/headers_from_links.sh)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   # The include trees hold only if every include goes through them: the
   # library compiles after its includes are checked, again on each change.

@@ -1,36 +1,18 @@
-// Regions of the main window at the places and sizes of the form.
+// The main window's tool bar, at the places and sizes of the form: the add
+// button with its menu, the delete and clear buttons, a bevel, the hidden
+// Options button, and the skin and web-site buttons.
 
 #include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTableView>
 
 #include "app/form_places.h"
 #include "app/main_window.h"
-#include "job_rows/job_list_columns.h"
-#include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
-#include "platform/controls/skin_check_radio_box.h"
-#include "platform/controls/skin_combo_box.h"
-#include "platform/controls/skin_images_menu.h"
-#include "platform/controls/skin_list_view.h"
 #include "platform/controls/skin_menu_speed_button.h"
-#include "platform/controls/skin_office_combo_box.h"
-#include "platform/controls/skin_slider.h"
-#include "platform/controls/skin_status_panel.h"
 #include "platform/skins/artwork.h"
-#include "preview/video_panel.h"
 
 namespace orbanu {
 
-using form::ComboBox;
-using form::Label;
 using form::Panel;
 using form::PictureButton;
 using form::Place;

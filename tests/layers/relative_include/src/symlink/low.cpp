@@ -1,0 +1,3 @@
+#include "symlink/up.h"
+
+int Low() { return High() - 1; }
