@@ -19,6 +19,7 @@
 #include "engine/input_timestamps.h"
 #include "engine/stated_length.h"
 #include "media/media_input.h"
+#include "media/sample_aspect.h"
 #include "media/time_text.h"
 #include "engine/stream_encoder.h"
 #include "engine/output_muxer.h"
@@ -270,6 +271,7 @@ class Pipeline {
     video_.encoderFormat = pixFmt;
     FilterSource source = FilterSource::Of(video_.decoder.get(), video_.timeBase);
     source.frameRate = StreamFrameRate(in_.get(), video_.inStream);
+    source.sampleAspect = SampleAspectOf(in_.get(), video_.inStream, nullptr);
     video_.filter.BuildVideo(source, plan, pixFmt);
     VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                              video_.filter.OutputSampleAspect()};
@@ -388,6 +390,8 @@ class Pipeline {
         }
       }
       frame_->pts = pts;
+      if (lane.type == AVMEDIA_TYPE_VIDEO)
+        frame_->sample_aspect_ratio = SampleAspectOf(in_.get(), lane.inStream, frame_.get());
       const FilterSource source = FilterSource::Of(frame_.get(), lane.timeBase);
       if (!(source == lane.filter.Source())) Rebuild(lane, source);
       const int64_t duration = FrameDuration(lane, frame_.get());

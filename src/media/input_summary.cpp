@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "media/media_input.h"
+#include "media/sample_aspect.h"
 
 namespace orbanu {
 namespace {
@@ -58,7 +59,7 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
     out.video.decodedOneByOne = coding && (coding->props & AV_CODEC_PROP_INTRA_ONLY) && decoder &&
                                 !(decoder->capabilities & AV_CODEC_CAP_FRAME_THREADS);
     out.video.frameRate = StreamFrameRate(in, st);
-    out.video.sampleAspect = st->codecpar->sample_aspect_ratio;
+    out.video.sampleAspect = SampleAspectOf(in, st, nullptr);
     out.video.upright = UprightOf(st);
   }
   if (a >= 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "media/sample_aspect.h"
+
 extern "C" {
 #include <libswresample/swresample.h>
 }
@@ -257,6 +259,8 @@ bool Playback::AudioDone(int serial) const {
 
 void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
   if (!clock_.IsSet(serial)) clock_.Set(pts, serial);
+  // Shown in the shape the conversion keeps; the turn carries it along.
+  decoded->sample_aspect_ratio = SampleAspectOf(in_.input.get(), in_.input->streams[in_.videoIndex], decoded);
   AVFrame* frame = upright_.Turn(decoded);
   if (sink_) {
     int width = 0, height = 0;

@@ -22,9 +22,6 @@
 namespace orbanu::test {
 namespace {
 
-// The default format of a new job.
-constexpr int kIphoneMpeg4 = 700;
-void Iphone(TOutputOptions& o) { o = OptionsOf(*FindFormatDefaults(CurrentCatalog(), kIphoneMpeg4)); }
 // The rate is set by the fps filter alone: the tool's (5.1) own frame rate
 // sync repeats the last picture of inputs whose pictures carry a duration
 // (26 pictures from a 1 s MKV at 25 fps).

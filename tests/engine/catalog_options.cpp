@@ -13,4 +13,6 @@ TOutputOptions OptionsOf(const FormatDefaults& d) {
   return OutputRecordFrom(s);
 }
 
+void Iphone(TOutputOptions& o) { o = OptionsOf(*FindFormatDefaults(CurrentCatalog(), kIphoneMpeg4)); }
+
 }  // namespace orbanu::test

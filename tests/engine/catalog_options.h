@@ -12,5 +12,8 @@ namespace orbanu::test {
 
 std::string Text(const TextCell& cell);
 TOutputOptions OptionsOf(const FormatDefaults& d);
+// The default format of a new job, iPhone MPEG-4 (480x320, the aspect kept).
+inline constexpr int kIphoneMpeg4 = 700;
+void Iphone(TOutputOptions& o);
 
 }  // namespace orbanu::test
