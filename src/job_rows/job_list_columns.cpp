@@ -2,25 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 #include <array>
 
+#include "job_rows/elide_start_delegate.h"
 #include "job_rows/job_row.h"
 
 namespace orbanu {
 namespace {
-
-class ElideStartDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->textElideMode = Qt::ElideLeft;
-  }
-};
 
 const std::array<JobListColumn, kJobColumnCount>& Columns() {
   static const std::array<JobListColumn, kJobColumnCount> columns{{

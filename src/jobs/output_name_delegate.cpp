@@ -10,7 +10,7 @@
 namespace orbanu {
 
 OutputNameDelegate::OutputNameDelegate(QAbstractItemView& view, int column)
-    : QStyledItemDelegate(&view), view_(view), column_(column) {
+    : ElideStartDelegate(&view), view_(view), column_(column) {
   view_.setItemDelegateForColumn(column_, this);
 }
 

@@ -5,17 +5,19 @@
 // decides which names it takes. The edit ends when it loses the focus or on
 // Return, which offer the name typed, or on Escape, which drops it. A name
 // the job list refuses (it calls KeepOpen while it is offered) keeps the edit
-// open, with the focus, so the user can type another.
+// open, with the focus, so the user can type another. A name too long for
+// the column shows its end, where names of one input differ.
 
 #include <QPersistentModelIndex>
-#include <QStyledItemDelegate>
+
+#include "job_rows/elide_start_delegate.h"
 
 class QAbstractItemView;
 class QLineEdit;
 
 namespace orbanu {
 
-class OutputNameDelegate : public QStyledItemDelegate {
+class OutputNameDelegate : public ElideStartDelegate {
   Q_OBJECT
  public:
   // Serves column `column` of `view`, which owns it.

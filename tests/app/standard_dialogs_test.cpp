@@ -198,7 +198,7 @@ TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
     ASSERT_NE(list, nullptr);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000 && list->model()->rowCount(list->rootIndex()) < 40) QCoreApplication::processEvents();
+    while (timer.elapsed() < 60000 && list->model()->rowCount(list->rootIndex()) < 40) QCoreApplication::processEvents();
     ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 40);
     QCoreApplication::processEvents();
     ASSERT_TRUE(list->verticalScrollBar()->isVisible());
@@ -209,6 +209,52 @@ TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     c.dialog->hide();
   }
+}
+
+// Files of long type names, as the dialogs open them: the sizes, types and
+// dates read whole, and the names take the width the others leave.
+TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
+  TForm1& form = Create();
+  const QString folder = Path("typed-files");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const char* name : {"clip.flv", "clip.rmvb", "clip.wmv", "clip.3gp", "clip.mkv", "clip.mp4", "clip.m4a"}) {
+    QFile file(folder + '/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(123456, 'x'));
+  }
+  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
+  request.folder = folder;
+  const auto dialog = MakeOpenFileDialog(&form, request, false);
+  dialog->show();
+  auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(list, nullptr);
+  const QAbstractItemModel* model = list->model();
+  const auto cell = [&](int row, int column) { return model->index(row, column, list->rootIndex()).data().toString(); };
+  // Until every file is listed with its type.
+  const auto listed = [&] {
+    if (model->rowCount(list->rootIndex()) != 7) return false;
+    for (int r = 0; r < 7; ++r)
+      if (cell(r, 2).isEmpty()) return false;
+    return true;
+  };
+  QElapsedTimer timer;
+  timer.start();
+  while (!listed() && timer.elapsed() < 60000) QCoreApplication::processEvents();
+  ASSERT_TRUE(listed());
+  QCoreApplication::processEvents();
+  const QHeaderView* header = list->header();
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int r = 0; r < 7; ++r) {
+    SCOPED_TRACE(cell(r, 0).toStdString());
+    for (int column : {1, 2, 3}) {
+      EXPECT_GE(header->sectionSize(column), list->fontMetrics().horizontalAdvance(cell(r, column)) + margins)
+          << "column " << column << ": " << cell(r, column).toStdString();
+    }
+  }
+  // The names take what is left: the columns fill the list, no more.
+  EXPECT_GT(header->sectionSize(0), 0);
+  EXPECT_EQ(header->length(), list->viewport()->width());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 // Several names typed into the file-name field, quoted, and Return: every

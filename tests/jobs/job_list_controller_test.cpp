@@ -192,9 +192,10 @@ TEST_F(JobListControllerTest, TheListHolds501JobsAndAgainAfterAClear) {
   JobRow row;
   row.caption = "more";
   for (int round = 0; round < 2; ++round) {
-    while (controller_.AppendJob(row)) {
+    // A few past the limit at most: a lost limit fails here, it does not hang.
+    for (int tries = 0; tries < 510 && controller_.AppendJob(row); ++tries) {
     }
-    EXPECT_EQ(rows_.Count(), 501);
+    ASSERT_EQ(rows_.Count(), 501) << "round " << round;
     controller_.Clear();
     EXPECT_EQ(rows_.Count(), 0);
   }

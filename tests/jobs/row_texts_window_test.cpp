@@ -1,9 +1,12 @@
 // The job list as the window lays it out by default, in its own font and
 // style: every text a row shows reads whole and every caption fits, without
 // the user widening a column, and the visible columns still fit the list.
+// Names narrowed by the user still read apart.
 
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "jobs/cell_width.h"
 #include "jobs/job_window_fixture.h"
@@ -58,6 +61,50 @@ TEST_F(RowTextsWindow, CaptionsReadWholeAndTheColumnsFitTheList) {
   }
   EXPECT_LE(sum, List().viewport()->width());
   EXPECT_EQ(List().horizontalScrollBar()->maximum(), 0);
+}
+
+// Names of one input differ at their end, before the extension: a column
+// narrowed by the user drops their start, so the rows still read apart as
+// the list draws them.
+using NarrowColumnsWindow = JobWindowFixture;
+
+TEST_F(NarrowColumnsWindow, NamesThatDifferAtTheirEndReadApart) {
+  Form().show();
+  QTableView& list = *Probe().Find<QTableView>("lvFiles");
+  const struct {
+    int column;
+    const char* name;  // %1: what tells the rows apart
+  } cases[] = {{colInputFile, "/v/cut_%1.mp4"}, {colOutputName, "cut_%1.mp4"}};
+  const QStringList parts{"10", "50", "90"};
+  // Room for "…10.mp4" in the cell, inside the item's text margins.
+  const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  const int width = list.fontMetrics().horizontalAdvance(QStringLiteral("…10.mp4")) + margins + 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows().Clear();
+    for (const QString& part : parts) {
+      JobRow row;
+      row.caption = QStringLiteral("/v/cut_%1.mp4").arg(part);
+      row.Text(colOutputName) = QStringLiteral("cut_%1.mp4").arg(part);
+      Rows().Append(row);
+    }
+    Rows().SetSelectedRow(-1);
+    list.setCurrentIndex({});
+    list.setColumnWidth(c.column, width);
+    QApplication::processEvents();
+    const QImage shown = list.viewport()->grab().toImage();
+    QList<QImage> cells;
+    for (int row = 0; row < parts.size(); ++row) {
+      const QModelIndex cell = Rows().index(row, c.column);
+      ASSERT_EQ(cell.data().toString(), QString(c.name).arg(parts[row]));
+      // The whole name does not fit: what shows is cut.
+      ASSERT_GT(list.fontMetrics().horizontalAdvance(cell.data().toString()) + margins, width);
+      cells << shown.copy(list.visualRect(cell));
+    }
+    for (int a = 0; a < cells.size(); ++a)
+      for (int b = a + 1; b < cells.size(); ++b)
+        EXPECT_FALSE(cells[a] == cells[b]) << "rows " << a << " and " << b << " read the same";
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/skins/skin_store.h"
 #include "settings/settings_fixture.h"
 #include "support/fake_engine.h"
+#include "support/mouse.h"
 
 namespace orbanu {
 namespace {
@@ -22,6 +23,17 @@ class OptionsDialogTest : public SettingsFixture {
   TForm5& Create() {
     form_ = std::make_unique<TForm5>(*settings_, engine_);
     return *form_;
+  }
+  // A left click on the dialog's button of `caption`, as a user gives it.
+  static void Press(TForm5& form, const QString& caption) {
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      if (button->text() != caption) continue;
+      const QPoint at = button->rect().center();
+      test::SendMouse(*button, QEvent::MouseButtonPress, at);
+      test::SendMouse(*button, QEvent::MouseButtonRelease, at);
+      return;
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
   }
   QString Stored(const char* key) const {
     return IniFile(IniPath()).ReadString("Options", key, "<absent>");
@@ -84,7 +96,9 @@ TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
   form.idlePriorityBox->SetChecked(true);
   form.overwriteBox->SetChecked(true);
   form.livePreviewBox->SetChecked(true);
-  form.Confirm();
+  form.show();
+  Press(form, "确定");
+  EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(IniContent(),
             "[Options]\nThread_Count=6\nAfter_Done=3\nThread_Priority=0\nOverwrite_File=0\n"
@@ -98,7 +112,9 @@ TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
   const QByteArray before = IniContent();
   form.threadCountBox->SetItemIndex(2);
   form.shutDownBox->SetChecked(true);
-  form.Cancel();
+  form.show();
+  Press(form, "取消");
+  EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_EQ(IniContent(), before);
   EXPECT_EQ(form.ThreadCount(), 3);

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -351,6 +355,63 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   desktop_.calls.clear();
   menu.openFolderItem->trigger();
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
+}
+
+// A user opens the menu with the settings button, goes to "快照保存类型"
+// and clicks a type by its caption; the next snapshot is of that type, by
+// its name and by its content.
+TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
+  TForm1& form = Form();
+  const WindowProbe probe(form);
+  SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
+  Select(form, test::ColourBandsClip());
+  const auto click = [](QMenu& on, const QString& caption) {
+    const QList<QAction*> items = on.actions();
+    const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == caption; });
+    if (item == items.end()) return false;
+    const QPoint at = on.actionGeometry(*item).center();
+    test::SendMouse(on, QEvent::MouseButtonPress, at);
+    test::SendMouse(on, QEvent::MouseButtonRelease, at);
+    return true;
+  };
+  const struct {
+    const char* caption;
+    const char* suffix;
+    QByteArray signature;
+    QByteArray format;  // as Qt tells it from the content
+  } cases[] = {
+      {"BMP文件", "bmp", "BM", "bmp"},
+      {"JPG文件", "jpg", QByteArray("\xFF\xD8\xFF", 3), "jpeg"},
+      {"GIF文件", "gif", "GIF8", "gif"},
+      {"PNG文件", "png", QByteArray("\x89PNG", 4), "png"},
+  };
+  // Every item changes the type: the file starts on another than the first.
+  ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
+  QDir shots(DefaultSnapshotFolder());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), probe.LinkImage(6)->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(probe.LinkImage(6), &rightClick);
+    ASSERT_TRUE(test::ProcessUntil([&] { return menu.menu->isVisible(); }, 60000));
+    ASSERT_TRUE(click(*menu.menu, "快照保存类型"));
+    QMenu* types = menu.N27->menu();
+    ASSERT_TRUE(test::ProcessUntil([&] { return types->isVisible(); }, 60000));
+    ASSERT_TRUE(click(*types, c.caption));
+    ASSERT_TRUE(test::ProcessUntil([&] { return !menu.menu->isVisible(); }, 60000));
+
+    const QStringList before = shots.entryList(QDir::Files);
+    probe.Press("bsSkinLinkImage5");
+    QStringList made = shots.entryList(QDir::Files);
+    for (const QString& old : before) made.removeOne(old);
+    ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+    const QString path = shots.filePath(made[0]);
+    EXPECT_EQ(QFileInfo(path).suffix().toStdString(), c.suffix);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.peek(c.signature.size()), c.signature);
+    EXPECT_EQ(QImageReader::imageFormat(&file).toStdString(), c.format.toStdString());
+  }
+  EXPECT_TRUE(desktop_.boxes.empty());
 }
 
 // The settings button as the window system delivers a left click: the press

@@ -27,9 +27,11 @@ QVariant LocaleFileColumns::data(const QModelIndex& index, int role) const {
   return QIdentityProxyModel::data(index, role);
 }
 
-void FitDateColumn(QFileDialog& dialog) {
+void FitColumns(QFileDialog& dialog) {
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list) return;
+  constexpr int kSizeColumn = 1;
+  constexpr int kTypeColumn = 2;
   constexpr int kDateColumn = 3;
   // Wide digits, and two of them in the month, the day and the hour.
   const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
@@ -37,7 +39,11 @@ void FitDateColumn(QFileDialog& dialog) {
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 8;
   QHeaderView* header = list->header();
   header->resizeSection(kDateColumn, list->fontMetrics().horizontalAdvance(widest) + margins);
-  // The names give way, not the dates: stretched as the last column, the
+  // Sizes and types follow the longest the folder shows ("Windows Media 视频"),
+  // which Qt's fixed width cuts.
+  header->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(kTypeColumn, QHeaderView::ResizeToContents);
+  // The names give way, not the others: stretched as the last column, the
   // date would shrink with the list and slide behind its edge.
   header->setStretchLastSection(false);
   header->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -16,9 +16,10 @@ class LocaleFileColumns : public QIdentityProxyModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
-// The date column of a dialog's detail list as wide as a date of the
-// program's locale, which is longer than the one Qt sizes it for, and
-// whole in view: the name column takes the width the others leave.
-void FitDateColumn(QFileDialog& dialog);
+// Every column of a dialog's detail list but the names reads whole: the
+// date as wide as a date of the program's locale, which is longer than the
+// one Qt sizes it for, the sizes and types as their longest text; the name
+// column takes the width the others leave.
+void FitColumns(QFileDialog& dialog);
 
 }  // namespace orbanu

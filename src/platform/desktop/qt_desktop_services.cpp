@@ -181,7 +181,7 @@ std::unique_ptr<OpenFilesDialog> MakeOpenFileDialog(QWidget* parent, const OpenF
   dialog->setNameFilters(filters);
   const int index = request.filterIndex - 1;
   if (index >= 0 && index < filters.size()) dialog->selectNameFilter(filters[index]);
-  FitDateColumn(*dialog);
+  FitColumns(*dialog);
   return dialog;
 }
 
@@ -198,7 +198,7 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, const QString& ti
                            "listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"}) {
     if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
   }
-  FitDateColumn(*dialog);
+  FitColumns(*dialog);
   return dialog;
 }
 
