@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio_file_end.h"
 #include "engine/last_packet_end.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
@@ -133,6 +134,7 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (fileSize <= 0) return FileEnd::Unknown;
   if (DemuxerIs(in, "matroska")) return SegmentEnd(in, fileSize);
   if (DemuxerIs(in, "mov")) return BoxesEnd(in, fileSize);
+  if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(in, fileSize);
   // A piped WAV's RIFF size comes from its data chunk's placeholder.
   if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
   if (DemuxerIs(in, "avi") || DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
@@ -142,6 +144,10 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvEnd(in, fileSize);
   if (DemuxerIs(in, "mpegts")) return TransportStreamEnd(in, fileSize);
   if (DemuxerIs(in, "mpeg")) return ProgramStreamEnd(in, fileSize);
+  if (DemuxerIs(in, "flac")) return FlacEnd(in, fileSize);
+  if (DemuxerIs(in, "aiff")) return AiffEnd(in, fileSize);
+  if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
+  if (DemuxerIs(in, "wv")) return WavPackEnd(in, fileSize);
   return FileEnd::Unknown;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/mpeg_audio_frames.h"
 #include "engine/ogg_page.h"
+#include "engine/sound_tags.h"
 #include "media/media_input.h"
 
 extern "C" {
@@ -140,7 +141,7 @@ FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at) {
 FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize) {
   const MpegAudioStart start = MpegAudioStartOf(in, fileSize);
   if (!start.found) return FileEnd::Unknown;
-  const int64_t audioEnd = MpegAudioEndOf(in, fileSize);
+  const int64_t audioEnd = TagsAfterStart(in, fileSize);
   const Tail tail = TailOf(in, audioEnd, kMpegAudioTailBytes);
   const size_t skip = static_cast<size_t>(std::max<int64_t>(0, start.at - tail.from));
   FileEnd frames = FileEnd::Unknown;

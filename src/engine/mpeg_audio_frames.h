@@ -26,10 +26,6 @@ struct MpegAudioStart {
 
 MpegAudioStart MpegAudioStartOf(const AVFormatContext* in, int64_t fileSize);
 
-// Where the frames end when the file is whole: before the tags that follow
-// them (ID3v1, APEv2).
-int64_t MpegAudioEndOf(const AVFormatContext* in, int64_t fileSize);
-
 // Frames from `at` of `bytes` (which end where the frames do) on to the
 // end, each of the stream of `first`: Whole when they end there, Cut when
 // the last runs past; Unknown when the bytes at `at` are no frame or the

@@ -3,8 +3,9 @@
 // start an hour in. A cut AVI or WAV states its length in its header (the
 // stream headers' counts, the data chunk's size), though the demuxer finds
 // less. Only the file's own structures show a cut: a last packet, page,
-// frame or tag cut short, or sizes past the file's end. The whole files of every type the add dialogs offer are
-// checked in add_dialog_types_test.cpp.
+// frame or tag cut short, sizes past the file's end, or a count of
+// samples past those the file holds. The whole files of every type the add
+// dialogs offer are checked in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ constexpr const char* kTheoraVorbis = "-c:v libtheora -c:a libvorbis -page_durat
 constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
 constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
 constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
+// Sound files whose headers count their whole length: FLAC's total samples,
+// AIFF's and AU's sizes, RF64's 64-bit sizes, WavPack's total samples.
+constexpr const char* kFlac = "-c:a flac";
+constexpr const char* kPcmBigEndian = "-c:a pcm_s16be";
+constexpr const char* kAifc = "-c:a pcm_s16le";  // little-endian samples need AIFC
+constexpr const char* kRf64 = "-c:a pcm_s16le -rf64 always";
+constexpr const char* kWavPack = "-c:a wavpack";
 // Into the packet after the cut: a broken download ends anywhere, and
 // these containers show a cut only by a last packet cut short.
 constexpr int kIntoThePacket = 100;
@@ -165,6 +173,13 @@ const CutCase kCases[] = {
     {"mpg_whole", ".mpg", 0, 100, kMpeg2Mp2},
     {"wmv_half", ".wmv", 0, 50, kWmv, kIntoThePacket, CutCase::kNothing},
     {"wmv_whole", ".wmv", 0, 100, kWmv},
+    {"flac_half", ".flac", 0, 50, kFlac, kIntoThePacket},
+    {"flac_half_at_a_frame", ".flac", 0, 50, kFlac},
+    {"aiff_half", ".aiff", 0, 50, kPcmBigEndian},
+    {"aifc_half", ".aifc", 0, 50, kAifc},
+    {"au_half", ".au", 0, 50, kPcmBigEndian},
+    {"rf64_half", ".wav", 0, 50, kRf64},
+    {"wavpack_half", ".wv", 0, 50, kWavPack, kIntoThePacket},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),

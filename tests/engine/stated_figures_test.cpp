@@ -2,7 +2,8 @@
 // writer's placeholder (a WAV piped out, an AVI of an unknown frame count)
 // states nothing, and a Matroska Duration or an AVI frame count a little
 // past the media is an imprecise figure of a file that ends where its own
-// structures do. None ended early. The same files cut short still did.
+// structures do. None ended early. The same files cut short still did, as
+// did an AIFF whose COMM chunk counts more frames than its sound holds.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,29 @@ std::string OpusMkvOfLongerDuration() {
   return path;
 }
 
+constexpr double kAiffSeconds = 4;
+constexpr int kAiffHalf = 50;
+
+// An AIFF whose FORM and SSND sizes end halfway through its sound, while
+// its COMM chunk counts all of its frames: cut there, it holds what its
+// sizes state, and half of the frames it counts.
+std::string AiffSizedToItsHalf() {
+  const std::string made = MakeClipFromArgs("stated-4s.aiff", "-f lavfi -i sine=duration=4 -ac 1 -c:a pcm_s16be");
+  if (made.empty()) return {};
+  std::string data = ReadFile(made);
+  const size_t sound = data.find("SSND");
+  const size_t half = data.size() * kAiffHalf / 100;  // where the row cuts it
+  if (sound == std::string::npos || sound + 16 > half) {
+    ADD_FAILURE() << "no SSND chunk in the first half of " << made;
+    return {};
+  }
+  PutBigEndian32(data, 4, static_cast<uint32_t>(half - 8));
+  PutBigEndian32(data, sound + 4, static_cast<uint32_t>(half - sound - 8));
+  const std::string path = MediaDir() + "/aiff-sized-to-its-half.aiff";
+  WriteFile(path, data);
+  return path;
+}
+
 struct Case {
   const char* name;
   std::string (*make)();
@@ -145,6 +169,7 @@ const Case kCases[] = {
     {"avi_pictures_past_its_own_cut", AviOf108Pictures, kAviSeconds, 50, true},
     {"mkv_duration_past_packets", OpusMkvOfLongerDuration, kOpusSeconds, 100, false},
     {"mkv_duration_past_packets_cut", OpusMkvOfLongerDuration, kOpusSeconds, 50, true},
+    {"aiff_frames_past_its_sound_cut", AiffSizedToItsHalf, kAiffSeconds, kAiffHalf, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(WholeAndCut, StatedFigures, ::testing::ValuesIn(kCases),

@@ -4,7 +4,8 @@
 // Theora that holds its last picture with packets of no bytes, a WMV of a
 // picture a second, an Ogg Vorbis whose last page ends before its packets,
 // FLV and Ogg whose pictures and sound differ in length converted to one of
-// them. The converted length is what the output holds, the last picture's
+// them; sound files of FLAC, AIFF, AIFC, AU, RF64 and WavPack written to a
+// file and to a pipe. The converted length is what the output holds, the last picture's
 // or sound frame's own length counted; the length stated for FLV and Ogg
 // is that of the streams converted, so the progress reads the whole before
 // the end.
@@ -126,6 +127,18 @@ std::string FlvOfShorterPictures() {
                           "-c:v flv1 -c:a libmp3lame");
 }
 
+// Three seconds of sound as the ffmpeg tool writes it in `format`, to a
+// file or to a pipe, where it cannot go back to fill in its header's counts
+// (FLAC's total samples, AU's data size, WavPack's total samples): they
+// are left as placeholders.
+std::string Sound(const std::string& format, const std::string& codec, const std::string& ext, bool piped) {
+  const std::string args = "-f lavfi -i sine=sample_rate=44100:duration=3 " + codec + " -f " + format;
+  const std::string name = "whole-3s-" + format + (codec.empty() ? "" : "-" + codec.substr(codec.rfind(' ') + 1));
+  if (!piped) return MakeClipFromArgs(name + ext, args);
+  // The clip maker names the output last: after the pipe, cat's.
+  return MakeClipFromArgs(name + "-piped" + ext, args + " - | cat >");
+}
+
 // The last progress notice of the run.
 const TProgressInfo* LastProgress(const EngineHarness& h) {
   const TProgressInfo* last = nullptr;
@@ -224,6 +237,16 @@ const Case kCases[] = {
     {"flv_longer_pictures_to_sound", FlvOfLongerPictures, Keep::Sound, ".mp3", 9.8, false, Stated::Output},
     {"ogg_shorter_sound_to_sound", OggOfShorterSound, Keep::Sound, ".mp3", 5, false, Stated::Output},
     {"flv_shorter_pictures_to_pictures", FlvOfShorterPictures, Keep::Pictures, ".mp4", 5, true, Stated::Output},
+    {"flac", [] { return Sound("flac", "", ".flac", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"flac_piped", [] { return Sound("flac", "", ".flac", true); }, Keep::Both, ".mp3", 3, false, Stated::None},
+    {"aiff", [] { return Sound("aiff", "", ".aiff", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"aifc", [] { return Sound("aiff", "-c:a pcm_s16le", ".aifc", false); }, Keep::Both, ".mp3", 3, false,
+     Stated::Header},
+    {"au", [] { return Sound("au", "", ".au", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"au_piped", [] { return Sound("au", "", ".au", true); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"rf64", [] { return Sound("wav", "-rf64 always", ".wav", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"wavpack", [] { return Sound("wv", "", ".wv", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"wavpack_piped", [] { return Sound("wv", "", ".wv", true); }, Keep::Both, ".mp3", 3, false, Stated::Header},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),
