@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/asf_header.h"
 #include "engine/audio_file_end.h"
 #include "engine/last_packet_end.h"
 #include "media/media_input.h"
@@ -19,7 +20,6 @@ namespace {
 // Top-level structures looked at: a fragmented MP4 has two a fragment.
 constexpr int kMostStructures = 1 << 20;
 constexpr int kMostMatroskaElements = 16;
-constexpr int kMostAsfObjects = 64;  // in the header object
 
 FileEnd EndAt(int64_t end, int64_t fileSize) { return end > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole; }
 
@@ -105,26 +105,9 @@ FileEnd SegmentEnd(const AVFormatContext* in, int64_t fileSize) {
 // The file size that an ASF header's file properties state; a broadcast's
 // is none.
 FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
-  static const std::string kProperties("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
-  constexpr size_t kHeaderObject = 30;
-  const std::string header = ReadInputBytes(in, 0, kHeaderObject);
-  if (header.size() < kHeaderObject) return FileEnd::Unknown;
-  int64_t at = kHeaderObject;
-  const int64_t end = std::min<int64_t>(fileSize, static_cast<int64_t>(AV_RL64(header.data() + 16)));
-  for (int i = 0; i < kMostAsfObjects && at + 24 <= end; ++i) {
-    const std::string object = ReadInputBytes(in, at, 96);
-    if (object.size() < 24) return FileEnd::Unknown;
-    const uint64_t size = AV_RL64(object.data() + 16);
-    if (size < 24) return FileEnd::Unknown;
-    if (object.compare(0, 16, kProperties) == 0) {
-      if (object.size() < 96 || (AV_RL32(object.data() + 88) & 1)) return FileEnd::Unknown;
-      const uint64_t stated = AV_RL64(object.data() + 40);
-      if (stated == 0) return FileEnd::Unknown;
-      return EndAt(static_cast<int64_t>(std::min<uint64_t>(stated, INT64_MAX / 2)), fileSize);
-    }
-    at += static_cast<int64_t>(std::min<uint64_t>(size, INT64_MAX / 2));
-  }
-  return FileEnd::Unknown;
+  const AsfFileProperties properties = AsfFilePropertiesOf(in);
+  if (!properties.found || properties.broadcast || properties.fileBytes == 0) return FileEnd::Unknown;
+  return EndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "media/media_input.h"
+#include "media/mpeg_audio_header.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>
@@ -10,13 +11,7 @@ extern "C" {
 
 namespace orbanu {
 
-int64_t TagsBeforeEnd(const AVFormatContext* in) {
-  const std::string id3 = ReadInputBytes(in, 0, 10);
-  if (id3.size() < 10 || id3.compare(0, 3, "ID3") != 0) return 0;
-  const auto* s = reinterpret_cast<const unsigned char*>(id3.data()) + 6;
-  const int64_t end = 10 + ((s[0] & 0x7F) << 21 | (s[1] & 0x7F) << 14 | (s[2] & 0x7F) << 7 | (s[3] & 0x7F));
-  return (id3[5] & 0x10) ? end + 10 : end;  // a footer
-}
+int64_t TagsBeforeEnd(const AVFormatContext* in) { return Id3v2TagBytes(ReadInputBytes(in, 0, 10)); }
 
 int64_t TagsAfterStart(const AVFormatContext* in, int64_t fileSize) {
   constexpr int64_t kId3v1 = 128;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/asf_header.h"
 #include "engine/file_end.h"
 #include "engine/stream_tail_end.h"
 #include "media/media_input.h"
@@ -61,6 +62,12 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
     const int64_t wav = WavStatedUs(in, streams.front());
     if (wav >= 0) return {wav, false};
   }
+  // The demuxer takes the play duration only when the file holds the size
+  // the header states.
+  if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) {
+    const int64_t asf = AsfStatedUs(in);
+    if (asf >= 0) return {asf, false};
+  }
   const bool guessed = in->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
   if (in->duration <= 0) return {};
   const int64_t start = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
@@ -84,8 +91,12 @@ StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const A
   const bool cut = FileEndOf(in) == FileEnd::Cut;
   StatedLength stated = HeaderFigure(in, streams, cut);
   stated.cut = cut;
-  stated.atTheEnd = DemuxerIs(in, "ogg") || DemuxerIs(in, "mpegts") || DemuxerIs(in, "mpeg") ||
-                    in->duration_estimation_method == AVFMT_DURATION_FROM_PTS;
+  // Ogg, MPEG transport and program streams state no length of their own:
+  // it is measured at the file's end, and a cut file's end shows nothing of
+  // what it lost.
+  const bool measuredAtTheEnd = DemuxerIs(in, "ogg") || DemuxerIs(in, "mpegts") || DemuxerIs(in, "mpeg") ||
+                                in->duration_estimation_method == AVFMT_DURATION_FROM_PTS;
+  if (cut && measuredAtTheEnd) stated.us = -1;
   return stated;
 }
 

@@ -20,19 +20,17 @@ struct StatedLength {
   // figure (if any) was lost. Without that a shortfall shows a round, imprecise or
   // impossible figure, not a loss.
   bool cut = false;
-  // Measured at the file's end (Ogg, MPEG transport and program streams
-  // state no length of their own): a cut file's figure shows nothing of
-  // what it lost.
-  bool atTheEnd = false;
 };
 
 // Microseconds from the input's first timestamp to the end its header states
 // for `streams` (the converted ones): what the container's header counts
 // where the demuxer reads less when the file is cut (an AVI stream header's
-// length, a WAV data chunk's size), else their own stated ends where the
-// input gives them (in a whole FLV or Ogg file, where their last tags or
-// pages lie), else the container's. A placeholder that a writer left
-// for a size it did not know states nothing.
+// length, a WAV data chunk's size, an ASF header's play duration), else
+// their own stated ends where the input gives them (in a whole FLV or Ogg
+// file, where their last tags or pages lie), else the container's. A
+// placeholder that a writer left for a size it did not know states nothing,
+// nor does a cut file's length that was measured at its end (Ogg, MPEG
+// transport and program streams).
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
 // What a conversion may fall short of the stated length and still be whole:

@@ -154,7 +154,6 @@ class Pipeline {
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
     fileCut_ = stated.cut;
-    statedAtTheEnd_ = stated.atTheEnd;
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -663,12 +662,13 @@ class Pipeline {
     const bool figure = statedLengthUs_ >= 0 && !statedGuessed_;
     const int64_t stated = figure ? StatedUs() : -1;
     result.statedUs = stated;
-    if (!fileCut_ || (figure && !statedAtTheEnd_ && stated - reached <= WholeMargin())) return;
+    if (!fileCut_ || (figure && stated - reached <= WholeMargin())) return;
     result.endedEarly = true;
-    observer_.Log(TLogLevel::llWarning,
-                  "The input ends at " + DurationText(reached) +
-                      (stated > reached ? ", well before its stated duration of " + DurationText(stated) + "."
-                                        : ": its file is cut short."));
+    // Short of its figure past the margin, or cut where it states none.
+    observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
+                                            (figure ? ", " + SpanText(stated - reached) +
+                                                          " before its stated duration of " + DurationText(stated) + "."
+                                                    : ": its file is cut short."));
   }
 
   int64_t WholeMargin() const {
@@ -744,7 +744,6 @@ class Pipeline {
   int64_t pictureTicks_ = 0;  // one picture at the output's rate, video encoder time base
   bool statedGuessed_ = false;
   bool fileCut_ = false;  // only a file cut short lost what it falls short of
-  bool statedAtTheEnd_ = false;  // the stated length is the cut file's own
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;

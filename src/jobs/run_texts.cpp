@@ -34,18 +34,22 @@ ProgressTexts ProgressTextsOf(const TProgressInfo& info) {
 QString EndedProgressText(const TTerminateInfo& info) {
   if (!info.Finished) return info.Exception ? QStringLiteral("失败") : QStringLiteral("已停止");
   if (!info.EndedEarly) return QStringLiteral("100%");
-  const int64_t percent = info.StatedDuration > 0 ? PercentOf(info.ConvertedDuration, info.StatedDuration, 99) : 0;
-  return QStringLiteral("提前结束 %1%").arg(percent);
+  // A file cut where it states no length of its own has no share to show.
+  if (info.StatedDuration <= 0) return QStringLiteral("提前结束");
+  return QStringLiteral("提前结束 %1%").arg(PercentOf(info.ConvertedDuration, info.StatedDuration, 99));
 }
 
 QStringList ProgressColumnTexts() {
   QStringList texts{ProgressTextsOf(TProgressInfo{}).percent};
   for (const bool finished : {false, true}) {
     for (const bool exception : {false, true}) {
-      TTerminateInfo end;
-      end.Finished = finished;
-      end.Exception = exception;
-      texts << EndedProgressText(end);
+      for (const bool early : {false, true}) {
+        TTerminateInfo end;
+        end.Finished = finished;
+        end.Exception = exception;
+        end.EndedEarly = early;
+        texts << EndedProgressText(end);
+      }
     }
   }
   // Digits need not be of one width: every figure is measured.

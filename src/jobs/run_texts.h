@@ -23,9 +23,9 @@ ProgressTexts ProgressTextsOf(const TProgressInfo& info);
 
 // The progress column of a row when its task ends: "100%" when it finished,
 // for an input that ended before its stated duration "提前结束 40%" (the part
-// of that duration converted); "失败" when an error ended it and "已停止"
-// when it was stopped or never started after a stop, never a figure of
-// success.
+// of that duration converted), "提前结束" alone for a cut input that states
+// none; "失败" when an error ended it and "已停止" when it was stopped or
+// never started after a stop, never a figure of success.
 QString EndedProgressText(const TTerminateInfo& info);
 
 // Every text the progress column can hold: each percentage of a notice,

@@ -1,6 +1,7 @@
 #include "media/media_input.h"
 
 #include "media/first_frame.h"
+#include "media/mpeg_audio_header.h"
 #include "media/picture_rate.h"
 #include "media/placeholder_counts.h"
 #include "media/playlist_text.h"
@@ -25,6 +26,7 @@
 
 extern "C" {
 #include <libavutil/avutil.h>
+#include <libavutil/intreadwrite.h>
 #include <libavutil/mem.h>
 }
 
@@ -307,6 +309,40 @@ int PictureUnknownStream(AVFormatContext* in) {
   return par->width <= 0 || par->height <= 0 || par->format < 0 ? index : -1;
 }
 
+std::string BytesAt(int fd, int64_t offset, size_t size) {
+  std::string bytes(size, '\0');
+  ssize_t n;
+  do n = ::pread(fd, bytes.data(), size, static_cast<off_t>(offset));
+  while (n < 0 && errno == EINTR);
+  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return bytes;
+}
+
+// Whether the file holds one whole MPEG audio frame (after its ID3v2 tag)
+// and nothing more.
+bool OneMpegAudioFrame(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  const int64_t tag = Id3v2TagBytes(BytesAt(fd, 0, 10));
+  const std::string header = BytesAt(fd, tag, 4);
+  if (header.size() < 4) return false;
+  const int bytes = MpegAudioFrameBytes(AV_RB32(reinterpret_cast<const unsigned char*>(header.data())));
+  return bytes > 0 && tag + bytes == st.st_size;
+}
+
+// MPEG audio is read from a frame that another follows, and a file of one
+// frame has none such: its one frame is too little for its signature to
+// count, or to beat another format's weak guess (a transport stream's, for
+// a frame that holds a byte like its sync), which then fails to read it.
+// `mpegAudioFailed`: the MPEG audio demuxer took the file and found no
+// second frame (EINVAL), which a file its probe takes for frames alone
+// (at its weakest score) shows too.
+void RefuseOneMpegAudioFrame(const std::string& fileName, const FileSource& source, bool mpegAudioFailed = false) {
+  if (OneMpegAudioFrame(source.fd) || (mpegAudioFailed && RecognisedFormat(fileName, source, 1) == "mp3"))
+    throw EngineError("Too short to read: " + fileName + " holds no two MPEG audio frames in a row.",
+                      ErrorKind::TooShort);
+}
+
 FileSource& SourceOf(const AVFormatContext* in) { return *static_cast<FileSource*>(in->pb->opaque); }
 
 // Opens the file and reads its header, reading files it names through the
@@ -373,12 +409,8 @@ ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& op
     // on a FIFO: no protocol is allowed, so none of them ever opens.
     if (known == "dash")
       throw EngineError("DASH manifests are not supported: " + fileName, ErrorKind::DashList);
-    // MPEG audio is read from a frame that another follows: a file of one
-    // frame has none such (the demuxer then gives EINVAL), and its one frame
-    // is too little for its signature to count.
-    if (err == AVERROR(EINVAL) && !forced && RecognisedFormat(fileName, source, 1) == "mp3")
-      throw EngineError("Too short to read: " + fileName + " holds no two MPEG audio frames in a row.",
-                        ErrorKind::TooShort);
+    // The demuxer gives EINVAL for one MPEG audio frame that no other follows.
+    if (!forced) RefuseOneMpegAudioFrame(fileName, source, err == AVERROR(EINVAL));
     if (known == "rawvideo")
       throw EngineError("Raw pictures state no picture size, so they cannot be read: " + fileName,
                         ErrorKind::RawPictures);
@@ -427,12 +459,14 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
                        bool longAnalysis) {
   ff::InputPtr in = OpenDemuxer(fileName, options, deadline, longAnalysis);
   FileSource& source = SourceOf(in.get());
-  ForgetPlaceholderLengths(in.get());
+  const bool placeholders = ForgetPlaceholderLengths(in.get());
   int err = avformat_find_stream_info(in.get(), nullptr);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
+  if (err < 0 && options.formatName.empty()) RefuseOneMpegAudioFrame(fileName, source);
   if (err < 0)
     throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
+  if (placeholders) ForgetPartialBitRateGuess(in.get());
   bool hasMedia = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVMediaType type = in->streams[i]->codecpar->codec_type;
@@ -487,13 +521,7 @@ std::vector<std::string> NamedFiles(const AVFormatContext* in) {
 
 std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size) {
   if (!in || !in->pb || in->pb->read_packet != &ReadFile || offset < 0) return {};
-  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
-  std::string bytes(size, '\0');
-  ssize_t n;
-  do n = ::pread(source->fd, bytes.data(), size, static_cast<off_t>(offset));
-  while (n < 0 && errno == EINTR);
-  bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return bytes;
+  return BytesAt(static_cast<const FileSource*>(in->pb->opaque)->fd, offset, size);
 }
 
 bool TimesSetAside(const AVFormatContext* in, const AVStream* st) {

@@ -39,21 +39,33 @@ WavData WavDataOf(const AVFormatContext* in) {
   return data;
 }
 
-void ForgetPlaceholderLengths(AVFormatContext* in) {
+bool ForgetPlaceholderLengths(AVFormatContext* in) {
   // The sample count of a piped WAV's fact chunk is its data placeholder's.
   if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) {
     for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
-    return;
+    return true;
   }
-  if (!DemuxerIs(in, "avi")) return;
+  if (!DemuxerIs(in, "avi")) return false;
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  bool forgotten = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     AVStream* st = in->streams[i];
     if (st->nb_frames <= 0 || !PlaceholderCount(static_cast<uint64_t>(st->nb_frames), kAviChunkBytes, fileSize))
       continue;
     st->nb_frames = 0;
     st->duration = AV_NOPTS_VALUE;
+    forgotten = true;
   }
+  return forgotten;
+}
+
+void ForgetPartialBitRateGuess(AVFormatContext* in) {
+  if (in->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) return;
+  bool partial = false;
+  for (unsigned i = 0; i < in->nb_streams; ++i) partial = partial || in->streams[i]->codecpar->bit_rate <= 0;
+  if (!partial) return;
+  in->duration = AV_NOPTS_VALUE;
+  for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
 }
 
 }  // namespace orbanu

@@ -1,8 +1,9 @@
 #pragma once
 // Counts that a writer which cannot go back to its header leaves there (a
-// WAV or AVI piped out): it writes a 32-bit field's largest value, or one a
-// page short of the signed limit, and never the true count. Such a count
-// states nothing where the file could not hold what it counts.
+// WAV or AVI piped out): it writes a 32-bit field's largest value, one a
+// page short of the signed limit, or 2^30 (FFmpeg's AVI stream length,
+// its largest RIFF size), and never the true count. Such a count states
+// nothing where the file could not hold what it counts.
 
 #include <cstdint>
 
@@ -13,7 +14,8 @@ extern "C" {
 namespace orbanu {
 
 constexpr bool AtCountLimit(uint64_t count) {
-  return (count >= 0x7FFFF000 && count <= 0x80000000) || (count >= 0xFFFFF000 && count <= 0xFFFFFFFF);
+  return count == 0x40000000 || (count >= 0x7FFFF000 && count <= 0x80000000) ||
+         (count >= 0xFFFFF000 && count <= 0xFFFFFFFF);
 }
 
 // Whether `count` things of at least `bytesEach` bytes, where the file
@@ -33,7 +35,12 @@ WavData WavDataOf(const AVFormatContext* in);
 // Forgets the lengths that an input's stream headers state as placeholders
 // (an AVI stream header's length, a piped WAV's sample count derived from
 // its data chunk's placeholder), so that the analysis that follows gives
-// the streams what their data holds.
-void ForgetPlaceholderLengths(AVFormatContext* in);
+// the streams what their data holds; true when it forgot any.
+bool ForgetPlaceholderLengths(AVFormatContext* in);
+
+// After that analysis: a length it then guessed from the bit rates of the
+// streams that state one leaves out the bytes of those that state none (a
+// piped AVI's pictures), so it is none.
+void ForgetPartialBitRateGuess(AVFormatContext* in);
 
 }  // namespace orbanu

@@ -1,5 +1,6 @@
 #pragma once
-// Times in messages and descriptions: "01:02:03.45", "unknown" below 0.
+// Times in messages and descriptions: "01:02:03.45", "unknown" below 0;
+// spans between two times in milliseconds: "20000 ms".
 
 #include <cstdint>
 #include <cstdio>
@@ -16,5 +17,7 @@ inline std::string DurationText(int64_t us) {
                 static_cast<long long>(cs % 100));
   return buf;
 }
+
+inline std::string SpanText(int64_t us) { return std::to_string((us + 500) / 1000) + " ms"; }
 
 }  // namespace orbanu

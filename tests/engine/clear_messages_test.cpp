@@ -102,11 +102,11 @@ TEST(ClearMessages, InputEndingBeforeItsStatedDurationFinishesWithOneWarning) {
   LoggedEngine e;
   ASSERT_TRUE(e.Convert(folder + "/cut.mp4", folder + "/out.avi", QuickOptions())) << e.engine.LastErrMsg();
   ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
-  EXPECT_EQ(e.LinesWith({"well before its stated duration of 00:00:06.00", "The input ends at 00:00:0"}), 1);
+  EXPECT_EQ(e.LinesWith({"ms before its stated duration of 00:00:06.00", "The input ends at 00:00:0"}), 1);
 
   LoggedEngine whole6;
   ASSERT_TRUE(whole6.Convert(MakeClip(clip), folder + "/whole.avi", QuickOptions()));
-  EXPECT_EQ(whole6.LinesWith({"well before"}), 0);
+  EXPECT_EQ(whole6.LinesWith({"before its stated duration"}), 0);
 }
 
 // The end notice of a file cut short says so and how much was converted;

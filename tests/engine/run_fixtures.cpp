@@ -136,6 +136,13 @@ void ExpectProgressWithinTotal(const EngineHarness& h) {
   EXPECT_GT(progress, 0);
 }
 
+const TProgressInfo* LastProgress(const EngineHarness& h) {
+  const TProgressInfo* last = nullptr;
+  for (const Notice& n : h.notices)
+    if (n.kind == Notice::kProgress) last = &n.progress;
+  return last;
+}
+
 std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codecId, const std::string& name) {
   std::string data = ReadFile(mkv);
   const size_t at = data.find(codecId);

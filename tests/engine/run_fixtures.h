@@ -48,6 +48,8 @@ const TTerminateInfo* RunWholeWithinBound(EngineHarness& h, const std::string& i
                                           const TOutputOptions& options, uintmax_t boundBytes);
 // Progress came, and every notice stays within the total it states.
 void ExpectProgressWithinTotal(const EngineHarness& h);
+// The last progress notice of the run, or null.
+const TProgressInfo* LastProgress(const EngineHarness& h);
 
 // A copy of the AVI `avi` whose first stream header of `type` ("vids",
 // "auds") states a time scale of 0xFFFFFFFF, kept as `name` in MediaDir();

@@ -1,9 +1,11 @@
 // Whole files whose headers state a length they do not hold: a streaming
-// writer's placeholder (a WAV piped out, an AVI of an unknown frame count)
-// states nothing, and a Matroska Duration or an AVI frame count a little
-// past the media is an imprecise figure of a file that ends where its own
-// structures do. None ended early. The same files cut short still did, as
-// did an AIFF whose COMM chunk counts more frames than its sound holds.
+// writer's placeholder (a WAV piped out, an AVI of an unknown frame count,
+// an AVI that FFmpeg wrote to a pipe) states nothing, and a Matroska
+// Duration or an AVI frame count a little past the media is an imprecise
+// figure of a file that ends where its own structures do. None ended
+// early, and no progress is a share of a placeholder. The same files cut
+// short still did end early, as did an AIFF whose COMM chunk counts more
+// frames than its sound holds.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,14 @@ std::string AviStatingLength(const char* type, uint32_t length) {
   char name[48];
   std::snprintf(name, sizeof name, "length-%s-%08x.avi", type, length);
   return WithAviStreamHeaderField(made, type, kAviLength, length, name);
+}
+
+// As FFmpeg writes an AVI to a pipe: the RIFF size 0xFFFFFFFF, each stream
+// header's length 2^30.
+std::string PipedAvi() {
+  return MakeClipFromArgs("stated-piped.avi",
+                          "-f lavfi -i testsrc=size=160x120:rate=25:duration=4 -f lavfi -i sine=duration=4 "
+                          "-c:v mpeg4 -c:a libmp3lame -f avi -seekable 0");
 }
 
 std::string AviOfUnknownPictureCount() { return AviStatingLength("vids", 0xFFFFFFFF); }
@@ -157,12 +167,19 @@ TEST_P(StatedFigures, CountOnlyWhereTheFileShowsThem) {
   EXPECT_NEAR(converted, held, 0.3 + held * 0.05);
   EXPECT_NEAR(DecodedSoundSeconds(out), converted, 0.1);
   ExpectProgressWithinTotal(h);
+  // Nor is the progress a share of a length the file could not hold.
+  for (const Notice& n : h.notices) {
+    if (n.kind == Notice::kProgress) {
+      EXPECT_LT(n.progress.TotalDuration / 1e6, c.seconds * 1.1);
+    }
+  }
 }
 
 const Case kCases[] = {
     {"wav_7ffff000", WavOf7FFFF000, kWavSeconds, 100, false},
     {"wav_7fffffff", WavOf7FFFFFFF, kWavSeconds, 100, false},
     {"wav_fffffffe", WavOfFFFFFFFE, kWavSeconds, 100, false},
+    {"avi_piped", PipedAvi, kAviSeconds, 100, false},
     {"avi_pictures_ffffffff", AviOfUnknownPictureCount, kAviSeconds, 100, false},
     {"avi_sound_ffffffff", AviOfUnknownSoundLength, kAviSeconds, 100, false},
     {"avi_pictures_past_its_own", AviOf108Pictures, kAviSeconds, 100, false},

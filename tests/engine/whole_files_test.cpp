@@ -139,14 +139,6 @@ std::string Sound(const std::string& format, const std::string& codec, const std
   return MakeClipFromArgs(name + "-piped" + ext, args + " - | cat >");
 }
 
-// The last progress notice of the run.
-const TProgressInfo* LastProgress(const EngineHarness& h) {
-  const TProgressInfo* last = nullptr;
-  for (const Notice& n : h.notices)
-    if (n.kind == Notice::kProgress) last = &n.progress;
-  return last;
-}
-
 // What an output's sound encoder adds before and after the sound (MP3 at
 // 11,025 Hz: two frames), which no container here trims.
 constexpr double kOutputSoundFrames = 0.16;

@@ -73,7 +73,9 @@ TEST(RunTextsTest, AnEndedRowSaysHowItEnded) {
       {true, false, false, 10'000'000, 10'000'000, "100%"},
       {true, false, true, 1'600'000, 4'000'000, "提前结束 40%"},
       {true, false, true, 0, 4'000'000, "提前结束 0%"},
-      {true, false, true, 1'000'000, -1, "提前结束 0%"},
+      // Cut where it states no length: no share to show.
+      {true, false, true, 1'000'000, -1, "提前结束"},
+      {true, false, true, 1'000'000, 0, "提前结束"},
       // Failed or stopped after a progress of the whole length.
       {false, true, false, 10'000'000, 10'000'000, "失败"},
       {false, false, false, 10'000'000, 10'000'000, "已停止"},

@@ -171,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                       "-f lavfi -i sine=sample_rate=44100 -frames:a 1 -c:a mp2"));
                    },
                    QStringLiteral("文件太短，不到两个相连的音频帧，无法读取")},
+        // Its 208 bytes hold a byte that a transport stream's guess takes for a sync.
+        ReasonCase{"one_mp3_frame_at_64_kbps",
+                   [] {
+                     return AtTheAdd(MakeClipFromArgs("reasons-one-frame-64k.mp3",
+                                                      "-f lavfi -i sine -frames:a 1 -c:a libmp3lame -b:a 64k "
+                                                      "-write_xing 0 -id3v2_version 0"));
+                   },
+                   QStringLiteral("文件太短，不到两个相连的音频帧，无法读取")},
         ReasonCase{"dash_manifest",
                    [] { return AtTheAdd(DashFolder() + "/x.mpd"); },
                    QStringLiteral("不支持 DASH 播放列表（.mpd）")},
