@@ -32,7 +32,7 @@ WavData WavDataOf(const AVFormatContext* in);
 
 // Forgets the lengths that an input's stream headers state as placeholders
 // (an AVI stream header's length, a piped WAV's sample count derived from
-// its data chunk's placeholder), so that the analysis that follows gives
+// its data chunk's placeholder, a piped RealMedia file's), so that the analysis that follows gives
 // the streams what their data holds.
 void ForgetPlaceholderLengths(AVFormatContext* in);
 

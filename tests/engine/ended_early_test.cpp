@@ -3,8 +3,12 @@
 // start an hour in. A cut AVI or WAV states its length in its header (the
 // stream headers' counts, the data chunk's size), though the demuxer finds
 // less. Only the file's own structures show a cut: a last packet, page,
-// frame or tag cut short, or sizes past the file's end. The whole files of every type the add dialogs offer are
-// checked in add_dialog_types_test.cpp.
+// frame or tag cut short, or sizes past the file's end; a file cut between
+// two of them, only a size, length or duration its header states past what
+// it holds (a RealMedia data chunk's size, a Matroska cluster in a segment
+// of unknown size, a fragmented MP4's movie extends header, FLV's file
+// size). The whole files of every type the add dialogs offer are checked in
+// add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <ostream>
 #include <string>
 
+#include "container_edits.h"
 #include "engine_harness.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
@@ -36,6 +41,9 @@ constexpr const char* kTheoraVorbis = "-c:v libtheora -c:a libvorbis -page_durat
 constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
 constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
 constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
+// RealVideo 1 takes sizes of whole macroblocks only.
+constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
+constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
 // Into the packet after the cut: a broken download ends anywhere, and
 // these containers show a cut only by a last packet cut short.
 constexpr int kIntoThePacket = 100;
@@ -51,7 +59,14 @@ struct CutCase {
   // timestamp (Ogg, MPEG transport and program streams: a cut file's is
   // the cut's), or nothing (a cut ASF's header counts no time).
   enum Stated { kHeader, kLastTimestamp, kNothing } stated = kHeader;
+  const char* muxer = "";  // the ffmpeg tool's muxer options
+  // Of the whole file: into what another writer leaves.
+  bool (*edit)(std::string& bytes) = nullptr;
+  bool atAFragment = false;  // cut where the next fragment starts
 };
+
+// What a writer of fragments that states their duration leaves.
+bool StateFortySeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 40023); }
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -63,10 +78,20 @@ std::string MakeInput(const CutCase& c) {
   if (HasVideo(c)) args += "-f lavfi -i testsrc2=size=160x120:rate=25:duration=" + seconds + " ";
   args += "-f lavfi -i sine=sample_rate=44100:duration=" + seconds + " " + c.codecs;
   if (c.offsetSeconds > 0) args += " -output_ts_offset " + std::to_string(c.offsetSeconds);
-  if (std::string(c.ext) == ".mp4") args += " -movflags +faststart";
-  // The name says all that makes the clip: its codecs too.
-  const std::string codecs = std::to_string(std::hash<std::string>{}(c.codecs) % 1000000);
-  return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + "-" + codecs + c.ext, args);
+  if (std::string(c.ext) == ".mp4" && !*c.muxer) args += " -movflags +faststart";
+  args += std::string(" ") + c.muxer;
+  // The name says all that makes the clip: its codecs and muxer options too.
+  const std::string codecs = std::to_string(std::hash<std::string>{}(std::string(c.codecs) + c.muxer) % 1000000);
+  const std::string made = MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + "-" + codecs + c.ext, args);
+  if (made.empty() || !c.edit) return made;
+  std::string bytes = ReadFile(made);
+  if (!c.edit(bytes)) {
+    ADD_FAILURE() << "cannot edit " << made;
+    return {};
+  }
+  const std::string path = MediaDir() + "/edited-" + c.name + c.ext;
+  WriteFile(path, bytes);
+  return path;
 }
 
 // Byte position of the first packet at or after `share` of the media: the
@@ -98,9 +123,10 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
   const std::string folder = MakeFolder(std::string("early-") + c.name);
   std::string input = whole;
   if (c.percent < 100) {
-    const int64_t pos = PositionAt(whole, c.percent / 100.0);
-    ASSERT_GT(pos, 0);
     std::string bytes = ReadFile(whole);
+    int64_t pos = PositionAt(whole, c.percent / 100.0);
+    if (c.atAFragment) pos = FragmentFrom(bytes, pos);
+    ASSERT_GT(pos, 0);
     bytes.resize(static_cast<size_t>(pos + c.intoThePacket));
     input = folder + "/cut" + c.ext;
     WriteFile(input, bytes);
@@ -165,6 +191,12 @@ const CutCase kCases[] = {
     {"mpg_whole", ".mpg", 0, 100, kMpeg2Mp2},
     {"wmv_half", ".wmv", 0, 50, kWmv, kIntoThePacket, CutCase::kNothing},
     {"wmv_whole", ".wmv", 0, 100, kWmv},
+    // Cut where nothing is cut short: only a stated size or length shows it.
+    {"rm_half", ".rm", 0, 50, kRealVideoAc3},
+    {"rm_whole", ".rm", 0, 100, kRealVideoAc3},
+    {"mkv_unknown_size_half", ".mkv", 0, 50, kX264Aac, 0, CutCase::kHeader, "", LeaveSegmentSizeUnknown},
+    {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds, true},
+    {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),

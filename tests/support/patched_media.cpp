@@ -37,6 +37,10 @@ void PutLittleEndian32(std::string& data, size_t at, uint32_t value) {
   for (size_t i = 0; i < 4; ++i) data[at + i] = static_cast<char>(value >> (8 * i));
 }
 
+void PutBigEndian32(std::string& data, size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) data[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

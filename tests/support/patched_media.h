@@ -20,6 +20,7 @@ inline constexpr size_t kAviLength = 32;  // after rate and start: the stream's 
 std::string WithAviStreamHeaderField(const std::string& avi, const char* type, size_t offset, uint32_t value,
                                      const std::string& name);
 void PutLittleEndian32(std::string& data, size_t at, uint32_t value);
+void PutBigEndian32(std::string& data, size_t at, uint32_t value);
 // The same with the time scale `scale` and, when given, the rate `rate`
 // (ticks a second are rate / scale).
 std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
