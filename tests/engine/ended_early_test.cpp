@@ -7,8 +7,9 @@
 // two of them, only a size, length or duration its header states past what
 // it holds (a RealMedia data chunk's size, a Matroska cluster in a segment
 // of unknown size, a fragmented MP4's movie extends header, FLV's file
-// size). The whole files of every type the add dialogs offer are checked in
-// add_dialog_types_test.cpp.
+// size); one that states none (a transport or program stream, ADTS, AC-3)
+// shows nothing and reads finished. The whole files of every type the add
+// dialogs offer are checked in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
 constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
 // RealVideo 1 takes sizes of whole macroblocks only.
 constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
+constexpr const char* kAdts = "-c:a aac";
+constexpr const char* kAc3 = "-c:a ac3";
 constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
 // Into the packet after the cut: a broken download ends anywhere, and
 // these containers show a cut only by a last packet cut short.
@@ -62,8 +65,18 @@ struct CutCase {
   const char* muxer = "";  // the ffmpeg tool's muxer options
   // Of the whole file: into what another writer leaves.
   bool (*edit)(std::string& bytes) = nullptr;
-  bool atAFragment = false;  // cut where the next fragment starts
+  // Where the cut goes instead: the start of the next fragment or pack at
+  // or after the packet's.
+  int64_t (*structureFrom)(const std::string& bytes, int64_t pos) = nullptr;
+  // Whether the cut file shows that it was cut: a file cut between two of
+  // its structures that states no whole size or length does not.
+  bool showsTheCut = true;
 };
+
+int64_t PackFrom(const std::string& mpg, int64_t pos) {
+  const size_t at = mpg.find(std::string("\0\0\1\xBA", 4), static_cast<size_t>(pos));
+  return at == std::string::npos ? -1 : static_cast<int64_t>(at);
+}
 
 // What a writer of fragments that states their duration leaves.
 bool StateFortySeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 40023); }
@@ -125,7 +138,7 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
   if (c.percent < 100) {
     std::string bytes = ReadFile(whole);
     int64_t pos = PositionAt(whole, c.percent / 100.0);
-    if (c.atAFragment) pos = FragmentFrom(bytes, pos);
+    if (c.structureFrom) pos = c.structureFrom(bytes, pos);
     ASSERT_GT(pos, 0);
     bytes.resize(static_cast<size_t>(pos + c.intoThePacket));
     input = folder + "/cut" + c.ext;
@@ -147,7 +160,7 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
   } else {
     EXPECT_EQ(end->StatedDuration, -1);
   }
-  EXPECT_EQ(end->EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
+  EXPECT_EQ(end->EndedEarly, c.percent < 100 && c.showsTheCut) << converted << " s of " << stated << " s";
   // The output holds what was converted.
   if (HasVideo(c)) {
     const DecodedFile out = DecodeOutput(output);
@@ -195,8 +208,13 @@ const CutCase kCases[] = {
     {"rm_half", ".rm", 0, 50, kRealVideoAc3},
     {"rm_whole", ".rm", 0, 100, kRealVideoAc3},
     {"mkv_unknown_size_half", ".mkv", 0, 50, kX264Aac, 0, CutCase::kHeader, "", LeaveSegmentSizeUnknown},
-    {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds, true},
+    {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds,
+     FragmentFrom},
     {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
+    {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
+    {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
+    {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kNothing, "", nullptr, nullptr, false},
+    {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kNothing, "", nullptr, nullptr, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),
