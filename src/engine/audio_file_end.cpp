@@ -30,10 +30,6 @@ const unsigned char* At(const std::string& bytes, size_t at) {
   return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
 }
 
-FileEnd EndAt(int64_t end, int64_t fileSize) {
-  return end > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
-}
-
 struct StreamInfo {
   bool found = false;
   uint32_t blockSamples = 0;  // of each frame but the last, where all are alike
@@ -115,7 +111,7 @@ FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize) {
   if (form.size() < 12 || form.compare(0, 4, "FORM") != 0) return FileEnd::Unknown;
   const int64_t formEnd = 8 + int64_t{AV_RB32(At(form, 4))};
   if (formEnd == 8) return FileEnd::Unknown;  // left open by its writer
-  if (EndAt(formEnd, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+  if (FileEndAt(formEnd, fileSize) == FileEnd::Cut) return FileEnd::Cut;
   uint64_t frames = 0;
   int channels = 0;
   int64_t soundHeld = -1;
@@ -125,7 +121,7 @@ FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize) {
     if (chunk.size() < 8) break;
     const int64_t size = AV_RB32(At(chunk, 4));
     const int64_t end = at + 8 + size;
-    if (EndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
     if (chunk.size() < 16) {
       // A last chunk too small for COMM or SSND.
     } else if (chunk.compare(0, 4, "COMM") == 0) {
@@ -150,7 +146,7 @@ FileEnd AuEnd(const AVFormatContext* in, int64_t fileSize) {
   if (head.size() < 12 || head.compare(0, 4, ".snd") != 0) return FileEnd::Unknown;
   const uint32_t size = AV_RB32(At(head, 8));
   if (size == kUnknownSize) return FileEnd::Unknown;
-  return EndAt(int64_t{AV_RB32(At(head, 4))} + size, fileSize);
+  return FileEndAt(int64_t{AV_RB32(At(head, 4))} + size, fileSize);
 }
 
 bool IsRf64(const AVFormatContext* in) {
@@ -167,10 +163,10 @@ FileEnd Rf64End(const AVFormatContext* in, int64_t fileSize) {
   const uint64_t dataSize = AV_RL64(At(ds64, 16));
   if (riffSize == 0 && dataSize == 0) return FileEnd::Unknown;
   constexpr uint64_t kLargest = INT64_MAX / 2;
-  if (EndAt(8 + static_cast<int64_t>(std::min(riffSize, kLargest)), fileSize) == FileEnd::Cut) return FileEnd::Cut;
+  if (FileEndAt(8 + static_cast<int64_t>(std::min(riffSize, kLargest)), fileSize) == FileEnd::Cut) return FileEnd::Cut;
   const int64_t dataAt = Rf64DataAt(in, fileSize);
   if (dataAt < 0 || dataSize == 0) return FileEnd::Whole;
-  return EndAt(dataAt + 8 + static_cast<int64_t>(std::min(dataSize, kLargest)), fileSize);
+  return FileEndAt(dataAt + 8 + static_cast<int64_t>(std::min(dataSize, kLargest)), fileSize);
 }
 
 FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize) {

@@ -7,6 +7,8 @@
 #include "engine/asf_header.h"
 #include "engine/audio_file_end.h"
 #include "engine/last_packet_end.h"
+#include "engine/matroska_end.h"
+#include "engine/movie_fragments.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 
@@ -19,9 +21,11 @@ namespace {
 
 // Top-level structures looked at: a fragmented MP4 has two a fragment.
 constexpr int kMostStructures = 1 << 20;
-constexpr int kMostMatroskaElements = 16;
-
-FileEnd EndAt(int64_t end, int64_t fileSize) { return end > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole; }
+// A stated duration this far past the fragments is more than a rounding.
+constexpr int64_t kFragmentsSlackUs = AV_TIME_BASE / 2;
+// ffmpeg's RealMedia writer counts ten bytes more in its data chunk than
+// it holds: less than the chunk's own header.
+constexpr int64_t kRealMediaDataHeader = 18;
 
 // RIFF chunks one after the other (an AVI over 1 GB has several).
 FileEnd RiffEnd(const AVFormatContext* in, int64_t fileSize) {
@@ -32,7 +36,7 @@ FileEnd RiffEnd(const AVFormatContext* in, int64_t fileSize) {
     const int64_t size = AV_RL32(chunk.data() + 4);
     const int64_t end = at + 8 + size;
     if (PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8)) return FileEnd::Unknown;
-    if (EndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
     at = end + (size & 1);
   }
   return at > 0 ? FileEnd::Whole : FileEnd::Unknown;
@@ -53,53 +57,43 @@ FileEnd BoxesEnd(const AVFormatContext* in, int64_t fileSize) {
     } else if (size < 8) {
       return FileEnd::Unknown;
     }
-    if (EndAt(at + size, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+    if (FileEndAt(at + size, fileSize) == FileEnd::Cut) return FileEnd::Cut;
     at += size;
   }
   return FileEnd::Whole;
 }
 
-// An EBML variable-length number at `at` of `bytes`: its length in bytes
-// (0 when invalid) and its value, with or without the length marker.
-struct Vint {
-  int length = 0;
-  uint64_t value = 0;
-  bool allOnes = false;  // a size that its writer left unknown
-};
-
-Vint ReadVint(const std::string& bytes, size_t at, bool keepMarker) {
-  Vint v;
-  if (at >= bytes.size()) return v;
-  const auto first = static_cast<unsigned char>(bytes[at]);
-  int length = 1;
-  while (length <= 8 && !(first & (0x80 >> (length - 1)))) ++length;
-  if (length > 8 || at + static_cast<size_t>(length) > bytes.size()) return v;
-  const uint64_t marker = uint64_t{0x80} >> (length - 1);
-  uint64_t value = keepMarker ? first : first & (marker - 1);
-  for (int i = 1; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  v.length = length;
-  v.value = value;
-  v.allOnes = value == (uint64_t{1} << (7 * length)) - 1;
-  return v;
+// A fragmented MP4 that ends between two fragments shows the fragments
+// it lost only by the duration its movie extends header states.
+FileEnd MovEnd(const AVFormatContext* in, int64_t fileSize) {
+  const FileEnd boxes = BoxesEnd(in, fileSize);
+  if (boxes != FileEnd::Whole) return boxes;
+  const MovieFragments fragments = MovieFragmentsOf(in, fileSize);
+  if (fragments.statedUs < 0 || fragments.heldUs < 0) return boxes;
+  return fragments.statedUs > fragments.heldUs + kFragmentsSlackUs ? FileEnd::Cut : FileEnd::Whole;
 }
 
-FileEnd SegmentEnd(const AVFormatContext* in, int64_t fileSize) {
-  constexpr uint64_t kSegment = 0x18538067;
+// RealMedia chunks one after the other: the header, its properties, the
+// data chunk of all the packets and any index chunks. A writer that could
+// not go back leaves a data chunk of no packets.
+FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
   int64_t at = 0;
-  for (int i = 0; i < kMostMatroskaElements && at < fileSize; ++i) {
-    // An id of up to 4 bytes and a size of up to 8.
-    const std::string head = ReadInputBytes(in, at, 12);
-    const Vint id = ReadVint(head, 0, true);
-    const Vint size = ReadVint(head, static_cast<size_t>(id.length), false);
-    if (id.length == 0 || id.length > 4 || size.length == 0 || size.allOnes) return FileEnd::Unknown;
-    const int64_t start = at + id.length + size.length;
-    if (size.value > static_cast<uint64_t>(INT64_MAX / 2)) return FileEnd::Unknown;
-    const int64_t end = start + static_cast<int64_t>(size.value);
-    // The demuxer reads the first segment only.
-    if (id.value == kSegment) return EndAt(end, fileSize);
-    at = end;
+  for (int i = 0; i < kMostStructures && at + 10 <= fileSize; ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 10);
+    if (chunk.size() < 10) break;
+    const bool named = std::all_of(chunk.begin(), chunk.begin() + 4, [](char c) { return c >= '.' && c <= 'Z'; });
+    if (!named) break;  // the writer's end mark of zeros, or what is no part of it
+    const int64_t size = AV_RB32(chunk.data() + 4);
+    if (size < 10) return FileEnd::Unknown;
+    if (chunk.compare(0, 4, "DATA") == 0) {
+      if (size <= kRealMediaDataHeader) return FileEnd::Unknown;
+      if (at + size > fileSize + kRealMediaDataHeader) return FileEnd::Cut;
+    } else if (FileEndAt(at + size, fileSize) == FileEnd::Cut) {
+      return FileEnd::Cut;
+    }
+    at += size;
   }
-  return FileEnd::Unknown;
+  return at > 0 ? FileEnd::Whole : FileEnd::Unknown;
 }
 
 // The file size that an ASF header's file properties state; a broadcast's
@@ -107,7 +101,7 @@ FileEnd SegmentEnd(const AVFormatContext* in, int64_t fileSize) {
 FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
   const AsfFileProperties properties = AsfFilePropertiesOf(in);
   if (!properties.found || properties.broadcast || properties.fileBytes == 0) return FileEnd::Unknown;
-  return EndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
+  return FileEndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   if (fileSize <= 0) return FileEnd::Unknown;
   if (DemuxerIs(in, "matroska")) return SegmentEnd(in, fileSize);
-  if (DemuxerIs(in, "mov")) return BoxesEnd(in, fileSize);
+  if (DemuxerIs(in, "mov")) return MovEnd(in, fileSize);
   if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(in, fileSize);
   // A piped WAV's RIFF size comes from its data chunk's placeholder.
   if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
@@ -131,6 +125,7 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "aiff")) return AiffEnd(in, fileSize);
   if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
   if (DemuxerIs(in, "wv")) return WavPackEnd(in, fileSize);
+  if (DemuxerIs(in, "rm")) return RealMediaEnd(in, fileSize);
   return FileEnd::Unknown;
 }
 

@@ -21,10 +21,17 @@ enum class FileEnd {
 // file by that much; a cut so small loses no media.
 inline constexpr int64_t kFileEndSlackBytes = 8;
 
-// Of Matroska (its segment), MOV/MP4 (its top-level boxes), AVI and WAV
-// (their RIFF chunks), ASF (the file size its header states), and of MPEG
-// audio, Ogg, FLV and MPEG transport and program streams (their last
-// frame, page, tag or packet); Unknown for other containers.
+// Of a structure that ends at `end` in a file of `fileSize` bytes.
+inline FileEnd FileEndAt(int64_t end, int64_t fileSize) {
+  return end > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
+}
+
+// Of Matroska (its segment, or the elements in one of unknown size),
+// MOV/MP4 (its top-level boxes; a fragmented one's stated duration), AVI
+// and WAV (their RIFF chunks), ASF (the file size its header states),
+// RealMedia (its chunks), and of MPEG audio, Ogg, FLV and MPEG transport
+// and program streams (their last frame, page, tag or packet); Unknown for
+// other containers.
 FileEnd FileEndOf(const AVFormatContext* in);
 
 }  // namespace orbanu

@@ -9,6 +9,7 @@
 #include "media/media_input.h"
 
 extern "C" {
+#include <libavutil/intfloat.h>
 #include <libavutil/intreadwrite.h>
 }
 
@@ -63,6 +64,26 @@ FileEnd OggChainFrom(const Tail& tail, size_t at) {
 bool FlvTagType(unsigned char type) {
   const int kind = type & 0x1F;
   return kind == 8 || kind == 9 || kind == 18;
+}
+
+// The file size that the onMetaData tag, the first, states; 0 when none
+// (a piped writer's is 0).
+int64_t FlvStatedFileSize(const AVFormatContext* in) {
+  constexpr int64_t kLargestMetaData = 1 << 16;
+  const std::string header = ReadInputBytes(in, 0, 9);
+  if (header.size() < 9) return 0;
+  const int64_t at = AV_RB32(At(header, 5)) + 4;
+  const std::string tag = ReadInputBytes(in, at, 11);
+  if (tag.size() < 11 || (*At(tag, 0) & 0x1F) != 18) return 0;
+  const int64_t size = std::min<int64_t>(AV_RB24(At(tag, 1)), kLargestMetaData);
+  const std::string data = ReadInputBytes(in, at + 11, static_cast<size_t>(size));
+  // An AMF name (its 16-bit length and text), then a number: its type byte
+  // 0 and eight bytes of a double.
+  static const std::string kName = std::string("\0\x08", 2) + "filesize" + std::string(1, '\0');
+  const size_t found = data.find(kName);
+  if (found == std::string::npos || found + kName.size() + 8 > data.size()) return 0;
+  const double stated = av_int2double(AV_RB64(At(data, found + kName.size())));
+  return stated >= 1 && stated < static_cast<double>(INT64_MAX / 2) ? static_cast<int64_t>(stated) : 0;
 }
 
 // Tags from the first on: the end of the file falls between two, or inside one.
@@ -166,14 +187,20 @@ FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize) {
 }
 
 FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize) {
+  // A file that ends between two tags shows what it lost only by the file
+  // size its metadata states.
+  const auto StatedOrWhole = [&] {
+    return FlvStatedFileSize(in) > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
+  };
   // Each tag is followed by its own size: the last names the last tag.
   const std::string last = ReadInputBytes(in, fileSize - 4, 4);
   if (last.size() == 4) {
     const int64_t size = AV_RB32(At(last, 0));
     const std::string tag = size >= 11 ? ReadInputBytes(in, fileSize - 4 - size, 11) : std::string();
-    if (tag.size() == 11 && FlvTagType(*At(tag, 0)) && AV_RB24(At(tag, 1)) + 11 == size) return FileEnd::Whole;
+    if (tag.size() == 11 && FlvTagType(*At(tag, 0)) && AV_RB24(At(tag, 1)) + 11 == size) return StatedOrWhole();
   }
-  return FlvTagsFromTheStart(in, fileSize);
+  const FileEnd tags = FlvTagsFromTheStart(in, fileSize);
+  return tags == FileEnd::Whole ? StatedOrWhole() : tags;
 }
 
 FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize) {

@@ -5,6 +5,7 @@
 
 #include "engine/asf_header.h"
 #include "engine/file_end.h"
+#include "engine/movie_fragments.h"
 #include "engine/stream_tail_end.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
@@ -82,6 +83,9 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   }
   if (end == AV_NOPTS_VALUE)
     end = DurationFromZero(in) && in->duration > start ? in->duration : start + in->duration;
+  // A fragmented MP4 cut between fragments: the demuxer's lengths are of
+  // the fragments it found, its movie extends header's of all of them.
+  if (cut && DemuxerIs(in, "mov")) end = std::max(end, MovieFragmentsOf(in, avio_size(in->pb)).statedUs);
   return {std::max<int64_t>(0, end - start), guessed};
 }
 

@@ -17,6 +17,18 @@ constexpr uint64_t kAviChunkBytes = 8;
 // and a few more.
 constexpr int kWavChunks = 64;
 
+// A RealMedia file's properties chunk, after the file header: a writer
+// that could not go back leaves its packet count and duration 0, and
+// ffmpeg's its streams' durations an hour.
+bool RealMediaLeftOpen(const AVFormatContext* in) {
+  constexpr size_t kPackets = 26;  // after the chunk's head and four rates and sizes
+  const std::string header = ReadInputBytes(in, 0, 8);
+  if (header.size() < 8 || header.compare(0, 4, ".RMF") != 0) return false;
+  const std::string prop = ReadInputBytes(in, AV_RB32(header.data() + 4), kPackets + 8);
+  return prop.size() == kPackets + 8 && prop.compare(0, 4, "PROP") == 0 && AV_RB32(prop.data() + kPackets) == 0 &&
+         AV_RB32(prop.data() + kPackets + 4) == 0;
+}
+
 }  // namespace
 
 WavData WavDataOf(const AVFormatContext* in) {
@@ -40,8 +52,9 @@ WavData WavDataOf(const AVFormatContext* in) {
 }
 
 bool ForgetPlaceholderLengths(AVFormatContext* in) {
-  // The sample count of a piped WAV's fact chunk is its data placeholder's.
-  if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) {
+  // The sample count of a piped WAV's fact chunk is its data placeholder's;
+  // a piped RealMedia file's streams state a length its header does not.
+  if ((DemuxerIs(in, "wav") && WavDataOf(in).placeholder) || (DemuxerIs(in, "rm") && RealMediaLeftOpen(in))) {
     for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
     return true;
   }

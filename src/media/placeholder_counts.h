@@ -34,8 +34,9 @@ WavData WavDataOf(const AVFormatContext* in);
 
 // Forgets the lengths that an input's stream headers state as placeholders
 // (an AVI stream header's length, a piped WAV's sample count derived from
-// its data chunk's placeholder), so that the analysis that follows gives
-// the streams what their data holds; true when it forgot any.
+// its data chunk's placeholder, a piped RealMedia file's), so that the
+// analysis that follows gives the streams what their data holds; true when
+// it forgot any.
 bool ForgetPlaceholderLengths(AVFormatContext* in);
 
 // After that analysis: a length it then guessed from the bit rates of the

@@ -7,8 +7,13 @@
 // be measured at the cut, so neither its progress nor its end shows a share.
 // Only the file's own structures show a cut: a last packet, page, frame or
 // tag cut short, sizes past the file's end, or a count of samples past
-// those the file holds. The whole files of every type the add dialogs offer
-// are checked in add_dialog_types_test.cpp.
+// those the file holds; a file cut between two of them, only a size,
+// length or duration its header states past what it holds (a RealMedia
+// data chunk's size, a Matroska cluster in a segment of unknown size, a
+// fragmented MP4's movie extends header, FLV's file size); one that states
+// none (a transport or program stream, ADTS, AC-3) shows nothing and reads
+// finished. The whole files of every type the add dialogs offer are checked
+// in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 #include <ostream>
 #include <string>
 
+#include "container_edits.h"
 #include "engine_harness.h"
 #include "logged_engine.h"
 #include "media/time_text.h"
@@ -50,6 +56,11 @@ constexpr const char* kAifc = "-c:a pcm_s16le";  // little-endian samples need A
 constexpr const char* kRf64 = "-c:a pcm_s16le -rf64 always";
 constexpr const char* kWavPack = "-c:a wavpack";
 constexpr const char* kWma = "-c:a wmav2";
+// RealVideo 1 takes sizes of whole macroblocks only.
+constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
+constexpr const char* kAdts = "-c:a aac";
+constexpr const char* kAc3 = "-c:a ac3";
+constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
 // Into the packet after the cut: a broken download ends anywhere, and
 // these containers show a cut only by a last packet cut short.
 constexpr int kIntoThePacket = 100;
@@ -61,10 +72,28 @@ struct CutCase {
   int percent;        // of the media kept; 100: the whole file
   const char* codecs = kX264Aac;  // the ffmpeg tool's; none for video: sound alone
   int intoThePacket = 0;  // bytes kept of the packet at the cut
-  // What the file states of its length: a header's figure, or nothing (a
-  // cut Ogg, MPEG transport or program stream).
-  enum Stated { kHeader, kNothing } stated = kHeader;
+  // What the file states of its length: a header's figure, its last
+  // timestamp (Ogg, MPEG transport and program streams read whole), or
+  // nothing (such a stream cut short: its last timestamp is the cut's).
+  enum Stated { kHeader, kLastTimestamp, kNothing } stated = kHeader;
+  const char* muxer = "";  // the ffmpeg tool's muxer options
+  // Of the whole file: into what another writer leaves.
+  bool (*edit)(std::string& bytes) = nullptr;
+  // Where the cut goes instead: the start of the next fragment or pack at
+  // or after the packet's.
+  int64_t (*structureFrom)(const std::string& bytes, int64_t pos) = nullptr;
+  // Whether the cut file shows that it was cut: a file cut between two of
+  // its structures that states no whole size or length does not.
+  bool showsTheCut = true;
 };
+
+int64_t PackFrom(const std::string& mpg, int64_t pos) {
+  const size_t at = mpg.find(std::string("\0\0\1\xBA", 4), static_cast<size_t>(pos));
+  return at == std::string::npos ? -1 : static_cast<int64_t>(at);
+}
+
+// What a writer of fragments that states their duration leaves.
+bool StateFortySeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 40023); }
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -76,10 +105,20 @@ std::string MakeInput(const CutCase& c) {
   if (HasVideo(c)) args += "-f lavfi -i testsrc2=size=160x120:rate=25:duration=" + seconds + " ";
   args += "-f lavfi -i sine=sample_rate=44100:duration=" + seconds + " " + c.codecs;
   if (c.offsetSeconds > 0) args += " -output_ts_offset " + std::to_string(c.offsetSeconds);
-  if (std::string(c.ext) == ".mp4") args += " -movflags +faststart";
-  // The name says all that makes the clip: its codecs too.
-  const std::string codecs = std::to_string(std::hash<std::string>{}(c.codecs) % 1000000);
-  return MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + "-" + codecs + c.ext, args);
+  if (std::string(c.ext) == ".mp4" && !*c.muxer) args += " -movflags +faststart";
+  args += std::string(" ") + c.muxer;
+  // The name says all that makes the clip: its codecs and muxer options too.
+  const std::string codecs = std::to_string(std::hash<std::string>{}(std::string(c.codecs) + c.muxer) % 1000000);
+  const std::string made = MakeClipFromArgs("early-" + std::to_string(c.offsetSeconds) + "-" + codecs + c.ext, args);
+  if (made.empty() || !c.edit) return made;
+  std::string bytes = ReadFile(made);
+  if (!c.edit(bytes)) {
+    ADD_FAILURE() << "cannot edit " << made;
+    return {};
+  }
+  const std::string path = MediaDir() + "/edited-" + c.name + c.ext;
+  WriteFile(path, bytes);
+  return path;
 }
 
 // Byte position of the first packet at or after `share` of the media: the
@@ -107,12 +146,13 @@ int64_t PositionAt(const std::string& path, double share) {
 std::string InputOf(const CutCase& c, const std::string& folder) {
   const std::string whole = MakeInput(c);
   if (whole.empty() || c.percent == 100) return whole;
-  const int64_t pos = PositionAt(whole, c.percent / 100.0);
+  std::string bytes = ReadFile(whole);
+  int64_t pos = PositionAt(whole, c.percent / 100.0);
+  if (pos > 0 && c.structureFrom) pos = c.structureFrom(bytes, pos);
   if (pos <= 0) {
     ADD_FAILURE() << "no packet at " << c.percent << "% of " << whole;
     return {};
   }
-  std::string bytes = ReadFile(whole);
   bytes.resize(static_cast<size_t>(pos + c.intoThePacket));
   const std::string input = folder + "/cut" + c.ext;
   WriteFile(input, bytes);
@@ -140,6 +180,8 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
   if (c.stated == CutCase::kHeader) {
     EXPECT_NEAR(stated, kSeconds, 0.1);
     EXPECT_NEAR(last->TotalDuration / 1e6, kSeconds, 0.1);
+  } else if (c.stated == CutCase::kLastTimestamp) {
+    EXPECT_NEAR(stated, converted, 0.2);
   } else {
     EXPECT_EQ(end->StatedDuration, -1);
   }
@@ -149,7 +191,7 @@ TEST_P(EndedEarly, IsJudgedByTheMediaConvertedAgainstTheLengthFromTheFirstTimest
       EXPECT_EQ(n.progress.TotalDuration, -1);
     }
   }
-  EXPECT_EQ(end->EndedEarly, c.percent < 100) << converted << " s of " << stated << " s";
+  EXPECT_EQ(end->EndedEarly, c.percent < 100 && c.showsTheCut) << converted << " s of " << stated << " s";
   // The output holds what was converted.
   if (HasVideo(c)) {
     const DecodedFile out = DecodeOutput(output);
@@ -203,6 +245,17 @@ const CutCase kCases[] = {
     {"wavpack_half", ".wv", 0, 50, kWavPack, kIntoThePacket},
     {"wma_half", ".wma", 0, 50, kWma, kIntoThePacket},
     {"wma_whole", ".wma", 0, 100, kWma},
+    // Cut where nothing is cut short: only a stated size or length shows it.
+    {"rm_half", ".rm", 0, 50, kRealVideoAc3},
+    {"rm_whole", ".rm", 0, 100, kRealVideoAc3},
+    {"mkv_unknown_size_half", ".mkv", 0, 50, kX264Aac, 0, CutCase::kHeader, "", LeaveSegmentSizeUnknown},
+    {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds,
+     FragmentFrom},
+    {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
+    {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
+    {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
+    {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kNothing, "", nullptr, nullptr, false},
+    {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kNothing, "", nullptr, nullptr, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),

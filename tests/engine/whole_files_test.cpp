@@ -5,7 +5,10 @@
 // picture a second, an Ogg Vorbis whose last page ends before its packets,
 // FLV and Ogg whose pictures and sound differ in length converted to one of
 // them; sound files of FLAC, AIFF, AIFC, AU, RF64 and WavPack written to a
-// file and to a pipe. The converted length is what the output holds, the last picture's
+// file and to a pipe; files whose headers state their whole size or length,
+// as written to a file and to a pipe (RealMedia, Matroska of unknown
+// segment or cluster sizes, fragmented MP4 with and without a stated
+// duration, FLV with and without a stated file size). The converted length is what the output holds, the last picture's
 // or sound frame's own length counted; the length stated for FLV and Ogg
 // is that of the streams converted, so the progress reads the whole before
 // the end.
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "container_edits.h"
 #include "engine_harness.h"
 #include "media/probe/ff_probe.h"
 #include "ogg_pages.h"
@@ -139,6 +143,50 @@ std::string Sound(const std::string& format, const std::string& codec, const std
   return MakeClipFromArgs(name + "-piped" + ext, args + " - | cat >");
 }
 
+// Four seconds of pictures and sound, written by the ffmpeg tool with
+// `codecs` and `muxer` options to a file, or to a pipe (`format` named).
+std::string FourSeconds(const std::string& name, const std::string& codecs, const std::string& piped = {}) {
+  std::string args = "-f lavfi -i testsrc2=size=160x128:rate=25:duration=4 -f lavfi -i sine=duration=4 " + codecs;
+  if (!piped.empty()) args += " -f " + piped + " pipe:1 | cat >";
+  return MakeClipFromArgs("whole-4-" + name, args);
+}
+
+// A copy of `made` with `edit` applied, kept as `name`.
+std::string Edited(const std::string& made, bool (*edit)(std::string&), const std::string& name) {
+  if (made.empty()) return {};
+  std::string bytes = ReadFile(made);
+  if (!edit(bytes)) {
+    ADD_FAILURE() << "cannot edit " << made;
+    return {};
+  }
+  const std::string path = MediaDir() + "/" + name;
+  WriteFile(path, bytes);
+  return path;
+}
+
+constexpr const char* kRealMedia = "-c:v rv10 -c:a ac3";
+constexpr const char* kX264Aac = "-c:v libx264 -preset ultrafast -g 25 -c:a aac";
+constexpr const char* kFragments = "-c:v libx264 -preset ultrafast -g 25 -c:a aac -movflags +frag_keyframe+empty_moov";
+constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
+
+std::string RealMedia() { return FourSeconds("rm.rm", kRealMedia); }
+std::string RealMediaPiped() { return FourSeconds("piped.rm", kRealMedia, "rm"); }
+std::string MatroskaOfUnknownSegmentSize() {
+  return Edited(FourSeconds("x264.mkv", kX264Aac), LeaveSegmentSizeUnknown, "unknown-segment-size.mkv");
+}
+std::string MatroskaPiped() { return FourSeconds("piped.mkv", kX264Aac, "matroska"); }
+std::string MatroskaOfUnknownClusterSizes() {
+  return Edited(MatroskaPiped(), LeaveClusterSizesUnknown, "unknown-cluster-sizes.mkv");
+}
+bool StateFourSeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 4000); }
+std::string FragmentsOfStatedDuration() {
+  return Edited(FourSeconds("fragments.mp4", std::string(kFragments) + "+default_base_moof"), StateFourSeconds,
+                "fragments-4s.mp4");
+}
+std::string FragmentsPiped() { return FourSeconds("piped-fragments.mp4", kFragments, "mp4"); }
+std::string FlvOfStatedSize() { return FourSeconds("sized.flv", kFlv); }
+std::string FlvPiped() { return FourSeconds("piped.flv", kFlv, "flv"); }
+
 // What an output's sound encoder adds before and after the sound (MP3 at
 // 11,025 Hz: two frames), which no container here trims.
 constexpr double kOutputSoundFrames = 0.16;
@@ -239,6 +287,15 @@ const Case kCases[] = {
     {"rf64", [] { return Sound("wav", "-rf64 always", ".wav", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"wavpack", [] { return Sound("wv", "", ".wv", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"wavpack_piped", [] { return Sound("wv", "", ".wv", true); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"rm", RealMedia, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"rm_piped", RealMediaPiped, Keep::Pictures, ".mp4", 4, true, Stated::None},
+    {"mkv_unknown_segment_size", MatroskaOfUnknownSegmentSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"mkv_piped", MatroskaPiped, Keep::Pictures, ".mp4", 4, true, Stated::None},
+    {"mkv_unknown_cluster_sizes", MatroskaOfUnknownClusterSizes, Keep::Pictures, ".mp4", 4, true, Stated::None},
+    {"fmp4_stated_duration", FragmentsOfStatedDuration, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"fmp4_piped", FragmentsPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"flv_stated_size", FlvOfStatedSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"flv_piped", FlvPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),

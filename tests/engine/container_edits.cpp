@@ -1,0 +1,116 @@
+#include "container_edits.h"
+
+#include <cstddef>
+
+#include "support/patched_media.h"
+
+namespace orbanu::test {
+namespace {
+
+uint64_t BigEndian(const std::string& b, size_t at, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+  return v;
+}
+
+// An EBML number's length from its first byte; 0 when invalid.
+int VintLength(const std::string& b, size_t at) {
+  if (at >= b.size()) return 0;
+  const auto first = static_cast<unsigned char>(b[at]);
+  for (int length = 1; length <= 8; ++length)
+    if (first & (0x80 >> (length - 1))) return at + static_cast<size_t>(length) <= b.size() ? length : 0;
+  return 0;
+}
+
+uint64_t VintValue(const std::string& b, size_t at, int length) {
+  return BigEndian(b, at, length) & ((uint64_t{1} << (7 * length)) - 1);
+}
+
+void SetVintUnknown(std::string& b, size_t at, int length) {
+  b[at] = static_cast<char>(0xFF >> (length - 1));
+  for (int i = 1; i < length; ++i) b[at + static_cast<size_t>(i)] = '\xFF';
+}
+
+// Where the segment's size starts (after the EBML header and its id).
+size_t SegmentSizeAt(const std::string& mkv) {
+  const int length = VintLength(mkv, 4);
+  if (mkv.compare(0, 4, "\x1A\x45\xDF\xA3") != 0 || length == 0) return 0;
+  const size_t segment = 4 + static_cast<size_t>(length) + VintValue(mkv, 4, length);
+  if (segment + 12 > mkv.size() || mkv.compare(segment, 4, "\x18\x53\x80\x67") != 0) return 0;
+  return segment + 4;
+}
+
+// Where the top-level box of `type` inside [from, end) starts, or npos.
+size_t BoxAt(const std::string& b, size_t from, size_t end, const char* type) {
+  for (size_t at = from; at + 8 <= end;) {
+    const auto size = static_cast<size_t>(BigEndian(b, at, 4));
+    if (size < 8) return std::string::npos;
+    if (b.compare(at + 4, 4, type) == 0) return at;
+    at += size;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
+bool LeaveSegmentSizeUnknown(std::string& mkv) {
+  const size_t at = SegmentSizeAt(mkv);
+  if (at == 0 || VintLength(mkv, at) != 8) return false;
+  SetVintUnknown(mkv, at, 8);
+  return true;
+}
+
+bool LeaveClusterSizesUnknown(std::string& mkv) {
+  const size_t sizeAt = SegmentSizeAt(mkv);
+  if (sizeAt == 0) return false;
+  int clusters = 0;
+  for (size_t at = sizeAt + static_cast<size_t>(VintLength(mkv, sizeAt)); at < mkv.size();) {
+    const int idLength = VintLength(mkv, at);
+    const int sizeLength = idLength > 0 ? VintLength(mkv, at + static_cast<size_t>(idLength)) : 0;
+    if (sizeLength == 0) return false;
+    const size_t sizeOf = at + static_cast<size_t>(idLength);
+    const uint64_t size = VintValue(mkv, sizeOf, sizeLength);
+    if (mkv.compare(at, 4, "\x1F\x43\xB6\x75") == 0) {
+      SetVintUnknown(mkv, sizeOf, sizeLength);
+      ++clusters;
+    }
+    at = sizeOf + static_cast<size_t>(sizeLength) + size;
+  }
+  return clusters > 0;
+}
+
+bool StateFragmentsDuration(std::string& mp4, uint32_t ms) {
+  const size_t moov = BoxAt(mp4, 0, mp4.size(), "moov");
+  if (moov == std::string::npos) return false;
+  const size_t moovEnd = moov + BigEndian(mp4, moov, 4);
+  const size_t mvex = BoxAt(mp4, moov + 8, moovEnd, "mvex");
+  if (mvex == std::string::npos) return false;
+  const auto mvexSize = static_cast<uint32_t>(BigEndian(mp4, mvex, 4));
+  const size_t udta = mvex + mvexSize;
+  if (udta + 8 > moovEnd || mp4.compare(udta + 4, 4, "udta") != 0) return false;
+  const auto udtaSize = static_cast<uint32_t>(BigEndian(mp4, udta, 4));
+  constexpr uint32_t kMehd = 16;
+  if (udtaSize < kMehd + 8) return false;
+  // mvex grows by the mehd at its end; what is left of udta is free space.
+  std::string mehd("\0\0\0\0mehd\0\0\0\0\0\0\0\0", kMehd);
+  PutBigEndian32(mehd, 0, kMehd);
+  PutBigEndian32(mehd, 12, ms);
+  std::string rest(udtaSize - kMehd, '\0');
+  PutBigEndian32(rest, 0, udtaSize - kMehd);
+  rest.replace(4, 4, "free");
+  PutBigEndian32(mp4, mvex, mvexSize + kMehd);
+  mp4.replace(udta, udtaSize, mehd + rest);
+  return true;
+}
+
+int64_t FragmentFrom(const std::string& mp4, int64_t pos) {
+  for (size_t at = 0; at + 8 <= mp4.size();) {
+    const auto size = static_cast<size_t>(BigEndian(mp4, at, 4));
+    if (size < 8) return -1;
+    if (static_cast<int64_t>(at) >= pos && mp4.compare(at + 4, 4, "moof") == 0) return static_cast<int64_t>(at);
+    at += size;
+  }
+  return -1;
+}
+
+}  // namespace orbanu::test

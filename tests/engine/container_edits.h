@@ -1,0 +1,23 @@
+#pragma once
+// Edits of a whole file that the ffmpeg tool wrote, into what other writers
+// leave: each keeps every other byte where it was.
+
+#include <cstdint>
+#include <string>
+
+namespace orbanu::test {
+
+// A Matroska segment of unknown size, as x264's writer leaves it (its
+// clusters keep theirs). False without a segment of an 8-byte size.
+bool LeaveSegmentSizeUnknown(std::string& mkv);
+// Every cluster of unknown size too, as a live writer leaves them. False
+// without a segment or a cluster.
+bool LeaveClusterSizesUnknown(std::string& mkv);
+// A movie extends header in a fragmented MP4's moov stating `ms` (the
+// movie's time scale is ffmpeg's 1000), in place of the moov's udta that
+// follows its mvex. False without those.
+bool StateFragmentsDuration(std::string& mp4, uint32_t ms);
+// Where the first fragment's moof at or after byte `pos` starts, or -1.
+int64_t FragmentFrom(const std::string& mp4, int64_t pos);
+
+}  // namespace orbanu::test
