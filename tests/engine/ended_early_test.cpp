@@ -73,9 +73,11 @@ struct CutCase {
   const char* codecs = kX264Aac;  // the ffmpeg tool's; none for video: sound alone
   int intoThePacket = 0;  // bytes kept of the packet at the cut
   // What the file states of its length: a header's figure, its last
-  // timestamp (Ogg, MPEG transport and program streams read whole), or
-  // nothing (such a stream cut short: its last timestamp is the cut's).
-  enum Stated { kHeader, kLastTimestamp, kNothing } stated = kHeader;
+  // timestamp (Ogg, MPEG transport and program streams read whole), a
+  // guess from the bit rate (ADTS, AC-3: the progress shows it, the end
+  // holds the media to nothing), or nothing (such a stream cut short: its
+  // last timestamp is the cut's).
+  enum Stated { kHeader, kLastTimestamp, kGuessed, kNothing } stated = kHeader;
   const char* muxer = "";  // the ffmpeg tool's muxer options
   // Of the whole file: into what another writer leaves.
   bool (*edit)(std::string& bytes) = nullptr;
@@ -254,8 +256,8 @@ const CutCase kCases[] = {
     {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
     {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
     {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
-    {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kNothing, "", nullptr, nullptr, false},
-    {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kNothing, "", nullptr, nullptr, false},
+    {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
+    {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarly, ::testing::ValuesIn(kCases),
