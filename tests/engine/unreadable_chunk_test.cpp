@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
+#include "logged_engine.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
@@ -24,18 +24,13 @@ constexpr double kRate = 25;
 struct Case {
   const char* name;
   const char* ext;
-  const char* codecs;  // of the clip, for the ffmpeg tool
+  const char* codecs;  // of the clip
   std::string (*patch)(const std::string&, uint32_t, const std::string&);
   uint32_t entry;   // the chunk or index entry sent past the end
   bool readsOn;     // the reader delivers what follows
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-void AviOfMpeg4(TOutputOptions& o) {
-  o.VideoCodec = "mpeg4";
-  o.AudioCodec = "libmp3lame";
-}
 
 std::string MakeInput(const Case& c) {
   const std::string seconds = std::to_string(static_cast<int>(kSeconds));
@@ -53,27 +48,33 @@ TEST_P(UnreadableChunk, WhatFollowsIsConvertedOrTheTaskEndsEarly) {
   const Case& c = GetParam();
   const std::string in = MakeInput(c);
   ASSERT_FALSE(in.empty());
-  const std::string folder = MakeFolder(std::string("unreadable-") + c.name);
-  SideBySide out;
-  ASSERT_TRUE(ConvertSideBySide(in, folder, ".avi", "-c:v mpeg4 -c:a libmp3lame", AviOfMpeg4, out));
+  const std::string theirs = MakeFromClip(in, "-c:v mpeg4 -c:a libmp3lame", ".avi");
+  ASSERT_FALSE(theirs.empty());
+  const std::string ours = MakeFolder(std::string("unreadable-") + c.name) + "/out.avi";
+  LoggedEngine e;
+  ASSERT_TRUE(e.Convert(in, ours, QuickOptions())) << e.engine.LastErrMsg();
+  ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
+  const double converted = e.end.ConvertedDuration / 1e6;
+  const double stated = e.end.StatedDuration / 1e6;
+  EXPECT_NEAR(stated, kSeconds, 0.2);
 
-  const DecodedFile mine = DecodeOutput(out.ours);
-  const DecodedFile theirs = DecodeOutput(out.theirs);
+  const DecodedFile mine = DecodeOutput(ours);
+  const DecodedFile tool = DecodeOutput(theirs);
   ASSERT_NE(mine.Find("video"), nullptr);
-  ASSERT_NE(theirs.Find("video"), nullptr);
-  const double mySound = DecodedSoundSeconds(out.ours);
-  const double theirSound = DecodedSoundSeconds(out.theirs);
-  EXPECT_GE(mine.Find("video")->frames, theirs.Find("video")->frames);
-  EXPECT_GE(mySound, theirSound - 0.1);
-  EXPECT_NEAR(out.end.StatedDuration / 1e6, kSeconds, 0.2);
+  ASSERT_NE(tool.Find("video"), nullptr);
+  const double mySound = DecodedSoundSeconds(ours);
+  EXPECT_GE(mine.Find("video")->frames, tool.Find("video")->frames);
+  EXPECT_GE(mySound, DecodedSoundSeconds(theirs) - 0.1);
   if (c.readsOn) {
     // A key picture a second: at most the second after the lost chunk goes.
     EXPECT_GE(mine.Find("video")->frames, (kSeconds - 1) * kRate);
     EXPECT_NEAR(mySound, kSeconds, 0.1);
-    EXPECT_FALSE(out.end.EndedEarly) << out.end.ConvertedDuration << " of " << out.end.StatedDuration;
+    EXPECT_FALSE(e.end.EndedEarly) << converted << " s of " << stated << " s";
+    EXPECT_EQ(e.LinesWith({"Unreadable data skipped", "read on"}), 1);
   } else {
     EXPECT_LT(mySound, kSeconds / 2);
-    EXPECT_TRUE(out.end.EndedEarly) << out.end.ConvertedDuration << " of " << out.end.StatedDuration;
+    EXPECT_TRUE(e.end.EndedEarly) << converted << " s of " << stated << " s";
+    EXPECT_EQ(e.LinesWith({"The input ends at", "before its stated duration"}), 1);
   }
 }
 
