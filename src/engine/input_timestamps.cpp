@@ -245,6 +245,21 @@ void InputTimestamps::End() {
   else WholeInput();
 }
 
+// A picture coded before a jump and shown after it says the jump in its
+// pts only: its dts, by which jumps are told, is from before. Shown as the
+// pts says, it would stand still for the whole jump and hide the pictures
+// that follow on. Its pts follows its dts as far as the stream's have. A
+// coder reorders pictures no more than kReordered of them (`step` each) apart.
+void InputTimestamps::KeepPtsBesideDts(AVPacket* packet, Stream& s, int64_t step) {
+  if (packet->pts == AV_NOPTS_VALUE || packet->dts == AV_NOPTS_VALUE) return;
+  const int64_t lead = Us(packet->pts, s.timeBase) - Us(packet->dts, s.timeBase);
+  if (!Beyond(lead, kJumpLimit + kReordered * std::max(step, s.step))) {
+    s.lead = std::max(s.lead, lead);
+    return;
+  }
+  packet->pts = packet->dts + av_rescale_q(s.lead, AV_TIME_BASE_Q, s.timeBase);
+}
+
 bool InputTimestamps::Pop(AVPacket* packet) {
   if (settled_.empty()) return false;
   av_packet_move_ref(packet, settled_.front().get());
@@ -281,6 +296,7 @@ void InputTimestamps::Settle(ff::PacketPtr p, Stream& s) {
         Beyond(Us(packet->pts, tb) - due, kWildLimit))
       packet->pts = AV_NOPTS_VALUE;
   }
+  if (discontinuous_ && !keepTimes_) KeepPtsBesideDts(packet, s, step);
   if (dts == AV_NOPTS_VALUE && !s.seen) {
     // The first picture starts early by the pictures the decoder holds
     // back, so that the first one shown starts at 0.

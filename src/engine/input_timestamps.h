@@ -24,7 +24,9 @@
 // is that far from the others is the whole input's jump only when another
 // stream jumps too: else it was stored apart from the media of its time (a
 // transport stream's pictures written long after their sound) and keeps its
-// times. Packets without timestamps (raw elementary streams), and those of
+// times. A pts that jumped beside a dts that did not (a picture coded before
+// a jump and shown after it) follows its dts as the stream's others do.
+// Packets without timestamps (raw elementary streams), and those of
 // sound whose time scale is impossible, get the time at which they follow
 // the packet before.
 
@@ -96,6 +98,7 @@ class InputTimestamps {
     int64_t excess = 0;  // of its latest packet's duration
     int64_t step = 0;    // its latest packet's duration
     int64_t own = 0;     // its own move: it jumped alone and did not come back
+    int64_t lead = 0;    // the most by which a packet's pts has followed its dts
     bool seen = false;
     bool setAside = false;
     Damage damage;
@@ -112,6 +115,7 @@ class InputTimestamps {
   int64_t Placed(const AVPacket* packet, const Stream& s) const;
   bool OthersSeen(const Stream& s) const;
   void Move(AVPacket* packet, AVRational timeBase, int64_t delta);
+  static void KeepPtsBesideDts(AVPacket* packet, Stream& s, int64_t step);
   void Jump(AVPacket* packet, AVRational timeBase, int64_t delta);
   static int64_t Duration(const AVPacket* packet, const AVStream* stream, AVRational timeBase);
 

@@ -73,6 +73,8 @@ struct Stopped {};
 // Pictures waiting for the video encoder's thread: enough to even out the
 // encoder's uneven pace, few enough to keep memory small.
 constexpr size_t kQueuedPictures = 4;
+// Reads failing in a row before the input counts as ended.
+constexpr int kReadTries = 16;
 
 class Pipeline {
  public:
@@ -313,9 +315,10 @@ class Pipeline {
       if (err == AVERROR(EAGAIN)) continue;
       if (err < 0) {
         if (control_.Stopped()) return false;  // the read was broken off
-        if (err != AVERROR_EOF) observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(err));
+        if (!ReadFailed(err)) continue;
         break;
       }
+      ReadOn();
       if (StreamLane* lane = LaneOf(packet->stream_index); lane && !lane->ended) {
         ForgetImpossibleDuration(packet.get());
         if (av_cmp_q(lane->timeBase, lane->inStream->time_base) != 0)
@@ -404,6 +407,30 @@ class Pipeline {
       av_frame_unref(frame_.get());
       Filtered(lane);
     }
+  }
+
+  // A read that failed: false while the reader may deliver what follows
+  // (FFmpeg's MP4 reader fails once at a chunk it cannot reach and reads on
+  // when asked again), true when the input has ended. A reader that fails
+  // kReadTries times in a row has ended; one sent past the file's end, or
+  // failing otherwise than at its end, could not read further.
+  bool ReadFailed(int err) {
+    if (failedReads_ == 0) firstReadError_ = err;
+    if (++failedReads_ < kReadTries) return false;
+    const int64_t size = in_->pb ? avio_size(in_->pb) : -1;
+    readCut_ = firstReadError_ != AVERROR_EOF || (size > 0 && avio_tell(in_->pb) > size);
+    if (firstReadError_ != AVERROR_EOF)
+      observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(firstReadError_));
+    return true;
+  }
+
+  // A packet came: what failed before it was skipped.
+  void ReadOn() {
+    if (failedReads_ == 0) return;
+    if (++skippedReads_ <= 5)
+      observer_.Log(TLogLevel::llWarning,
+                    "Unreadable data skipped (" + ff::ErrorText(firstReadError_) + "); the input is read on.");
+    failedReads_ = 0;
   }
 
   // A duration past what a 32-bit count holds is a count that went below
@@ -662,7 +689,9 @@ class Pipeline {
     const bool figure = statedLengthUs_ >= 0 && !statedGuessed_;
     const int64_t stated = figure ? StatedUs() : -1;
     result.statedUs = stated;
-    if (!fileCut_ || (figure && stated - reached <= WholeMargin())) return;
+    // The reader could not read up to the stated end.
+    const bool unread = readCut_ && figure && stated - reached > WholeMargin();
+    if (!unread && (!fileCut_ || (figure && stated - reached <= WholeMargin()))) return;
     result.endedEarly = true;
     // Short of its figure past the margin, or cut where it states none.
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
@@ -733,6 +762,10 @@ class Pipeline {
   bool trimStart_ = false;
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
+  int failedReads_ = 0;  // in a row, since the last packet
+  int firstReadError_ = 0;  // of those
+  int skippedReads_ = 0;  // failed reads followed by a packet
+  bool readCut_ = false;  // the reading ended short of the file's end
   int jumpsSeen_ = 0;  // of the input's timestamps, logged
   int64_t offsetSeen_ = 0;
   int64_t startUs_ = 0;

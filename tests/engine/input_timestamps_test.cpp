@@ -35,6 +35,17 @@ struct PicturesAndSound {
   AVStream* audio = avformat_new_stream(in.get(), nullptr);
 };
 
+// An input of pictures at 25 fps, timed at 90 kHz.
+struct Pictures25 {
+  Pictures25() {
+    st->time_base = {1, 90000};
+    st->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+    st->avg_frame_rate = {25, 1};
+  }
+  std::unique_ptr<AVFormatContext, ContextFree> in{avformat_alloc_context()};
+  AVStream* st = avformat_new_stream(in.get(), nullptr);
+};
+
 // The packet through the correction, where nothing keeps it waiting.
 void Through(InputTimestamps& timestamps, AVPacket* packet, const AVStream* st, AVRational timeBase) {
   timestamps.Push(packet, st, timeBase);
@@ -49,11 +60,8 @@ void Through(InputTimestamps& timestamps, AVPacket* packet, const AVStream* st) 
 // (only the 50th when `once`); kNone: no timestamps at all.
 constexpr int64_t kNone = AV_NOPTS_VALUE;
 std::vector<int64_t> Read(int64_t jump, bool once, bool discontinuous, bool keepTimes) {
-  std::unique_ptr<AVFormatContext, ContextFree> in(avformat_alloc_context());
-  AVStream* st = avformat_new_stream(in.get(), nullptr);
-  st->time_base = {1, 90000};
-  st->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
-  st->avg_frame_rate = {25, 1};
+  const Pictures25 input;
+  const AVStream* st = input.st;
   InputTimestamps timestamps(discontinuous, keepTimes);
   std::vector<int64_t> out;
   AVPacket* packet = av_packet_alloc();
@@ -96,6 +104,27 @@ TEST(InputTimestamps, JumpsOfTheWholeInputAreTakenOutInEveryFormat) {
   EXPECT_EQ(Read(100000 * kSecond, false, false, false), Steady());
   // A single damaged timestamp leaves the rest where it was.
   EXPECT_EQ(Read(2563 * kSecond, true, false, false), Steady());
+}
+
+// A picture coded before a jump and shown after it: its pts jumped, its
+// dts, one picture behind, not yet. It is shown where the media has it.
+TEST(InputTimestamps, APtsThatJumpsBeforeItsDtsFollowsOn) {
+  const Pictures25 input;
+  const AVStream* st = input.st;
+  InputTimestamps timestamps(true, false);
+  std::vector<int64_t> pts;
+  std::vector<int64_t> steady;
+  AVPacket* packet = av_packet_alloc();
+  for (int i = 0; i < 100; ++i) {
+    packet->duration = kPicture;
+    packet->pts = (i + 1) * kPicture + (i + 1 >= 50 ? 300 * kSecond : 0);
+    packet->dts = i * kPicture + (i >= 50 ? 300 * kSecond : 0);
+    Through(timestamps, packet, st);
+    pts.push_back(packet->pts);
+    steady.push_back((i + 1) * kPicture);
+  }
+  av_packet_free(&packet);
+  EXPECT_EQ(pts, steady);
 }
 
 TEST(InputTimestamps, KeptTimesAndShortGapsStay) {

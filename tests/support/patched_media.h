@@ -26,6 +26,13 @@ void PutBigEndian32(std::string& data, size_t at, uint32_t value);
 std::string WithAviStreamTiming(const std::string& avi, const char* type, uint32_t scale, std::optional<uint32_t> rate,
                                 const std::string& name);
 
+// A copy of the MP4 `mp4` whose `chunk`th chunk (from 0) of its first track
+// lies past the file's end in the track's `stco` table; of the AVI `avi`
+// whose `entry`th `idx1` entry (from 0) does. Kept as `name` in MediaDir();
+// empty, with a failure of the calling test, when there is no such entry.
+std::string WithMp4ChunkPastTheEnd(const std::string& mp4, uint32_t chunk, const std::string& name);
+std::string WithAviIndexEntryPastTheEnd(const std::string& avi, uint32_t entry, const std::string& name);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
