@@ -7,6 +7,7 @@
 #include "engine/flac_frame.h"
 #include "engine/sound_tags.h"
 #include "media/media_input.h"
+#include "media/placeholder_counts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -110,7 +111,7 @@ FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize) {
   const std::string form = ReadInputBytes(in, 0, 12);
   if (form.size() < 12 || form.compare(0, 4, "FORM") != 0) return FileEnd::Unknown;
   const int64_t formEnd = 8 + int64_t{AV_RB32(At(form, 4))};
-  if (formEnd == 8) return FileEnd::Unknown;  // left open by its writer
+  if (formEnd == 8 || AiffSoundLeftOpen(in)) return FileEnd::Unknown;  // left open by its writer
   if (FileEndAt(formEnd, fileSize) == FileEnd::Cut) return FileEnd::Cut;
   uint64_t frames = 0;
   int channels = 0;

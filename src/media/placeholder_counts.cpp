@@ -13,8 +13,8 @@ namespace {
 
 // The smallest an AVI's picture or sound block can be: a chunk's id and size.
 constexpr uint64_t kAviChunkBytes = 8;
-// Chunks looked at before a WAV's data chunk: its format, a list of tags
-// and a few more.
+// Chunks looked at before a WAV's data chunk or an AIFF's sound chunk: its
+// format, a list of tags and a few more.
 constexpr int kWavChunks = 64;
 
 // A RealMedia file's properties chunk, after the file header: a writer
@@ -51,10 +51,28 @@ WavData WavDataOf(const AVFormatContext* in) {
   return data;
 }
 
+bool AiffSoundLeftOpen(const AVFormatContext* in) {
+  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+  const std::string form = ReadInputBytes(in, 0, 12);
+  if (form.size() < 12 || form.compare(0, 4, "FORM") != 0) return false;
+  int64_t at = 12;
+  for (int i = 0; i < kWavChunks; ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 8);
+    if (chunk.size() < 8) return false;
+    const int64_t size = AV_RB32(chunk.data() + 4);
+    if (chunk.compare(0, 4, "SSND") == 0)
+      return PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize < 0 ? -1 : fileSize - at - 8);
+    at += 8 + size + (size & 1);
+  }
+  return false;
+}
+
 bool ForgetPlaceholderLengths(AVFormatContext* in) {
-  // The sample count of a piped WAV's fact chunk is its data placeholder's;
-  // a piped RealMedia file's streams state a length its header does not.
-  if ((DemuxerIs(in, "wav") && WavDataOf(in).placeholder) || (DemuxerIs(in, "rm") && RealMediaLeftOpen(in))) {
+  // The sample count of a piped WAV's fact chunk is its data placeholder's,
+  // and a piped AIFF's frame count its sound chunk's; a piped RealMedia
+  // file's streams state a length its header does not.
+  if ((DemuxerIs(in, "wav") && WavDataOf(in).placeholder) || (DemuxerIs(in, "rm") && RealMediaLeftOpen(in)) ||
+      (DemuxerIs(in, "aiff") && AiffSoundLeftOpen(in))) {
     for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
     return true;
   }

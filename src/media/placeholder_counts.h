@@ -13,9 +13,15 @@ extern "C" {
 
 namespace orbanu {
 
+// sox leaves 0x7F000000 bytes of sound in a piped AIFF, give or take its
+// header's bytes that a size counts.
+constexpr uint64_t kSoxOpenSize = 0x7F000000;
+constexpr uint64_t kSoxOpenSlack = 0x100;
+
 constexpr bool AtCountLimit(uint64_t count) {
   return count == 0x40000000 || (count >= 0x7FFFF000 && count <= 0x80000000) ||
-         (count >= 0xFFFFF000 && count <= 0xFFFFFFFF);
+         (count >= 0xFFFFF000 && count <= 0xFFFFFFFF) ||
+         (count >= kSoxOpenSize - kSoxOpenSlack && count <= kSoxOpenSize + kSoxOpenSlack);
 }
 
 // Whether `count` things of at least `bytesEach` bytes, where the file
@@ -31,6 +37,10 @@ struct WavData {
   bool placeholder = false;
 };
 WavData WavDataOf(const AVFormatContext* in);
+
+// Whether an AIFF's SSND chunk states a placeholder for its size (sox's
+// piped AIFF): its frame count, derived from it, states nothing either.
+bool AiffSoundLeftOpen(const AVFormatContext* in);
 
 // Forgets the lengths that an input's stream headers state as placeholders
 // (an AVI stream header's length, a piped WAV's sample count derived from

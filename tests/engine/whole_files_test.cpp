@@ -27,6 +27,7 @@
 #include "ogg_pages.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
+#include "support/patched_media.h"
 #include "support/test_media.h"
 
 namespace orbanu::test {
@@ -66,6 +67,20 @@ std::string SoxPipedWav() {
   const std::string path = MediaDir() + "/sox-piped.wav";
   WriteFile(path, wav);
   return path;
+}
+
+// What sox writes to a pipe as AIFF: its sizes and the frame count derived
+// from them stand for 0x7F000000 bytes of sound.
+bool LeaveAiffOpenAsSoxDoes(std::string& aiff) {
+  constexpr uint32_t kSoxSound = 0x7F000000;
+  const size_t ssnd = aiff.find("SSND", 12);
+  const size_t comm = aiff.find("COMM", 12);
+  if (ssnd == std::string::npos || comm == std::string::npos) return false;
+  const uint32_t frameBytes = 2 * static_cast<unsigned char>(aiff[comm + 9]);  // 16-bit samples
+  PutBigEndian32(aiff, 4, kSoxSound + static_cast<uint32_t>(ssnd + 16 - 8));
+  PutBigEndian32(aiff, ssnd + 4, kSoxSound + 8);
+  PutBigEndian32(aiff, comm + 10, kSoxSound / frameBytes);
+  return true;
 }
 
 std::string LameMp3(int rate) {
@@ -280,6 +295,8 @@ const Case kCases[] = {
     {"flac", [] { return Sound("flac", "", ".flac", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"flac_piped", [] { return Sound("flac", "", ".flac", true); }, Keep::Both, ".mp3", 3, false, Stated::None},
     {"aiff", [] { return Sound("aiff", "", ".aiff", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"aiff_piped_by_sox", [] { return Edited(Sound("aiff", "", ".aiff", false), LeaveAiffOpenAsSoxDoes, "sox-piped.aiff"); },
+     Keep::Both, ".mp3", 3, false, Stated::None},
     {"aifc", [] { return Sound("aiff", "-c:a pcm_s16le", ".aifc", false); }, Keep::Both, ".mp3", 3, false,
      Stated::Header},
     {"au", [] { return Sound("au", "", ".au", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
