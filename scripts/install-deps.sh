@@ -10,7 +10,7 @@ packages=(
   libswscale-dev libswresample-dev
   libsdl2-dev libgif-dev libopencore-amrnb-dev
   libgtest-dev libgmock-dev
-  ffmpeg fonts-noto-cjk xvfb xauth
+  ffmpeg fonts-noto-cjk xvfb xauth xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

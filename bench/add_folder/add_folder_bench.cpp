@@ -28,8 +28,8 @@ namespace {
 class ScriptedDesktop : public DesktopServices {
  public:
   explicit ScriptedDesktop(QString folder) : folder_(std::move(folder)) {}
-  bool OpenFolder(const QString&) override { return false; }
-  bool OpenFileOrAddress(const QString&) override { return false; }
+  void OpenFolder(const QString&, const OpenReport&) override {}
+  void OpenFileOrAddress(const QString&, const OpenReport&) override {}
   bool PowerOff() override { return false; }
   bool PlaySound(const QString&) override { return false; }
   void Information(QWidget*, const QString& text) override {

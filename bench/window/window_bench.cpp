@@ -44,7 +44,7 @@ namespace {
 class BenchDesktop : public QtDesktopServices {
  public:
   QStringList files;
-  bool OpenFolder(const QString&) override { return true; }
+  void OpenFolder(const QString&, const OpenReport&) override {}
   bool PowerOff() override { return false; }
   void Information(QWidget*, const QString& text) override {
     std::fprintf(stderr, "box: %s\n", qPrintable(text));

@@ -38,9 +38,10 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(product::kTitle);
   // The settings file only reports; the user hears of it here, once a run.
-  connect(&settings_, &SettingsFile::FirstWriteFailed, this, [&desktop = desktop_](const QString& path) {
-    desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path));
-  });
+  connect(&settings_, &SettingsFile::FirstWriteFailed, this,
+          [&desktop = desktop_, &settings = settings_](const QString& path) {
+            desktop.Warning(nullptr, product::kTitle, SettingsWriteFailedText(path, settings.Exists()));
+          });
   setFixedSize(kClientWidth, kClientHeight);
   BuildToolBar();
   jobs_ = new JobListPane(desktop_, groups_, this);

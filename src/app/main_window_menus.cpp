@@ -18,6 +18,7 @@
 #include "platform/controls/shared_action.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_menu_speed_button.h"
+#include "platform/desktop/open_failure.h"
 #include "platform/paths.h"
 #include "platform/product_info.h"
 
@@ -139,9 +140,15 @@ void TForm1::BuildMenus() {
   }
 }
 
-// A missing help file is not checked for: the shell reports it.
-void TForm1::OpenHelp() { desktop_.OpenFileOrAddress(ProgramFile("help.chm")); }
+// A missing help file is not checked for: the opener reports it.
+void TForm1::OpenHelp() {
+  const QString file = ProgramFile("help.chm");
+  desktop_.OpenFileOrAddress(file, BoxOnOpenFailure(desktop_, {this, product::kTitle}, QStringLiteral("帮助文件"), file));
+}
 
-void TForm1::OpenWebSite() { desktop_.OpenFileOrAddress(product::kWebAddress); }
+void TForm1::OpenWebSite() {
+  desktop_.OpenFileOrAddress(product::kWebAddress,
+                             BoxOnOpenFailure(desktop_, {this, product::kTitle}, QStringLiteral("网站"), product::kWebAddress));
+}
 
 }  // namespace orbanu

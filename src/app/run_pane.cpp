@@ -47,6 +47,7 @@ void RunPane::ShareItems(const SharedItems& items) {
 }
 
 void RunPane::ShowHints(StatusHints& hints) {
+  hints_ = &hints;
   hints.SetHint(startButton_, "开始转换视频和音频");
   hints.SetHint(stopButton_, "停止全部视频的转换");
   hints.SetHint(pauseButton_, "暂停视频的转换");
@@ -59,6 +60,10 @@ void RunPane::ShowPauseButton(bool pauseInView) {
   resumeButton_->setVisible(!pauseInView);
 }
 
-void RunPane::ShowStatus(const QString& text) { statusPanel_->SetCaption(text); }
+void RunPane::ShowStatus(const QString& text) {
+  statusPanel_->SetCaption(text);
+  // The run's text stays readable until the next run: hints give way to it.
+  if (hints_) hints_->SetStanding(text);
+}
 
 }  // namespace orbanu

@@ -46,6 +46,7 @@ class RunPane : public QFrame, public RunView {
   TbsSkinButton* resumeButton_ = nullptr;
   QFrame* statusBar_ = nullptr;  // on the window
   TbsSkinStatusPanel* statusPanel_ = nullptr;
+  StatusHints* hints_ = nullptr;  // keep what the run shows
 };
 
 }  // namespace orbanu

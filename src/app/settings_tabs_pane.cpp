@@ -18,6 +18,7 @@
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/open_failure.h"
 #include "platform/product_info.h"
 #include "settings/output_folder.h"
 
@@ -183,10 +184,12 @@ void SettingsTabsPane::ChooseOutputFolder() {
   focusAfter_.setFocus();
 }
 
-void SettingsTabsPane::OpenOutputFolder() { orbanu::OpenOutputFolder(desktop_, outputs_.Folder()); }
+void SettingsTabsPane::OpenOutputFolder(const OpenReport& report) {
+  orbanu::OpenOutputFolder(desktop_, outputs_.Folder(), report);
+}
 
 void SettingsTabsPane::ShowOutputFolder() {
-  OpenOutputFolder();
+  OpenOutputFolder(BoxOnOpenFailure(desktop_, {window(), product::kTitle}, QStringLiteral("输出文件夹"), outputs_.Folder()));
   focusAfter_.setFocus();
 }
 

@@ -79,7 +79,7 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions
   int AfterRunIndex() const override;
   QString ThreadCountText() const override;
   int PriorityIndex() const override;
-  void OpenOutputFolder() override;
+  void OpenOutputFolder(const OpenReport& report) override;
 
  signals:
   // "转换时进行实时视频预览", also when the box is set from code.

@@ -33,6 +33,10 @@ void StatusHints::ShieldOthers(QWidget* root) {
   }
 }
 
+void StatusHints::SetStanding(const QString& text) { standing_ = text; }
+
+void StatusHints::ShowStanding() { panel_.SetCaption(standing_); }
+
 void StatusHints::Watch(QWidget* widget) {
   // Moves without a pressed button reach only widgets that track the mouse.
   widget->setMouseTracking(true);
@@ -58,9 +62,9 @@ bool StatusHints::eventFilter(QObject* watched, QEvent* event) {
     if (const auto it = hints_.constFind(watched); it != hints_.constEnd())
       panel_.SetCaption(*it);
     else if (clearers_.contains(watched))
-      panel_.SetCaption(QString());
-  } else if (event->type() == QEvent::Leave && leaveClearers_.contains(watched)) {
-    panel_.SetCaption(QString());
+      ShowStanding();
+  } else if (event->type() == QEvent::Leave) {
+    if (leaveClearers_.contains(watched) || (!standing_.isEmpty() && hints_.contains(watched))) ShowStanding();
   }
   return false;
 }

@@ -2,7 +2,9 @@
 // The status bar's hints: moving the mouse over a control with a hint writes
 // the hint into the status panel; moving it over a clearer (panels, tabs,
 // the list, the tool bar) empties the panel. Every other control leaves the
-// last text standing.
+// last text standing. A standing text (a run's summary) is what the panel
+// returns to instead of emptying, also when the mouse leaves a hint's
+// control, so that a hint never takes it away.
 
 #include <QHash>
 #include <QObject>
@@ -30,18 +32,21 @@ class StatusHints : public QObject {
   // unhandled (a styled combo box tracks the mouse for its hover look) must
   // not travel on to a clearer behind it.
   void ShieldOthers(QWidget* root);
-
+  // The text the panel returns to; empty: none.
+  void SetStanding(const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Watch(QWidget* widget);
+  void ShowStanding();
 
   TbsSkinStatusPanel& panel_;
   QHash<QObject*, QString> hints_;
   QSet<QObject*> clearers_;
   QSet<QObject*> leaveClearers_;
+  QString standing_;
 };
 
 }  // namespace orbanu

@@ -51,8 +51,17 @@ bool LockWhole(int fd, short type) {
   return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// The output's folder is not there (any more): the fault is the folder's,
+// not the file's.
+bool FolderGone(const std::string& path) {
+  const std::string folder = FolderPart(path);
+  struct stat st {};
+  return !folder.empty() && stat(folder.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 [[noreturn]] void ThrowNotRenamed(const std::string& from, const std::string& to, int err) {
-  throw EngineError("Cannot rename " + from + " to " + to + ": " + std::strerror(err), ErrorKindOfErrno(err));
+  const ErrorKind kind = err == ENOENT && FolderGone(to) ? ErrorKind::OutputFolderGone : ErrorKindOfErrno(err);
+  throw EngineError("Cannot rename " + from + " to " + to + ": " + std::strerror(err), kind);
 }
 
 // Renames `name` of the folder `folderFd` to `to` unless a file holds `to`;
@@ -98,8 +107,18 @@ void TempOutput::Create() {
   const std::string folder = FolderPart(tempPath_);
   const std::string opened = tempPath_.find('/') == std::string::npos ? "." : folder.empty() ? "/" : folder;
   folderFd_ = open(opened.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd_ < 0)
-    throw EngineError("Cannot create " + tempPath_ + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
+  if (folderFd_ < 0 && errno == ENOENT) {
+    // Moved or removed during the run: made again, as the run's start makes
+    // it, so that the tasks after it still convert.
+    std::error_code made;
+    std::filesystem::create_directories(opened, made);
+    folderFd_ = open(opened.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  }
+  if (folderFd_ < 0) {
+    const int err = errno;
+    throw EngineError("Cannot create " + tempPath_ + ": " + std::strerror(err),
+                      err == ENOENT ? ErrorKind::OutputFolderGone : ErrorKindOfErrno(err));
+  }
   constexpr int kAttempts = 8;
   for (int attempt = 1;; ++attempt) {
     tempName_ = FileNamePart(tempPath_);

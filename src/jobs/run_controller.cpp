@@ -1,5 +1,7 @@
 #include "jobs/run_controller.h"
 
+#include <QWidget>
+
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "job_rows/name_claims.h"
 #include "base/file_paths.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/open_failure.h"
 #include "engine/conversion_engine.h"
 #include "platform/log_memo.h"
 #include "platform/paths.h"
@@ -59,9 +62,10 @@ void RunController::Start() {
   // pause button that the new run enables takes its place again.
   view_.ShowPauseButton(true);
   ClearRunTexts();
+  view_.ShowStatus(QString());  // the summary of the run before
   stopped_ = false;
   const int serial = services_.engine.Start(ThreadCount());
-  runs_.push_back({serial, std::move(jobs)});
+  runs_.push_back({serial, std::move(jobs), services_.outputs.Folder()});
   unbuilt_ = std::move(unbuilt);
   for (TTerminateInfo& info : unbuilt_) info.RunSerial = serial;
   ReportUnbuiltRows();
@@ -264,7 +268,10 @@ void RunController::Terminate(const TTerminateInfo& info) {
   // The box does not hold the run: the other tasks' notices go on meanwhile.
   // The engine's own line went to the log.
   if (info.Exception) {
-    const QString reason = ReasonText(info.ExceptionKind, info.ExceptionMsg);
+    // The folder, not the input, is at fault: the box names it.
+    const QString reason = info.ExceptionKind == ErrorKind::OutputFolderGone
+                               ? OutputFolderGoneText(run->folder)
+                               : ReasonText(info.ExceptionKind, info.ExceptionMsg);
     services_.desktop.ShowWarning(
         view_.BoxParent(), product::kTitle,
         row >= 0 ? QStringLiteral("文件“%1”没有转换完成：%2").arg(rows_.Cell(row, colInputFile), reason)
@@ -278,11 +285,20 @@ void RunController::EndRun(int unfinished) {
   groups_.Switch(ControlGroup::Clear, true);
   for (ControlGroup g : {ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume}) groups_.Switch(g, false);
   SetOptionsUnlocked(true);
-  view_.ShowStatus(RunEndStatusText(unfinished));
+  const QString summary = RunEndStatusText(unfinished);
+  view_.ShowStatus(summary);
+  ++ends_;
   switch (AfterRunActionOf(options_.AfterRunIndex(), stopped_)) {
-    case AfterRunAction::OpenOutputFolder:
-      options_.OpenOutputFolder();
+    case AfterRunAction::OpenOutputFolder: {
+      // Told beside the summary, unless another run has started since.
+      const QString folder = services_.outputs.Folder();
+      const auto failed = [this, end = ends_, summary, folder](const QString& why) {
+        if (end == ends_ && runs_.empty())
+          view_.ShowStatus(summary + OpenFailedText(QStringLiteral("输出文件夹"), folder, why) + u'。');
+      };
+      options_.OpenOutputFolder({view_.BoxParent(), failed});
       break;
+    }
     case AfterRunAction::PowerOff:
       ShutDown();
       break;

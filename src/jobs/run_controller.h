@@ -78,6 +78,7 @@ class RunController {
   struct Run {
     int serial = 0;
     std::vector<JobId> jobs;
+    QString folder;  // where its outputs go
     int unfinished = 0;
   };
   Run* RunOf(int serial);
@@ -97,6 +98,7 @@ class RunController {
   std::deque<Run> runs_;
   std::vector<TTerminateInfo> unbuilt_;
   bool stopped_ = false;
+  int ends_ = 0;  // runs ended, so that a late report knows its own
 };
 
 }  // namespace orbanu

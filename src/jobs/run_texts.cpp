@@ -76,6 +76,8 @@ QString RunEndStatusText(int unfinished) {
       "所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，然后进行添加文件。");
 }
 
+QString OutputFolderGoneText(const QString& folder) { return QStringLiteral("输出文件夹“%1”不存在").arg(folder); }
+
 QString OutputFolderRefusedText(const QString& folder, const QString& reason) {
   return QStringLiteral("无法使用输出文件夹“%1”：%2\n转换没有开始。").arg(folder, reason);
 }

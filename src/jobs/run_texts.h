@@ -36,6 +36,9 @@ QStringList ProgressColumnTexts();
 // to their end (stopped, never started, failed or ended early).
 QString RunEndStatusText(int unfinished);
 
+// Why a task failed when the output folder went during the run.
+QString OutputFolderGoneText(const QString& folder);
+
 // Start refused: the output folder cannot be made or written in, for `reason`.
 QString OutputFolderRefusedText(const QString& folder, const QString& reason);
 

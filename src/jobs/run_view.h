@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "jobs/control_group.h"
+#include "platform/desktop/desktop_services.h"
 
 class QWidget;
 
@@ -29,7 +30,8 @@ class RunOptions {
   virtual int AfterRunIndex() const = 0;        // "转换完成后："
   virtual QString ThreadCountText() const = 0;  // "同时转换的文件数："
   virtual int PriorityIndex() const = 0;        // "CPU利用方式："
-  virtual void OpenOutputFolder() = 0;
+  // `report` hears when nothing could open it.
+  virtual void OpenOutputFolder(const OpenReport& report) = 0;
 };
 
 // The three ports together; all outlive the run.

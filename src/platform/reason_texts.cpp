@@ -36,6 +36,7 @@ QString ReasonText(ErrorKind kind) {
       return QStringLiteral("播放列表的条目太多（最多 %1 个），无法读取").arg(kMaxListEntries);
     case ErrorKind::OutputIsFolder: return QStringLiteral("输出文件夹中已有与输出文件同名的文件夹");
     case ErrorKind::TooShort: return QStringLiteral("文件太短，不到两个相连的音频帧，无法读取");
+    case ErrorKind::OutputFolderGone: return QStringLiteral("输出文件夹不存在");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
+#include "platform/desktop/open_failure.h"
 #include "preview/snapshot_taker.h"
 #include "settings/snapshot_settings.h"
 
@@ -63,7 +64,10 @@ void SnapshotMenu::Popup(const QPoint& globalPos) {
   menu->popup(globalPos);
 }
 
-void SnapshotMenu::OpenFolder() { desktop_.OpenFolder(ReadSnapshotFolder(settings_)); }
+void SnapshotMenu::OpenFolder() {
+  const QString folder = ReadSnapshotFolder(settings_);
+  desktop_.OpenFolder(folder, BoxOnOpenFailure(desktop_, {window_, window_->windowTitle()}, QStringLiteral("快照文件夹"), folder));
+}
 
 void SnapshotMenu::ChooseFolder() {
   // Cancel writes nothing, whatever folder the dialog last confirmed.

@@ -26,8 +26,8 @@ std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& se
   return chosen;
 }
 
-void OpenOutputFolder(DesktopServices& desktop, const QString& folder) {
-  if (IsFolder(folder)) desktop.OpenFolder(folder);
+void OpenOutputFolder(DesktopServices& desktop, const QString& folder, const OpenReport& report) {
+  if (IsFolder(folder)) desktop.OpenFolder(folder, report);
 }
 
 }  // namespace orbanu

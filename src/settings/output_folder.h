@@ -27,7 +27,7 @@ std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& se
                                           QWidget* parent);
 
 // "转换后打开文件夹": opens the folder in the file manager, only when it is a
-// directory. Nothing is reported.
-void OpenOutputFolder(DesktopServices& desktop, const QString& folder);
+// directory; `report` hears when nothing could open it.
+void OpenOutputFolder(DesktopServices& desktop, const QString& folder, const OpenReport& report);
 
 }  // namespace orbanu

@@ -12,7 +12,9 @@ const QString kMissing = QStringLiteral("Error");
 
 }  // namespace
 
-QString SettingsWriteFailedText(const QString& path) {
+QString SettingsWriteFailedText(const QString& path, bool fileExists) {
+  if (fileExists)
+    return QStringLiteral("无法写入设置文件“%1”。本次运行使用其中保存的设置，设置的更改不会被保存。").arg(path);
   return QStringLiteral("无法写入设置文件“%1”。本次运行使用默认设置，设置的更改不会被保存。").arg(path);
 }
 

@@ -53,7 +53,9 @@ class SettingsFile : public QObject {
   bool writeFailed_ = false;
 };
 
-// The text of the one message about a settings file that cannot be written.
-QString SettingsWriteFailedText(const QString& path);
+// The text of the one message about a settings file that cannot be written:
+// an existing file's values are used all the same, where none exists the
+// defaults are.
+QString SettingsWriteFailedText(const QString& path, bool fileExists);
 
 }  // namespace orbanu

@@ -319,7 +319,7 @@ TEST(EngineRun, OutputFolderRemovedMidRunIsAnException) {
   EXPECT_FALSE(end->end.Finished);
   EXPECT_TRUE(end->end.Exception);
   EXPECT_FALSE(end->end.ExceptionMsg.empty());
-  EXPECT_EQ(end->end.ExceptionKind, ErrorKind::NotFound) << end->end.ExceptionMsg;
+  EXPECT_EQ(end->end.ExceptionKind, ErrorKind::OutputFolderGone) << end->end.ExceptionMsg;
 }
 
 // Inputs joined from transport streams: the picture size and sample rate

@@ -1,5 +1,5 @@
 // The output folder renamed while a task writes into it: the task fails (its
-// output name has no folder any more) or is stopped, and its temporary file
+// output name has no folder any more, which it says) or is stopped, and its temporary file
 // goes from the folder wherever that went.
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST_P(MovedFolder, KeepsNoTemporaryFile) {
   if (GetParam().stop) {
     EXPECT_TRUE(result.stopped);
   } else {
-    EXPECT_EQ(result.errorKind, ErrorKind::NotFound) << result.error;
+    EXPECT_EQ(result.errorKind, ErrorKind::OutputFolderGone) << result.error;
   }
   EXPECT_TRUE(fs::is_empty(moved)) << LeftoverParts(moved) << " temporary files left";
   EXPECT_FALSE(fs::exists(folder));

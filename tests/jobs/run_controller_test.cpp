@@ -42,7 +42,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   int AfterRunIndex() const override { return afterRun; }
   QString ThreadCountText() const override { return threadCount; }
   int PriorityIndex() const override { return priority; }
-  void OpenOutputFolder() override { ++opened; }
+  void OpenOutputFolder(const OpenReport&) override { ++opened; }
 
   // "Add Delete Rename Clear Start Stop Pause Resume | options | view".
   QString State() const {

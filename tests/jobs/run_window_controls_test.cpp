@@ -7,7 +7,11 @@
 #include "jobs/run_controller.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+
+#include <functional>
 
 #include "app/main_window_fixture.h"
 #include "run_test_jobs.h"
@@ -24,6 +28,18 @@ namespace {
 
 using testing::AllDone;
 using testing::End;
+
+void MoveMouseOver(QWidget* widget) {
+  const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+}
+
+void MouseLeaves(QWidget* widget) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(widget, &leave);
+}
 
 class RunWindowControls : public MainWindowFixture {
  protected:
@@ -167,6 +183,91 @@ TEST_F(RunWindowControls, LivePreviewFollowsTheBox) {
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 1", "SetPreview 0"}));
+}
+
+}  // namespace
+}  // namespace orbanu
+
+namespace orbanu {
+namespace {
+
+// The run's summary stays readable until the next run: a hint shows while
+// the mouse is over its control, then the summary comes back.
+TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
+  TForm1& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
+  const WindowProbe probe(form);
+  const auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  probe.Press("bsSkinButton2");
+  probe.Press("bsSkinButton10");  // stopped: Start converts again
+  for (int task = 0; task < 3; ++task) engine_.Notify(End(task, false));
+  engine_.Notify(AllDone());
+  const QString summary = "转换已结束，但有 3 个文件未能完成转换。";
+  ASSERT_EQ(status->Caption(), summary);
+
+  QWidget* skinButton = probe.Find<QWidget>("bsSkinButton9");
+  MoveMouseOver(skinButton);
+  EXPECT_EQ(status->Caption(), "软件皮肤设置");
+  MouseLeaves(skinButton);
+  EXPECT_EQ(status->Caption(), summary);
+  MoveMouseOver(skinButton);
+  MoveMouseOver(&form);  // what empties the panel otherwise
+  EXPECT_EQ(status->Caption(), summary);
+  MoveMouseOver(probe.Find<QWidget>("bsSkinPanel6"));
+  EXPECT_EQ(status->Caption(), summary);
+
+  probe.Press("bsSkinButton2");  // the next run
+  EXPECT_EQ(status->Caption(), "");
+  MoveMouseOver(skinButton);
+  MoveMouseOver(&form);
+  EXPECT_EQ(status->Caption(), "");
+}
+
+// Nothing could open the target: what the user pressed says so in a box,
+// the end of the run in the status bar, beside its summary and as lasting.
+TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) {
+  const QString why = "没有可以打开它的程序";
+  desktop_.openFailure = why;
+  TForm1& form = CreateWithJobs({"/in/a.mkv"});
+  const WindowProbe probe(form);
+  const QString web = "无法打开网站“https://www.example.com/”：" + why;
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    QString text;
+  };
+  const Case cases[] = {
+      {"打开", [&] { probe.Find<QPushButton>("bsSkinButton6")->click(); },
+       "无法打开输出文件夹“" + DefaultOut() + "”：" + why},
+      {"F1", [&] { probe.Action("N15")->trigger(); }, "无法打开帮助文件“" + ProgramFile("help.chm") + "”：" + why},
+      {"官方网站", [&] { probe.Action("N19")->trigger(); }, web},
+      {"the web-site button", [&] { probe.Find<TbsSkinButton>("bsSkinButton24")->click(); }, web},
+  };
+  EXPECT_EQ(probe.Action("N15")->shortcut(), QKeySequence(Qt::Key_F1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop_.boxes.clear();
+    c.press();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+    EXPECT_EQ(desktop_.boxes[0].text, c.text);
+  }
+
+  desktop_.boxes.clear();
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(0);  // open the output folder
+  probe.Press("bsSkinButton2");
+  engine_.Notify(End(0, true));
+  engine_.Notify(AllDone());
+  QCoreApplication::processEvents();
+  const QString status =
+      testing::RunEndStatus(false) + "无法打开输出文件夹“" + DefaultOut() + "”：" + why + "。";
+  const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  EXPECT_EQ(panel->Caption(), status);
+  EXPECT_TRUE(desktop_.boxes.empty());
+  MoveMouseOver(probe.Find<QWidget>("bsSkinButton9"));
+  MoveMouseOver(&form);
+  EXPECT_EQ(panel->Caption(), status);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(OutputFolderTest, OpenOnlyOpensADirectory) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   for (const QString& folder : {Path("out"), Path("deleted"), Path("file.txt"), QString()}) {
-    OpenOutputFolder(desktop_, folder);
+    OpenOutputFolder(desktop_, folder, {});
   }
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + Path("out")});
 }

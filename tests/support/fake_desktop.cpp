@@ -1,6 +1,8 @@
 #include "support/fake_desktop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace orbanu::testing {
 namespace {
@@ -16,14 +18,24 @@ std::optional<QString> Take(std::deque<std::optional<QString>>& script) {
 
 }  // namespace
 
-bool FakeDesktop::OpenFolder(const QString& folder) {
+void FakeDesktop::OpenFolder(const QString& folder, const OpenReport& report) {
   calls << QStringLiteral("OpenFolder ") + folder;
-  return shellResult;
+  Report(report);
 }
 
-bool FakeDesktop::OpenFileOrAddress(const QString& fileOrAddress) {
+void FakeDesktop::OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) {
   calls << QStringLiteral("OpenFileOrAddress ") + fileOrAddress;
-  return shellResult;
+  Report(report);
+}
+
+void FakeDesktop::Report(const OpenReport& report) const {
+  if (openFailure.isEmpty()) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [receiver = QPointer<QObject>(report.receiver), failed = report.failed, why = openFailure] {
+        if (receiver && failed) failed(why);
+      },
+      Qt::QueuedConnection);
 }
 
 bool FakeDesktop::PowerOff() {

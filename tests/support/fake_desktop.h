@@ -21,8 +21,8 @@ class FakeDesktop : public DesktopServices {
     QString text;
   };
 
-  bool OpenFolder(const QString& folder) override;
-  bool OpenFileOrAddress(const QString& fileOrAddress) override;
+  void OpenFolder(const QString& folder, const OpenReport& report) override;
+  void OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) override;
   bool PowerOff() override;
   bool PlaySound(const QString& file) override;
   void Information(QWidget* parent, const QString& text) override;
@@ -43,8 +43,14 @@ class FakeDesktop : public DesktopServices {
   std::deque<std::optional<QString>> folderAnswers;
   std::deque<std::optional<QString>> fileAnswers;
   std::deque<QStringList> filesAnswers;
-  // What the shell, power and sound calls report.
+  // What the power and sound calls report.
   bool shellResult = true;
+  // Not empty: every opening fails for this reason, reported from the event
+  // loop as the desktop's opener reports it.
+  QString openFailure;
+
+ private:
+  void Report(const OpenReport& report) const;
 };
 
 }  // namespace orbanu::testing

@@ -10,6 +10,7 @@
 #include "platform/product_info.h"
 #include "app/dialogs/window_placement.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/open_failure.h"
 #include "platform/skins/artwork.h"
 
 namespace orbanu {
@@ -60,7 +61,10 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
       new TbsSkinLinkLabel(product::kSupportMail, product::kSupportMailAddress, this);
   mailLink->setGeometry(236, 146, 140, 20);
 
-  const auto open = [this](const QString& address) { desktop_.OpenFileOrAddress(address); };
+  const auto open = [this](const QString& address) {
+    const QString what = address.startsWith(QStringLiteral("mailto:")) ? QStringLiteral("邮件地址") : QStringLiteral("网站");
+    desktop_.OpenFileOrAddress(address, BoxOnOpenFailure(desktop_, {this, product::kTitle}, what, address));
+  };
   connect(webSiteLink, &TbsSkinLinkLabel::Click, this, open);
   connect(mailLink, &TbsSkinLinkLabel::Click, this, open);
 

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace orbanu {
@@ -22,14 +24,23 @@ struct OpenFileRequest {
   QString folder;
 };
 
+// Who hears that nothing could open a target: `failed`, with why in
+// Chinese, on the GUI thread, later, and only while `receiver` lives.
+struct OpenReport {
+  QObject* receiver = nullptr;
+  std::function<void(const QString& why)> failed;
+};
+
 class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
 
+  // Opening returns at once; the desktop's opener works meanwhile and a
+  // failure reaches `report`.
   // Opens a folder in the file manager; only a directory is opened.
-  virtual bool OpenFolder(const QString& folder) = 0;
+  virtual void OpenFolder(const QString& folder, const OpenReport& report) = 0;
   // Opens a local file with its program, or a web or mail address.
-  virtual bool OpenFileOrAddress(const QString& fileOrAddress) = 0;
+  virtual void OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) = 0;
   // Asks the session manager to power the computer off; never forced.
   virtual bool PowerOff() = 0;
   // Plays a sound file without waiting for it.

@@ -4,7 +4,6 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,9 +15,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace orbanu {
 namespace {
@@ -49,7 +48,45 @@ void Remember(OpenFileRequest& request, const QFileDialog& dialog, const QString
   if (index >= 0) request.filterIndex = static_cast<int>(index) + 1;
 }
 
+// Hands `target` to the desktop's opener without waiting for it; its end,
+// or its absence, tells whether anything could open the target.
+void OpenWithOpener(const QString& target, const OpenReport& report) {
+  const auto fail = [receiver = QPointer<QObject>(report.receiver), failed = report.failed](const QString& why) {
+    if (receiver && failed) failed(why);
+  };
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    QMetaObject::invokeMethod(
+        qApp, [fail] { fail(QStringLiteral("没有安装打开程序（xdg-open）")); }, Qt::QueuedConnection);
+    return;
+  }
+  // No parent: a file manager that the opener waits for outlives the
+  // program, and a destroyed QProcess would kill the opener.
+  auto* process = new QProcess;
+  process->setProcessChannelMode(QProcess::ForwardedChannels);  // to the log
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process, [process, fail](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status == QProcess::NormalExit && code == 0) return;
+    fail(OpenerFailureText(status == QProcess::NormalExit ? code : -1));
+  });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    fail(QStringLiteral("无法启动打开程序（xdg-open）"));
+  });
+  process->start(opener, {target});
+}
+
 }  // namespace
+
+QString OpenerFailureText(int exitCode) {
+  switch (exitCode) {
+    case 2: return QStringLiteral("文件或文件夹不存在");
+    case 3: return QStringLiteral("没有可以打开它的程序");
+    default: return QStringLiteral("打开程序出错");
+  }
+}
 
 QStringList QtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(u'|');
@@ -60,15 +97,14 @@ QStringList QtNameFilters(const QString& filter) {
   return out;
 }
 
-bool QtDesktopServices::OpenFolder(const QString& folder) {
-  if (!QFileInfo(folder).isDir()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+void QtDesktopServices::OpenFolder(const QString& folder, const OpenReport& report) {
+  if (!QFileInfo(folder).isDir()) return;
+  OpenWithOpener(folder, report);
 }
 
-bool QtDesktopServices::OpenFileOrAddress(const QString& fileOrAddress) {
-  const QUrl url(fileOrAddress);
-  const bool address = !url.scheme().isEmpty() && !fileOrAddress.startsWith(u'/');
-  return QDesktopServices::openUrl(address ? url : QUrl::fromLocalFile(fileOrAddress));
+void QtDesktopServices::OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) {
+  // A local path goes as it is: the opener takes paths and addresses.
+  OpenWithOpener(fileOrAddress, report);
 }
 
 bool QtDesktopServices::PowerOff() {

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop services on Qt: the shell through QDesktopServices, power-off
+// The desktop services on Qt: the shell through the desktop's opener, power-off
 // through logind on the system bus, sounds through the session's player,
 // Qt's own message boxes and file dialogs (so that the skin applies).
 
@@ -17,8 +17,8 @@ namespace orbanu {
 
 class QtDesktopServices : public DesktopServices {
  public:
-  bool OpenFolder(const QString& folder) override;
-  bool OpenFileOrAddress(const QString& fileOrAddress) override;
+  void OpenFolder(const QString& folder, const OpenReport& report) override;
+  void OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) override;
   bool PowerOff() override;
   bool PlaySound(const QString& file) override;
   void Information(QWidget* parent, const QString& text) override;
@@ -29,6 +29,10 @@ class QtDesktopServices : public DesktopServices {
   std::optional<QString> SelectFolder(QWidget* parent, const QString& title,
                                       const QString& start) override;
 };
+
+// Why the desktop's opener (`xdg-open`) did not open its target, from its
+// exit status: 2 the file is missing, 3 nothing opens that type, else it failed.
+QString OpenerFailureText(int exitCode);
 
 // The entries of a "description|masks|..." filter in Qt's form, one per
 // entry. Masks match without regard to case, and "*.*" matches every file.

@@ -1,0 +1,82 @@
+// A settings file that cannot be written, as for a user running a build of
+// root's: the one message says which settings the program uses.
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main_window_fixture.h"
+
+namespace orbanu {
+namespace {
+
+// The program folder bound read-only over itself: nothing in it can be
+// written, also by root.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& folder) : path_(folder.toLocal8Bit()) {
+    mounted_ = ::mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) == 0;
+    if (mounted_) readOnly_ = ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (!readOnly_) why_ = std::strerror(errno);
+  }
+  ~ReadOnlyFolder() {
+    if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool ReadOnly() const { return readOnly_; }
+  const char* Why() const { return why_; }
+
+ private:
+  QByteArray path_;
+  bool mounted_ = false;
+  bool readOnly_ = false;
+  const char* why_ = "";
+};
+
+struct Case {
+  const char* name;
+  bool stored;  // a file with values is there; else none is, nor can be made
+};
+
+class UnwritableSettingsTest : public MainWindowFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
+  const QString stored = Path("stored out");
+  if (GetParam().stored) {
+    ASSERT_TRUE(QDir().mkpath(stored));
+    PutIni(QByteArray("[OutPath]\nOutPath=") + stored.toUtf8() + "\n[Skin]\nSetSkin=7\n");
+  }
+  const QByteArray before = IniContent();
+  const ReadOnlyFolder readOnly(ProgramFolder());
+  if (!readOnly.ReadOnly()) GTEST_SKIP() << "cannot bind the program folder read-only: " << readOnly.Why();
+
+  TForm1& form = Create();
+  const WindowProbe probe(form);
+  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), GetParam().stored ? stored : DefaultOut());
+  EXPECT_EQ(skins_.SkinIndex(), GetParam().stored ? 7 : 0);
+  // A change: used now, not kept.
+  const QString chosen = Path("chosen");
+  ASSERT_TRUE(QDir().mkpath(chosen));
+  desktop_.folderAnswers = {chosen};
+  probe.Find<QPushButton>("bsSkinButton5")->click();
+  EXPECT_EQ(form.Tabs().Outputs().Folder(), chosen);
+  EXPECT_EQ(IniContent(), before);
+
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  const QString uses = GetParam().stored ? "本次运行使用其中保存的设置" : "本次运行使用默认设置";
+  EXPECT_EQ(desktop_.boxes[0].text, "无法写入设置文件“" + IniPath() + "”。" + uses + "，设置的更改不会被保存。");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableSettingsTest,
+                         ::testing::Values(Case{"Stored", true}, Case{"None", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orbanu
