@@ -290,11 +290,11 @@ void RunController::EndRun(int unfinished) {
   ++ends_;
   switch (AfterRunActionOf(options_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder: {
-      // Told beside the summary, unless another run has started since.
-      const QString folder = services_.outputs.Folder();
-      const auto failed = [this, end = ends_, summary, folder](const QString& why) {
+      // Told beside the summary, unless another run has started since; the
+      // folder's path stands on the tab "输出目录".
+      const auto failed = [this, end = ends_, summary](const QString& why) {
         if (end == ends_ && runs_.empty())
-          view_.ShowStatus(summary + OpenFailedText(QStringLiteral("输出文件夹"), folder, why) + u'。');
+          view_.ShowStatus(summary + OpenFailedText(QStringLiteral("输出文件夹"), why) + u'。');
       };
       options_.OpenOutputFolder({view_.BoxParent(), failed});
       break;

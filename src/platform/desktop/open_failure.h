@@ -11,6 +11,9 @@ namespace orbanu {
 
 // "无法打开<what>“<target>”：<why>".
 QString OpenFailedText(const QString& what, const QString& target, const QString& why);
+// Without the target, for the status bar, where a long path would push the
+// reason out of sight: "无法打开<what>：<why>".
+QString OpenFailedText(const QString& what, const QString& why);
 
 // For an opening the user asked for: its failure is shown in a warning box
 // with `caption` over `parent` (which hears of it while it lives).
