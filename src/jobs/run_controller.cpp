@@ -290,11 +290,12 @@ void RunController::EndRun(int unfinished) {
   ++ends_;
   switch (AfterRunActionOf(options_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder: {
-      // Told beside the summary, unless another run has started since; the
-      // folder's path stands on the tab "输出目录".
+      // Told before the summary, whose end a narrow window cuts, unless
+      // another run has started since; the folder's path stands on the tab
+      // "输出目录".
       const auto failed = [this, end = ends_, summary](const QString& why) {
         if (end == ends_ && runs_.empty())
-          view_.ShowStatus(summary + OpenFailedText(QStringLiteral("输出文件夹"), why) + u'。');
+          view_.ShowStatus(OpenFailedText(QStringLiteral("输出文件夹"), why) + u'。' + summary);
       };
       options_.OpenOutputFolder({view_.BoxParent(), failed});
       break;

@@ -261,7 +261,7 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
   engine_.Notify(AllDone());
   QCoreApplication::processEvents();
   const QString status =
-      testing::RunEndStatus(false) + "无法打开输出文件夹：" + why + "。";
+      "无法打开输出文件夹：" + why + "。" + testing::RunEndStatus(false);
   const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
   EXPECT_EQ(panel->Caption(), status);
   EXPECT_TRUE(desktop_.boxes.empty());
