@@ -162,13 +162,14 @@ void SettingsTabsPane::PlugInCatalogs(JobListModel& rows, WorkingJob& job) {
       outputs_,
   };
   const auto focusJobList = [this] { focusAfter_.setFocus(); };
+  const auto warn = [this](const QString& text) { desktop_.Warning(window(), product::kTitle, text); };
   catalog_ = std::make_unique<CatalogController>(controls, rows, job);
   connect(catalog_.get(), &CatalogController::JobListFocusWanted, this, focusJobList);
+  connect(catalog_.get(), &CatalogController::Problem, this, warn);
   catalog_->SetUpControls();
   firstGeneration_ = std::make_unique<FirstGenerationCatalog>(controls, *firstGenerationCategories_, rows, job);
   connect(firstGeneration_.get(), &FirstGenerationCatalog::JobListFocusWanted, this, focusJobList);
-  connect(firstGeneration_.get(), &FirstGenerationCatalog::Problem, this,
-          [this](const QString& text) { desktop_.Warning(window(), product::kTitle, text); });
+  connect(firstGeneration_.get(), &FirstGenerationCatalog::Problem, this, warn);
   firstGeneration_->SetUpCategoryChooser();
 }
 

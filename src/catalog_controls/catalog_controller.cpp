@@ -8,7 +8,7 @@
 #include "catalog_controls/selector_fill.h"
 #include "job_rows/job_list_model.h"
 #include "catalog/tables/job_options.h"
-#include "job_rows/name_claims.h"
+#include "job_rows/row_format_change.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -124,20 +124,20 @@ void CatalogController::FormatChosen() {
   if (row < 0) return;
 
   const JobRow before = jobs_.Row(row);
+  const JobSettings jobBefore = job_.Settings();
   // The job takes the format's defaults with the values its selectors now
   // show, as an add under this format makes it.
   PrepareForRow(row);
   TakeSelectorTexts();
-  WriteFormatColumns(jobs_, row, job_.Settings());
-
   const std::string ext = OutputExtensionFromCaption(PathBytes(controls_.formatChooser.Text()));
-  if (!ext.empty()) {
-    const OutputTarget target = controls_.outputs.TargetBeside(row, PathBytes(jobs_.Cell(row, 0)));
-    // With no free name left the row keeps the name it had.
-    const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
-    const std::optional<std::string> renamed = OutputNameForFormatChange(
-        target.folder, PathBytes(jobs_.Cell(row, colOutputName)), ext, target.mode, target.claims, base);
-    if (renamed) jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, ext)));
+  if (const std::optional<QString> problem = ChangeRowFormat(jobs_, row, controls_.outputs, job_.Settings(), ext)) {
+    // No free name for the new format: the row keeps its format, and the
+    // controls show it again as a selection of the row does.
+    job_.Assign(jobBefore);
+    ShowJob(before.format.categoryMenuIndex, before.format.formatIndex, before.positions);
+    emit Problem(*problem);
+    FocusJobList();
+    return;
   }
   jobs_.SetFormat(row, CurrentFormat());
   WriteShownPositions();

@@ -111,6 +111,9 @@ class CatalogController : public QObject {
   // A pick in a selector made while no job is being shown: the job list
   // takes the focus, which ends an in-place rename.
   void JobListFocusWanted();
+  // A problem to show the user: a format change that found no free output
+  // name for the selected row.
+  void Problem(const QString& text);
 
  private:
   // Reset, the chosen format's defaults and the output path for the input

@@ -1,8 +1,6 @@
 #include "catalog_controls/catalog_fill.h"
 
 #include "catalog/rules/format_codes.h"
-#include "job_rows/job_list_model.h"
-#include "catalog/tables/job_options.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/paths.h"
@@ -50,10 +48,6 @@ SelectorControls SelectorsOf(const CatalogControls& c) {
     selectors[static_cast<size_t>(s)] = &SelectorControl(c, s);
   }
   return selectors;
-}
-
-void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings) {
-  jobs.SetOptions(row, OutputRecordFrom(settings));
 }
 
 }  // namespace orbanu

@@ -1,21 +1,20 @@
 #pragma once
 // The steps that every catalog generation of the main window takes on the
-// same controls: filling the format chooser, reaching the six parameter
-// selectors, and the job-row side of the defaults.
+// same controls: filling the format chooser and reaching the six parameter
+// selectors. The job-row side of a format change is the job rows'
+// ChangeRowFormat.
 
 
 #include <functional>
 #include <string>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_settings.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog_controls/catalog_controller.h"
 #include "catalog_controls/selector_fill.h"
 
 namespace orbanu {
 
-class JobListModel;
 class TbsSkinComboBox;
 class TbsSkinOfficeComboBox;
 
@@ -40,8 +39,5 @@ void FillFormatChooser(TbsSkinOfficeComboBox& chooser, const FormatList* list,
 
 // The six selectors of the controls, for FillSelectorsForKey.
 SelectorControls SelectorsOf(const CatalogControls& controls);
-
-// The job of the row takes the settings (its option columns show them).
-void WriteFormatColumns(JobListModel& jobs, int row, const JobSettings& settings);
 
 }  // namespace orbanu

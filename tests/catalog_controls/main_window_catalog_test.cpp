@@ -5,11 +5,14 @@
 #include <QLineEdit>
 
 #include "app/main_window_fixture.h"
+#include "catalog/rules/output_name.h"
+#include "catalog_controls/catalog_controller.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/control_group.h"
 
 namespace orbanu {
 namespace {
@@ -64,6 +67,56 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
     EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoCodec), "mpeg4");
     EXPECT_EQ(probe.Jobs().Rows().Cell(0, colCategoryCode), "100");
   }
+}
+
+// Every name up to _9999 of the new container is taken: the format change
+// says so once and leaves the row as it was, the controls show the row's
+// format again, and Start hands the engine the row's own name and settings.
+TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
+  auto& form = Create();
+  const WindowProbe probe(form);
+  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
+  auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
+  JobListModel& rows = probe.Jobs().Rows();
+  JobRow added;
+  added.caption = "/clips/clip.mkv";
+  added.Text(colOutputName) = "clip.mkv";
+  rows.SetSelectedRow(rows.Append(added));
+  chooser.SetItemIndex(9);  // "iPhone - 标准MOV视频(*.mov)"
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox2")->SetItemIndex(1);
+  ASSERT_EQ(rows.Cell(0, colOutputName), "clip.mov");
+  const JobRow before = rows.Row(0);
+  const int keyBefore = probe.Job().FormatKey();
+
+  for (int k = 0; k <= kMaxNameNumber; ++k) {
+    QFile file(folder + (k == 0 ? QString("/clip.mp4") : QString("/clip_%1.mp4").arg(k)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  chooser.SetItemIndex(0);  // "iPhone - 标准iPhone MPEG-4视频(*.mp4)"
+
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
+  for (const auto& box : desktop_.boxes) {
+    EXPECT_EQ(box.kind, "warning");
+    EXPECT_TRUE(box.text.contains("clip.mp4")) << box.text.toStdString();
+  }
+  EXPECT_TRUE(rows.Row(0) == before) << "format, positions, options and name as they were";
+  EXPECT_EQ(probe.Tabs().Catalog().CurrentFormat().formatIndex, 9);
+  EXPECT_EQ(chooser.Text(), "iPhone - 标准MOV视频(*.mov)");
+  EXPECT_EQ(probe.Tabs().Catalog().CurrentSelectorIndexes(), before.positions);
+  EXPECT_EQ(probe.Job().FormatKey(), keyBefore);
+
+  engine_.calls.clear();
+  probe.Groups().Switch(ControlGroup::Start, true);
+  probe.Press("bsSkinButton2");
+  ASSERT_EQ(engine_.tasks.size(), 1u) << engine_.calls.join(", ").toStdString();
+  EXPECT_EQ(engine_.tasks[0].output, (folder + "/clip.mov").toStdString());
+  EXPECT_EQ(engine_.tasks[0].out.FileExt, before.options.FileExt);
+  EXPECT_EQ(engine_.tasks[0].out.FileFormat, before.options.FileFormat);
+  EXPECT_EQ(engine_.tasks[0].out.VideoCodec, before.options.VideoCodec);
+  EXPECT_EQ(engine_.tasks[0].out.AudioCodec, before.options.AudioCodec);
+  EXPECT_EQ(engine_.tasks[0].out.VideoBitrate, before.options.VideoBitrate);
+  EXPECT_EQ(desktop_.boxes.size(), 1u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "catalog_controls/catalog_pictures.h"
 #include "catalog/unreached/first_generation/first_generation_tables.h"
 #include "job_rows/job_list_model.h"
-#include "job_rows/name_claims.h"
+#include "job_rows/row_format_change.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/paths.h"
 
@@ -18,12 +18,6 @@ namespace orbanu {
 namespace {
 
 const CatalogGeneration& Tables() { return FirstGenerationTables(); }
-
-QString NoFreeNameMessage(const std::string& name) {
-  return QString("无法为“%1”找到可用的输出文件名：编号 _1 到 _%2 都已被占用。")
-      .arg(PathText(name))
-      .arg(kMaxNameNumber);
-}
 
 }  // namespace
 
@@ -77,18 +71,10 @@ void FirstGenerationCatalog::ApplyChosenFormat() {
 
   // The row's name follows its new container; with no free name the row
   // keeps everything it had.
-  NameClaims rowClaims = controls_.outputs.ClaimsBeside(row);
-  rowClaims.inputPath = PathBytes(jobs_.Cell(row, 0));
-  const std::string rowName = PathBytes(jobs_.Cell(row, colOutputName));
-  const std::string base = PathBytes(OutputBaseOf(jobs_.Row(row)));
-  const std::optional<std::string> renamed = OutputNameForFormatChange(
-      target.folder, rowName, defaults->outputExt, target.mode, rowClaims, base);
-  if (!renamed) {
-    emit Problem(NoFreeNameMessage(ReplaceExtension(rowName, defaults->outputExt)));
-    return;
+  if (const std::optional<QString> problem =
+          ChangeRowFormat(jobs_, row, controls_.outputs, job_.Settings(), defaults->outputExt)) {
+    emit Problem(*problem);
   }
-  WriteFormatColumns(jobs_, row, job_.Settings());
-  jobs_.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, defaults->outputExt)));
 }
 
 void FirstGenerationCatalog::FillSelectors() {
