@@ -61,8 +61,8 @@ class MainWindow : public QWidget {
   static constexpr int kClientWidth = 871;
   static constexpr int kClientHeight = 515;
 
-  // Builds the window, binds every control to its command and runs the
-  // creation handler.
+  // Builds the window, binds every control to its command and shows the
+  // starting state.
   explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 

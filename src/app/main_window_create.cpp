@@ -1,5 +1,5 @@
-// The creation handler and the procedures it runs: output folder,
-// open-dialog filters, skin and the first category; and the skin command.
+// The state the window starts in: output folder, open-dialog filters, skin
+// and the first category; and the skin command.
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"

@@ -19,8 +19,8 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
     : mainWindow_(std::make_unique<MainWindow>(services)),
       aboutBox_(std::make_unique<AboutBox>(services.desktop, mainWindow_.get())),
       optionsDialog_(std::make_unique<OptionsDialog>(services.settings, services.engine, mainWindow_.get())),
-      settingsDialog_(std::make_unique<SettingsDialog>(SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_),
-                                               services.desktop, mainWindow_.get())) {
+      settingsDialog_(std::make_unique<SettingsDialog>(
+          SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_), services.desktop, mainWindow_.get())) {
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created in their order: the main window, the
-// About box, the Options dialog and the Settings dialog, each running its
-// creation handler as it is made. All live until the program ends.
+// About box, the Options dialog and the Settings dialog, each ready in its
+// starting state as it is made. All live until the program ends.
 
 #include <memory>
 

@@ -26,8 +26,8 @@ class MainWindowFixture : public ProgramFolderFixture {
     settings_ = std::make_unique<SettingsFile>(IniPath());
     form_.reset();
     job_ = WorkingJob{};
-    form_ = std::make_unique<MainWindow>(
-        MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
+    form_ =
+        std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
     return *form_;
   }
 

@@ -42,7 +42,8 @@ class JobWindowFixture : public ProgramFolderFixture {
   void SetUp() override {
     ProgramFolderFixture::SetUp();
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    form_ = std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
+    form_ = std::make_unique<MainWindow>(
+        MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   }
 
   void TearDown() override {
