@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   SkinStore skins;
   SettingsFile settings(ProgramFile("option.ini"));
   WorkingJob job;
-  TForm1 form(MainWindowServices{engine, desktop, settings, skins, job, nullptr, &notices});
+  MainWindow form(MainWindowServices{engine, desktop, settings, skins, job, nullptr, &notices});
   const WindowProbe probe(form);
 
   double best = -1;

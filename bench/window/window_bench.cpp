@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   SettingsFile settings(args[0] + "/option.ini");
   WorkingJob job;
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
-  TForm1& form = windows.MainWindow();
+  MainWindow& form = windows.Main();
   const WindowProbe probe(form);
   form.show();
 

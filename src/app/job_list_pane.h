@@ -1,5 +1,5 @@
 #pragma once
-// The job list pane: the list `lvFiles` with its rows, the buttons under it,
+// The job list pane: the job list with its rows, the buttons under it,
 // the rename edit over its output names, the placeholder that covers it
 // while it is empty, and the add dialogs. It is the job list's view.
 

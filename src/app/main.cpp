@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   LogMemo::EchoTo(stderr);
 
   // The splash is painted before anything else is built.
-  auto* splash = new TForm7;
+  auto* splash = new SplashWindow;
   splash->ShowAtOnce();
 
   QtDesktopServices desktop;
@@ -50,16 +50,16 @@ int main(int argc, char** argv) {
 
   WorkingJob job;
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
-  TForm1& form1 = windows.MainWindow();
-  EndOnSignals endOnSignals(form1);
+  MainWindow& mainWindow = windows.Main();
+  EndOnSignals endOnSignals(mainWindow);
 
   // The splash stays a second after the last window is made; the loop runs
   // meanwhile, so it repaints when uncovered. The main window shows after.
-  QTimer::singleShot(1000, &form1, [&form1, splash] {
+  QTimer::singleShot(1000, &mainWindow, [&mainWindow, splash] {
     splash->hide();
     delete splash;
-    WindowPlacement::CentreOnDesktop(form1);
-    form1.show();
+    WindowPlacement::CentreOnDesktop(mainWindow);
+    mainWindow.show();
   });
   return app.exec();
 }

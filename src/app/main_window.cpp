@@ -24,14 +24,14 @@
 
 namespace orbanu {
 
-TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
+MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      FFEngine(services.engine),
+      engine_(services.engine),
       desktop_(services.desktop),
       settings_(services.settings),
       skins_(services.skins),
-      FFLogger(services.logger),
+      logger_(services.logger),
       notices_(services.notices),
       job_(services.job),
       folderDialog_(services.desktop, "选择输出目录") {
@@ -55,7 +55,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   BindStatusHints();
   AttachLog();
   try {
-    FormCreate();
+    ShowStartingState();
   } catch (const std::exception& error) {
     // An error in the start-up handler is reported; the rest of that
     // handler is skipped and the window opens.
@@ -63,7 +63,7 @@ TForm1::TForm1(const MainWindowServices& services, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // The edit would be destroyed with the list, after the controllers: a
   // focus it lost then would reach none of them.
   jobs_->OutputNames().Drop();
@@ -71,25 +71,25 @@ TForm1::~TForm1() {
   delete preview_;
 }
 
-void TForm1::SetDialogs(QDialog* about, QDialog* options) {
+void MainWindow::SetDialogs(QDialog* about, QDialog* options) {
   aboutBox_ = about;
   optionsDialog_ = options;
 }
 
 // The engine's notices belong to the run controller, which attaches them.
-void TForm1::AttachLog() {
-  if (FFLogger) {
-    FFLogger->OnLog = [this](uint32_t threadId, TLogLevel level, const std::string& msg) {
-      FFLoggerLog(threadId, level, msg);
+void MainWindow::AttachLog() {
+  if (logger_) {
+    logger_->OnLog = [this](uint32_t threadId, TLogLevel level, const std::string& msg) {
+      AddLogLine(threadId, level, msg);
     };
   }
 }
 
-void TForm1::FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg) {
+void MainWindow::AddLogLine(uint32_t threadId, TLogLevel level, const std::string& msg) {
   log_.Add(QString::fromStdString(TFFLogger::FormatLine(threadId, level, msg)));
 }
 
-void TForm1::FormCloseQuery() {
+void MainWindow::StopBeforeClosing() {
   // From now on the player's reports log nothing and move no slider.
   preview_->Controller().DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,
@@ -97,11 +97,11 @@ void TForm1::FormCloseQuery() {
   run_->DetachAndStop();
   // Lines logged while the engine stopped still reach the log.
   if (notices_) notices_->Drain();
-  if (FFLogger) FFLogger->OnLog = nullptr;
+  if (logger_) logger_->OnLog = nullptr;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-  FormCloseQuery();
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StopBeforeClosing();
   preview_->Stop();  // joins the player's threads
   event->accept();
 }

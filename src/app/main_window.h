@@ -1,5 +1,5 @@
 #pragma once
-// The main window `TForm1`: the menus and the tool bar, and the panes at
+// The main window: the menus and the tool bar, and the panes at
 // fixed places in a client area of 871 x 515: the job list, the preview,
 // the settings tabs, and the run buttons with the status bar. Each pane owns
 // its controls and is the port its controllers work through; the window
@@ -55,16 +55,16 @@ struct MainWindowServices {
   NoticeQueue* notices = nullptr;
 };
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 871;
   static constexpr int kClientHeight = 515;
 
-  // Builds the window, binds every control to its command and runs the
-  // creation handler.
-  explicit TForm1(const MainWindowServices& services, QWidget* parent = nullptr);
-  ~TForm1() override;
+  // Builds the window, binds every control to its command and shows the
+  // starting state.
+  explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The About box and the Options dialog, created after the main window.
   void SetDialogs(QDialog* about, QDialog* options);
@@ -83,9 +83,11 @@ class TForm1 : public QWidget {
 
  private:
   // --- Creation and close ----------------------------------------------------
-  void FormCreate();
+  // The stored output folder and skin, the open-dialog filters and the
+  // first category.
+  void ShowStartingState();
   // The close is always allowed: detaches the events and stops the engine.
-  void FormCloseQuery();
+  void StopBeforeClosing();
   void BuildToolBar();
   void BuildMenus();
   void BindPanes();
@@ -106,14 +108,14 @@ class TForm1 : public QWidget {
   void StoreSkin();  // into the settings file
   void StartRun();
   void RenameInPlace();  // a double click on the list
-  void FFLoggerLog(uint32_t threadId, TLogLevel level, const std::string& msg);
+  void AddLogLine(uint32_t threadId, TLogLevel level, const std::string& msg);
 
   // --- Services --------------------------------------------------------------
-  IConversionEngine& FFEngine;
+  IConversionEngine& engine_;
   DesktopServices& desktop_;
   SettingsFile& settings_;
   SkinStore& skins_;
-  TFFLogger* FFLogger;
+  TFFLogger* logger_;
   NoticeQueue* notices_;
   QDialog* aboutBox_ = nullptr;
   QDialog* optionsDialog_ = nullptr;
@@ -122,7 +124,7 @@ class TForm1 : public QWidget {
   WorkingJob& job_;
 
   // --- Off-screen state ------------------------------------------------------
-  LogMemo log_;                // `mmoLog`
+  LogMemo log_;                // the log, never shown
   FolderDialog folderDialog_;  // `bsSkinSelectDirectoryDialog2`, output and snapshot folders
   // The groups and their pictures, before any control that shows one.
   ControlGroups groups_;

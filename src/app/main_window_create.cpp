@@ -1,5 +1,5 @@
-// The creation handler and the procedures it runs: output folder,
-// open-dialog filters, skin and the first category; and the skin command.
+// The state the window starts in: output folder, open-dialog filters, skin
+// and the first category; and the skin command.
 
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
@@ -11,7 +11,7 @@
 
 namespace orbanu {
 
-void TForm1::FormCreate() {
+void MainWindow::ShowStartingState() {
   tabs_->ShowStoredOutputFolder();
   jobs_->SetOpenDialogFilters();
   ReadSkin();
@@ -19,16 +19,16 @@ void TForm1::FormCreate() {
   preview_->Controller().ReleaseSlider();
 }
 
-void TForm1::ReadSkin() {
+void MainWindow::ReadSkin() {
   if (const std::optional<int> index = ReadSkinIndex(settings_))
     skins_.SelectSkin(*index);
   else
     skins_.Apply();  // the skin on screen stays
 }
 
-void TForm1::StoreSkin() { StoreSkinIndex(settings_, skins_.SkinIndex()); }
+void MainWindow::StoreSkin() { StoreSkinIndex(settings_, skins_.SkinIndex()); }
 
-void TForm1::ChooseSkin() {
+void MainWindow::ChooseSkin() {
   SelectSkinDialog dialog(this);
   int index = skins_.SkinIndex();
   if (dialog.Execute(index)) skins_.SelectSkin(index);

@@ -10,7 +10,7 @@
 
 namespace orbanu {
 
-void TForm1::BindStatusHints() {
+void MainWindow::BindStatusHints() {
   for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(toolBar_)}) hints_->AddClearer(widget);
   jobs_->ShowHints(*hints_);
   tabs_->ShowHints(*hints_);

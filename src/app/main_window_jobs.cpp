@@ -12,14 +12,14 @@
 
 namespace orbanu {
 
-void TForm1::PlugInControllers() {
+void MainWindow::PlugInControllers() {
   jobList_ = std::make_unique<JobListController>(
-      jobs_->Rows(), JobListServices{FFEngine, desktop_, log_, tabs_->Outputs()}, JobListPorts{*tabs_, *preview_, *jobs_});
-  run_ = std::make_unique<RunController>(jobs_->Rows(), RunServices{FFEngine, desktop_, log_, tabs_->Outputs()},
+      jobs_->Rows(), JobListServices{engine_, desktop_, log_, tabs_->Outputs()}, JobListPorts{*tabs_, *preview_, *jobs_});
+  run_ = std::make_unique<RunController>(jobs_->Rows(), RunServices{engine_, desktop_, log_, tabs_->Outputs()},
                                          RunPorts{*runButtons_, groups_, *tabs_});
 }
 
-void TForm1::BindPanes() {
+void MainWindow::BindPanes() {
   JobListController& jobs = *jobList_;
   connect(jobs_, &JobListPane::OutputNameOffered, this, [this, &jobs](int row, const QString& typed) {
     if (!jobs.TakeOutputName(row, typed)) jobs_->OutputNames().KeepOpen();
@@ -27,19 +27,19 @@ void TForm1::BindPanes() {
   connect(jobs_, &JobListPane::RemoveClicked, this, [&jobs] { jobs.Remove(); });
   connect(jobs_, &JobListPane::RenameClicked, this, [&jobs] { jobs.Rename(); });
   connect(jobs_, &JobListPane::ListClicked, this, [&jobs] { jobs.ListClick(); });
-  connect(jobs_, &JobListPane::ListDoubleClicked, this, &TForm1::RenameInPlace);
+  connect(jobs_, &JobListPane::ListDoubleClicked, this, &MainWindow::RenameInPlace);
   // The rows' names follow the place at once.
   connect(tabs_, &SettingsTabsPane::OutputPlaceChanged, this, [&jobs] { jobs.FollowOutputPlace(); });
   connect(tabs_, &SettingsTabsPane::LivePreviewClicked, this,
           [&run = *run_](bool checked) { run.LivePreviewClicked(checked); });
 }
 
-void TForm1::RenameInPlace() {
+void MainWindow::RenameInPlace() {
   // Renaming is over from Start on: the rows then name files being written.
   if (groups_.IsOn(ControlGroup::Rename)) jobList_->Rename(false);
 }
 
-void TForm1::StartRun() {
+void MainWindow::StartRun() {
   // The run writes the names the rows show, so an open rename ends first;
   // a name refused there keeps the edit open and the run waits for another.
   if (!jobs_->OutputNames().Finish()) return;

@@ -17,7 +17,7 @@ using form::Panel;
 using form::PictureButton;
 using form::Place;
 
-void TForm1::BuildToolBar() {
+void MainWindow::BuildToolBar() {
   // The add menu, filled with the menus, drops from the add button.
   addMenu_ = new QMenu(this);
   addMenu_->setObjectName("bsSkinPopupMenu1");

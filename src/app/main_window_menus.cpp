@@ -41,19 +41,19 @@ auto Calls(Owner& owner, void (Owner::*command)()) {
 }  // namespace
 
 template <typename Command>
-QAction* TForm1::Item(QMenu& menu, const char* name, const char* caption, Command command) {
+QAction* MainWindow::Item(QMenu& menu, const char* name, const char* caption, Command command) {
   QAction* item = menu.addAction(QString::fromUtf8(caption));
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, command);
   return item;
 }
 
-void TForm1::OnToolBar(TbsSkinButton& button, QAction& item, const char* hint) {
+void MainWindow::OnToolBar(TbsSkinButton& button, QAction& item, const char* hint) {
   ShareAction(button, item);
   hints_->SetHint(&button, QString::fromUtf8(hint));
 }
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   auto* bar = new QMenuBar(this);
   bar->setObjectName("bsSkinMainMenuBar1");
   bar->setGeometry(0, 0, kClientWidth, 22);
@@ -141,12 +141,12 @@ void TForm1::BuildMenus() {
 }
 
 // A missing help file is not checked for: the opener reports it.
-void TForm1::OpenHelp() {
+void MainWindow::OpenHelp() {
   const QString file = ProgramFile("help.chm");
   desktop_.OpenFileOrAddress(file, BoxOnOpenFailure(desktop_, {this, product::kTitle}, QStringLiteral("帮助文件"), file));
 }
 
-void TForm1::OpenWebSite() {
+void MainWindow::OpenWebSite() {
   desktop_.OpenFileOrAddress(product::kWebAddress,
                              BoxOnOpenFailure(desktop_, {this, product::kTitle}, QStringLiteral("网站"), product::kWebAddress));
 }

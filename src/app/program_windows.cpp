@@ -9,18 +9,18 @@ namespace orbanu {
 namespace {
 
 // What the Settings dialog reaches of the main window and the Options dialog.
-SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, TForm1& mainWindow, TForm5& options) {
+SettingsDialogLinks SettingsDialogLinksOf(WorkingJob& job, MainWindow& mainWindow, OptionsDialog& options) {
   return {job, mainWindow.Tabs().Outputs(), options.OverwriteExistingBox()};
 }
 
 }  // namespace
 
 ProgramWindows::ProgramWindows(const MainWindowServices& services)
-    : mainWindow_(std::make_unique<TForm1>(services)),
-      aboutBox_(std::make_unique<TForm2>(services.desktop, mainWindow_.get())),
-      optionsDialog_(std::make_unique<TForm5>(services.settings, services.engine, mainWindow_.get())),
-      settingsDialog_(std::make_unique<TForm6>(SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_),
-                                               services.desktop, mainWindow_.get())) {
+    : mainWindow_(std::make_unique<MainWindow>(services)),
+      aboutBox_(std::make_unique<AboutBox>(services.desktop, mainWindow_.get())),
+      optionsDialog_(std::make_unique<OptionsDialog>(services.settings, services.engine, mainWindow_.get())),
+      settingsDialog_(std::make_unique<SettingsDialog>(
+          SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_), services.desktop, mainWindow_.get())) {
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created in their order: the main window, the
-// About box, the Options dialog and the Settings dialog, each running its
-// creation handler as it is made. All live until the program ends.
+// About box, the Options dialog and the Settings dialog, each ready in its
+// starting state as it is made. All live until the program ends.
 
 #include <memory>
 
@@ -9,25 +9,25 @@
 
 namespace orbanu {
 
-class TForm2;
-class TForm5;
-class TForm6;
+class AboutBox;
+class OptionsDialog;
+class SettingsDialog;
 
 class ProgramWindows {
  public:
   explicit ProgramWindows(const MainWindowServices& services);
   ~ProgramWindows();
 
-  TForm1& MainWindow() { return *mainWindow_; }
-  TForm2& AboutBox() { return *aboutBox_; }
-  TForm5& OptionsDialog() { return *optionsDialog_; }
-  TForm6& SettingsDialog() { return *settingsDialog_; }
+  MainWindow& Main() { return *mainWindow_; }
+  AboutBox& About() { return *aboutBox_; }
+  OptionsDialog& Options() { return *optionsDialog_; }
+  SettingsDialog& Settings() { return *settingsDialog_; }
 
  private:
-  std::unique_ptr<TForm1> mainWindow_;
-  std::unique_ptr<TForm2> aboutBox_;
-  std::unique_ptr<TForm5> optionsDialog_;
-  std::unique_ptr<TForm6> settingsDialog_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<AboutBox> aboutBox_;
+  std::unique_ptr<OptionsDialog> optionsDialog_;
+  std::unique_ptr<SettingsDialog> settingsDialog_;
 };
 
 }  // namespace orbanu

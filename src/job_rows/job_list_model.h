@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the job list `lvFiles` and which of them is selected (at most
+// The rows of the job list and which of them is selected (at most
 // one). Views show it through Qt's table-model interface; the job handlers
 // and tests work on it directly. The selection lives in one selection model,
 // which a view showing the list shares (`Selection()`), so code and user

@@ -1,5 +1,5 @@
 #pragma once
-// One job of the job list `lvFiles`: what it converts, what it shows of its
+// One job of the job list: what it converts, what it shows of its
 // run, its engine task and catalog choice, and its settings, typed, as the
 // engine takes them. Column k of the list is read from it: the input path
 // for k = 0, the texts of columns 1 to 7, and columns 8 to 24 shown from the

@@ -20,7 +20,7 @@ class OutputPlace;
 struct JobListServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  LogMemo& log;  // `mmoLog`
+  LogMemo& log;  // the main window's log
   const OutputPlace& outputs;
 };
 
@@ -52,21 +52,21 @@ class JobListController {
   AddOutcome AddJob(const QString& path, AddReport& report);
 
   // Handlers.
-  void AddFile();       // `btnAddClick`: one file
-  void AddFiles();      // `Button8Click`: several files
-  void AddFolder();     // `Button12Click`: every file of a folder
-  void Remove();        // `btnRemoveClick`
-  void Clear();         // `btnClearClick`
+  void AddFile();    // one file
+  void AddFiles();   // several files
+  void AddFolder();  // every file of a folder
+  void Remove();     // the selected row, with its engine task
+  void Clear();      // every row, unless a run is going on
   void MoveUp();
   void MoveDown();
-  // `N26Click` (with a box when nothing is selected) and `lvFilesDblClick`:
-  // the rename edit over the selected row's output name.
+  // The rename command (with a box when nothing is selected) and a double
+  // click on the list: the rename edit over the selected row's output name.
   void Rename(bool fromGroup = true);
   // The rename edit's commit (`edtExit`): `typed` with the extension of the
   // job's format becomes row `row`'s output name. False when refused: the
   // user is told why and the row keeps its name.
   bool TakeOutputName(int row, const QString& typed);
-  void ListClick();     // `lvFilesClick`
+  void ListClick();  // a click on the list: no selection stops the preview
   // The output folder or "输出文件存在时：" changed: the rows' output names
   // follow the naming rule there at once, so each shows what Start writes.
   void FollowOutputPlace();

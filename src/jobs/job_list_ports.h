@@ -44,7 +44,7 @@ class JobPreview {
   virtual ~JobPreview() = default;
   // The file the preview opens next; opens nothing.
   virtual void SetFile(const QString& path) = 0;
-  // Opens that file, paused on its first picture (`Button31Click`).
+  // Opens that file, paused on its first picture.
   virtual void Open() = 0;
   // Stops the player, waiting for it.
   virtual void Stop() = 0;
@@ -56,7 +56,7 @@ class JobListView {
  public:
   virtual ~JobListView() = default;
   virtual QWidget* BoxParent() = 0;
-  virtual void FocusList() = 0;  // `lvFiles`
+  virtual void FocusList() = 0;  // the focus to the job list
   // The rename edit `edt` over row `row`'s output name, with the focus.
   virtual void EditOutputName(int row) = 0;
   // The add dialogs: one file, several files, a folder (`OpenDialog1`,

@@ -24,7 +24,7 @@ class LogMemo;
 struct RunServices {
   IConversionEngine& engine;
   DesktopServices& desktop;
-  LogMemo& log;  // `mmoLog`
+  LogMemo& log;  // the main window's log
   const OutputPlace& outputs;
 };
 
@@ -48,9 +48,10 @@ class RunController {
   void ResumeClicked();
   void Progress(const TProgressInfo& info);
   void Terminate(const TTerminateInfo& info);
-  // `Button22Click` (false) and `Button23Click` (true).
+  // Locks the option controls as a run starts (false) and frees them as
+  // it ends (true).
   void SetOptionsUnlocked(bool unlocked);
-  void ShutDown();  // `Button25Click`
+  void ShutDown();  // powers the machine off
   void LivePreviewClicked(bool checked);
 
   // The main window closes: the engine's notices are detached first, so a

@@ -38,14 +38,14 @@ int CheckedIndex(const std::array<TbsSkinCheckRadioBox*, N>& boxes, int fallback
 
 }  // namespace
 
-TForm5::TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* parent)
+OptionsDialog::OptionsDialog(SettingsFile& settings, IConversionEngine& engine, QWidget* parent)
     : QDialog(parent), settings_(settings), engine_(engine) {
   Build();
   Bind();
-  FormCreate();
+  ReadSection();
 }
 
-void TForm5::Build() {
+void OptionsDialog::Build() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("选项"));
   // The frame has a close button and no other.
@@ -96,16 +96,14 @@ void TForm5::Build() {
   cancelButton->setGeometry(461, 490, 85, 30);
 }
 
-void TForm5::Bind() {
+void OptionsDialog::Bind() {
   connect(okButton, &QPushButton::clicked, this, [this] { Confirm(); });
   connect(cancelButton, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(multiThreadBox, &TbsSkinCheckRadioBox::Click, this, &TForm5::EnableThreadCount);
-  connect(livePreviewBox, &TbsSkinCheckRadioBox::Click, this, &TForm5::SwitchLivePreview);
+  connect(multiThreadBox, &TbsSkinCheckRadioBox::Click, this, &OptionsDialog::EnableThreadCount);
+  connect(livePreviewBox, &TbsSkinCheckRadioBox::Click, this, &OptionsDialog::SwitchLivePreview);
 }
 
-void TForm5::FormCreate() { ReadSection(); }
-
-void TForm5::ReadSection() {
+void OptionsDialog::ReadSection() {
   const OptionsValues values = OptionsSection(settings_).Read();
   // 0 leaves the box on its first item, "1".
   threadCountBox->SetItemIndex(values.threadCount == 0 ? 0 : values.threadCount - 1);
@@ -120,7 +118,7 @@ void TForm5::ReadSection() {
   livePreviewBox->SetChecked(values.showPreview);
 }
 
-OptionsValues TForm5::Values() const {
+OptionsValues OptionsDialog::Values() const {
   OptionsValues values;
   values.threadCount = threadCountBox->Text().toInt();
   values.afterDone = CheckedIndex(std::array{openFolderBox, shutDownBox,
@@ -132,29 +130,29 @@ OptionsValues TForm5::Values() const {
   return values;
 }
 
-void TForm5::WriteSection() {
+void OptionsDialog::WriteSection() {
   std::optional<QString> threadCount;
   if (multiThreadBox->Checked()) threadCount = threadCountBox->Text();
   OptionsSection(settings_).Write(Values(), threadCount);
 }
 
-void TForm5::Confirm() {
+void OptionsDialog::Confirm() {
   WriteSection();
   accept();
 }
 
-void TForm5::Cancel() { reject(); }
+void OptionsDialog::Cancel() { reject(); }
 
-void TForm5::EnableThreadCount() {
+void OptionsDialog::EnableThreadCount() {
   threadCountBox->setEnabled(multiThreadBox->Checked());
 }
 
-void TForm5::SwitchLivePreview() { engine_.SetPreview(livePreviewBox->Checked()); }
+void OptionsDialog::SwitchLivePreview() { engine_.SetPreview(livePreviewBox->Checked()); }
 
-bool TForm5::OverwritesExisting() const { return overwriteBox->Checked(); }
-const QAbstractButton& TForm5::OverwriteExistingBox() const { return *overwriteBox; }
+bool OptionsDialog::OverwritesExisting() const { return overwriteBox->Checked(); }
+const QAbstractButton& OptionsDialog::OverwriteExistingBox() const { return *overwriteBox; }
 
-int TForm5::ThreadCount() const {
+int OptionsDialog::ThreadCount() const {
   if (!multiThreadBox->Checked()) return 1;
   bool number = false;
   const int count = threadCountBox->Text().toInt(&number);

@@ -20,12 +20,12 @@ namespace orbanu {
 class TbsSkinCheckRadioBox;
 class TbsSkinComboBox;
 
-class TForm5 : public QDialog {
+class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Reads the section at once (FormCreate), so `engine` must exist.
-  TForm5(SettingsFile& settings, IConversionEngine& engine, QWidget* parent = nullptr);
+  // Reads the section at once, so `engine` must exist.
+  OptionsDialog(SettingsFile& settings, IConversionEngine& engine, QWidget* parent = nullptr);
 
   // "读取ini": the section into the controls, with repairs written back.
   void ReadSection();
@@ -69,7 +69,6 @@ class TForm5 : public QDialog {
   QPushButton* cancelButton;
 
  private:
-  void FormCreate();
   void Build();
   void Bind();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's log memo `mmoLog`: never shown, kept in memory so that
+// The main window's log: never shown, kept in memory so that
 // tests (and a debugger) can read what the handlers logged. The program
 // also writes its lines to standard error, so that a user who started it
 // from a terminal reads them there.

@@ -68,7 +68,7 @@ PreviewController::~PreviewController() {
 }
 
 void PreviewController::FocusList() {
-  if (controls_.lvFiles) controls_.lvFiles->setFocus();
+  if (controls_.jobList) controls_.jobList->setFocus();
 }
 
 void PreviewController::ResetSlider() { controls_.positionSlider.SetValue(0); }

@@ -34,8 +34,8 @@ struct PreviewControls {
   // `bsSkinLinkImage1` to `bsSkinLinkImage7` at their numbers; 0 is unused.
   std::array<TbsSkinButton*, 8> pictureButtons;
   VideoPanel* videoArea = nullptr;
-  QWidget* lvFiles = nullptr;    // gets the focus after play, pause and stop
-  QWidget* window = nullptr;     // the main window
+  QWidget* jobList = nullptr;  // gets the focus after play, pause and stop
+  QWidget* window = nullptr;   // the main window
 };
 
 // What the pane reads of the main window besides its controls; the main
@@ -43,7 +43,7 @@ struct PreviewControls {
 class PreviewWindow {
  public:
   virtual ~PreviewWindow() = default;
-  virtual bool HasSelectedRow() const = 0;  // lvFiles has a selected row
+  virtual bool HasSelectedRow() const = 0;  // the job list has a selected row
 };
 
 // What the pane uses of the main window besides its controls. Without a
@@ -82,19 +82,19 @@ class PreviewController {
   // The slider to the start (a clear, the last row removed, a selection).
   void ResetSlider();
 
-  // `Button31Click`: opens FileName() in the pane, paused on its first picture.
+  // Opens FileName() in the pane, paused on its first picture.
   void OpenFile();
   // Stops the player and waits for its threads.
   void StopPlayer();
 
   // Handlers of the picture buttons.
-  void Play();    // bsSkinButton13Click
-  void Pause();   // bsSkinButton14Click
-  void Rewind();  // bsSkinButton15Click: stop and open again, on its first picture
-  void Mute();    // bsSkinButton16Click
-  void Unmute();  // bsSkinButton20Click
-  void Snapshot();            // bsSkinButton22Click
-  void ReadSnapshotType();    // bsSkinButton23Click
+  void Play();
+  void Pause();
+  void Rewind();  // stop and open again, on its first picture
+  void Mute();
+  void Unmute();
+  void Snapshot();          // the snapshot button
+  void ReadSnapshotType();  // the snapshot settings button
   void ShowSnapshotMenu(const QPoint& globalPos);  // left press on the settings button
 
   // The slider's press and release.

@@ -21,7 +21,7 @@ SnapshotMenu::SnapshotMenu(QWidget* window, DesktopServices& desktop, SettingsFi
   chooseFolderItem = menu->addAction("设置快照目录", [this] { ChooseFolder(); });
   menu->addSeparator();
   QMenu* types = menu->addMenu("快照保存类型");
-  N27 = types->menuAction();
+  typeMenuItem = types->menuAction();
   auto* group = new QActionGroup(types);  // one checked at a time
   const auto item = [&](const char* caption, const QString& type) {
     QAction* action = types->addAction(caption, [this, type] { SetType(type); });
@@ -30,21 +30,21 @@ SnapshotMenu::SnapshotMenu(QWidget* window, DesktopServices& desktop, SettingsFi
     group->addAction(action);
     return action;
   };
-  BMP1 = item("BMP文件", "BMP");
-  JPG1 = item("JPG文件", "JPG");
-  GIF1 = item("GIF文件", "GIF");
-  PNG1 = item("PNG文件", "PNG");
-  BMP1->setChecked(true);  // until the file is first read
+  bmpItem = item("BMP文件", "BMP");
+  jpgItem = item("JPG文件", "JPG");
+  gifItem = item("GIF文件", "GIF");
+  pngItem = item("PNG文件", "PNG");
+  bmpItem->setChecked(true);  // until the file is first read
 }
 
 QString SnapshotMenu::CheckedType() const {
-  for (QAction* a : {BMP1, JPG1, GIF1, PNG1})
+  for (QAction* a : {bmpItem, jpgItem, gifItem, pngItem})
     if (a->isChecked()) return a->data().toString();
   return {};
 }
 
 void SnapshotMenu::Check(const QString& type) {
-  for (QAction* a : {BMP1, JPG1, GIF1, PNG1})
+  for (QAction* a : {bmpItem, jpgItem, gifItem, pngItem})
     if (a->data().toString() == type) a->setChecked(true);
 }
 

@@ -36,18 +36,18 @@ class SnapshotMenu {
   // Reads the type, then shows the menu.
   void Popup(const QPoint& globalPos);
 
-  void OpenFolder();    // MenuItem1Click
-  void ChooseFolder();  // MenuItem2Click
-  void SetType(const QString& type);  // BMP1Click .. PNG1Click
+  void OpenFolder();    // opens the snapshot folder
+  void ChooseFolder();  // stores the folder the user picks
+  void SetType(const QString& type);  // stores `type` and checks its item
 
   QMenu* menu = nullptr;
   QAction* openFolderItem = nullptr;  // 打开快照目录
   QAction* chooseFolderItem = nullptr;  // 设置快照目录
-  QAction* N27 = nullptr;        // 快照保存类型
-  QAction* BMP1 = nullptr;
-  QAction* JPG1 = nullptr;
-  QAction* GIF1 = nullptr;
-  QAction* PNG1 = nullptr;
+  QAction* typeMenuItem = nullptr;  // 快照保存类型, the submenu of the four types
+  QAction* bmpItem = nullptr;
+  QAction* jpgItem = nullptr;
+  QAction* gifItem = nullptr;
+  QAction* pngItem = nullptr;
 
   // "BMP", "JPG", "GIF" or "PNG", as the check shows it.
   QString CheckedType() const;

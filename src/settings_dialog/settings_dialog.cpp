@@ -44,15 +44,15 @@ TbsSkinButton* Button(const QString& caption, const QRect& place, QWidget* paren
 
 }  // namespace
 
-TForm6::TForm6(const SettingsDialogLinks& links, DesktopServices& desktop, QWidget* parent)
+SettingsDialog::SettingsDialog(const SettingsDialogLinks& links, DesktopServices& desktop, QWidget* parent)
     : QDialog(parent), links_(links), desktop_(desktop), catalog_(SettingsDialogCatalog()) {
   Build();
   LoadForm();
   Bind();
-  FormCreate();
+  ListCategoryFormats();
 }
 
-void TForm6::Build() {
+void SettingsDialog::Build() {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("设置选项"));
   // A fixed frame without any frame buttons.
@@ -107,7 +107,7 @@ void TForm6::Build() {
   BuildProcedurePanel();
 }
 
-void TForm6::BuildSelectors() {
+void SettingsDialog::BuildSelectors() {
   QWidget* const tab = standardTab;
   resolutionLabel = Label(QStringLiteral("视频分辨率："), 19, 24, tab);
   resolution = SelectorBox({16, 43, 289, 20}, tab);
@@ -123,7 +123,7 @@ void TForm6::BuildSelectors() {
   sampleRate = SelectorBox({342, 133, 251, 20}, tab);
 }
 
-void TForm6::BuildProcedurePanel() {
+void SettingsDialog::BuildProcedurePanel() {
   // Lies partly beyond the client area; the dialog is never shown anyway.
   procedurePanel = new QFrame(this);
   procedurePanel->setObjectName(QStringLiteral("Panel1"));
@@ -140,7 +140,7 @@ void TForm6::BuildProcedurePanel() {
 
 // What the form description gives before any handler is bound, so nothing
 // fires: the 12 categories with the first chosen, one placeholder format.
-void TForm6::LoadForm() {
+void SettingsDialog::LoadForm() {
   for (const FormatCategory& category : catalog_.categories) {
     TbsSkinOfficeItem item;
     item.Caption = PathText(category.caption);
@@ -152,11 +152,11 @@ void TForm6::LoadForm() {
   formatChooser->SetItemIndex(0);
 }
 
-void TForm6::Bind() {
-  connect(categoryChooser, &TbsSkinOfficeComboBox::Change, this, &TForm6::CategoryChosen);
-  connect(formatChooser, &TbsSkinOfficeComboBox::Click, this, &TForm6::FormatChosen);
-  connect(okButton, &QAbstractButton::clicked, this, &TForm6::Confirm);
-  connect(cancelButton, &QAbstractButton::clicked, this, &TForm6::Cancel);
+void SettingsDialog::Bind() {
+  connect(categoryChooser, &TbsSkinOfficeComboBox::Change, this, &SettingsDialog::CategoryChosen);
+  connect(formatChooser, &TbsSkinOfficeComboBox::Click, this, &SettingsDialog::FormatChosen);
+  connect(okButton, &QAbstractButton::clicked, this, &SettingsDialog::Confirm);
+  connect(cancelButton, &QAbstractButton::clicked, this, &SettingsDialog::Cancel);
   connect(resetButton, &QPushButton::clicked, this, [this] { ResetJobSettings(); });
   connect(defaultsButton, &QPushButton::clicked, this, [this] { ApplyFormatDefaults(); });
   connect(listFormatsButton, &QPushButton::clicked, this, [this] { ListCategoryFormats(); });
@@ -164,7 +164,7 @@ void TForm6::Bind() {
   connect(fillSelectorsButton, &QPushButton::clicked, this, [this] { FillSelectors(); });
 }
 
-TbsSkinComboBox& TForm6::SelectorControl(Selector selector) const {
+TbsSkinComboBox& SettingsDialog::SelectorControl(Selector selector) const {
   switch (selector) {
     case Selector::Resolution: return *resolution;
     case Selector::VideoBitrate: return *videoBitrate;

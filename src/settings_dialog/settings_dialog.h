@@ -1,5 +1,5 @@
 #pragma once
-// The Settings dialog `TForm6` ("设置选项") with its own catalog of 12
+// The Settings dialog ("设置选项") with its own catalog of 12
 // categories and 109 formats. Created at start-up after the Options
 // dialog and never shown: its creation fills it for its first format and
 // writes that format's key and video flag into the main window's fields.
@@ -40,16 +40,15 @@ struct SettingsDialogLinks {
   const QAbstractButton& overwriteExisting;  // the Options dialog's "直接覆盖输出文件"
 };
 
-class TForm6 : public QDialog {
+class SettingsDialog : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 958;
   static constexpr int kClientHeight = 474;
 
-  // Builds the form and runs FormCreate.
-  TForm6(const SettingsDialogLinks& links, DesktopServices& desktop, QWidget* parent = nullptr);
+  // Builds the dialog and fills it for the first format.
+  SettingsDialog(const SettingsDialogLinks& links, DesktopServices& desktop, QWidget* parent = nullptr);
 
-  void FormCreate();
   void Confirm();  // "确定"
   void Cancel();  // "取消"
   void FormatChosen();

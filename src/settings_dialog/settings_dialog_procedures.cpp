@@ -15,29 +15,27 @@
 
 namespace orbanu {
 
-void TForm6::FormCreate() { ListCategoryFormats(); }
+void SettingsDialog::CategoryChosen() { ListCategoryFormats(); }
 
-void TForm6::CategoryChosen() { ListCategoryFormats(); }
+void SettingsDialog::FormatChosen() { FillSelectors(); }
 
-void TForm6::FormatChosen() { FillSelectors(); }
-
-int TForm6::FormatKey() const {
+int SettingsDialog::FormatKey() const {
   return (categoryChooser->ItemIndex() + 1) * 100 + formatChooser->ItemIndex();
 }
 
-void TForm6::ListCategoryFormats() {
+void SettingsDialog::ListCategoryFormats() {
   const FormatCategory* category = FindCategory(catalog_, categoryChooser->ItemIndex());
   FillFormatChooser(*formatChooser,
                     category ? FindFormatList(catalog_, category->formatListKey) : nullptr);
 }
 
-void TForm6::FillSelectors() {
+void SettingsDialog::FillSelectors() {
   SelectorControls selectors{};
   for (const Selector s : kAllSelectors) selectors[static_cast<size_t>(s)] = &SelectorControl(s);
   FillSelectorsForKey(catalog_, FormatKey(), selectors, links_.Job);
 }
 
-int TForm6::PrepareDefaults(JobSettings& settings) const {
+int SettingsDialog::PrepareDefaults(JobSettings& settings) const {
   // The names the job rows hold and the input file itself are taken.
   NameClaims claims;
   claims.otherRowNames = links_.outputs.ClaimsBeside(-1).otherRowNames;
@@ -54,22 +52,22 @@ int TForm6::PrepareDefaults(JobSettings& settings) const {
   return key;
 }
 
-void TForm6::ApplyFormatDefaults() {
+void SettingsDialog::ApplyFormatDefaults() {
   JobSettings settings = links_.Job.Settings();
   const int key = PrepareDefaults(settings);
   links_.Job.Assign(std::move(settings));
   links_.Job.SetFormatKey(key);
 }
 
-void TForm6::ResetJobSettings() { links_.Job.Reset(); }
+void SettingsDialog::ResetJobSettings() { links_.Job.Reset(); }
 
-QString TForm6::SelectorText(Selector selector) const {
+QString SettingsDialog::SelectorText(Selector selector) const {
   const TbsSkinComboBox& box = SelectorControl(selector);
   const int index = box.ItemIndex();
   return index >= 0 && index < box.Count() ? box.itemText(index) : QString();
 }
 
-bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
+bool SettingsDialog::ApplySelectorTextsTo(JobSettings& settings) {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = PathBytes(SelectorText(s));
   const std::optional<Selector> failed =
@@ -83,14 +81,14 @@ bool TForm6::ApplySelectorTextsTo(JobSettings& settings) {
   return false;
 }
 
-void TForm6::TakeSelectorTexts() {
+void SettingsDialog::TakeSelectorTexts() {
   // A text that does not convert leaves the fields before it written.
   JobSettings settings = links_.Job.Settings();
   ApplySelectorTextsTo(settings);
   links_.Job.Assign(std::move(settings));
 }
 
-void TForm6::Confirm() {
+void SettingsDialog::Confirm() {
   // The defaults and then the selector texts, written together or not at all.
   JobSettings settings = links_.Job.Settings();
   const int key = PrepareDefaults(settings);
@@ -100,6 +98,6 @@ void TForm6::Confirm() {
   close();
 }
 
-void TForm6::Cancel() { close(); }
+void SettingsDialog::Cancel() { close(); }
 
 }  // namespace orbanu

@@ -22,12 +22,12 @@ class MainWindowFixture : public ProgramFolderFixture {
     ProgramFolderFixture::TearDown();
   }
 
-  TForm1& Create(TFFLogger* logger = nullptr, NoticeQueue* notices = nullptr) {
+  MainWindow& Create(TFFLogger* logger = nullptr, NoticeQueue* notices = nullptr) {
     settings_ = std::make_unique<SettingsFile>(IniPath());
     form_.reset();
     job_ = WorkingJob{};
-    form_ = std::make_unique<TForm1>(
-        MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
+    form_ =
+        std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
     return *form_;
   }
 
@@ -39,7 +39,7 @@ class MainWindowFixture : public ProgramFolderFixture {
   SkinStore skins_;
   WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace orbanu

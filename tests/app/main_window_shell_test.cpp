@@ -25,7 +25,7 @@ namespace {
 using ShellTest = MainWindowFixture;
 
 TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   const QString help = "OpenFileOrAddress " + dir_.filePath("program") + "/help.chm";
   const QString web = "OpenFileOrAddress https://www.example.com/";
@@ -59,7 +59,7 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
       {chosen, chosen},
       {std::nullopt, chosen},  // the dialog now opens on the folder confirmed
   };
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   for (const Case& c : cases) {
     desktop_.folderAnswers = {c.answer};
@@ -79,7 +79,7 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
 }
 
 TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   ASSERT_EQ(skins_.SkinIndex(), 0);
   struct Case {
     bool confirm;
@@ -102,7 +102,7 @@ TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
 TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
   NoticeQueue notices;
   TFFLogger logger(notices);
-  TForm1& form = Create(&logger, &notices);
+  MainWindow& form = Create(&logger, &notices);
   const WindowProbe probe(form);
   ASSERT_TRUE(engine_.OnProgress && engine_.OnTerminate && logger.OnLog);
   // The stop logs; that line still reaches the log.
@@ -115,9 +115,9 @@ TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
   EXPECT_FALSE(engine_.OnProgress);
   EXPECT_FALSE(engine_.OnTerminate);
   EXPECT_FALSE(logger.OnLog);
-  ASSERT_FALSE(probe.mmoLog().Lines().isEmpty());
-  EXPECT_TRUE(probe.mmoLog().Lines().last().endsWith("stopping the workers"))
-      << probe.mmoLog().Lines().join("\n").toStdString();
+  ASSERT_FALSE(probe.Log().Lines().isEmpty());
+  EXPECT_TRUE(probe.Log().Lines().last().endsWith("stopping the workers"))
+      << probe.Log().Lines().join("\n").toStdString();
   EXPECT_TRUE(desktop_.calls.filter("OpenFolder").isEmpty());
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
 }
@@ -133,13 +133,13 @@ bool InSight(const QWidget& widget) {
 }
 
 TEST_F(ShellTest, TheJobListElidesLongPathsInTheMiddle) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   // The file name at the end of a long input path stays in view.
   EXPECT_EQ(WindowProbe(form).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   form.show();
   form.activateWindow();

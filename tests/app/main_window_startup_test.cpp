@@ -39,7 +39,7 @@ std::string Text(const QRect& r) {
 }
 
 TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   EXPECT_EQ(form.windowTitle().toStdString(), "OrbanuiPhone视频转换器");
   EXPECT_EQ(form.size(), QSize(871, 515));
@@ -71,7 +71,7 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   struct Expect {
     ControlGroup group;
@@ -136,7 +136,7 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
   EXPECT_EQ(form.Tabs().Outputs().Folder(), DefaultOut());
@@ -159,7 +159,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
 TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   // A folder where the file should be: nothing can be written to it.
   ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
@@ -182,7 +182,7 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
     const QByteArray before = IniContent();
     SettingsFile settings(ProgramFile("option.ini"));
     WorkingJob job;
-    TForm1 form(MainWindowServices{engine_, desktop_, settings, fresh, job});
+    MainWindow form(MainWindowServices{engine_, desktop_, settings, fresh, job});
     EXPECT_EQ(fresh.SkinIndex(), c.skin) << c.stored;
     EXPECT_EQ(IniContent(), before) << c.stored << ": the file keeps its value";
     EXPECT_FALSE(WindowProbe(form).SliderHeld()) << c.stored << ": creation went on";
@@ -193,7 +193,7 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
 // The menus as the user first sees them: "-" stands for a separator, a
 // leading "!" for an item that starts disabled.
 TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   const struct {
     const char* title;
@@ -229,7 +229,7 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
 // Each selector of the settings tabs with the label beside it, its items
 // (none: the catalog fills it) and the item shown at start.
 TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   QStringList tabs;
   for (int t = 0; t < probe.Find<QTabWidget>("bsSkinPageControl1")->count(); ++t)
@@ -304,7 +304,7 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
 // The regions at their places in the client area, and the buttons of the
 // tool bar from left to right.
 TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   // Shown and skinned, as the user sees it.
   form.show();

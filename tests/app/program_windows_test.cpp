@@ -40,10 +40,10 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
                 .toStdString());
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
-  EXPECT_EQ(WindowProbe(windows.MainWindow()).Job().FormatKey(), 100);
-  EXPECT_FALSE(WindowProbe(windows.MainWindow()).Job().Settings().Video_DisableVideo);
-  EXPECT_EQ(windows.SettingsDialog().windowTitle().toStdString(), "设置选项");
-  EXPECT_EQ(windows.SettingsDialog().size(), QSize(958, 474));
+  EXPECT_EQ(WindowProbe(windows.Main()).Job().FormatKey(), 100);
+  EXPECT_FALSE(WindowProbe(windows.Main()).Job().Settings().Video_DisableVideo);
+  EXPECT_EQ(windows.Settings().windowTitle().toStdString(), "设置选项");
+  EXPECT_EQ(windows.Settings().size(), QSize(958, 474));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -56,9 +56,9 @@ TEST_F(ProgramWindowsTest, VisibleThreadCountStartsOnTheOptionsDialogsCount) {
   for (const Case& c : cases) {
     PutIni(QByteArray("[Options]\nThread_Count=") + c.stored + "\n");
     ProgramWindows& windows = Start();
-    EXPECT_EQ(WindowProbe(windows.MainWindow()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text().toStdString(), c.shown)
+    EXPECT_EQ(WindowProbe(windows.Main()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text().toStdString(), c.shown)
         << c.stored;
-    EXPECT_EQ(windows.OptionsDialog().ThreadCount(), QString(c.shown).toInt()) << c.stored;
+    EXPECT_EQ(windows.Options().ThreadCount(), QString(c.shown).toInt()) << c.stored;
     windows_.reset();
   }
 }
@@ -71,9 +71,9 @@ TEST_F(ProgramWindowsTest, FramesAndClientSizes) {
     QSize size;
     Qt::WindowFlags buttons;  // of close, minimize, maximize and roll-up
   } cases[] = {
-      {&windows.MainWindow(), {871, 515}, Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
-      {&windows.AboutBox(), {384, 264}, Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint},
-      {&windows.OptionsDialog(), {561, 537}, Qt::WindowCloseButtonHint},
+      {&windows.Main(), {871, 515}, Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+      {&windows.About(), {384, 264}, Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint},
+      {&windows.Options(), {561, 537}, Qt::WindowCloseButtonHint},
   };
   const Qt::WindowFlags frameButtons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowMaximizeButtonHint | Qt::WindowShadeButtonHint;
@@ -90,10 +90,10 @@ TEST_F(ProgramWindowsTest, FramesAndClientSizes) {
 // Each opener shows its dialog modally; closing it changes nothing.
 TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   ProgramWindows& windows = Start();
-  TForm1& form = windows.MainWindow();
+  MainWindow& form = windows.Main();
   const WindowProbe probe(form);
-  QDialog* const options = &windows.OptionsDialog();
-  QDialog* const about = &windows.AboutBox();
+  QDialog* const options = &windows.Options();
+  QDialog* const about = &windows.About();
   const struct {
     const char* opener;  // an invisible button or a menu item
     QDialog* dialog;
@@ -120,9 +120,9 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
   ProgramWindows& windows = Start();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(windows.OptionsDialog().Values(), (OptionsValues{1, 0, 3, 1, false}));
-  EXPECT_EQ(WindowProbe(windows.MainWindow()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
-  EXPECT_EQ(windows.MainWindow().Tabs().Outputs().Folder(), DefaultOut());
+  EXPECT_EQ(windows.Options().Values(), (OptionsValues{1, 0, 3, 1, false}));
+  EXPECT_EQ(WindowProbe(windows.Main()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
+  EXPECT_EQ(windows.Main().Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
 // the Options dialog's overwrite box, and writes the main window's fields.
 TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   ProgramWindows& windows = Start();
-  TForm1& form = windows.MainWindow();
+  MainWindow& form = windows.Main();
   const WindowProbe probe(form);
   QFile(DefaultOut() + "/clip.avi").open(QIODevice::WriteOnly);
   probe.Job().SetInputFile("/in/clip.mov");
@@ -139,10 +139,10 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
     const char* name;
   } cases[] = {{false, "/clip_1.avi"}, {true, "/clip.avi"}};
   for (const auto& c : cases) {
-    windows.OptionsDialog().overwriteBox->SetChecked(c.overwrite);
-    windows.OptionsDialog().renameBox->SetChecked(!c.overwrite);
+    windows.Options().overwriteBox->SetChecked(c.overwrite);
+    windows.Options().renameBox->SetChecked(!c.overwrite);
     probe.Job().SetFormatKey(0);
-    windows.SettingsDialog().ApplyFormatDefaults();
+    windows.Settings().ApplyFormatDefaults();
     EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
     EXPECT_EQ(probe.Job().FormatKey(), 100);
     EXPECT_EQ(probe.Job().Settings().Video_VideoTag, "XVID");

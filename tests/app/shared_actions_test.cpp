@@ -31,7 +31,7 @@ TEST_F(SharedActionsTest, ButtonsGoOnAndOffWithTheirMenuItem) {
       {"N23", {"bsSkinButton9"}},
       {"N19", {"bsSkinButton24"}},
   };
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   for (const Case& c : cases) {
     QAction* item = probe.Action(c.item);
@@ -44,7 +44,7 @@ TEST_F(SharedActionsTest, ButtonsGoOnAndOffWithTheirMenuItem) {
 }
 
 TEST_F(SharedActionsTest, DeleteAndRenameSpeedButtonsKeepTheirOwnState) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   for (const auto& [item, speedButton] : {std::pair{"N13", "bsSkinSpeedButton1"}, std::pair{"N26", "bsSkinSpeedButton5"}}) {
     auto* button = probe.Find<QAbstractButton>(speedButton);

@@ -54,7 +54,7 @@ int VisibleToolButtons(QWidget& dialog) {
 using StandardDialogs = MainWindowFixture;
 
 TEST_F(StandardDialogs, FileAndFolderDialogsSpeakChineseAndFolderChoosersHaveNoToolBar) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   struct Case {
     const char* name;
@@ -95,7 +95,7 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
 }
 
 TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).Jobs().OneFileRequest(), false);
   const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   ASSERT_NE(types, nullptr);
@@ -109,7 +109,7 @@ TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
 // The list of a folder: type names, sizes and dates in Chinese, as every
 // other text of the dialogs.
 TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const QString folder = Path("listed");
   ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
   QFile file(folder + "/clip");
@@ -176,7 +176,7 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
 // list is narrower, and the names give way, never the dates, which stay
 // whole in view without scrolling sideways.
 TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const QString folder = Path("many");
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/folder%1").arg(i)));
   struct Case {
@@ -214,7 +214,7 @@ TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
 // Files of long type names, as the dialogs open them: the sizes, types and
 // dates read whole, and the names take the width the others leave.
 TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const QString folder = Path("typed-files");
   ASSERT_TRUE(QDir().mkpath(folder));
   for (const char* name : {"clip.flv", "clip.rmvb", "clip.wmv", "clip.3gp", "clip.mkv", "clip.mp4", "clip.m4a"}) {
@@ -260,7 +260,7 @@ TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
 // Several names typed into the file-name field, quoted, and Return: every
 // name comes back, also one that does not exist (the add tells it).
 TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const QString folder = Path("typed");
   ASSERT_TRUE(QDir().mkpath(folder));
   for (const char* name : {"a.mp4", "b.mkv", "c.mp4"}) {
@@ -323,7 +323,7 @@ TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
   // Not in the folder the program was started from.
   const QString started = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(ProgramFolder()));
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   for (const bool several : {false, true}) {
     SCOPED_TRACE(several);

@@ -30,7 +30,7 @@ class StatusHintsTest : public MainWindowFixture {
 
 constexpr const char* kUnchanged = "\x01";
 
-void SwitchAllGroups(TForm1& form, bool on) {
+void SwitchAllGroups(MainWindow& form, bool on) {
   for (ControlGroup group : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
                              ControlGroup::Start, ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume})
     WindowProbe(form).Groups().Switch(group, on);
@@ -39,7 +39,7 @@ void SwitchAllGroups(TForm1& form, bool on) {
 // A greyed button takes no mouse movement: the control under it decides, and
 // every group button lies on a control that empties the text.
 TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   skins_.SelectSkin(3);
   SwitchAllGroups(form, false);
@@ -60,7 +60,7 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
 }
 
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   // Styled controls track the mouse for their hover look.
   skins_.SelectSkin(3);
@@ -127,7 +127,7 @@ TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
 }
 
 TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   // Over the list's rows the move lands on its viewport.
   probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");

@@ -57,7 +57,7 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
   const ReadOnlyFolder readOnly(ProgramFolder());
   if (!readOnly.ReadOnly()) GTEST_SKIP() << "cannot bind the program folder read-only: " << readOnly.Why();
 
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), GetParam().stored ? stored : DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), GetParam().stored ? 7 : 0);

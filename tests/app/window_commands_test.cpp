@@ -105,7 +105,7 @@ const Binding kBindings[] = {
 class WindowCommands : public MainWindowFixture, public ::testing::WithParamInterface<Binding> {
  protected:
   void Prepare(Before before) {
-    TForm1& form = Create();
+    MainWindow& form = Create();
     about_ = std::make_unique<CountingDialog>();
     options_ = std::make_unique<CountingDialog>();
     form.SetDialogs(about_.get(), options_.get());
@@ -129,7 +129,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     QApplication::processEvents();
     paused_ = probe.Preview().Controller().Player().Paused();
     muted_ = probe.Preview().Controller().Muted();
-    logFrom_ = probe.mmoLog().Lines().size();
+    logFrom_ = probe.Log().Lines().size();
     desktop_.calls.clear();
     desktop_.boxes.clear();
     engine_.calls.clear();
@@ -172,7 +172,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
     QStringList shown;
     if (preview.Player().Paused() != paused_) shown << (paused_ ? "playing" : "paused");
     if (preview.Muted() != muted_) shown << (muted_ ? "unmuted" : "muted");
-    if (probe.mmoLog().Lines().mid(logFrom_).contains("Stop")) shown << "stopped";
+    if (probe.Log().Lines().mid(logFrom_).contains("Stop")) shown << "stopped";
     const qsizetype shots = QDir(DefaultSnapshotFolder()).entryList(QDir::Files).size();
     if (shots) shown << QStringLiteral("%1 snapshot").arg(shots);
     if (preview.Snapshots()->CheckedType() != "BMP") shown << preview.Snapshots()->CheckedType() + " checked";

@@ -28,7 +28,7 @@ namespace orbanu {
 
 class WindowProbe {
  public:
-  explicit WindowProbe(TForm1& form) : form_(form) {}
+  explicit WindowProbe(MainWindow& form) : form_(form) {}
 
   // The window's control or menu item named `name`; a name the window has
   // no such control of ends the program, since every use would fail.
@@ -66,7 +66,7 @@ class WindowProbe {
   // State that no control shows.
   // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
   bool SliderHeld() const { return Preview().Controller().Slider() == PreviewController::SliderGrip::Held; }
-  const LogMemo& mmoLog() const { return form_.Log(); }
+  const LogMemo& Log() const { return form_.Log(); }
   WorkingJob& Job() const { return form_.Job(); }
   ControlGroups& Groups() const { return form_.Groups(); }
   const FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.OutputFolderDialog(); }
@@ -79,7 +79,7 @@ class WindowProbe {
     return *pane;
   }
 
-  TForm1& form_;
+  MainWindow& form_;
 };
 
 }  // namespace orbanu

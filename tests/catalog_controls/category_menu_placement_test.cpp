@@ -21,7 +21,7 @@ void PressButton(QWidget& button) {
 }
 
 TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   form.show();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -40,7 +40,7 @@ TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
 }
 
 TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
   menu.Popup(QRect(0, 0, 10, 10));

@@ -29,7 +29,7 @@ void Press(QWidget& control) {
 }
 
 TEST_F(FormatChooserList, ShowsThreeFormatsWithAScrollBarOnTheScreenWhereverTheWindowStands) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   form.show();
   // "电脑视频": 15 formats.

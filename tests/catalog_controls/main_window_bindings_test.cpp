@@ -33,7 +33,7 @@ class MainWindowSelectors : public MainWindowFixture, public ::testing::WithPara
 // none, fails its case.
 TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   const SelectorCase& c = GetParam();
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   JobListModel& rows = probe.Jobs().Rows();
   JobRow added;
@@ -80,7 +80,7 @@ using MainWindowChooserMenu = MainWindowFixture;
 // A right-click on the format chooser pops up the add menu, the one of the
 // add button, where the click was.
 TEST_F(MainWindowChooserMenu, ARightClickOnTheFormatChooserPopsUpTheAddMenu) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   form.show();
   auto* chooser = probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");

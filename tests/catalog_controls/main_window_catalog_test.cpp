@@ -20,7 +20,7 @@ namespace {
 using MainWindowCatalog = MainWindowFixture;
 
 TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   ASSERT_EQ(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->SkinImagesMenu(),
             probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1"));
@@ -43,7 +43,7 @@ TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
 }
 
 TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   {

@@ -48,8 +48,8 @@ TEST_F(EndOnSignalChild, DISABLED_Program) {
       test::MakeClip({.name = "end-on-signal", .seconds = 300, .audioArgs = "-c:a mp2"})));
   ASSERT_EQ(Rows().Count(), 1);
   // The added row is selected and the preview opens it, sound included.
-  ASSERT_TRUE(PumpUntil([this] { return !Probe().mmoLog().Lines().filter("duration: 300.").isEmpty(); }))
-      << Probe().mmoLog().Lines().join('\n').toStdString();
+  ASSERT_TRUE(PumpUntil([this] { return !Probe().Log().Lines().filter("duration: 300.").isEmpty(); }))
+      << Probe().Log().Lines().join('\n').toStdString();
   if (qEnvironmentVariableIntValue(kChildCase) == 1) {
     Probe().Find<TbsSkinButton>("bsSkinButton2")->click();  // 开始转换
     ASSERT_TRUE(PumpUntil([this] { return PartWritten(); }));

@@ -68,7 +68,7 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
     EXPECT_TRUE(Probe().Groups().IsOn(g)) << static_cast<int>(g);
   }
   EXPECT_EQ(Probe().Preview().Controller().FileName(), clip);
-  EXPECT_TRUE(Probe().mmoLog().Lines().contains("***Can do convert."));
+  EXPECT_TRUE(Probe().Log().Lines().contains("***Can do convert."));
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(JobListAdd, EachFileAddedIsOpenedOnce) {
     AddReport report;
     ASSERT_EQ(Probe().JobList().AddJob(files[i], report), JobListController::AddOutcome::Added);
     EXPECT_EQ(MediaInputOpenCount() - before, 1u) << i;
-    const QStringList described = Probe().mmoLog().Lines().filter(QRegularExpression("^File: "));
+    const QStringList described = Probe().Log().Lines().filter(QRegularExpression("^File: "));
     ASSERT_EQ(described.size(), i + 1);
     EXPECT_EQ(described.back(), "File: " + files[i]);
   }
@@ -111,8 +111,8 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
     EXPECT_EQ(desktop_.boxes[0].caption, "提示");
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString(c.name) + "："));
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.reason))) << desktop_.boxes[0].text.toStdString();
-    EXPECT_TRUE(Probe().mmoLog().Lines().last().isEmpty());
-    EXPECT_TRUE(Probe().mmoLog().Lines().value(Probe().mmoLog().Lines().size() - 2).startsWith("***File load error: "));
+    EXPECT_TRUE(Probe().Log().Lines().last().isEmpty());
+    EXPECT_TRUE(Probe().Log().Lines().value(Probe().Log().Lines().size() - 2).startsWith("***File load error: "));
     EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
   }
 }
@@ -135,7 +135,7 @@ TEST_F(JobListAdd, SeveralFilesAreTakenLastToFirstAndFailuresReportedInOneBox) {
   EXPECT_TRUE(text.contains("four.avi：")) << text.toStdString();
   EXPECT_TRUE(text.contains("two.txt：")) << text.toStdString();
   EXPECT_FALSE(text.contains("one.mkv") || text.contains("three.wav"));
-  EXPECT_EQ(Probe().mmoLog().Lines().filter("***File load error: ").size(), 2);
+  EXPECT_EQ(Probe().Log().Lines().filter("***File load error: ").size(), 2);
 }
 
 // Names typed into "添加多个文件" need not exist: every one that does is

@@ -233,7 +233,8 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   const std::string out = Folder("out").toStdString() + "\xfe\xff";
   form_.reset();
   PutIni(QByteArray("[OutPath]\nOutPath=") + QByteArray::fromStdString(out) + "\n");
-  form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
+  form_ =
+      std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   EXPECT_EQ(PathBytes(Form().Tabs().Outputs().Folder()), out);
   EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xfe\xff"), 1u);
 

@@ -105,11 +105,11 @@ TEST_F(JobListSelect, AnAddLeavesTheSelectedRowAlone) {
 TEST_F(JobListSelect, AClickOnAnEmptyPartOfTheListStopsThePlayer) {
   Rows().SetSelectedRow(0);
   ASSERT_TRUE(Probe().Preview().Controller().Player().IsOpen());
-  const qsizetype start = Probe().mmoLog().Lines().size();
+  const qsizetype start = Probe().Log().Lines().size();
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
   EXPECT_FALSE(Probe().Preview().Controller().Player().IsOpen());
-  EXPECT_TRUE(test::ProcessUntil([&] { return Probe().mmoLog().Lines().mid(start).contains("Stop"); }, 60000));
+  EXPECT_TRUE(test::ProcessUntil([&] { return Probe().Log().Lines().mid(start).contains("Stop"); }, 60000));
 }
 
 TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {

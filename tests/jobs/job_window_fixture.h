@@ -42,7 +42,8 @@ class JobWindowFixture : public ProgramFolderFixture {
   void SetUp() override {
     ProgramFolderFixture::SetUp();
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    form_ = std::make_unique<TForm1>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
+    form_ = std::make_unique<MainWindow>(
+        MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   }
 
   void TearDown() override {
@@ -50,7 +51,7 @@ class JobWindowFixture : public ProgramFolderFixture {
     ProgramFolderFixture::TearDown();
   }
 
-  TForm1& Form() { return *form_; }
+  MainWindow& Form() { return *form_; }
   WindowProbe Probe() { return WindowProbe(*form_); }
   JobListModel& Rows() { return Probe().Jobs().Rows(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
@@ -186,7 +187,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   SkinStore skins_;
   WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace orbanu

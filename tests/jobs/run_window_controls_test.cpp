@@ -43,8 +43,8 @@ void MouseLeaves(QWidget* widget) {
 
 class RunWindowControls : public MainWindowFixture {
  protected:
-  TForm1& CreateWithJobs(const QStringList& inputs) {
-    TForm1& form = Create();
+  MainWindow& CreateWithJobs(const QStringList& inputs) {
+    MainWindow& form = Create();
     for (const QString& input : inputs) {
       EXPECT_TRUE(WindowProbe(form)
                       .JobList()
@@ -63,7 +63,7 @@ class RunWindowControls : public MainWindowFixture {
   // Every group as its skinned button (or Add's drop-down button) and its
   // menu items show it, then the option lock and which of pause and resume
   // is in view: "Add Delete Rename Clear Start Stop Pause Resume | options | view".
-  static QString State(TForm1& form) {
+  static QString State(MainWindow& form) {
     QString s;
     for (int g = 0; g < kControlGroupCount; ++g) {
       const ControlGroups::Members& m = WindowProbe(form).Groups().MembersOf(static_cast<ControlGroup>(g));
@@ -103,7 +103,7 @@ class RunWindowControls : public MainWindowFixture {
 };
 
 TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
-  TForm1& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
+  MainWindow& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
   const WindowProbe probe(form);
   struct Step {
     const char* name;
@@ -139,7 +139,7 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
 TEST_F(RunWindowControls, AfterRunActions) {
   for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
     // A list whose run ended starts again only once cleared: a fresh one each.
-    TForm1& form = CreateWithJobs({"/in/a.mkv"});
+    MainWindow& form = CreateWithJobs({"/in/a.mkv"});
     const WindowProbe probe(form);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
     probe.Press("bsSkinButton2");
@@ -167,7 +167,7 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
       {18, 3, "Start 19", "SetThreadPriority 3"},
   };
   for (const Case& c : cases) {
-    TForm1& form = CreateWithJobs({"/in/a.mkv"});
+    MainWindow& form = CreateWithJobs({"/in/a.mkv"});
     const WindowProbe probe(form);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(c.filesItem);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(c.priorityItem);
@@ -178,7 +178,7 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
 }
 
 TEST_F(RunWindowControls, LivePreviewFollowsTheBox) {
-  TForm1& form = CreateWithJobs({});
+  MainWindow& form = CreateWithJobs({});
   const WindowProbe probe(form);
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
@@ -194,7 +194,7 @@ namespace {
 // The run's summary stays readable until the next run: a hint shows while
 // the mouse is over its control, then the summary comes back.
 TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
-  TForm1& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
+  MainWindow& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
   const WindowProbe probe(form);
   const auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
   probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
@@ -228,7 +228,7 @@ TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
 TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) {
   const QString why = "没有可以打开它的程序";
   desktop_.openFailure = why;
-  TForm1& form = CreateWithJobs({"/in/a.mkv"});
+  MainWindow& form = CreateWithJobs({"/in/a.mkv"});
   const WindowProbe probe(form);
   const QString web = "无法打开网站“https://www.example.com/”：" + why;
   struct Case {

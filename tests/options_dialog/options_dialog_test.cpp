@@ -20,12 +20,12 @@ namespace {
 
 class OptionsDialogTest : public SettingsFixture {
  protected:
-  TForm5& Create() {
-    form_ = std::make_unique<TForm5>(*settings_, engine_);
+  OptionsDialog& Create() {
+    form_ = std::make_unique<OptionsDialog>(*settings_, engine_);
     return *form_;
   }
   // A left click on the dialog's button of `caption`, as a user gives it.
-  static void Press(TForm5& form, const QString& caption) {
+  static void Press(OptionsDialog& form, const QString& caption) {
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
       if (button->text() != caption) continue;
       const QPoint at = button->rect().center();
@@ -40,12 +40,12 @@ class OptionsDialogTest : public SettingsFixture {
   }
 
   testing::FakeEngine engine_;
-  std::unique_ptr<TForm5> form_;
+  std::unique_ptr<OptionsDialog> form_;
 };
 
 TEST_F(OptionsDialogTest, CreationReadsTheSectionIntoTheControls) {
   PutIni("[Options]\nThread_Count=4\nAfter_Done=2\nThread_Priority=1\nOverwrite_File=0\nShow_Preview=1\n");
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   EXPECT_EQ(form.threadCountBox->Text(), "4");
   EXPECT_EQ(form.ThreadCount(), 4);
   EXPECT_TRUE(form.playSoundBox->Checked());
@@ -70,7 +70,7 @@ TEST_F(OptionsDialogTest, ThreadCountBoxAfterReading) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     PutIni(c.stored ? QByteArray("[Options]\nThread_Count=") + c.stored + "\n" : QByteArray());
-    TForm5& form = Create();
+    OptionsDialog& form = Create();
     EXPECT_EQ(form.threadCountBox->Text(), c.shown);
     EXPECT_EQ(form.ThreadCount(), c.shown.toInt());
     EXPECT_EQ(Stored("Thread_Count"), c.inFile);
@@ -79,7 +79,7 @@ TEST_F(OptionsDialogTest, ThreadCountBoxAfterReading) {
 
 TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
   PutIni("[Options]\nShow_Preview=0\n");
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   // The read sets the box from code, which fires its click even when off.
   EXPECT_EQ(engine_.calls, QStringList{"SetPreview 0"});
   form.livePreviewBox->click();
@@ -90,7 +90,7 @@ TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
 
 TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
   PutIni("[Options]\n");
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   form.threadCountBox->SetItemIndex(5);
   form.doNothingBox->SetChecked(true);
   form.idlePriorityBox->SetChecked(true);
@@ -108,7 +108,7 @@ TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
 }
 
 TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   const QByteArray before = IniContent();
   form.threadCountBox->SetItemIndex(2);
   form.shutDownBox->SetChecked(true);
@@ -121,7 +121,7 @@ TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
 }
 
 TEST_F(OptionsDialogTest, RadioBoxesUncheckOnlyTheirOwnGroup) {
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   form.shutDownBox->SetChecked(true);
   EXPECT_FALSE(form.openFolderBox->Checked());
   // The other groups keep their checked box.
@@ -134,7 +134,7 @@ TEST_F(OptionsDialogTest, RadioBoxesUncheckOnlyTheirOwnGroup) {
 
 TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWritten) {
   PutIni("[Options]\nThread_Count=4\n");
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   form.multiThreadBox->SetChecked(false);
   EXPECT_FALSE(form.threadCountBox->isEnabled());
   EXPECT_EQ(form.ThreadCount(), 1);
@@ -144,7 +144,7 @@ TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWr
 }
 
 TEST_F(OptionsDialogTest, LayoutAndTexts) {
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   EXPECT_EQ(form.windowTitle(), "选项");
   EXPECT_EQ(form.size(), QSize(561, 537));
   EXPECT_EQ(form.playSoundBox->text(), " 播放提示音乐");
@@ -157,7 +157,7 @@ TEST_F(OptionsDialogTest, LayoutAndTexts) {
 // "确定" and "取消" sit at the bottom right and look like buttons under every
 // skin: their edge stands out from the dialog behind them.
 TEST_F(OptionsDialogTest, OkAndCancelAreFramedButtonsAtTheBottomRight) {
-  TForm5& form = Create();
+  OptionsDialog& form = Create();
   const struct {
     QPushButton* button;
     const char* caption;

@@ -40,14 +40,14 @@ using test::Band;
 
 class PreviewPaneTest : public MainWindowFixture {
  protected:
-  TForm1& Form() {
-    TForm1& form = Create();
+  MainWindow& Form() {
+    MainWindow& form = Create();
     form.show();
     return form;
   }
   // A user selects a new job row of `clip`: the list's selection handler
   // restores the row's format, puts the slider to 0 and opens the file.
-  void Select(TForm1& form, const std::string& clip) {
+  void Select(MainWindow& form, const std::string& clip) {
     JobRow row;
     row.caption = QString::fromStdString(clip);
     row.positions = testing::PositionsInCodeOrder({7, 3, 2, 0, 7, 3});
@@ -55,10 +55,10 @@ class PreviewPaneTest : public MainWindowFixture {
     WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
-  static bool WaitForLine(TForm1& form, const QString& line, int times = 1, qsizetype from = 0) {
-    return test::ProcessUntil([&] { return WindowProbe(form).mmoLog().Lines().mid(from).count(line) >= times; }, 60000);
+  static bool WaitForLine(MainWindow& form, const QString& line, int times = 1, qsizetype from = 0) {
+    return test::ProcessUntil([&] { return WindowProbe(form).Log().Lines().mid(from).count(line) >= times; }, 60000);
   }
-  static int ShownBand(TForm1& form) {
+  static int ShownBand(MainWindow& form) {
     const auto picture = WindowProbe(form).Find<VideoPanel>("Panel6")->Shown();
     if (!picture) return -1;
     const uint8_t* p = &picture->pixels[(static_cast<size_t>(picture->height / 2) * picture->width +
@@ -67,14 +67,14 @@ class PreviewPaneTest : public MainWindowFixture {
       if (test::PixelIs(p, static_cast<Band>(b))) return b;
     return -1;
   }
-  static QStringList LinesFrom(TForm1& form, const QString& first) {
-    const QStringList& lines = WindowProbe(form).mmoLog().Lines();
+  static QStringList LinesFrom(MainWindow& form, const QString& first) {
+    const QStringList& lines = WindowProbe(form).Log().Lines();
     return lines.mid(lines.lastIndexOf(first));
   }
 };
 
 TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(40);
   Select(form, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
@@ -93,7 +93,7 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
   const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
   // The probe's description comes before the duration line.
-  const QStringList& lines = WindowProbe(form).mmoLog().Lines();
+  const QStringList& lines = WindowProbe(form).Log().Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
   EXPECT_EQ(WindowProbe(form).Preview().Controller().VideoStreams().Items, QStringList{"Video#0"});
@@ -103,15 +103,15 @@ TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) 
 }
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ShortColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
-  const qsizetype start = probe.mmoLog().Lines().size();
+  const qsizetype start = probe.Log().Lines().size();
   probe.LinkImage(1)->click();  // 播放
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
-  EXPECT_EQ(probe.mmoLog().Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
+  EXPECT_EQ(probe.Log().Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts == 0; }, 60000));
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000));
@@ -119,7 +119,7 @@ TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
 }
 
 TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
@@ -138,7 +138,7 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
 }
 
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(form, "Pause"));
@@ -154,9 +154,9 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   ASSERT_EQ(ShownBand(form), static_cast<int>(Band::White));
   // No selected row: the stop button does nothing.
   probe.Jobs().Rows().SetSelectedRow(-1);
-  const qsizetype before = probe.mmoLog().Lines().size();
+  const qsizetype before = probe.Log().Lines().size();
   WindowProbe(form).Press("bsSkinLinkImage3");
-  EXPECT_EQ(probe.mmoLog().Lines().size(), before);
+  EXPECT_EQ(probe.Log().Lines().size(), before);
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
   {
     // The row selected again, without the selection opening its file anew.
@@ -165,22 +165,22 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   }
   form.activateWindow();
   probe.LinkImage(3)->setFocus();
-  const qsizetype start = probe.mmoLog().Lines().size();
+  const qsizetype start = probe.Log().Lines().size();
   WindowProbe(form).Press("bsSkinLinkImage3");
   EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
   EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
-  EXPECT_EQ(probe.mmoLog().Lines().value(start), "Stop");
+  EXPECT_EQ(probe.Log().Lines().value(start), "Stop");
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
   // A clear (or removing the last row) stops the player: the area goes black.
   probe.Preview().Controller().StopPlayer();
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
-  EXPECT_EQ(probe.mmoLog().Lines().last(), "Stop");
+  EXPECT_EQ(probe.Log().Lines().last(), "Stop");
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
 }
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ShortColourBandsClip(false, true));
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
@@ -188,11 +188,11 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   QObject::connect(probe.Find<TbsSkinSlider>("bsSkinSlider1"), &QSlider::valueChanged,
                    [&](int v) { highest = std::max(highest, v); });
   ASSERT_TRUE(WaitForLine(form, "Pause"));
-  const qsizetype start = probe.mmoLog().Lines().size();
+  const qsizetype start = probe.Log().Lines().size();
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(WaitForLine(form, "End", 1, start));
   ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
-  EXPECT_TRUE(probe.mmoLog().Contains("duration: 1.00, frame size: -1x-1"));
+  EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: -1x-1"));
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
   EXPECT_GT(highest, probe.Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue() * 9 / 10);
   // The end rewinds to the start and pauses: the slider goes with it.
@@ -203,13 +203,13 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
 }
 
 TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
   const std::string clip = test::TurnedClip(90);
   const test::UprightHalves want = test::UprightHalvesOf(90);
   Select(form, clip);
-  EXPECT_TRUE(probe.mmoLog().Contains("duration: 1.00, frame size: 180x320"));
+  EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: 180x320"));
   const auto shown = probe.Find<VideoPanel>("Panel6")->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_LT(shown->width, shown->height);
@@ -225,7 +225,7 @@ TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
 }
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   const QString path = QString::fromStdString(test::MediaDir()) + "/damaged.mp4";
@@ -234,13 +234,13 @@ TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
   file.write(QByteArray(4096, '\x5a'));
   file.close();
   Select(form, path.toStdString());
-  EXPECT_TRUE(probe.mmoLog().Lines().last().contains(path)) << probe.mmoLog().Lines().last().toStdString();
+  EXPECT_TRUE(probe.Log().Lines().last().contains(path)) << probe.Log().Lines().last().toStdString();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
 }
 
 TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   EXPECT_TRUE(probe.LinkImage(4)->isVisible());
   probe.LinkImage(4)->click();
@@ -260,23 +260,23 @@ TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   Select(form, test::ColourBandsClip());
   WindowProbe(form).Press("bsSkinLinkImage1");
   ASSERT_TRUE(WaitForLine(form, "Resume"));
   form.close();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
-  const QStringList lines = probe.mmoLog().Lines();
+  const QStringList lines = probe.Log().Lines();
   test::ProcessUntil([] { return false; }, 300);
-  EXPECT_EQ(probe.mmoLog().Lines(), lines);
+  EXPECT_EQ(probe.Log().Lines(), lines);
   EXPECT_NE(lines.last(), "Stop");
 }
 
 // ---- snapshots
 
 TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   Select(form, "/no/such/dir/clip.final.mkv");  // fails: nothing open
   WindowProbe(form).Press("bsSkinLinkImage5");                  // no picture: no file, no box
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -293,7 +293,7 @@ TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
 }
 
 TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const std::string song = test::MakeClipFromArgs("song-cover.mp3", test::Mp3WithCoverArgs());
   ASSERT_FALSE(song.empty());
   Select(form, song);
@@ -311,7 +311,7 @@ TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
 }
 
 TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   QFile blocker(Path("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
@@ -326,16 +326,16 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
 }
 
 TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   SnapshotMenu& menu = *WindowProbe(form).Preview().Controller().Snapshots();
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
   WindowProbe(form).Press("bsSkinLinkImage6");
   EXPECT_EQ(menu.CheckedType(), "GIF");
-  menu.PNG1->trigger();
+  menu.pngItem->trigger();
   EXPECT_EQ(menu.CheckedType(), "PNG");
-  EXPECT_FALSE(menu.GIF1->isChecked());
+  EXPECT_FALSE(menu.gifItem->isChecked());
   EXPECT_EQ(settings_->Read("SnapShot", "Picture").value_or(""), "PNG");
 
   // The folder: chosen with OK, kept with Cancel (even after the output
@@ -361,7 +361,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
 // and clicks a type by its caption; the next snapshot is of that type, by
 // its name and by its content.
 TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
   Select(form, test::ColourBandsClip());
@@ -394,7 +394,7 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
     QCoreApplication::sendEvent(probe.LinkImage(6), &rightClick);
     ASSERT_TRUE(test::ProcessUntil([&] { return menu.menu->isVisible(); }, 60000));
     ASSERT_TRUE(click(*menu.menu, "快照保存类型"));
-    QMenu* types = menu.N27->menu();
+    QMenu* types = menu.typeMenuItem->menu();
     ASSERT_TRUE(test::ProcessUntil([&] { return types->isVisible(); }, 60000));
     ASSERT_TRUE(click(*types, c.caption));
     ASSERT_TRUE(test::ProcessUntil([&] { return !menu.menu->isVisible(); }, 60000));
@@ -417,7 +417,7 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
 // The settings button as the window system delivers a left click: the press
 // goes to the button and opens the menu, which takes the release.
 TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
-  TForm1& form = Form();
+  MainWindow& form = Form();
   const WindowProbe probe(form);
   TbsSkinButton& button = *probe.LinkImage(6);
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();

@@ -21,13 +21,13 @@ class OutputFolderTest : public SettingsFixture {
   void StartUp() {
     folder_ = ReadOutputFolder(*settings_);
     skin_ = ReadSkinIndex(*settings_);
-    options_ = std::make_unique<TForm5>(*settings_, engine_);
+    options_ = std::make_unique<OptionsDialog>(*settings_, engine_);
   }
 
   testing::FakeEngine engine_;
   QString folder_;
   std::optional<int> skin_;
-  std::unique_ptr<TForm5> options_;
+  std::unique_ptr<OptionsDialog> options_;
 };
 
 TEST_F(OutputFolderTest, FirstStartWritesEveryKeyInOrder) {

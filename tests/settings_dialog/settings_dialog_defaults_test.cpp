@@ -85,7 +85,7 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
     for (const QString& name : c.existing) PutFile(name);
     overwrite->setChecked(c.overwrite);
     rowNames = c.rowNames;
-    TForm6& dialog = Make();
+    SettingsDialog& dialog = Make();
     Choose(c.key);
     job.Assign(Scribbled());
     job.SetInputFile(QString(c.input).replace("@", folder).toStdString());
@@ -106,7 +106,7 @@ TEST_F(Defaults, EntriesOverWhatTheFieldsHeld) {
 // folder and numbered, nothing else but the two step-2 fields changes.
 TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
   PutFile("old.avi");
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   dialog.categoryChooser->SetItemIndex(12);
   JobSettings scribbled = Scribbled();
   scribbled.Video_OutPutFileName = "/elsewhere/old.avi";
@@ -122,7 +122,7 @@ TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
 
 // An entry after another: the fields the second leaves keep the first's.
 TEST_F(Defaults, RmAfterMp3KeepsTheAudioFields) {
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   job.SetInputFile("/in/clip.wav");
   Choose(200);
   dialog.ApplyFormatDefaults();

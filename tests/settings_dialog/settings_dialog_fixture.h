@@ -32,7 +32,7 @@ class SettingsDialogFixture : public ::testing::Test {
     folder = dir_.path();
   }
 
-  TForm6& Make() {
+  SettingsDialog& Make() {
     rows_.Clear();
     for (const std::string& name : rowNames) {
       JobRow row;
@@ -40,7 +40,7 @@ class SettingsDialogFixture : public ::testing::Test {
       rows_.Append(row);
     }
     outputs_.SetFolder(folder);
-    dialog_ = std::make_unique<TForm6>(SettingsDialogLinks{job, outputs_, *overwrite}, desktop);
+    dialog_ = std::make_unique<SettingsDialog>(SettingsDialogLinks{job, outputs_, *overwrite}, desktop);
     return *dialog_;
   }
 
@@ -74,7 +74,7 @@ class SettingsDialogFixture : public ::testing::Test {
   QTemporaryDir dir_;
   JobListModel rows_;  // rows holding `rowNames`
   OutputPlace outputs_{rows_};
-  std::unique_ptr<TForm6> dialog_;
+  std::unique_ptr<SettingsDialog> dialog_;
 };
 
 }  // namespace orbanu

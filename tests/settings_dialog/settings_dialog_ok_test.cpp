@@ -41,7 +41,7 @@ const OkCase kOkCases[] = {
 TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
   for (const OkCase& c : kOkCases) {
     SCOPED_TRACE(c.what);
-    TForm6& dialog = Make();
+    SettingsDialog& dialog = Make();
     Choose(c.key);
     for (const auto& [selector, index] : c.picks) dialog.SelectorControl(selector).SetItemIndex(index);
     job.SetInputFile("/in/clip.mov");
@@ -65,7 +65,7 @@ TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
 }
 
 TEST_F(OkCancel, CancelChangesNothing) {
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   Choose(302);
   dialog.SelectorControl(Selector::VideoBitrate).SetItemIndex(0);
   job.Assign(Scribbled());
@@ -95,7 +95,7 @@ TEST_F(OkCancel, TextThatDoesNotConvertWritesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop.boxes.clear();
-    TForm6& dialog = Make();
+    SettingsDialog& dialog = Make();
     if (c.key) {
       Choose(c.key);
       TbsSkinComboBox& box = dialog.SelectorControl(c.selector);

@@ -58,7 +58,7 @@ constexpr Selector kTableOrder[] = {Selector::Resolution,   Selector::VideoBitra
 TEST_F(Profiles, EachKindOfFormat) {
   for (const ProfileCase& c : kProfileCases) {
     SCOPED_TRACE(c.what);
-    TForm6& dialog = Make();
+    SettingsDialog& dialog = Make();
     for (const int key : c.keys) Choose(key);
     EXPECT_EQ(job.FormatKey(), c.keys.back());
     // The fill writes False even for a format without video.
@@ -76,7 +76,7 @@ TEST_F(Profiles, EachKindOfFormat) {
 // A category outside the chooser: nothing to choose, a key in no table, six
 // empty and enabled selectors, and still the key and False written.
 TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   Choose(200);
   {
     JobSettings edited = job.Settings();
@@ -97,7 +97,7 @@ TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
 // Choosing again the category already shown rebuilds its list and runs the
 // selector fill again, back on format 0.
 TEST_F(Profiles, SameCategoryAgainRefillsFromFormatZero) {
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   Choose(1007);
   dialog.categoryChooser->SetItemIndex(9);
   EXPECT_EQ(dialog.formatChooser->Count(), 8);

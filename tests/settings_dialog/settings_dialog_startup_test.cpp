@@ -23,7 +23,7 @@ TEST_F(StartUp, FillsItsFirstFormatAndWritesTheTwoFields) {
   }
   JobSettings expected = job.Settings();
   expected.Video_DisableVideo = false;
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
 
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(job.FormatKey(), 100);
@@ -56,7 +56,7 @@ TEST_F(StartUp, FillsItsFirstFormatAndWritesTheTwoFields) {
 
 // The window, its tabs and the controls with their texts and places.
 TEST_F(StartUp, WindowAndControls) {
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   EXPECT_EQ(dialog.windowTitle(), "设置选项");
   EXPECT_EQ(dialog.size(), QSize(958, 474));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -115,7 +115,7 @@ TEST_F(StartUp, WindowAndControls) {
 // The dialog draws with the program's one skin, whichever is chosen.
 TEST_F(StartUp, DrawsWithTheChosenSkin) {
   SkinStore skins;
-  TForm6& dialog = Make();
+  SettingsDialog& dialog = Make();
   for (const int skin : {0, 4, 10}) {
     ASSERT_TRUE(skins.SelectSkin(skin));
     EXPECT_EQ(dialog.grab().toImage().pixelColor(3, 3), SkinTheme::At(skin).window) << skin;

@@ -24,7 +24,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
+AboutBox::AboutBox(DesktopServices& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint),
       desktop_(desktop) {
@@ -76,14 +76,14 @@ TForm2::TForm2(DesktopServices& desktop, QWidget* parent)
   okButton = new QPushButton(QStringLiteral("确定"), this);
   okButton->setGeometry(272, 216, 92, 30);
   okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &TForm2::CloseBox);
+  connect(okButton, &QPushButton::clicked, this, &AboutBox::CloseBox);
 
   WindowPlacement::CentreOnDesktop(*this);
 }
 
-void TForm2::CloseBox() { accept(); }
+void AboutBox::CloseBox() { accept(); }
 
-void TForm2::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The frame's size is known only once the window is shown the first time.
   if (!placed_) {
@@ -92,7 +92,7 @@ void TForm2::showEvent(QShowEvent* event) {
   }
 }
 
-void TForm2::moveEvent(QMoveEvent* event) {
+void AboutBox::moveEvent(QMoveEvent* event) {
   QDialog::moveEvent(event);
   if (!isVisible()) return;
   const QPoint snapped = WindowPlacement::Snapped(frameGeometry(), WindowPlacement::Desktop(*this),

@@ -12,7 +12,7 @@ namespace orbanu {
 class DesktopServices;
 class TbsSkinLinkLabel;
 
-class TForm2 : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 384;
@@ -20,7 +20,7 @@ class TForm2 : public QDialog {
   // Dragged this close to a screen edge, the window snaps onto it.
   static constexpr int kSnapDistance = 10;
 
-  explicit TForm2(DesktopServices& desktop, QWidget* parent = nullptr);
+  explicit AboutBox(DesktopServices& desktop, QWidget* parent = nullptr);
 
   // "确定": closes the box.
   void CloseBox();

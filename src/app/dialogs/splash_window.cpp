@@ -9,7 +9,7 @@
 
 namespace orbanu {
 
-TForm7::TForm7(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       picture_(Artwork::Splash(product::kTitle, QSize(kClientWidth, kClientHeight))) {
   setObjectName(QStringLiteral("Form7"));
@@ -20,7 +20,7 @@ TForm7::TForm7(QWidget* parent)
   WindowPlacement::CentreOnDesktop(*this);
 }
 
-void TForm7::ShowAtOnce() {
+void SplashWindow::ShowAtOnce() {
   WindowPlacement::CentreOnDesktop(*this);
   show();
   raise();
@@ -30,7 +30,7 @@ void TForm7::ShowAtOnce() {
   repaint();
 }
 
-void TForm7::paintEvent(QPaintEvent*) {
+void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(rect(), picture_);
 }

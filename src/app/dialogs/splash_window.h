@@ -8,13 +8,13 @@
 
 namespace orbanu {
 
-class TForm7 : public QWidget {
+class SplashWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kClientWidth = 518;
   static constexpr int kClientHeight = 335;
 
-  explicit TForm7(QWidget* parent = nullptr);
+  explicit SplashWindow(QWidget* parent = nullptr);
 
   // Shows the window at the desktop centre and paints it now, before the
   // message loop runs.

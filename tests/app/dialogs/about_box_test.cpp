@@ -28,7 +28,7 @@ void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
 struct AboutBoxTest : ::testing::Test {
   QApplication& app = TestApp();
   testing::FakeDesktop desktop;
-  TForm2 about{desktop};
+  AboutBox about{desktop};
 };
 
 TEST_F(AboutBoxTest, CaptionSizeAndTexts) {

@@ -14,7 +14,7 @@ namespace {
 
 TEST(SplashWindow, BorderlessAtItsSizeInTheDesktopCentre) {
   TestApp();
-  TForm7 splash;
+  SplashWindow splash;
   splash.ShowAtOnce();
   EXPECT_TRUE(splash.isVisible());
   EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -26,7 +26,7 @@ TEST(SplashWindow, BorderlessAtItsSizeInTheDesktopCentre) {
 
 TEST(SplashWindow, ThePictureFillsTheWindowWhateverTheSkin) {
   TestApp();
-  TForm7 splash;
+  SplashWindow splash;
   const QImage plain = splash.grab().toImage();
   ASSERT_EQ(plain.size(), QSize(518, 335));
   // A real picture: many colours, and no pixel left to a window background.

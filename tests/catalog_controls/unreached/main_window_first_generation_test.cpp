@@ -17,7 +17,7 @@ namespace {
 using MainWindowFirstGeneration = MainWindowFixture;
 
 TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   TbsSkinOfficeComboBox& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2");
   EXPECT_EQ(chooser.Count(), 17);
@@ -32,7 +32,7 @@ TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
 }
 
 TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   JobRow row;
   row.caption = "/clips/clip.mkv";
@@ -62,7 +62,7 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
-  TForm1& form = Create();
+  MainWindow& form = Create();
   const WindowProbe probe(form);
   const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   for (int k = 0; k <= kMaxNameNumber; ++k) {
