@@ -61,20 +61,6 @@ MpegAudioStart MpegAudioStartOf(const AVFormatContext* in, int64_t fileSize) {
   return start;
 }
 
-int64_t MpegAudioEndOf(const AVFormatContext* in, int64_t fileSize) {
-  constexpr int64_t kId3v1 = 128;
-  constexpr int64_t kApeFooter = 32;
-  int64_t end = fileSize;
-  if (end >= kId3v1 && ReadInputBytes(in, end - kId3v1, 3) == "TAG") end -= kId3v1;
-  const std::string ape = end >= kApeFooter ? ReadInputBytes(in, end - kApeFooter, kApeFooter) : std::string();
-  if (ape.size() == kApeFooter && ape.compare(0, 8, "APETAGEX") == 0) {
-    const auto* f = reinterpret_cast<const unsigned char*>(ape.data());
-    const int64_t size = AV_RL32(f + 12) + ((AV_RL32(f + 20) & 0x80000000u) ? kApeFooter : 0);
-    if (size <= end) end -= size;
-  }
-  return end;
-}
-
 FileEnd MpegAudioChainFrom(const std::string& bytes, size_t at, uint32_t first, bool atFirstFrame) {
   for (int links = 0;; ++links) {
     const bool believed = atFirstFrame || links >= kLinksBelieved;
