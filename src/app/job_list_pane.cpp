@@ -1,6 +1,5 @@
 #include "app/job_list_pane.h"
 
-#include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QHeaderView>
@@ -13,7 +12,6 @@
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/run_columns.h"
-#include "platform/controls/shared_action.h"
 #include "platform/controls/skin_list_view.h"
 #include "platform/skins/artwork.h"
 
@@ -91,12 +89,6 @@ void JobListPane::BuildButtons() {
   hiddenRenameButton_ =
       PictureButton(this, "bsSkinButton21", groups_.Picture(ControlGroup::Rename, true), "重命名", 480, 191, 80, 26);
   hiddenRenameButton_->setVisible(false);
-  groups_.JoinSpeedButton(ControlGroup::Delete, removeButton_);
-  groups_.JoinButton(ControlGroup::Rename, hiddenRenameButton_);
-  groups_.JoinSpeedButton(ControlGroup::Rename, renameButton_);
-  groups_.JoinSpeedButton(ControlGroup::Clear, clearButton_);
-  connect(removeButton_, &QAbstractButton::clicked, this, &JobListPane::RemoveClicked);
-  connect(renameButton_, &QAbstractButton::clicked, this, &JobListPane::RenameClicked);
 }
 
 void JobListPane::BuildPlaceholder(QWidget* window) {
@@ -111,21 +103,7 @@ void JobListPane::BuildPlaceholder(QWidget* window) {
   placeholder_->raise();
 }
 
-void JobListPane::ShareItems(const SharedItems& items) {
-  ShareActions({
-      {moveUpButton_, &items.moveUp},
-      {moveDownButton_, &items.moveDown},
-      {clearButton_, &items.clear},
-      {hiddenRenameButton_, &items.rename},
-  });
-}
-
 void JobListPane::ShowHints(StatusHints& hints) {
-  const std::pair<QWidget*, const char*> texts[] = {
-      {removeButton_, "删除选中的转换列表"}, {clearButton_, "清空转换列表"},      {moveDownButton_, "视频列表下移"},
-      {moveUpButton_, "视频列表上移"},       {renameButton_, "输出的视频重命名"},
-  };
-  for (const auto& [widget, text] : texts) hints.SetHint(widget, QString::fromUtf8(text));
   for (QWidget* widget : {static_cast<QWidget*>(list_), list_->viewport(), static_cast<QWidget*>(placeholderPicture_),
                           static_cast<QWidget*>(this)})
     hints.AddClearer(widget);

@@ -12,7 +12,6 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/folder_dialog.h"
 
-class QAction;
 class QLabel;
 class QTableView;
 
@@ -26,22 +25,15 @@ class TbsSkinButton;
 class JobListPane : public QFrame, public JobListView {
   Q_OBJECT
  public:
-  // The list's buttons join `groups`, which also switches the add and start
-  // buttons that the pane reaches through them.
+  // `groups` switches the list's buttons, and the add and start buttons
+  // that the pane reaches through them.
   JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidget* window);
 
   JobListModel& Rows() { return *rows_; }
   const JobListModel& Rows() const { return *rows_; }
   QTableView& List() { return *list_; }
 
-  // The menu items whose enabled state and command the list's buttons share.
-  struct SharedItems {
-    QAction& moveUp;
-    QAction& moveDown;
-    QAction& clear;
-    QAction& rename;
-  };
-  void ShareItems(const SharedItems& items);
+  // The list's buttons are bound and hinted from the command table.
   void ShowHints(StatusHints& hints);
 
   // The rename edit over the rows' output names.
@@ -70,10 +62,6 @@ class JobListPane : public QFrame, public JobListView {
  signals:
   void ListClicked();
   void ListDoubleClicked();
-  // 删除 and 重命名 under the list: the end of a run switches their menu
-  // items off while these stay on, so they fire commands of their own.
-  void RemoveClicked();
-  void RenameClicked();
   // The rename edit ends with a name typed for row `row`.
   void OutputNameOffered(int row, const QString& typed);
 

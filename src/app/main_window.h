@@ -3,9 +3,9 @@
 // fixed places in a client area of 871 x 515: the job list, the preview,
 // the settings tabs, and the run buttons with the status bar. Each pane owns
 // its controls and is the port its controllers work through; the window
-// holds the job list's and the run's controllers over the panes. Each menu
-// item is made in one spot: placed, bound to the controller that runs its
-// command, joined to its group and shared with its buttons and their hints.
+// holds the job list's and the run's controllers over the panes. The menu
+// items and the buttons that stand for them are made and bound from the
+// window's command table.
 
 #include <QString>
 #include <QWidget>
@@ -78,6 +78,14 @@ class MainWindow : public QWidget {
   WorkingJob& Job() { return job_; }
   const FolderDialog& OutputFolderDialog() const { return folderDialog_; }
 
+  // The commands that are the window's own, run by the command table.
+  void OpenHelp();
+  void OpenWebSite();
+  void ChooseSkin();
+  void StartRun();
+  void ShowOptions();
+  void ShowAbout();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -94,19 +102,11 @@ class MainWindow : public QWidget {
   void BindStatusHints();
   void PlugInControllers();
   void AttachLog();
-  // The item `name` with `caption` at the end of `menu`, running `command`.
-  template <typename Command>
-  QAction* Item(QMenu& menu, const char* name, const char* caption, Command command);
-  // `button` on the tool bar stands for `item`, with `hint` in the status bar.
-  void OnToolBar(TbsSkinButton& button, QAction& item, const char* hint);
+  // The command table's menu items and the buttons that stand for them.
+  void BuildCommands();
 
-  // --- Commands that are the window's own ----------------------------------
-  void OpenHelp();
-  void OpenWebSite();
-  void ChooseSkin();
   void ReadSkin();   // from the settings file
   void StoreSkin();  // into the settings file
-  void StartRun();
   void RenameInPlace();  // a double click on the list
   void AddLogLine(uint32_t threadId, TLogLevel level, const std::string& msg);
 

@@ -24,8 +24,6 @@ void MainWindow::BindPanes() {
   connect(jobs_, &JobListPane::OutputNameOffered, this, [this, &jobs](int row, const QString& typed) {
     if (!jobs.TakeOutputName(row, typed)) jobs_->OutputNames().KeepOpen();
   });
-  connect(jobs_, &JobListPane::RemoveClicked, this, [&jobs] { jobs.Remove(); });
-  connect(jobs_, &JobListPane::RenameClicked, this, [&jobs] { jobs.Rename(); });
   connect(jobs_, &JobListPane::ListClicked, this, [&jobs] { jobs.ListClick(); });
   connect(jobs_, &JobListPane::ListDoubleClicked, this, &MainWindow::RenameInPlace);
   // The rows' names follow the place at once.

@@ -1,11 +1,8 @@
 #include "app/run_pane.h"
 
-#include <QAction>
-
 #include "app/control_groups.h"
 #include "app/form_places.h"
 #include "app/status_hints.h"
-#include "platform/controls/shared_action.h"
 #include "platform/controls/skin_status_panel.h"
 
 namespace orbanu {
@@ -24,34 +21,14 @@ RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
   pauseButton_ = PictureButton(this, "bsSkinButton11", greyed(ControlGroup::Pause), "暂停", 162, 58, 93, 37);
   resumeButton_ = PictureButton(this, "bsSkinButton12", greyed(ControlGroup::Resume), "继续", 162, 58, 93, 37);
   resumeButton_->setVisible(false);
-  const std::pair<ControlGroup, TbsSkinButton*> members[] = {
-      {ControlGroup::Start, startButton_},
-      {ControlGroup::Stop, stopButton_},
-      {ControlGroup::Pause, pauseButton_},
-      {ControlGroup::Resume, resumeButton_},
-  };
-  for (const auto& [group, button] : members) groups.JoinButton(group, button);
 
   statusBar_ = form::Panel(window, "bsSkinStatusBar1", 0, 480, window->width(), 35);
   statusPanel_ = form::Place(new TbsSkinStatusPanel(statusBar_), "bsSkinStatusPanel1", 6, 0, 600, 35);
   statusPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void RunPane::ShareItems(const SharedItems& items) {
-  ShareActions({
-      {startButton_, &items.start},
-      {stopButton_, &items.stop},
-      {pauseButton_, &items.pause},
-      {resumeButton_, &items.resume},
-  });
-}
-
 void RunPane::ShowHints(StatusHints& hints) {
   hints_ = &hints;
-  hints.SetHint(startButton_, "开始转换视频和音频");
-  hints.SetHint(stopButton_, "停止全部视频的转换");
-  hints.SetHint(pauseButton_, "暂停视频的转换");
-  hints.SetHint(resumeButton_, "恢复视频的转换");
   hints.AddClearer(this);
 }
 

@@ -7,8 +7,6 @@
 
 #include "jobs/run_view.h"
 
-class QAction;
-
 namespace orbanu {
 
 class ControlGroups;
@@ -19,19 +17,12 @@ class TbsSkinStatusPanel;
 class RunPane : public QFrame, public RunView {
   Q_OBJECT
  public:
-  // The buttons join `groups`.
+  // The buttons show `groups`' greyed pictures.
   RunPane(ControlGroups& groups, QWidget* window);
 
   TbsSkinStatusPanel& Status() { return *statusPanel_; }
 
-  // The menu items whose enabled state and command the buttons share.
-  struct SharedItems {
-    QAction& start;
-    QAction& stop;
-    QAction& pause;
-    QAction& resume;
-  };
-  void ShareItems(const SharedItems& items);
+  // The buttons are bound, grouped and hinted from the command table.
   void ShowHints(StatusHints& hints);
 
   // RunView

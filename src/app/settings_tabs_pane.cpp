@@ -1,6 +1,5 @@
 #include "app/settings_tabs_pane.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +11,6 @@
 #include "catalog_controls/catalog_controller.h"
 #include "catalog_controls/unreached/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
-#include "platform/controls/shared_action.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -217,8 +215,6 @@ int SettingsTabsPane::PriorityIndex() const { return priority_->ItemIndex(); }
 void SettingsTabsPane::ShowThreadCount(int count) {
   filesAtOnce_->SetItemIndex(filesAtOnce_->Items().indexOf(QString::number(count)));
 }
-
-void SettingsTabsPane::ShareOptionsItem(QAction& item) { ShareAction(*optionsButton_, item); }
 
 void SettingsTabsPane::ShowHints(StatusHints& hints) {
   hints.SetHint(categoryButton_, "选择输出视频类别");

@@ -13,7 +13,6 @@
 #include "jobs/job_list_ports.h"
 #include "jobs/run_view.h"
 
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -65,8 +64,6 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions
   // "同时转换的文件数：" shows `count` when it is one of its items (1 to 19).
   void ShowThreadCount(int count);
 
-  // The hidden "设置" shares the Options dialog's menu item.
-  void ShareOptionsItem(QAction& item);
   void ShowHints(StatusHints& hints);
 
   // JobCatalog

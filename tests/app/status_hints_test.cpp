@@ -43,9 +43,9 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
   const WindowProbe probe(form);
   skins_.SelectSkin(3);
   SwitchAllGroups(form, false);
-  for (const char* control : {"bsSkinButton7", "bsSkinButton8", "bsSkinSpeedButton1", "bsSkinSpeedButton2",
-                              "bsSkinSpeedButton5", "bsSkinButton2",
-                              "bsSkinButton10", "bsSkinButton11", "bsSkinButton12"}) {
+  for (const char* control : {WindowProbe::ButtonName(Command::Remove), WindowProbe::ButtonName(Command::Clear), WindowProbe::ButtonName(Command::Remove, 1),
+                              WindowProbe::ButtonName(Command::Clear, 1), WindowProbe::ButtonName(Command::Rename, 1), WindowProbe::ButtonName(Command::Start),
+                              WindowProbe::ButtonName(Command::Stop), WindowProbe::ButtonName(Command::Pause), WindowProbe::ButtonName(Command::Resume)}) {
     QWidget* widget = Find(control);
     ASSERT_NE(widget, nullptr) << control;
     ASSERT_FALSE(widget->isEnabled()) << control;
@@ -55,7 +55,7 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
   }
   // Switched on again, the same button shows its hint.
   probe.Groups().Switch(ControlGroup::Delete, true);
-  MoveMouseOver(Find("bsSkinButton7"));
+  MoveMouseOver(Find(WindowProbe::ButtonName(Command::Remove)));
   EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), "删除选中的转换列表");
 }
 
@@ -71,23 +71,23 @@ TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   };
   const Case cases[] = {
       {"bsSkinMenuSpeedButton1", "添加需要转换的视频和音频"},
-      {"bsSkinButton7", "删除选中的转换列表"},
-      {"bsSkinButton8", "清空转换列表"},
-      {"bsSkinButton19", "软件转换设置"},
-      {"bsSkinButton9", "软件皮肤设置"},
-      {"bsSkinButton24", "访问软件网站"},
-      {"bsSkinSpeedButton1", "删除选中的转换列表"},
-      {"bsSkinSpeedButton2", "清空转换列表"},
-      {"bsSkinSpeedButton3", "视频列表下移"},
-      {"bsSkinSpeedButton4", "视频列表上移"},
-      {"bsSkinSpeedButton5", "输出的视频重命名"},
+      {WindowProbe::ButtonName(Command::Remove), "删除选中的转换列表"},
+      {WindowProbe::ButtonName(Command::Clear), "清空转换列表"},
+      {WindowProbe::ButtonName(Command::Options), "软件转换设置"},
+      {WindowProbe::ButtonName(Command::Skin), "软件皮肤设置"},
+      {WindowProbe::ButtonName(Command::WebSite), "访问软件网站"},
+      {WindowProbe::ButtonName(Command::Remove, 1), "删除选中的转换列表"},
+      {WindowProbe::ButtonName(Command::Clear, 1), "清空转换列表"},
+      {WindowProbe::ButtonName(Command::MoveDown), "视频列表下移"},
+      {WindowProbe::ButtonName(Command::MoveUp), "视频列表上移"},
+      {WindowProbe::ButtonName(Command::Rename, 1), "输出的视频重命名"},
       {"bsSkinMenuSpeedButton2", "选择输出视频类别"},
       {"bsSkinButton5", "选择视频输出目录"},
       {"bsSkinButton6", "打开视频输出目录"},
-      {"bsSkinButton2", "开始转换视频和音频"},
-      {"bsSkinButton10", "停止全部视频的转换"},
-      {"bsSkinButton11", "暂停视频的转换"},
-      {"bsSkinButton12", "恢复视频的转换"},
+      {WindowProbe::ButtonName(Command::Start), "开始转换视频和音频"},
+      {WindowProbe::ButtonName(Command::Stop), "停止全部视频的转换"},
+      {WindowProbe::ButtonName(Command::Pause), "暂停视频的转换"},
+      {WindowProbe::ButtonName(Command::Resume), "恢复视频的转换"},
       {"bsSkinLinkImage1", "播放"},
       {"bsSkinLinkImage5", "捕捉视频快照"},
       {"bsSkinLinkImage7", "取消声音"},
@@ -141,7 +141,7 @@ TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
   EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
 
   // From a tool-bar button onto the bare tool bar.
-  MoveMouseOver(probe.Find<TbsSkinButton>("bsSkinButton9"));
+  MoveMouseOver(probe.Button<TbsSkinButton>(Command::Skin));
   EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "软件皮肤设置");
   MoveMouseOver(probe.Find<QFrame>("bsSkinToolBar2"));
   EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");

@@ -1,6 +1,7 @@
 // Every menu item and button of the main window pressed as a user presses
 // it, each in a state where its command shows: what the press changes must
-// be its own command's effect. A control bound to another command, or to
+// be its own command's effect. The controls of a command are the command
+// table's. A control bound to another command, or to
 // none, changes something else.
 
 #include <QAbstractButton>
@@ -9,6 +10,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/main_window_fixture.h"
 #include "jobs/run_test_jobs.h"
@@ -38,58 +43,53 @@ enum class Before {
 };
 
 struct Binding {
-  const char* control;
+  std::string control;
   Before before;
   const char* effect;  // what changed, as Observe() writes it
 };
 
 void PrintTo(const Binding& b, std::ostream* os) { *os << b.control; }
 
+// A command's effect, shown by every menu item and button that runs it.
+struct CommandEffect {
+  Command command;
+  Before before;
+  const char* effect;
+};
+
+constexpr const char* kStart =
+    "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1";
+
 // Rows, selection, rename edit and dialogs come first; then the desktop's and
 // the engine's calls; then the preview's state where it is not the start's.
-const Binding kBindings[] = {
+const CommandEffect kCommandEffects[] = {
     // Adding: the dialogs answer "cancelled".
-    {"Item111", Before::Idle, "desktop: OpenFileName 打开文件"},
-    {"N11111", Before::Idle, "desktop: OpenFileName 打开文件"},
-    {"Item121", Before::Idle, "desktop: OpenFileNames 打开文件"},
-    {"N2222", Before::Idle, "desktop: OpenFileNames 打开文件"},
-    {"N21", Before::Idle, "desktop: SelectFolder 选择目录"},
-    {"N3331", Before::Idle, "desktop: SelectFolder 选择目录"},
+    {Command::AddFile, Before::Idle, "desktop: OpenFileName 打开文件"},
+    {Command::AddFiles, Before::Idle, "desktop: OpenFileNames 打开文件"},
+    {Command::AddFolder, Before::Idle, "desktop: SelectFolder 选择目录"},
     // Moving, removing, clearing and renaming the selected row.
-    {"N16", Before::Idle, "rows: b a c, selected 0"},
-    {"bsSkinSpeedButton4", Before::Idle, "rows: b a c, selected 0"},
-    {"N17", Before::Idle, "rows: a c b, selected 2"},
-    {"bsSkinSpeedButton3", Before::Idle, "rows: a c b, selected 2"},
-    {"N13", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
-    {"bsSkinButton7", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
-    {"bsSkinSpeedButton1", Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
-    {"N14", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
-    {"bsSkinButton8", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
-    {"bsSkinSpeedButton2", Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
-    {"N26", Before::Idle, "rename edit open"},
-    {"bsSkinSpeedButton5", Before::Idle, "rename edit open"},
-    {"bsSkinButton21", Before::Idle, "rename edit open"},
+    {Command::MoveUp, Before::Idle, "rows: b a c, selected 0"},
+    {Command::MoveDown, Before::Idle, "rows: a c b, selected 2"},
+    {Command::Remove, Before::Idle, "rows: a c, selected 0\nengine: RemoveTask -1"},
+    {Command::Clear, Before::Idle, "rows: , selected -1\nengine: ClearTasks"},
+    {Command::Rename, Before::Idle, "rename edit open"},
     // The run.
-    {"N7", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
-    {"bsSkinButton2", Before::Idle, "engine: ClearTasks\nengine: AddTask\nengine: SetOutputFile\nengine: SetThreadPriority 3\nengine: Start 1"},
-    {"N8", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
-    {"bsSkinButton10", Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
-    {"N10", Before::Running, "engine: Pause"},
-    {"bsSkinButton11", Before::Running, "engine: Pause"},
-    {"N11", Before::Paused, "engine: Resume"},
-    {"bsSkinButton12", Before::Paused, "engine: Resume"},
-    {"bsSkinCheckRadioBox8", Before::Idle, "engine: SetPreview 1"},
+    {Command::Start, Before::Idle, kStart},
+    {Command::Stop, Before::Running, "engine: Stop wait=1 progress=1 terminate=1"},
+    {Command::Pause, Before::Running, "engine: Pause"},
+    {Command::Resume, Before::Paused, "engine: Resume"},
     // The shell.
-    {"N4", Before::Idle, "engine: Stop wait=1 progress=0 terminate=0"},
-    {"N24", Before::Idle, "Options dialog"},
-    {"bsSkinButton19", Before::Idle, "Options dialog"},
-    {"bsSkinButton1", Before::Idle, "Options dialog"},
-    {"N5", Before::Idle, "About box"},
-    {"N23", Before::Idle, "modal orbanu::SelectSkinDialog"},
-    {"bsSkinButton9", Before::Idle, "modal orbanu::SelectSkinDialog"},
-    {"N15", Before::Idle, "desktop: OpenFileOrAddress <program>/help.chm"},
-    {"N19", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
-    {"bsSkinButton24", Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
+    {Command::Exit, Before::Idle, "engine: Stop wait=1 progress=0 terminate=0"},
+    {Command::Options, Before::Idle, "Options dialog"},
+    {Command::About, Before::Idle, "About box"},
+    {Command::Skin, Before::Idle, "modal orbanu::SelectSkinDialog"},
+    {Command::Help, Before::Idle, "desktop: OpenFileOrAddress <program>/help.chm"},
+    {Command::WebSite, Before::Idle, "desktop: OpenFileOrAddress https://www.example.com/"},
+};
+
+// The controls that run no command of the table.
+const Binding kOtherBindings[] = {
+    {"bsSkinCheckRadioBox8", Before::Idle, "engine: SetPreview 1"},
     {"bsSkinButton5", Before::Idle, "desktop: SelectFolder 选择输出目录"},
     {"bsSkinButton6", Before::Idle, "desktop: OpenFolder ~/Orbanu视频软件/输出"},
     // The preview's picture buttons.
@@ -101,6 +101,15 @@ const Binding kBindings[] = {
     {"bsSkinLinkImage5", Before::Preview, "preview: 1 snapshot, GIF checked"},
     {"bsSkinLinkImage6", Before::Preview, "preview: GIF checked"},
 };
+
+std::vector<Binding> Bindings() {
+  std::vector<Binding> bindings;
+  for (const CommandEffect& c : kCommandEffects)
+    for (const QString& name : WindowProbe::ControlNames(c.command))
+      bindings.push_back({name.toStdString(), c.before, c.effect});
+  bindings.insert(bindings.end(), std::begin(kOtherBindings), std::end(kOtherBindings));
+  return bindings;
+}
 
 class WindowCommands : public MainWindowFixture, public ::testing::WithParamInterface<Binding> {
  protected:
@@ -201,12 +210,19 @@ TEST_P(WindowCommands, APressRunsTheControlsOwnCommand) {
   ASSERT_FALSE(HasFatalFailure());
   QString before = Observe().join('\n');
   ASSERT_EQ(before, "") << "the state prepared already differs";
-  Press(b.control);
+  Press(QString::fromStdString(b.control));
   EXPECT_EQ(Observe().join('\n').toStdString(), b.effect) << b.control;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, WindowCommands, ::testing::ValuesIn(kBindings),
-                         [](const ::testing::TestParamInfo<Binding>& info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(EveryControl, WindowCommands, ::testing::ValuesIn(Bindings()),
+                         [](const ::testing::TestParamInfo<Binding>& info) { return info.param.control; });
+
+// Every command of the table is pressed above.
+TEST(WindowCommandTable, EveryCommandHasItsEffect) {
+  for (const WindowCommand& row : orbanu::WindowCommands())
+    EXPECT_TRUE(std::ranges::any_of(kCommandEffects, [&](const CommandEffect& c) { return c.command == row.id; }))
+        << static_cast<int>(row.id);
+}
 
 }  // namespace
 }  // namespace orbanu

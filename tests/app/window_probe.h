@@ -1,6 +1,7 @@
 #pragma once
 // How tests and benchmarks reach the main window: its controls by their
-// object names (the names the form gives them), pressed as a user presses
+// object names (the names the form gives them) or by the command they run
+// (through the command table), pressed as a user presses
 // them, each pane with its own API, and the window's public views of the
 // state behind them that no control shows (the controllers, the log, the
 // working job, the groups).
@@ -15,6 +16,7 @@
 #include "app/main_window.h"
 #include "app/run_pane.h"
 #include "app/settings_tabs_pane.h"
+#include "app/window_commands.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/output_name_delegate.h"
@@ -24,7 +26,6 @@
 #include "preview/preview_controller.h"
 
 namespace orbanu {
-
 
 class WindowProbe {
  public:
@@ -48,6 +49,29 @@ class WindowProbe {
     }
     Find<QAbstractButton>(name)->click();
   }
+  // The object name of `command`'s first menu item, and of its button
+  // `index` (in the command table's order).
+  static const char* ItemName(Command command) { return CommandRow(command).items[0].name; }
+  static const char* ButtonName(Command command, size_t index = 0) {
+    const char* name = CommandRow(command).buttons.at(index).name;
+    if (!name) qFatal("command %d has no button %zu", static_cast<int>(command), index);
+    return name;
+  }
+  // Every menu item and button that runs `command`.
+  static QStringList ControlNames(Command command) {
+    QStringList names;
+    for (const CommandItem& item : CommandRow(command).items)
+      if (item.name) names << item.name;
+    for (const CommandButton& button : CommandRow(command).buttons)
+      if (button.name) names << button.name;
+    return names;
+  }
+  QAction* Item(Command command) const { return Action(ItemName(command)); }
+  template <typename T = QAbstractButton>
+  T* Button(Command command, size_t index = 0) const {
+    return Find<T>(ButtonName(command, index));
+  }
+
   // The preview's picture button `bsSkinLinkImage<number>`.
   TbsSkinButton* LinkImage(size_t number) const {
     return Find<TbsSkinButton>(QStringLiteral("bsSkinLinkImage%1").arg(number));
