@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window_fixture.h"
@@ -222,6 +223,35 @@ TEST(WindowCommandTable, EveryCommandHasItsEffect) {
   for (const WindowCommand& row : orbanu::WindowCommands())
     EXPECT_TRUE(std::ranges::any_of(kCommandEffects, [&](const CommandEffect& c) { return c.command == row.id; }))
         << static_cast<int>(row.id);
+}
+
+// The controls the layout makes for each command, by the object names the
+// layout gives them: a table that bound one command to another's button
+// would show that button's picture with the wrong command, which the
+// presses above, reading the table, would not see.
+TEST(WindowCommandTable, NamesTheControlsTheLayoutMadeForEachCommand) {
+  const std::pair<Command, QStringList> kLayout[] = {
+      {Command::AddFile, {"Item111", "N11111"}},
+      {Command::AddFiles, {"Item121", "N2222"}},
+      {Command::AddFolder, {"N21", "N3331"}},
+      {Command::Exit, {"N4"}},
+      {Command::MoveUp, {"N16", "bsSkinSpeedButton4"}},
+      {Command::MoveDown, {"N17", "bsSkinSpeedButton3"}},
+      {Command::Remove, {"N13", "bsSkinButton7", "bsSkinSpeedButton1"}},
+      {Command::Clear, {"N14", "bsSkinButton8", "bsSkinSpeedButton2"}},
+      {Command::Rename, {"N26", "bsSkinButton21", "bsSkinSpeedButton5"}},
+      {Command::Start, {"N7", "bsSkinButton2"}},
+      {Command::Stop, {"N8", "bsSkinButton10"}},
+      {Command::Pause, {"N10", "bsSkinButton11"}},
+      {Command::Resume, {"N11", "bsSkinButton12"}},
+      {Command::Options, {"N24", "bsSkinButton19", "bsSkinButton1"}},
+      {Command::Skin, {"N23", "bsSkinButton9"}},
+      {Command::Help, {"N15"}},
+      {Command::WebSite, {"N19", "bsSkinButton24"}},
+      {Command::About, {"N5"}},
+  };
+  for (const auto& [command, names] : kLayout)
+    EXPECT_EQ(WindowProbe::ControlNames(command), names) << static_cast<int>(command);
 }
 
 }  // namespace
