@@ -1,5 +1,7 @@
 #include "job_rows/job_row.h"
 
+#include "job_rows/option_column_text.h"
+
 namespace orbanu {
 
 const QString JobRow::Column(int column) const {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "catalog/tables/job_columns.h"
+#include "job_rows/job_columns.h"
 #include "job_rows/job_text.h"
 #include "jobs/run_texts.h"
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_columns.h"
 #include "catalog/tables/job_options.h"
 #include "catalog/rules/job_defaults.h"
+#include "job_rows/job_columns.h"
+#include "job_rows/option_column_text.h"
 
 namespace orbanu {
 namespace {

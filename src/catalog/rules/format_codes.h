@@ -5,7 +5,6 @@
 #include <string>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_columns.h"
 
 namespace orbanu {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "catalog/choices/choice_types.h"
+#include "catalog/tables/choice_types.h"
 
 namespace orbanu {
 

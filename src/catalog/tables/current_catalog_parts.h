@@ -3,7 +3,7 @@
 // long tables are split by format list key (0 to 13, 14 to 34).
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/choices/choice_tables.h"
+#include "catalog/tables/choice_tables.h"
 
 namespace orbanu::current {
 

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "catalog/tables/job_columns.h"
-
 namespace orbanu {
 namespace {
 
@@ -26,25 +24,6 @@ TNormType NormTypeOf(std::string_view text) {
   if (text == "PAL") return TNormType::ntPAL;
   if (text == "NTSC") return TNormType::ntNTSC;
   return TNormType::ntAuto;
-}
-
-std::string TargetTypeText(TTargetType type) {
-  switch (type) {
-    case TTargetType::ttVCD: return "vcd";
-    case TTargetType::ttSVCD: return "svcd";
-    case TTargetType::ttDVD: return "dvd";
-    case TTargetType::ttIgnore: break;
-  }
-  return {};
-}
-
-std::string NormTypeText(TNormType type) {
-  switch (type) {
-    case TNormType::ntPAL: return "PAL";
-    case TNormType::ntNTSC: return "NTSC";
-    case TNormType::ntAuto: break;
-  }
-  return {};
 }
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -107,27 +86,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string OptionColumnText(const TOutputOptions& o, int column) {
-  const auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
-  switch (column) {
-    case colVideoCodec: return o.VideoCodec;
-    case colAudioCodec: return o.AudioCodec;
-    case colAudioChannels: return std::to_string(o.AudioChannels);
-    case colVideoTag: return o.VideoTag;
-    case colFileExt: return o.FileExt;
-    case colFrameSize: return o.FrameSize;
-    case colVideoBitrate: return std::to_string(o.VideoBitrate);
-    case colFrameRate: return o.FrameRate;
-    case colAudioBitrate: return std::to_string(o.AudioBitrate);
-    case colSampleRate: return std::to_string(o.AudioSampleRate);
-    case colAspectRatio: return o.FrameAspectRatio;
-    case colVideoDisabled: return flag(o.DisableVideo);
-    case colTargetType: return TargetTypeText(o.TargetType);
-    case colNormType: return NormTypeText(o.NormType);
-    default: return {};
-  }
 }
 
 }  // namespace orbanu

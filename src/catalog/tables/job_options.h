@@ -23,12 +23,6 @@ TOutputOptions OutputRecordFrom(const JobSettings& settings);
 // as they are.
 void TakeSelectorValue(TOutputOptions& record, const JobSettings& settings, Selector selector);
 
-// The text of the job list's option column `column` (colVideoCodec to
-// colNormType) for a job's record: texts as they are, numbers in decimal
-// (-1 where none is set), a flag as "True" or "False", the target and norm
-// by their names ("vcd", "PAL"; empty for none).
-std::string OptionColumnText(const TOutputOptions& record, int column);
-
 // A whole decimal number with optional sign and surrounding blanks, within
 // an int; nothing otherwise.
 std::optional<int> WholeNumber(std::string_view text);

@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 
-#include "catalog/choices/choice_pool.h"
-#include "catalog/choices/choice_types.h"
+#include "catalog/tables/choice_pool.h"
+#include "catalog/tables/choice_types.h"
 
 namespace orbanu::unreached {
 

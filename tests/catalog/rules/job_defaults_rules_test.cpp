@@ -8,6 +8,7 @@
 #include "catalog/tables/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/tables/job_options.h"
+#include "job_rows/option_column_text.h"
 #include "support/scribbled_job_settings.h"
 
 namespace orbanu {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "catalog/rules/selector_text.h"
-#include "catalog/tables/job_columns.h"
 #include "catalog/tables/job_options.h"
+#include "job_rows/job_columns.h"
+#include "job_rows/option_column_text.h"
 
 namespace orbanu {
 namespace {

@@ -2,7 +2,7 @@
 // The main window's choice tables, one table per source file; the profile
 // table is split by format list key (0 to 13, 14 to 34).
 
-#include "catalog/choices/choice_types.h"
+#include "catalog/tables/choice_types.h"
 
 namespace orbanu::current {
 

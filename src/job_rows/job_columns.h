@@ -1,7 +1,7 @@
 #pragma once
 // The 25 columns of a job row, numbered as in the job list's header: 0 is
 // the input path (the row's caption), k is sub-item k - 1. Shared by the
-// job list and the catalog rules that write a row's option columns.
+// job rows, the job list and the run.
 
 namespace orbanu {
 

@@ -1,4 +1,4 @@
-#include "catalog/choices/choice_tables.h"
+#include "catalog/tables/choice_tables.h"
 
 namespace orbanu::current {
 namespace {

@@ -1,6 +1,6 @@
-#include "catalog/choices/choice_tables.h"
+#include "catalog/tables/choice_tables.h"
 
-#include "catalog/choices/choice_pool.h"
+#include "catalog/tables/choice_pool.h"
 
 namespace orbanu::current {
 namespace {
