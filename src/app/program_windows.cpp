@@ -3,7 +3,7 @@
 #include "app/dialogs/about_box.h"
 #include "app/settings_tabs_pane.h"
 #include "options_dialog/options_dialog.h"
-#include "settings_dialog/settings_dialog.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
 namespace {

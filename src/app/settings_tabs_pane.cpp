@@ -9,7 +9,7 @@
 #include "app/form_places.h"
 #include "app/status_hints.h"
 #include "catalog_controls/catalog_controller.h"
-#include "catalog_controls/unreached/first_generation_catalog.h"
+#include "unreached/first_generation/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_images_menu.h"

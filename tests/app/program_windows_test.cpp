@@ -12,7 +12,7 @@
 #include "main_window_fixture.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
-#include "settings_dialog/settings_dialog.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/unreached/first_generation/first_generation_tables.h"
-#include "catalog/unreached/settings_dialog/dialog_catalog.h"
+#include "unreached/first_generation/tables/first_generation_tables.h"
+#include "unreached/settings_dialog/tables/dialog_catalog.h"
 
 namespace orbanu {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/paths.h"
-#include "settings_dialog/settings_dialog.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
 

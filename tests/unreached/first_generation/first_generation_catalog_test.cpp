@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "catalog_controls/unreached/first_generation_catalog.h"
+#include "unreached/first_generation/first_generation_catalog.h"
 
 namespace orbanu {
 namespace {

@@ -1,6 +1,6 @@
-#include "catalog/unreached/settings_dialog/dialog_catalog_parts.h"
+#include "unreached/settings_dialog/tables/dialog_catalog_parts.h"
 
-#include "catalog/unreached/shared_lists.h"
+#include "unreached/shared_lists.h"
 
 namespace orbanu::dialog {
 namespace {

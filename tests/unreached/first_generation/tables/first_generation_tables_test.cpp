@@ -8,7 +8,7 @@
 #include <string>
 
 #include "catalog/rules/job_defaults.h"
-#include "catalog/unreached/first_generation/first_generation_tables.h"
+#include "unreached/first_generation/tables/first_generation_tables.h"
 #include "support/catalog_invariants.h"
 
 namespace orbanu {

@@ -1,4 +1,4 @@
-#include "catalog_controls/unreached/first_generation_catalog.h"
+#include "unreached/first_generation/first_generation_catalog.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 #include "catalog/rules/output_name.h"
 #include "catalog_controls/catalog_fill.h"
 #include "catalog_controls/catalog_pictures.h"
-#include "catalog/unreached/first_generation/first_generation_tables.h"
+#include "unreached/first_generation/tables/first_generation_tables.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/row_format_change.h"
 #include "platform/controls/skin_office_combo_box.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "catalog/unreached/settings_dialog/dialog_catalog.h"
+#include "unreached/settings_dialog/tables/dialog_catalog.h"
 #include "support/catalog_invariants.h"
 
 namespace orbanu {

@@ -1,4 +1,4 @@
-#include "catalog/unreached/settings_dialog/dialog_catalog_parts.h"
+#include "unreached/settings_dialog/tables/dialog_catalog_parts.h"
 
 namespace orbanu::dialog {
 namespace {

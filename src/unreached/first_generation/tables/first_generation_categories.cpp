@@ -1,4 +1,4 @@
-#include "catalog/unreached/first_generation/first_generation_parts.h"
+#include "unreached/first_generation/tables/first_generation_parts.h"
 
 namespace orbanu::first_generation {
 namespace {

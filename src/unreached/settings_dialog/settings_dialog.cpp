@@ -1,4 +1,4 @@
-#include "settings_dialog/settings_dialog.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 #include <QFont>
 #include <QFrame>
@@ -11,7 +11,7 @@
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/paths.h"
-#include "catalog/unreached/settings_dialog/dialog_catalog.h"
+#include "unreached/settings_dialog/tables/dialog_catalog.h"
 
 namespace orbanu {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/main_window_fixture.h"
 #include "catalog/rules/output_name.h"
-#include "catalog_controls/unreached/first_generation_catalog.h"
+#include "unreached/first_generation/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "catalog/unreached/first_generation/first_generation_tables.h"
+#include "unreached/first_generation/tables/first_generation_tables.h"
 
 namespace orbanu::first_generation {
 

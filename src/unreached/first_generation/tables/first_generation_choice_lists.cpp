@@ -1,6 +1,6 @@
-#include "catalog/unreached/first_generation/first_generation_parts.h"
+#include "unreached/first_generation/tables/first_generation_parts.h"
 
-#include "catalog/unreached/shared_lists.h"
+#include "unreached/shared_lists.h"
 
 namespace orbanu::first_generation {
 namespace {

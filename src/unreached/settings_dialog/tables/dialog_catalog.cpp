@@ -1,6 +1,6 @@
-#include "catalog/unreached/settings_dialog/dialog_catalog.h"
+#include "unreached/settings_dialog/tables/dialog_catalog.h"
 
-#include "catalog/unreached/settings_dialog/dialog_catalog_parts.h"
+#include "unreached/settings_dialog/tables/dialog_catalog_parts.h"
 
 namespace orbanu {
 

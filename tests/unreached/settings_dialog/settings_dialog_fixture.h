@@ -16,7 +16,7 @@
 #include "job_rows/output_place.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
-#include "settings_dialog/settings_dialog.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 #include "support/fake_desktop.h"
 #include "support/qt_app.h"
 #include "support/scribbled_job_settings.h"
