@@ -32,12 +32,6 @@ std::optional<T> PairOf(std::string_view text, std::string_view separators) {
 
 }  // namespace
 
-double DecimalNumber::Value() const {
-  double scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  return static_cast<double>(digits) / scale;
-}
-
 std::optional<PictureSize> PictureSizeFromText(std::string_view text) {
   return PairOf<PictureSize>(text, "*xX");
 }

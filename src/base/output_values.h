@@ -26,7 +26,6 @@ struct DecimalNumber {
   std::int64_t digits = 0;
   int decimals = 0;
   bool operator==(const DecimalNumber&) const = default;
-  double Value() const;
 };
 
 // A display aspect ratio: "16:9".
