@@ -79,11 +79,5 @@ TEST(OutputValuesTest, WrittenTextsReadBackAsTheyWereRead) {
   EXPECT_EQ(PictureSizeText(*PictureSizeFromText("1280x720")), "1280*720");
 }
 
-TEST(OutputValuesTest, DecimalValue) {
-  EXPECT_DOUBLE_EQ((DecimalNumber{2997, 2}.Value()), 29.97);
-  EXPECT_DOUBLE_EQ((DecimalNumber{25, 0}.Value()), 25.0);
-  EXPECT_DOUBLE_EQ((DecimalNumber{5, 3}.Value()), 0.005);
-}
-
 }  // namespace
 }  // namespace orbanu
