@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/rules/job_defaults.h"
+#include "catalog/rules/selector_text.h"
 #include "catalog/tables/catalog_types.h"
 #include "job_rows/job_columns.h"
 #include "job_rows/option_column_text.h"
@@ -77,6 +78,38 @@ TEST(JobOptionColumns, EveryFormatShowsItsCellsAsWritten) {
     for (const auto& cell : cells)
       EXPECT_EQ(OptionColumnText(options, cell.column), cell.expected) << "format " << key << " column " << cell.column;
   }
+}
+
+// Every item of the size, rate and sample rate lists, picked on a job,
+// shows in its column as the item reads; an item that keeps the input's
+// value shows none.
+TEST(JobOptionColumns, EverySelectorItemShowsAsItReads) {
+  const struct {
+    std::string_view listPrefix;
+    Selector selector;
+    int column;
+    std::string none;
+  } kinds[] = {
+      {"RES-", Selector::Resolution, colFrameSize, ""},
+      {"FPS-", Selector::FrameRate, colFrameRate, ""},
+      {"SR-", Selector::SampleRate, colSampleRate, "-1"},
+  };
+  const std::set<std::string_view> keep = {kKeepResolution, kFormatHasNoVideo, kKeepFrameRate, kNoVideo,
+                                           kAutoSampleRate};
+  int items = 0;
+  for (const ChoiceList& list : CurrentCatalog().choiceLists) {
+    for (const auto& kind : kinds) {
+      if (!list.id.starts_with(kind.listPrefix)) continue;
+      for (const std::string_view item : list.items) {
+        TOutputOptions options = InitialJobOptions();
+        ApplySelectorText(options, kind.selector, item);
+        EXPECT_EQ(OptionColumnText(options, kind.column), keep.contains(item) ? kind.none : std::string(item))
+            << list.id << " " << item;
+        ++items;
+      }
+    }
+  }
+  EXPECT_GT(items, 100);
 }
 
 }  // namespace
