@@ -12,6 +12,8 @@ extern "C" {
 namespace orbanu::bench {
 namespace {
 
+bool Positive(const std::optional<int>& value) { return value && *value > 0; }
+
 // Catalog names that FFmpeg spells differently.
 std::string EncoderName(const std::string& catalogName) {
   if (catalogName == "libfaac") return "aac";
@@ -89,15 +91,11 @@ std::vector<std::string> FfmpegCommand(const std::string& input, const std::stri
     if (!v.empty()) a.insert(a.end(), {"-c:v", v});
     if (X264Encodes(v, muxer)) a.insert(a.end(), {"-rc-lookahead", std::to_string(budget.x264Lookahead)});
     if (!o.VideoTag.empty()) a.insert(a.end(), {"-tag:v", o.VideoTag});
-    if (!o.FrameSize.empty()) {
-      std::string size = o.FrameSize;
-      for (char& c : size)
-        if (c == '*') c = 'x';
-      a.insert(a.end(), {"-s", size});
-    }
-    if (!o.FrameRate.empty()) a.insert(a.end(), {"-r", o.FrameRate});
-    if (!o.FrameAspectRatio.empty()) a.insert(a.end(), {"-aspect", o.FrameAspectRatio});
-    if (o.VideoBitrate > 0) a.insert(a.end(), {"-b:v", std::to_string(o.VideoBitrate)});
+    if (o.FrameSize)
+      a.insert(a.end(), {"-s", std::to_string(o.FrameSize->width) + "x" + std::to_string(o.FrameSize->height)});
+    if (o.FrameRate) a.insert(a.end(), {"-r", DecimalText(*o.FrameRate)});
+    if (o.FrameAspectRatio) a.insert(a.end(), {"-aspect", AspectRatioText(*o.FrameAspectRatio)});
+    if (Positive(o.VideoBitrate)) a.insert(a.end(), {"-b:v", std::to_string(*o.VideoBitrate)});
     if (!o.VideoFilters.empty()) a.insert(a.end(), {"-vf", o.VideoFilters});
   }
 
@@ -106,13 +104,13 @@ std::vector<std::string> FfmpegCommand(const std::string& input, const std::stri
   } else {
     const std::string c = UsableEncoder(o.AudioCodec, muxer, "audio", notes);
     if (!c.empty()) a.insert(a.end(), {"-c:a", c});
-    if (o.AudioBitrate > 0) a.insert(a.end(), {"-b:a", std::to_string(o.AudioBitrate)});
-    if (o.AudioChannels > 0) a.insert(a.end(), {"-ac", std::to_string(o.AudioChannels)});
-    if (o.AudioSampleRate > 0) a.insert(a.end(), {"-ar", std::to_string(o.AudioSampleRate)});
+    if (Positive(o.AudioBitrate)) a.insert(a.end(), {"-b:a", std::to_string(*o.AudioBitrate)});
+    if (Positive(o.AudioChannels)) a.insert(a.end(), {"-ac", std::to_string(*o.AudioChannels)});
+    if (Positive(o.AudioSampleRate)) a.insert(a.end(), {"-ar", std::to_string(*o.AudioSampleRate)});
     // 256 is the unchanged volume, as in ffmpeg's former -vol option.
-    if (o.AudioVolume > 0 && o.AudioVolume != 256) {
+    if (Positive(o.AudioVolume) && *o.AudioVolume != 256) {
       char buf[48];
-      std::snprintf(buf, sizeof buf, "volume=%.6f", o.AudioVolume / 256.0);
+      std::snprintf(buf, sizeof buf, "volume=%.6f", *o.AudioVolume / 256.0);
       a.insert(a.end(), {"-af", buf});
     }
     if (!o.AudioLanguage.empty()) a.insert(a.end(), {"-metadata:s:a:0", "language=" + o.AudioLanguage});

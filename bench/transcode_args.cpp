@@ -42,8 +42,21 @@ using Setter = std::function<bool(TOutputOptions&, const std::string&)>;
 Setter Text(std::string TOutputOptions::*field) {
   return [field](TOutputOptions& o, const std::string& v) { return o.*field = v, true; };
 }
-Setter Int(int TOutputOptions::*field) {
-  return [field](TOutputOptions& o, const std::string& v) { return ParseNumber(v, o.*field); };
+Setter Int(std::optional<int> TOutputOptions::*field) {
+  return [field](TOutputOptions& o, const std::string& v) {
+    int number = 0;
+    if (!ParseNumber(v, number)) return false;
+    o.*field = number;
+    return true;
+  };
+}
+// A size, rate or ratio in the form the catalog writes it.
+template <typename T>
+Setter Value(std::optional<T> TOutputOptions::*field, std::optional<T> (*read)(std::string_view)) {
+  return [field, read](TOutputOptions& o, const std::string& v) {
+    o.*field = read(v);
+    return (o.*field).has_value();
+  };
 }
 Setter Time(int64_t TOutputOptions::*field) {
   return [field](TOutputOptions& o, const std::string& v) { return ParseNumber(v, o.*field); };
@@ -71,9 +84,9 @@ const std::map<std::string, Setter>& Setters() {
          return true;
        }},
       {"VideoTag", Text(&TOutputOptions::VideoTag)},
-      {"FrameSize", Text(&TOutputOptions::FrameSize)},
-      {"FrameRate", Text(&TOutputOptions::FrameRate)},
-      {"FrameAspectRatio", Text(&TOutputOptions::FrameAspectRatio)},
+      {"FrameSize", Value(&TOutputOptions::FrameSize, PictureSizeFromText)},
+      {"FrameRate", Value(&TOutputOptions::FrameRate, DecimalFromText)},
+      {"FrameAspectRatio", Value(&TOutputOptions::FrameAspectRatio, AspectRatioFromText)},
       {"VideoFilters", Text(&TOutputOptions::VideoFilters)},
       {"AudioLanguage", Text(&TOutputOptions::AudioLanguage)},
       {"VideoBitrate", Int(&TOutputOptions::VideoBitrate)},

@@ -60,16 +60,16 @@ std::string Fields(const TOutputOptions& o) {
   const auto text = [&f](const char* name, const std::string& v) {
     if (!v.empty()) f += std::string(" ") + name + "=" + v;
   };
-  const auto number = [&f](const char* name, int v) {
-    if (v > 0) f += std::string(" ") + name + "=" + std::to_string(v);
+  const auto number = [&f](const char* name, const std::optional<int>& v) {
+    if (v && *v > 0) f += std::string(" ") + name + "=" + std::to_string(*v);
   };
   text("VideoCodec", o.VideoCodec);
   text("VideoPreset", o.VideoPreset);
   text("AudioCodec", o.AudioCodec);
   text("VideoTag", o.VideoTag);
-  text("FrameSize", o.FrameSize);
-  text("FrameRate", o.FrameRate);
-  text("FrameAspectRatio", o.FrameAspectRatio);
+  if (o.FrameSize) text("FrameSize", PictureSizeText(*o.FrameSize));
+  if (o.FrameRate) text("FrameRate", DecimalText(*o.FrameRate));
+  if (o.FrameAspectRatio) text("FrameAspectRatio", AspectRatioText(*o.FrameAspectRatio));
   number("VideoBitrate", o.VideoBitrate);
   number("AudioBitrate", o.AudioBitrate);
   number("AudioChannels", o.AudioChannels);

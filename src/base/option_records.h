@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "base/output_values.h"
 
 namespace orbanu {
 
@@ -25,7 +28,9 @@ struct TInputOptions {
   bool operator==(const TInputOptions&) const = default;
 };
 
-// Numbers are applied only when greater than 0; texts only when not empty.
+// A value not set (nothing, an empty text) is the engine's choice: the
+// input's, or the target's where one is set. Numbers are applied only when
+// greater than 0.
 struct TOutputOptions {
   std::string FileName;          // written by SetOutputFile when empty
   std::string FileExt;           // ".mp4"; informative, the path decides
@@ -34,16 +39,16 @@ struct TOutputOptions {
   std::string VideoPreset;       // "libx264-default" or empty
   std::string AudioCodec;
   std::string VideoTag;          // fourcc such as "XVID"
-  std::string FrameSize;         // "W*H"
-  std::string FrameRate;         // "29.97"
-  std::string FrameAspectRatio;  // "4:3", "16:9", "37:20", "47:20"
+  std::optional<PictureSize> FrameSize;
+  std::optional<DecimalNumber> FrameRate;  // pictures per second
+  std::optional<AspectRatio> FrameAspectRatio;
   std::string VideoFilters;      // libavfilter graph text appended to ours
   std::string AudioLanguage;
-  int VideoBitrate = -1;         // bit/s
-  int AudioBitrate = -1;         // bit/s
-  int AudioChannels = -1;
-  int AudioSampleRate = -1;      // Hz
-  int AudioVolume = -1;          // 256 (or <= 0) leaves the volume unchanged
+  std::optional<int> VideoBitrate;     // bit/s
+  std::optional<int> AudioBitrate;     // bit/s
+  std::optional<int> AudioChannels;
+  std::optional<int> AudioSampleRate;  // Hz
+  std::optional<int> AudioVolume;      // 256 leaves the volume unchanged
   bool DisableVideo = false;
   bool DisableAudio = false;
   bool CopyTimestamp = false;

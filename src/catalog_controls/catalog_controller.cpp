@@ -7,7 +7,6 @@
 #include "catalog_controls/catalog_pictures.h"
 #include "catalog_controls/selector_fill.h"
 #include "job_rows/job_list_model.h"
-#include "catalog/tables/job_options.h"
 #include "job_rows/row_format_change.h"
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_images_menu.h"
@@ -63,7 +62,7 @@ void CatalogController::TakeSelectorTexts() {
     texts[static_cast<size_t>(s)] = PathBytes(SelectorControl(s).Text());
   }
   JobSettings settings = job_.Settings();
-  ApplySelectorTexts(settings, texts);
+  ApplySelectorTexts(settings.options, texts);
   job_.Assign(std::move(settings));
 }
 
@@ -163,9 +162,8 @@ void CatalogController::SelectorChange(Selector selector) {
   SelectorIndexes positions = jobs_.Row(row).positions;
   positions[static_cast<size_t>(selector)] = box.ItemIndex();
   jobs_.SetPositions(row, positions);
-  job_.ApplySelectorText(selector, PathBytes(box.Text()));
   TOutputOptions options = jobs_.Row(row).options;
-  TakeSelectorValue(options, job_.Settings(), selector);
+  ApplySelectorText(options, selector, PathBytes(box.Text()));
   jobs_.SetOptions(row, options);
   FocusJobList();
 }

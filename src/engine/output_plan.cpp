@@ -20,6 +20,9 @@ extern "C" {
 namespace orbanu {
 namespace {
 
+// A number the options set to more than 0.
+bool Positive(const std::optional<int>& value) { return value && *value > 0; }
+
 std::string RateText(AVRational r) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.3f", av_q2d(r));
@@ -74,7 +77,11 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
   int w = in.video.width, h = in.video.height;
   if (in.video.upright.swapsSides) std::swap(w, h);
   v.uprightFilters = in.video.upright.filters;
-  if (!ParseFrameSize(o.FrameSize, w, h) && preset) {
+  if (o.FrameSize && o.FrameSize->width > 0 && o.FrameSize->height > 0) {
+    CheckFrameSize(*o.FrameSize);
+    w = o.FrameSize->width;
+    h = o.FrameSize->height;
+  } else if (preset) {
     w = preset->width;
     h = preset->height;
   }
@@ -88,7 +95,10 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
   v.height = h;
 
   AVRational rate = in.video.frameRate;
-  if (!ParseFrameRate(o.FrameRate, rate) && preset) rate = preset->frameRate;
+  if (const std::optional<AVRational> asked = o.FrameRate ? FrameRateOf(*o.FrameRate) : std::nullopt)
+    rate = *asked;
+  else if (preset)
+    rate = preset->frameRate;
   // Less than a picture every 10 s is no rate but a damaged time scale.
   if (rate.num <= 0 || rate.den <= 0 || av_q2d(rate) < 0.1) rate = {25, 1};
   const AVRational nearest = NearestFrameRate(v.encoder, rate);
@@ -100,8 +110,9 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
   av_reduce(&rate.num, &rate.den, rate.num, rate.den, 65535);
   v.frameRate = rate;
 
-  ParseAspect(o.FrameAspectRatio, v.displayAspect);
-  v.bitRate = o.VideoBitrate > 0 ? o.VideoBitrate : preset ? preset->videoBitrate : 0;
+  if (o.FrameAspectRatio && o.FrameAspectRatio->num > 0 && o.FrameAspectRatio->den > 0)
+    av_reduce(&v.displayAspect.num, &v.displayAspect.den, o.FrameAspectRatio->num, o.FrameAspectRatio->den, 255);
+  v.bitRate = Positive(o.VideoBitrate) ? *o.VideoBitrate : preset ? preset->videoBitrate : 0;
   if (preset) {
     v.maxRate = preset->maxRate;
     v.minRate = preset->minRate;
@@ -143,67 +154,45 @@ void PlanAudio(const InputSummary& in, const TOutputOptions& o, const TargetPres
   if (!a.encoder.valid()) return;
   a.enabled = true;
 
-  const int rate = o.AudioSampleRate > 0 ? o.AudioSampleRate : preset ? preset->sampleRate : in.audio.sampleRate;
+  const int rate = Positive(o.AudioSampleRate) ? *o.AudioSampleRate : preset ? preset->sampleRate : in.audio.sampleRate;
   a.sampleRate = NearestSampleRate(a.encoder, fmt, rate);
   if (a.sampleRate != rate)
     notes.push_back(a.encoder.name + " does not accept the sample rate " + std::to_string(rate) + " Hz; using " +
                     std::to_string(a.sampleRate) + " Hz.");
-  const int channels = o.AudioChannels > 0 ? o.AudioChannels : preset ? preset->channels : in.audio.channels;
+  const int channels = Positive(o.AudioChannels) ? *o.AudioChannels : preset ? preset->channels : in.audio.channels;
   a.channels = NearestChannelCount(a.encoder, channels);
   if (a.channels != channels)
     notes.push_back(a.encoder.name + " does not accept " + std::to_string(channels) + " channels; using " +
                     std::to_string(a.channels) + ".");
-  const int64_t bitRate = o.AudioBitrate > 0 ? o.AudioBitrate : preset ? preset->audioBitrate : 0;
+  const int64_t bitRate = Positive(o.AudioBitrate) ? *o.AudioBitrate : preset ? preset->audioBitrate : 0;
   a.bitRate = bitRate > 0 ? NearestAudioBitrate(a.encoder, a.sampleRate, bitRate) : 0;
   if (a.bitRate != bitRate)
     notes.push_back(a.encoder.name + " does not accept " + std::to_string(bitRate) + " bit/s; using " +
                     std::to_string(a.bitRate) + " bit/s.");
-  if (o.AudioVolume > 0 && o.AudioVolume != 256) a.volume = o.AudioVolume / 256.0;
+  if (Positive(o.AudioVolume) && *o.AudioVolume != 256) a.volume = *o.AudioVolume / 256.0;
 }
 
 }  // namespace
 
-bool ParseFrameSize(const std::string& text, int& width, int& height) {
-  const size_t sep = text.find_first_of("*xX");
-  const auto digits = [](std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  if (sep == std::string::npos || !digits(std::string_view(text).substr(0, sep)) ||
-      !digits(std::string_view(text).substr(sep + 1)))
-    return false;
-  // Numbers that overflow come back as HUGE; the picture check refuses them.
-  const long long w = std::strtoll(text.c_str(), nullptr, 10);
-  const long long h = std::strtoll(text.c_str() + sep + 1, nullptr, 10);
-  if (w <= 0 || h <= 0) return false;
-  if (w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max() ||
-      av_image_check_size(static_cast<unsigned>(w), static_cast<unsigned>(h), 0, nullptr) < 0)
-    throw EngineError("The frame size \"" + text + "\" is too large for a picture.", ErrorKind::PictureTooLarge);
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
+void CheckFrameSize(const PictureSize& size) {
+  if (av_image_check_size(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 0, nullptr) < 0)
+    throw EngineError("The frame size \"" + PictureSizeText(size) + "\" is too large for a picture.",
+                      ErrorKind::PictureTooLarge);
 }
 
-bool ParseFrameRate(const std::string& text, AVRational& rate) {
-  if (text.empty()) return false;
-  static const struct { const char* text; AVRational rate; } kNtsc[] = {
-      {"29.97", {30000, 1001}}, {"23.976", {24000, 1001}}, {"59.94", {60000, 1001}}, {"23.98", {24000, 1001}}};
+std::optional<AVRational> FrameRateOf(const DecimalNumber& number) {
+  if (number.digits <= 0 || number.decimals < 0 || number.decimals > 9) return std::nullopt;
+  int64_t scale = 1;
+  for (int i = 0; i < number.decimals; ++i) scale *= 10;
+  // NTSC rates written as decimals stand for their exact fractions.
+  static const struct { int64_t thousandths; AVRational rate; } kNtsc[] = {
+      {29970, {30000, 1001}}, {23976, {24000, 1001}}, {23980, {24000, 1001}}, {59940, {60000, 1001}}};
   for (const auto& n : kNtsc)
-    if (text == n.text) {
-      rate = n.rate;
-      return true;
-    }
-  AVRational r{0, 1};
-  if (av_parse_video_rate(&r, text.c_str()) < 0 || r.num <= 0 || r.den <= 0) return false;
-  rate = r;
-  return true;
-}
-
-bool ParseAspect(const std::string& text, AVRational& aspect) {
-  if (text.empty()) return false;
-  AVRational r{0, 1};
-  if (av_parse_ratio(&r, text.c_str(), 255, 0, nullptr) < 0 || r.num <= 0 || r.den <= 0) return false;
-  aspect = r;
-  return true;
+    if (number.digits * 1000 == n.thousandths * scale) return n.rate;
+  AVRational rate{0, 1};
+  av_reduce(&rate.num, &rate.den, number.digits, scale, 1001000);
+  if (rate.num <= 0 || rate.den <= 0) return std::nullopt;
+  return rate;
 }
 
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {

@@ -4,6 +4,7 @@
 // before anything runs. The resolution logs what it changes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,11 @@ struct OutputPlan {
 // encoder can encode).
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options);
 
-// "W*H" (also "WxH"); false when it is not two positive numbers. Throws
-// EngineError for a size no picture can have.
-bool ParseFrameSize(const std::string& text, int& width, int& height);
-// "25", "29.97", "30000/1001"; NTSC rates written as decimals map to their
-// exact fractions.
-bool ParseFrameRate(const std::string& text, AVRational& rate);
-// "4:3", "16:9", "37:20", also "1.85".
-bool ParseAspect(const std::string& text, AVRational& aspect);
+// Throws EngineError for a size no picture can have.
+void CheckFrameSize(const PictureSize& size);
+// The rate a decimal frame rate stands for: NTSC rates written as decimals
+// (29.97, 23.976, 23.98, 59.94) are their exact fractions; nothing for a
+// rate of 0.
+std::optional<AVRational> FrameRateOf(const DecimalNumber& number);
 
 }  // namespace orbanu

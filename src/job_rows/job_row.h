@@ -14,7 +14,6 @@
 
 #include "base/option_records.h"
 #include "catalog/rules/format_codes.h"
-#include "catalog/tables/job_options.h"
 #include "job_rows/job_columns.h"
 
 namespace orbanu {

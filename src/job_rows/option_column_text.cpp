@@ -24,6 +24,14 @@ std::string NormTypeText(TNormType type) {
   return {};
 }
 
+// A number not set reads -1, the engine's "none".
+std::string NumberText(const std::optional<int>& value) { return std::to_string(value.value_or(-1)); }
+
+template <typename T>
+std::string ValueText(const std::optional<T>& value, std::string (*text)(const T&)) {
+  return value ? text(*value) : std::string();
+}
+
 }  // namespace
 
 std::string OptionColumnText(const TOutputOptions& o, int column) {
@@ -31,15 +39,15 @@ std::string OptionColumnText(const TOutputOptions& o, int column) {
   switch (column) {
     case colVideoCodec: return o.VideoCodec;
     case colAudioCodec: return o.AudioCodec;
-    case colAudioChannels: return std::to_string(o.AudioChannels);
+    case colAudioChannels: return NumberText(o.AudioChannels);
     case colVideoTag: return o.VideoTag;
     case colFileExt: return o.FileExt;
-    case colFrameSize: return o.FrameSize;
-    case colVideoBitrate: return std::to_string(o.VideoBitrate);
-    case colFrameRate: return o.FrameRate;
-    case colAudioBitrate: return std::to_string(o.AudioBitrate);
-    case colSampleRate: return std::to_string(o.AudioSampleRate);
-    case colAspectRatio: return o.FrameAspectRatio;
+    case colFrameSize: return ValueText(o.FrameSize, PictureSizeText);
+    case colVideoBitrate: return NumberText(o.VideoBitrate);
+    case colFrameRate: return ValueText(o.FrameRate, DecimalText);
+    case colAudioBitrate: return NumberText(o.AudioBitrate);
+    case colSampleRate: return NumberText(o.AudioSampleRate);
+    case colAspectRatio: return ValueText(o.FrameAspectRatio, AspectRatioText);
     case colVideoDisabled: return flag(o.DisableVideo);
     case colTargetType: return TargetTypeText(o.TargetType);
     case colNormType: return NormTypeText(o.NormType);

@@ -2,7 +2,6 @@
 
 #include "base/file_paths.h"
 #include "catalog/rules/output_name.h"
-#include "catalog/tables/job_options.h"
 #include "job_rows/job_list_model.h"
 #include "job_rows/name_claims.h"
 #include "job_rows/output_place.h"
@@ -26,7 +25,7 @@ std::optional<QString> ChangeRowFormat(JobListModel& jobs, int row, const Output
     renamed = OutputNameForFormatChange(target.folder, rowName, newExt, target.mode, target.claims, base);
     if (!renamed) return NoFreeNameMessage(ReplaceExtension(rowName, newExt));
   }
-  jobs.SetOptions(row, OutputRecordFrom(settings));
+  jobs.SetOptions(row, settings.options);
   if (renamed) jobs.SetOutputName(row, PathText(*renamed), PathText(ReplaceExtension(base, newExt)));
   return std::nullopt;
 }

@@ -15,7 +15,6 @@
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
-#include "catalog/tables/job_options.h"
 #include "jobs/rename_rule.h"
 #include "platform/desktop/desktop_services.h"
 #include "engine/conversion_engine.h"
@@ -119,7 +118,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   log.Add(ToQString(engine.TaskInputFileInfoText(task, 0)));
   preview_.SetFile(path);
   const NewJobChoice job = catalog_.NewJob(p);
-  TOutputOptions output = OutputRecordFrom(job.settings);
+  TOutputOptions output = job.settings.options;
   if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + ToQString(engine.LastErrMsg()));

@@ -41,7 +41,7 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
   // The Settings dialog, made last, wrote its own first format's key over
   // the one the main window's catalog had computed.
   EXPECT_EQ(WindowProbe(windows.Main()).Job().FormatKey(), 100);
-  EXPECT_FALSE(WindowProbe(windows.Main()).Job().Settings().Video_DisableVideo);
+  EXPECT_FALSE(WindowProbe(windows.Main()).Job().Settings().options.DisableVideo);
   EXPECT_EQ(windows.Settings().windowTitle().toStdString(), "设置选项");
   EXPECT_EQ(windows.Settings().size(), QSize(958, 474));
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -145,7 +145,7 @@ TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
     windows.Settings().ApplyFormatDefaults();
     EXPECT_EQ(probe.Job().Settings().Video_OutPutFileName, (DefaultOut() + c.name).toStdString());
     EXPECT_EQ(probe.Job().FormatKey(), 100);
-    EXPECT_EQ(probe.Job().Settings().Video_VideoTag, "XVID");
+    EXPECT_EQ(probe.Job().Settings().options.VideoTag, "XVID");
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {
   EXPECT_TRUE(box10.isEnabled());
   EXPECT_GT(box3.Count(), 1);
   // The fill itself never marks the job settings as audio only.
-  EXPECT_FALSE(job.Settings().Video_DisableVideo);
+  EXPECT_FALSE(job.Settings().options.DisableVideo);
 
   chooser.SetItemIndex(0);
   UserChoosesCategory(0);
@@ -95,17 +95,18 @@ TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {
 TEST_F(CatalogFill, SelectorTextsIntoJobSettings) {
   {
     JobSettings edited = job.Settings();
-    edited.Video_VideoCodec = "kept";
+    edited.options.VideoCodec = "kept";
     job.Assign(edited);
   }
   catalog->TakeSelectorTexts();
-  EXPECT_EQ(job.Settings().Video_FrameSize, "480*320");
-  EXPECT_EQ(job.Settings().Video_VideoBitrate, 768000);
-  EXPECT_EQ(job.Settings().Video_FrameRate, "25.00");
-  EXPECT_EQ(job.Settings().Video_FrameAspectRatio, "");
-  EXPECT_EQ(job.Settings().Video_AudioBitrate, 128000);
-  EXPECT_EQ(job.Settings().Video_AudioSampleRate, "48000");
-  EXPECT_EQ(job.Settings().Video_VideoCodec, "kept");
+  const TOutputOptions& taken = job.Settings().options;
+  EXPECT_EQ(taken.FrameSize, (PictureSize{480, 320}));
+  EXPECT_EQ(taken.VideoBitrate, 768000);
+  EXPECT_EQ(taken.FrameRate, (DecimalNumber{2500, 2}));
+  EXPECT_EQ(taken.FrameAspectRatio, std::nullopt);
+  EXPECT_EQ(taken.AudioBitrate, 128000);
+  EXPECT_EQ(taken.AudioSampleRate, 48000);
+  EXPECT_EQ(taken.VideoCodec, "kept");
 }
 
 TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
@@ -116,7 +117,7 @@ TEST_F(CatalogFill, AnAddTakesTheFormatDefaultsAndAFreeName) {
   job.SetInputFile("/clips/holiday.avi");
   catalog->PrepareNewJob();
   EXPECT_EQ(job.FormatKey(), 700);
-  EXPECT_EQ(job.Settings().Video_VideoCodec, "mpeg4");
+  EXPECT_EQ(job.Settings().options.VideoCodec, "mpeg4");
   EXPECT_EQ(job.Settings().Video_OutPutFileName, outputFolder.string() + "/holiday_2.mp4");
   EXPECT_EQ(jobs.Row(0), before);  // an add writes no row
 }

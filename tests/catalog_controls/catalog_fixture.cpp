@@ -34,10 +34,12 @@ int CatalogFixture::AddRow(const QString& input, const QString& outputName) {
   row.caption = input;
   for (QString& text : row.texts) text = "old";
   TOutputOptions& o = row.options;
-  for (std::string* text : {&o.VideoCodec, &o.AudioCodec, &o.VideoTag, &o.FileExt, &o.FrameSize, &o.FrameRate,
-                            &o.FrameAspectRatio})
-    *text = "old";
-  for (int* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate}) *number = kOld;
+  for (std::string* text : {&o.VideoCodec, &o.AudioCodec, &o.VideoTag, &o.FileExt}) *text = "old";
+  o.FrameSize = PictureSize{kOld, kOld};
+  o.FrameRate = DecimalNumber{kOld, 0};
+  o.FrameAspectRatio = AspectRatio{kOld, kOld};
+  for (std::optional<int>* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate})
+    *number = kOld;
   row.Text(colOutputName) = outputName;
   return jobs.Append(row);
 }

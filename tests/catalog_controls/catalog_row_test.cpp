@@ -43,7 +43,7 @@ TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
   EXPECT_EQ(Cell(0, colOptionIndexCode), "000610000904");
   EXPECT_GT(focusCount, 0);
   // Button13 ran after the defaults: the JobSettings hold the selectors' values.
-  EXPECT_EQ(job.Settings().Video_VideoBitrate, 900000);
+  EXPECT_EQ(job.Settings().options.VideoBitrate, 900000);
 }
 
 TEST_F(CatalogRow, AudioOnlyFormatOnASelectedRow) {
@@ -95,12 +95,12 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   EXPECT_EQ(picked.AudioBitrate, 192000);
   EXPECT_EQ(picked.VideoBitrate, 2000000);
   EXPECT_EQ(picked.AudioSampleRate, 22050);
-  EXPECT_EQ(picked.FrameAspectRatio, "37:20");
-  EXPECT_EQ(picked.FrameRate, "12.00");
-  EXPECT_EQ(picked.FrameSize, "");
+  EXPECT_EQ(picked.FrameAspectRatio, (AspectRatio{37, 20}));
+  EXPECT_EQ(picked.FrameRate, (DecimalNumber{1200, 2}));
+  EXPECT_EQ(picked.FrameSize, std::nullopt);
   // The user's picks count for the next add.
   catalog->TakeSelectorTexts();
-  EXPECT_EQ(job.Settings().Video_AudioBitrate, 192000);
+  EXPECT_EQ(job.Settings().options.AudioBitrate, 192000);
 }
 
 TEST_F(CatalogRow, FormatChangeNamesFollowTheOverwriteOrRenameRule) {

@@ -1,5 +1,5 @@
-// The catalog as the main window runs it: its start-up and the settings of
-// the window that the catalog reads.
+// The catalog as the main window runs it: its start-up, the settings of
+// the window that the catalog reads, and the picks it hands Start.
 
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "platform/controls/skin_office_combo_box.h"
 #include "job_rows/job_list_model.h"
 #include "jobs/control_group.h"
+#include "support/option_texts.h"
 
 namespace orbanu {
 namespace {
@@ -117,6 +118,48 @@ TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
   EXPECT_EQ(engine_.tasks[0].out.AudioCodec, before.options.AudioCodec);
   EXPECT_EQ(engine_.tasks[0].out.VideoBitrate, before.options.VideoBitrate);
   EXPECT_EQ(desktop_.boxes.size(), 1u);
+}
+
+// The user's picks on a job's row reach the engine as the values their
+// items name, and the row's columns show them as the items read.
+TEST_F(MainWindowCatalog, PicksOnARowReachTheEngineAsTheyRead) {
+  MainWindow& form = Create();
+  const WindowProbe probe(form);
+  JobListModel& rows = probe.Jobs().Rows();
+  JobRow added;
+  added.caption = "/clips/clip.mkv";
+  added.Text(colOutputName) = "clip.mkv";
+  rows.SetSelectedRow(rows.Append(added));
+  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);  // "iPhone - 标准MOV视频(*.mov)"
+  ASSERT_EQ(rows.Cell(0, colOutputName), "clip.mov");
+  const struct {
+    const char* box;
+    const char* item;
+    int column;
+  } picks[] = {{"bsSkinComboBox1", "640*480", colFrameSize}, {"bsSkinComboBox10", "22050", colSampleRate}};
+  for (const auto& pick : picks) {
+    TbsSkinComboBox& box = *probe.Find<TbsSkinComboBox>(pick.box);
+    const int item = static_cast<int>(box.Items().indexOf(pick.item));
+    ASSERT_GE(item, 0) << pick.item;
+    ASSERT_NE(rows.Cell(0, pick.column), pick.item) << "the format's own value";
+    box.SetItemIndex(item);
+    EXPECT_EQ(rows.Cell(0, pick.column), pick.item);
+  }
+  const TOutputOptions before = rows.Row(0).options;
+
+  probe.Groups().Switch(ControlGroup::Start, true);
+  probe.Press("bsSkinButton2");
+  ASSERT_EQ(engine_.tasks.size(), 1u) << engine_.calls.join(", ").toStdString();
+  const TOutputOptions& started = engine_.tasks[0].out;
+  EXPECT_EQ(started.FrameSize, (PictureSize{640, 480})) << testing::SizeText(started.FrameSize);
+  EXPECT_EQ(started.AudioSampleRate, 22050);
+  // The other four as the format's items left them.
+  EXPECT_EQ(started.FrameRate, before.FrameRate);
+  EXPECT_EQ(started.FrameAspectRatio, before.FrameAspectRatio);
+  EXPECT_EQ(started.VideoBitrate, before.VideoBitrate);
+  EXPECT_EQ(started.AudioBitrate, before.AudioBitrate);
+  EXPECT_EQ(rows.Cell(0, colFrameSize), "640*480");
+  EXPECT_EQ(rows.Cell(0, colSampleRate), "22050");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -58,17 +59,17 @@ struct Case {
   Input input;
   int pictures;        // of the output
   double mediaSeconds;  // of its media, gaps left out
-  const char* frameRate;  // of the output; "": the input's
+  std::optional<DecimalNumber> frameRate;  // of the output; none: the input's
   double statedSeconds;   // the input claims more than this
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"mkv_jump_100000_s", Input::kMkvJump, 75, 3, "", 90000},
-    {"avi_scale_ffffffff", Input::kAviScale, 100, 4, "", 90000},
-    {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, "25", 90000},
-    {"mp4_picture_of_65535_s", Input::kMp4LongPicture, 75, 3, "25", 65000},
+    {"mkv_jump_100000_s", Input::kMkvJump, 75, 3, std::nullopt, 90000},
+    {"avi_scale_ffffffff", Input::kAviScale, 100, 4, std::nullopt, 90000},
+    {"avi_scale_ffffffff_at_25_fps", Input::kAviScale, 100, 4, DecimalNumber{25, 0}, 90000},
+    {"mp4_picture_of_65535_s", Input::kMp4LongPicture, 75, 3, DecimalNumber{25, 0}, 65000},
 };
 
 // Far more than the media's few seconds take at this size.

@@ -1,6 +1,5 @@
 #include "catalog_options.h"
 
-#include "catalog/tables/job_options.h"
 #include "catalog/rules/job_defaults.h"
 
 namespace orbanu::test {
@@ -9,8 +8,8 @@ std::string Text(const TextCell& cell) { return std::string(cell.value_or("")); 
 
 TOutputOptions OptionsOf(const FormatDefaults& d) {
   JobSettings s;
-  ApplyFormatDefaults(s, d);
-  return OutputRecordFrom(s);
+  ApplyFormatDefaults(s.options, d);
+  return s.options;
 }
 
 void Iphone(TOutputOptions& o) { o = OptionsOf(*FindFormatDefaults(CurrentCatalog(), kIphoneMpeg4)); }

@@ -1,7 +1,7 @@
 #pragma once
 // A format of the catalog as the engine's options, the way the program fills
-// them: the format's defaults into the job settings, the add's record from
-// them, and Start's write of the row the catalog makes of them.
+// them: the format's defaults into the job settings' options, which the add
+// hands to the engine as they are.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,13 @@ TEST(ClearMessages, FrameSizeThatNoPictureHasIsRefusedWithTheReason) {
   TInputOptions in;
   InitInputOptions(in);
   ASSERT_EQ(h.engine.AddTask(ShortClip(), in), 0);
-  for (const char* size : {"99999999999*2", "2*99999999999", "100000*100000"}) {
+  for (const PictureSize size : {PictureSize{2147483647, 2}, PictureSize{2, 2147483647}, PictureSize{100000, 100000}}) {
+    const std::string text = PictureSizeText(size);
     TOutputOptions options = QuickOptions();
     options.FrameSize = size;
-    EXPECT_FALSE(h.engine.SetOutputFile(0, MakeFolder("huge") + "/out.avi", options)) << size;
+    EXPECT_FALSE(h.engine.SetOutputFile(0, MakeFolder("huge") + "/out.avi", options)) << text;
     EXPECT_NE(h.engine.LastErrMsg().find("is too large"), std::string::npos) << h.engine.LastErrMsg();
-    EXPECT_NE(h.engine.LastErrMsg().find(size), std::string::npos) << h.engine.LastErrMsg();
+    EXPECT_NE(h.engine.LastErrMsg().find(text), std::string::npos) << h.engine.LastErrMsg();
     EXPECT_EQ(h.engine.LastErrKind(), ErrorKind::PictureTooLarge);
   }
 }
@@ -47,7 +49,7 @@ TEST(ClearMessages, FrameSizeThatNoPictureHasIsRefusedWithTheReason) {
 struct ChannelCase {
   const char* label;
   int inputChannels;
-  int asked;  // AudioChannels; -1: not set
+  std::optional<int> asked;  // AudioChannels; none: not set
   const char* ext;
   const char* codec;
   int want;
@@ -74,13 +76,13 @@ TEST_P(ChannelFit, FitsTheEncoderAndSaysSoOnce) {
   const ProbedFile f = ProbeOutput(out);
   ASSERT_NE(f.Find("audio"), nullptr) << f.error;
   EXPECT_EQ(f.Find("audio")->channels, c.want);
-  const int asked = c.asked > 0 ? c.asked : c.inputChannels;
+  const int asked = c.asked.value_or(c.inputChannels);
   EXPECT_EQ(e.LinesWith({"does not accept", (std::to_string(asked) + " channels").c_str()}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Encoders, ChannelFit,
-    ::testing::Values(ChannelCase{"wma_from_7_1", 8, -1, ".wma", "wmav2", 2},
+    ::testing::Values(ChannelCase{"wma_from_7_1", 8, std::nullopt, ".wma", "wmav2", 2},
                       ChannelCase{"wma_asked_64", 2, 64, ".wma", "wmav2", 2},
                       ChannelCase{"flac_asked_64", 2, 64, ".flac", "flac", 8}),
     [](const ::testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.label); });

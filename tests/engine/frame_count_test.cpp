@@ -76,14 +76,14 @@ void XvidAvi(TOutputOptions& o) {
   o.VideoCodec = "mpeg4";
   o.VideoTag = "XVID";
   o.AudioCodec = "libmp3lame";
-  o.FrameRate = "25";
+  o.FrameRate = DecimalNumber{25, 0};
 }
 void IphoneMp4(TOutputOptions& o) {
   o.VideoCodec = "libx264";
   o.VideoPreset = "libx264-default";
   o.AudioCodec = "libfaac";
-  o.FrameSize = "480*320";
-  o.FrameRate = "29.97";
+  o.FrameSize = PictureSize{480, 320};
+  o.FrameRate = DecimalNumber{2997, 2};
 }
 void DvdNtsc(TOutputOptions& o) {
   o.TargetType = TTargetType::ttDVD;
@@ -92,25 +92,25 @@ void DvdNtsc(TOutputOptions& o) {
 void Wmv(TOutputOptions& o) {
   o.VideoCodec = "wmv2";
   o.AudioCodec = "wmav2";
-  o.FrameRate = "29.97";
+  o.FrameRate = DecimalNumber{2997, 2};
 }
 void Flv(TOutputOptions& o) {
   o.AudioCodec = "libmp3lame";
   o.AudioSampleRate = 22050;
-  o.FrameRate = "25";
+  o.FrameRate = DecimalNumber{25, 0};
 }
 void Mobile3gp(TOutputOptions& o) {
   o.VideoCodec = "h263";
   o.AudioCodec = "libfaac";
-  o.FrameSize = "176*144";
-  o.FrameRate = "12";
+  o.FrameSize = PictureSize{176, 144};
+  o.FrameRate = DecimalNumber{12, 0};
   o.AudioSampleRate = 32000;
 }
 void H264Mp4(TOutputOptions& o) {
   o.VideoCodec = "libx264";
   o.VideoPreset = "libx264-default";
   o.AudioCodec = "libfaac";
-  o.FrameRate = "25";
+  o.FrameRate = DecimalNumber{25, 0};
 }
 
 // A frame rate is given to the ffmpeg tool as its fps filter: with -r alone

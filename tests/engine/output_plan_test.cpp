@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
+#include "base/output_values.h"
 #include "engine/output_plan.h"
 #include "media/engine_error.h"
 
@@ -91,8 +94,8 @@ struct NearestCase {
   const char* path;
   const char* videoCodec;
   const char* audioCodec;
-  const char* frameSize;
-  const char* frameRate;
+  std::optional<PictureSize> frameSize;
+  std::optional<DecimalNumber> frameRate;
   int sampleRate;
   int audioBitrate;
   int wantWidth, wantHeight;
@@ -124,12 +127,16 @@ TEST_P(NearestAccepted, TakesTheNearestValueTheEncoderAcceptsAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encoders, NearestAccepted,
-    ::testing::Values(
-        NearestCase{"h263_sizes", "/o/a.3gp", "h263", "libfaac", "320*240", "12", 32000, 48000, 352, 288, 12, 32000, 48000},
-        NearestCase{"odd_size", "/o/a.mp4", "mpeg4", "libfaac", "321*241", "25", 44100, 128000, 320, 240, 25, 44100, 128000},
-        NearestCase{"mpeg1_rates", "/o/a.mpg", "mpeg1video", "", "", "12", 44100, 128000, 320, 240, 24000.0 / 1001, 44100, 128000},
-        NearestCase{"flash_sample_rates", "/o/a.flv", "", "libmp3lame", "", "25", 48000, 128000, 320, 240, 25, 44100, 128000},
-        NearestCase{"mp2_bitrates", "/o/a.mpg", "mpeg2video", "", "", "25", 44100, 100000, 320, 240, 25, 44100, 96000}),
+    ::testing::Values(NearestCase{"h263_sizes", "/o/a.3gp", "h263", "libfaac", PictureSize{320, 240},
+                                  DecimalNumber{12, 0}, 32000, 48000, 352, 288, 12, 32000, 48000},
+                      NearestCase{"odd_size", "/o/a.mp4", "mpeg4", "libfaac", PictureSize{321, 241},
+                                  DecimalNumber{25, 0}, 44100, 128000, 320, 240, 25, 44100, 128000},
+                      NearestCase{"mpeg1_rates", "/o/a.mpg", "mpeg1video", "", std::nullopt, DecimalNumber{12, 0},
+                                  44100, 128000, 320, 240, 24000.0 / 1001, 44100, 128000},
+                      NearestCase{"flash_sample_rates", "/o/a.flv", "", "libmp3lame", std::nullopt,
+                                  DecimalNumber{25, 0}, 48000, 128000, 320, 240, 25, 44100, 128000},
+                      NearestCase{"mp2_bitrates", "/o/a.mpg", "mpeg2video", "", std::nullopt, DecimalNumber{25, 0},
+                                  44100, 100000, 320, 240, 25, 44100, 96000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TargetCase {
@@ -249,21 +256,91 @@ TEST(OutputPlan, VolumeIsAFactorOf256) {
   }
 }
 
-TEST(OutputPlan, ParsesTheCatalogsTexts) {
-  int w = 0, h = 0;
-  EXPECT_TRUE(ParseFrameSize("1280*720", w, h));
-  EXPECT_EQ(w * 10000 + h, 1280 * 10000 + 720);
-  EXPECT_FALSE(ParseFrameSize("", w, h));
-  EXPECT_FALSE(ParseFrameSize("1280*", w, h));
-  AVRational r{0, 1};
-  ASSERT_TRUE(ParseFrameRate("29.97", r));
-  EXPECT_EQ(av_cmp_q(r, AVRational{30000, 1001}), 0);
-  ASSERT_TRUE(ParseFrameRate("12", r));
-  EXPECT_EQ(av_cmp_q(r, AVRational{12, 1}), 0);
-  for (const auto& [text, value] : {std::pair{"4:3", 4.0 / 3}, {"16:9", 16.0 / 9}, {"37:20", 1.85}, {"47:20", 2.35}}) {
-    ASSERT_TRUE(ParseAspect(text, r)) << text;
-    EXPECT_NEAR(av_q2d(r), value, 1e-9) << text;
+struct RateCase {
+  const char* written;
+  DecimalNumber number;
+  std::optional<AVRational> want;
+};
+
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.written; }
+
+class FrameRates : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(FrameRates, DecimalRateStandsForItsFraction) {
+  const RateCase& c = GetParam();
+  const std::optional<AVRational> rate = FrameRateOf(c.number);
+  ASSERT_EQ(rate.has_value(), c.want.has_value());
+  if (rate) {
+    EXPECT_EQ(rate->num, c.want->num);
+    EXPECT_EQ(rate->den, c.want->den);
   }
+}
+
+// NTSC rates as the catalog writes them, with any number of trailing zeros,
+// are the exact fractions; a near rate that is none of them stays as written.
+INSTANTIATE_TEST_SUITE_P(
+    Written, FrameRates,
+    ::testing::Values(RateCase{"29.97", {2997, 2}, AVRational{30000, 1001}},
+                      RateCase{"29.970", {29970, 3}, AVRational{30000, 1001}},
+                      RateCase{"23.976", {23976, 3}, AVRational{24000, 1001}},
+                      RateCase{"23.98", {2398, 2}, AVRational{24000, 1001}},
+                      RateCase{"59.94", {5994, 2}, AVRational{60000, 1001}},
+                      RateCase{"23.97", {2397, 2}, AVRational{2397, 100}},
+                      RateCase{"25.00", {2500, 2}, AVRational{25, 1}},
+                      RateCase{"12", {12, 0}, AVRational{12, 1}},
+                      RateCase{"0", {0, 0}, std::nullopt}));
+
+TEST(OutputPlan, RateOfNoneIsTheInputsOwn) {
+  TOutputOptions o;
+  o.VideoCodec = "mpeg4";
+  o.FrameRate = DecimalNumber{0, 0};
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(true, true, {15, 1}), "/o/a.mp4", o));
+  EXPECT_EQ(av_cmp_q(plan.video.frameRate, AVRational{15, 1}), 0);
+}
+
+TEST(OutputPlan, FrameSizeNoPictureHasIsRefused) {
+  EXPECT_NO_THROW(CheckFrameSize(PictureSize{1280, 720}));
+  for (const PictureSize size : {PictureSize{100000, 100000}, PictureSize{2147483647, 2}, PictureSize{2, 2147483647}}) {
+    try {
+      CheckFrameSize(size);
+      ADD_FAILURE() << PictureSizeText(size) << " is taken";
+    } catch (const EngineError& e) {
+      EXPECT_EQ(e.Kind(), ErrorKind::PictureTooLarge) << PictureSizeText(size);
+    }
+  }
+}
+
+TEST(OutputPlan, DisplayAspectAsSet) {
+  TOutputOptions o;
+  o.VideoCodec = "mpeg4";
+  OutputPlan plan;
+  ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
+  EXPECT_EQ(plan.video.displayAspect.num, 0) << "none set keeps the picture's own";
+  for (const auto& [ratio, value] : {std::pair{AspectRatio{4, 3}, 4.0 / 3}, {AspectRatio{16, 9}, 16.0 / 9},
+                                     {AspectRatio{37, 20}, 1.85}, {AspectRatio{47, 20}, 2.35}}) {
+    o.FrameAspectRatio = ratio;
+    ASSERT_NO_THROW(plan = PlanOutput(Input(), "/o/a.mp4", o));
+    EXPECT_NEAR(av_q2d(plan.video.displayAspect), value, 1e-9) << AspectRatioText(ratio);
+  }
+}
+
+// The catalog's texts as the readers take them to the engine's values; the
+// readers' own tests are the catalog's.
+TEST(OutputValueReaders, CatalogTextsReachTheEnginesValues) {
+  EXPECT_EQ(PictureSizeFromText("1280*720"), (PictureSize{1280, 720}));
+  for (const char* text : {"", "1280*", "99999999999*2", "2*99999999999"})
+    EXPECT_EQ(PictureSizeFromText(text), std::nullopt) << text;
+  for (const auto& [text, rate] : {std::pair{"29.97", AVRational{30000, 1001}}, {"12", AVRational{12, 1}}}) {
+    const std::optional<DecimalNumber> number = DecimalFromText(text);
+    ASSERT_TRUE(number) << text;
+    const std::optional<AVRational> engineRate = FrameRateOf(*number);
+    ASSERT_TRUE(engineRate) << text;
+    EXPECT_EQ(av_cmp_q(*engineRate, rate), 0) << text;
+  }
+  for (const auto& [text, ratio] : {std::pair{"4:3", AspectRatio{4, 3}}, {"16:9", AspectRatio{16, 9}},
+                                    {"37:20", AspectRatio{37, 20}}, {"47:20", AspectRatio{47, 20}}})
+    EXPECT_EQ(AspectRatioFromText(text), ratio) << text;
 }
 
 }  // namespace

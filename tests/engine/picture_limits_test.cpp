@@ -124,7 +124,7 @@ TEST(PictureMemory, HugePicturesAreRefusedAtTheAdd) {
   EXPECT_NE(h.engine.LastErrMsg().find("16000x16000 to 16000x16000) needs about"), std::string::npos)
       << h.engine.LastErrMsg();
   TOutputOptions small = QuickOptions();
-  small.FrameSize = "320*240";
+  small.FrameSize = PictureSize{320, 240};
   EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.avi", small)) << h.engine.LastErrMsg();
 }
 
@@ -137,7 +137,7 @@ TEST(PictureMemory, HugePicturesMadeSmallFitATenGigabyteMachine) {
   ASSERT_EQ(AddInput(h, PlainPictures(16000, 16000, "mjpeg")), 0) << h.engine.LastErrMsg();
   TOutputOptions small = QuickOptions();
   small.VideoCodec = "libx264";
-  small.FrameSize = "320*240";
+  small.FrameSize = PictureSize{320, 240};
   EXPECT_TRUE(h.engine.SetOutputFile(0, folder + "/small.mkv", small)) << h.engine.LastErrMsg();
 }
 
@@ -300,7 +300,7 @@ TEST_P(MemoryEstimate, StaysAboveTheMeasuredPeak) {
                                              "-f lavfi -i testsrc2=s=" + size + ":r=25:d=2 " + c.inputArgs);
   TOutputOptions o = QuickOptions();
   o.VideoCodec = c.encoder;
-  o.FrameSize = std::to_string(c.outWidth) + "*" + std::to_string(c.outHeight);
+  o.FrameSize = PictureSize{c.outWidth, c.outHeight};
   o.DisableAudio = true;
   const long long peak = PeakOfConversions(input, MakeFolder(std::string("peak-") + c.label), c.ext, o, c.atOnce);
   ASSERT_GT(peak, 0);

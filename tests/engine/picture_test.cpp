@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine_harness.h"
@@ -73,7 +74,7 @@ std::string TurnedClip(int degrees) {
 struct TurnCase {
   const char* name;
   int degrees;
-  const char* frameSize;  // "": keep the original resolution
+  std::optional<PictureSize> frameSize;  // none: keep the original resolution
   int width, height;
   // Where the red (upper) and blue (lower) halves of the stored picture are
   // in the upright one, as fractions of its width and height.
@@ -101,10 +102,10 @@ TEST_P(UprightPicture, IsTurnedBeforeScalingAndHasNoMatrix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, UprightPicture,
-    ::testing::Values(TurnCase{"quarter_keep_size", 90, "", 360, 640, 0.1, 0.5, 0.9, 0.5},
-                      TurnCase{"quarter_fixed_size", 90, "180*320", 180, 320, 0.1, 0.5, 0.9, 0.5},
-                      TurnCase{"half", 180, "", 640, 360, 0.5, 0.9, 0.5, 0.1},
-                      TurnCase{"three_quarters", 270, "", 360, 640, 0.9, 0.5, 0.1, 0.5}),
+    ::testing::Values(TurnCase{"quarter_keep_size", 90, std::nullopt, 360, 640, 0.1, 0.5, 0.9, 0.5},
+                      TurnCase{"quarter_fixed_size", 90, PictureSize{180, 320}, 180, 320, 0.1, 0.5, 0.9, 0.5},
+                      TurnCase{"half", 180, std::nullopt, 640, 360, 0.5, 0.9, 0.5, 0.1},
+                      TurnCase{"three_quarters", 270, std::nullopt, 360, 640, 0.9, 0.5, 0.1, 0.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 10 pictures, 1920x1080, 10-bit 4:2:2 H.264 (as from a camera).
@@ -123,7 +124,7 @@ struct PixelCase {
   const char* name;
   const char* ext;
   const char* videoCodec;  // "": the container's own
-  const char* frameSize;
+  std::optional<PictureSize> frameSize;  // none: the input's
   const char* profile;  // of H.264; "" for other codecs
 };
 
@@ -136,7 +137,7 @@ TEST_P(DevicePixelFormat, IsEightBit420WhateverTheInput) {
   o.VideoCodec = c.videoCodec;
   if (o.VideoCodec == "libx264") o.VideoPreset = "libx264-default";
   o.FrameSize = c.frameSize;
-  o.FrameRate = "25";
+  o.FrameRate = DecimalNumber{25, 0};
   const DecodedFile f = Convert(TenBit422Clip(), MakeFolder("picture-pixfmt") + "/" + c.name + c.ext, o);
   const DecodedStream* v = f.Find("video");
   ASSERT_NE(v, nullptr);
@@ -150,11 +151,11 @@ TEST_P(DevicePixelFormat, IsEightBit420WhateverTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DevicePixelFormat,
-    ::testing::Values(PixelCase{"iphone_mp4", ".mp4", "libx264", "480*320", "High"},
-                      PixelCase{"mov_25fps", ".mov", "", "", "High"},
-                      PixelCase{"xvid_avi", ".avi", "mpeg4", "320*240", ""},
-                      PixelCase{"mpeg2_mpg", ".mpg", "mpeg2video", "320*240", ""},
-                      PixelCase{"wmv", ".wmv", "wmv2", "320*240", ""}),
+    ::testing::Values(PixelCase{"iphone_mp4", ".mp4", "libx264", PictureSize{480, 320}, "High"},
+                      PixelCase{"mov_25fps", ".mov", "", std::nullopt, "High"},
+                      PixelCase{"xvid_avi", ".avi", "mpeg4", PictureSize{320, 240}, ""},
+                      PixelCase{"mpeg2_mpg", ".mpg", "mpeg2video", PictureSize{320, 240}, ""},
+                      PixelCase{"wmv", ".wmv", "wmv2", PictureSize{320, 240}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(PicturesJump, EveryPictureFollowsOnInItsOrder) {
   const std::string out = MakeFolder(std::string("pictures-jump-") + c.name) + "/out.mp4";
   LoggedEngine e;
   TOutputOptions options = QuickOptions();
-  options.FrameRate = "25";
+  options.FrameRate = DecimalNumber{25, 0};
   ASSERT_TRUE(e.Convert(in, out, options)) << e.engine.LastErrMsg();
   ASSERT_TRUE(e.end.Finished) << e.end.ExceptionMsg;
   EXPECT_FALSE(e.end.EndedEarly);

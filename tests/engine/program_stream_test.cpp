@@ -22,15 +22,15 @@ struct PsCase {
 void PlainMpeg2Ac3(TOutputOptions& o) {
   o.VideoCodec = "mpeg2video";
   o.AudioCodec = "ac3";
-  o.FrameSize = "1280*720";
-  o.FrameRate = "25";
+  o.FrameSize = PictureSize{1280, 720};
+  o.FrameRate = DecimalNumber{25, 0};
   o.VideoBitrate = 1200000;
   o.AudioBitrate = 192000;
   o.AudioSampleRate = 48000;
 }
 void PlainMpeg1Mp2(TOutputOptions& o) {
   o.VideoCodec = "mpeg1video";
-  o.FrameRate = "25";
+  o.FrameRate = DecimalNumber{25, 0};
   o.AudioBitrate = 128000;
 }
 void VcdPal(TOutputOptions& o) {

@@ -48,7 +48,7 @@ TEST_P(RarePictures, AreTakenAtTheAddAndConvertWhole) {
   const std::string out = MakeFolder(std::string("rare-") + c.name) + "/out.avi";
   EngineHarness h;
   TOutputOptions options = QuickOptions();
-  options.FrameRate = "1";
+  options.FrameRate = DecimalNumber{1, 0};
   const TTerminateInfo* end = h.ConvertFinished(in, out, options);
   ASSERT_NE(end, nullptr);
   EXPECT_FALSE(end->EndedEarly);

@@ -41,7 +41,7 @@ TOutputOptions SlowOptions() {
   InitOutputOptions(o);
   o.VideoCodec = "libx264";
   o.VideoPreset = "libx264-default";
-  o.FrameSize = "1280*720";
+  o.FrameSize = PictureSize{1280, 720};
   o.AudioCodec = "libfaac";
   return o;
 }

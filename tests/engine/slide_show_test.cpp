@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -33,7 +34,7 @@ struct Case {
   double seconds;    // of its sound, and of its pictures shown
   double startHz;    // the pitch of its sound's first second; 0: no sound
   const char* ext;   // of the output; MP4 drops sound whose times fall before the start
-  const char* frameRate;  // of the output; "": the input's
+  std::optional<DecimalNumber> frameRate;  // of the output; none: the input's
   double outputFps;
 };
 
@@ -46,16 +47,18 @@ const std::string kSilent = "-f lavfi -i testsrc=size=160x120:rate=1/20 -t 60 -c
 const std::string kCover = std::string("-f lavfi -i testsrc=size=160x120:rate=1/30 ") + RisingToneInput() +
                            "-t 30 -c:v libx264 -c:a aac -b:a 64k -shortest";
 
+constexpr DecimalNumber k25Fps{25, 0};
+
 const Case kCases[] = {
-    {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "25", 25},
-    {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", "", 1.0 / 5},
-    {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", "25", 25},
-    {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
-    {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", "25", 25},
-    {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", "25", 25},
-    {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", "25", 25},
-    {"mp3_with_a_cover_picture", "song-cover.mp3", Mp3WithCoverArgs().c_str(), 10, 101, ".mp4", "25", 25},
-    {"m4a_with_a_cover_picture", "song-cover.m4a", M4aWithCoverArgs().c_str(), 10, 101, ".mp4", "25", 25},
+    {"mkv_at_25_fps", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", k25Fps, 25},
+    {"mkv_at_its_own_rate", "slides.mkv", kSlides.c_str(), 30, 440, ".avi", std::nullopt, 1.0 / 5},
+    {"mp4_at_25_fps", "slides.mp4", kSlides.c_str(), 30, 440, ".avi", k25Fps, 25},
+    {"mp4_b_pictures_20_s_apart", "sparse-20.mp4", kSparse.c_str(), 60, 101, ".mp4", k25Fps, 25},
+    {"mkv_b_pictures_20_s_apart", "sparse-20.mkv", kSparse.c_str(), 60, 101, ".mp4", k25Fps, 25},
+    {"mp4_pictures_only_20_s_apart", "silent-20.mp4", kSilent.c_str(), 60, 0, ".mp4", k25Fps, 25},
+    {"mp4_album_cover", "cover-30.mp4", kCover.c_str(), 30, 101, ".mp4", k25Fps, 25},
+    {"mp3_with_a_cover_picture", "song-cover.mp3", Mp3WithCoverArgs().c_str(), 10, 101, ".mp4", k25Fps, 25},
+    {"m4a_with_a_cover_picture", "song-cover.m4a", M4aWithCoverArgs().c_str(), 10, 101, ".mp4", k25Fps, 25},
 };
 
 class SlideShow : public ::testing::TestWithParam<Case> {};

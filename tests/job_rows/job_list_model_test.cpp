@@ -66,11 +66,11 @@ TEST(JobListModelTest, ColumnsShowTheTextsAndTheJobsSettings) {
   o.AudioChannels = 2;
   o.VideoTag = "XVID";
   o.FileExt = ".avi";
-  o.FrameSize = "640*480";
+  o.FrameSize = PictureSize{640, 480};
   o.VideoBitrate = 1200000;
-  o.FrameRate = "25.00";
+  o.FrameRate = DecimalNumber{2500, 2};
   o.AudioSampleRate = 44100;
-  o.FrameAspectRatio = "16:9";
+  o.FrameAspectRatio = AspectRatio{16, 9};
   o.DisableVideo = true;
   o.TargetType = TTargetType::ttSVCD;
   o.NormType = TNormType::ntNTSC;
@@ -100,6 +100,16 @@ TEST(JobListModelTest, ColumnsShowTheTextsAndTheJobsSettings) {
   EXPECT_EQ(model.Cell(0, colNormType), "");
   model.SetOptions(0, o);  // the same settings: no change
   EXPECT_EQ(changed, (QList<int>{colVideoCodec, kJobColumnCount - 1}));
+  // A value not set shows empty, a number not set -1; a rate as written.
+  o.FrameSize.reset();
+  o.FrameAspectRatio.reset();
+  o.AudioChannels.reset();
+  o.FrameRate = DecimalNumber{2997, 2};
+  model.SetOptions(0, o);
+  EXPECT_EQ(model.Cell(0, colFrameSize), "");
+  EXPECT_EQ(model.Cell(0, colAspectRatio), "");
+  EXPECT_EQ(model.Cell(0, colAudioChannels), "-1");
+  EXPECT_EQ(model.Cell(0, colFrameRate), "29.97");
 }
 
 // The task number, category code and option index code are shown from the

@@ -154,8 +154,9 @@ TEST_F(JobListControllerTest, ASelectionShowsTheJobOnTheCatalogThenOpensItsFile)
 
 TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   catalog_.next.settings.Video_OutPutFileName = "/out/clip.mov";
-  catalog_.next.settings.Video_VideoCodec = "mpeg4";
-  catalog_.next.settings.Video_FileExt = ".mov";
+  catalog_.next.settings.options.VideoCodec = "mpeg4";
+  catalog_.next.settings.options.FileExt = ".mov";
+  catalog_.next.settings.options.FrameRate = DecimalNumber{2997, 2};
   catalog_.next.format = {0, 9};
   catalog_.next.positions[static_cast<size_t>(Selector::Resolution)] = 7;
   engine_.probe.size = 3 * 1024 * 1024;
@@ -176,6 +177,8 @@ TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   EXPECT_EQ(engine_.tasks[0].output, "/out/clip.mov");
   EXPECT_EQ(rows_.Row(4).options.VideoCodec, "mpeg4");
   EXPECT_EQ(engine_.tasks[0].out.VideoCodec, "mpeg4");
+  EXPECT_EQ(engine_.tasks[0].out.FrameRate, (DecimalNumber{2997, 2}));
+  EXPECT_EQ(rows_.Cell(4, colFrameRate), "29.97");
 }
 
 TEST_F(JobListControllerTest, AClearEmptiesTheListAndStopsThePreview) {

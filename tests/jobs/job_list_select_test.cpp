@@ -166,7 +166,9 @@ TEST_F(JobFormatChange, TheTabShowsWhatTheJobMakes) {
   menu.ChooseItem(23);  // "MP3音频"
   ASSERT_TRUE(Cell(0, colOutputName).endsWith(".mp3"));
   const QString shown = Catalog().SelectorControl(Selector::AudioBitrate).Text();
-  EXPECT_EQ(StartRecord(0).AudioBitrate, AudioBitrateFromText(shown.toStdString()).value_or(0)) << shown.toStdString();
+  const auto reading = SelectedAudioBitrate(shown.toStdString());
+  ASSERT_TRUE(reading) << shown.toStdString();
+  EXPECT_EQ(StartRecord(0).AudioBitrate, reading->value) << shown.toStdString();
   writes = 0;
   Rows().SetSelectedRow(1);
   Rows().SetSelectedRow(0);

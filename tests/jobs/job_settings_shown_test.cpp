@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/tables/job_options.h"
 #include "catalog/rules/job_defaults.h"
 #include "catalog/rules/selector_text.h"
 #include "catalog_controls/catalog_controller.h"
@@ -29,6 +28,7 @@
 #include "platform/log_memo.h"
 #include "support/fake_desktop.h"
 #include "support/fake_engine.h"
+#include "support/option_texts.h"
 #include "support/qt_app.h"
 
 namespace orbanu {
@@ -62,9 +62,7 @@ class CatalogPort : public JobCatalog {
   void ShowJob(const CategoryChoice& format, const SelectorIndexes& positions) override {
     catalog_.ShowJob(format.categoryMenuIndex, format.formatIndex, positions);
   }
-  QString OutputExtensionOf(const CategoryChoice& format) const override {
-    return catalog_.OutputExtensionOf(format);
-  }
+  QString OutputExtensionOf(const CategoryChoice& format) const override { return catalog_.OutputExtensionOf(format); }
 
  private:
   CatalogController& catalog_;
@@ -72,14 +70,15 @@ class CatalogPort : public JobCatalog {
 
 // A number as the engine applies it: one not above 0 leaves the engine's
 // choice, whichever number says so.
-int Applied(int number) { return number > 0 ? number : -1; }
+std::optional<int> Applied(const std::optional<int>& number) { return number && *number > 0 ? number : std::nullopt; }
 
 // The six values as the engine applies them.
 std::string SixOf(const TOutputOptions& o) {
-  const auto number = Applied;
+  using testing::NumberOrNone;
   std::ostringstream out;
-  out << "size '" << o.FrameSize << "' vbr " << number(o.VideoBitrate) << " rate '" << o.FrameRate << "' abr "
-      << number(o.AudioBitrate) << " hz " << number(o.AudioSampleRate) << " aspect '" << o.FrameAspectRatio << "'";
+  out << "size '" << testing::SizeText(o.FrameSize) << "' vbr " << NumberOrNone(Applied(o.VideoBitrate)) << " rate '"
+      << testing::RateText(o.FrameRate) << "' abr " << NumberOrNone(Applied(o.AudioBitrate)) << " hz "
+      << NumberOrNone(Applied(o.AudioSampleRate)) << " aspect '" << testing::AspectText(o.FrameAspectRatio) << "'";
   return out.str();
 }
 
@@ -129,9 +128,9 @@ class JobSettingsShown : public ::testing::Test {
     SelectorTexts texts;
     for (const Selector s : kAllSelectors)
       texts[static_cast<size_t>(s)] = catalog_.SelectorControl(s).Text().toStdString();
-    JobSettings settings;
-    ApplySelectorTexts(settings, texts);
-    return SixOf(OutputRecordFrom(settings));
+    TOutputOptions options = InitialJobOptions();
+    ApplySelectorTexts(options, texts);
+    return SixOf(options);
   }
   // The settings Start hands the engine for `row`.
   TOutputOptions StartRecord(int row) { return rows_.Row(row).options; }
@@ -139,7 +138,7 @@ class JobSettingsShown : public ::testing::Test {
   std::string StartedSix(int row) { return SixOf(StartRecord(row)); }
   std::string Started(int row) {
     TOutputOptions o = StartRecord(row);
-    for (int* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate})
+    for (std::optional<int>* number : {&o.VideoBitrate, &o.AudioBitrate, &o.AudioChannels, &o.AudioSampleRate})
       *number = Applied(*number);
     return testing::Describe(o);
   }

@@ -97,7 +97,7 @@ TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
                                         "SetOutputFile 2 /out/c.mp4", "SetThreadPriority 0", "Start 2"}));
   ASSERT_EQ(engine_.tasks.size(), 3u);
   EXPECT_EQ(engine_.tasks[1].out.VideoPreset, "libx264-default");
-  EXPECT_EQ(engine_.tasks[1].out.FrameSize, "320*240");
+  EXPECT_EQ(engine_.tasks[1].out.FrameSize, (PictureSize{320, 240}));
   EXPECT_EQ(engine_.tasks[1].out.AudioCodec, "aac");
   EXPECT_EQ(engine_.tasks[1].out.AudioVolume, 300);
   EXPECT_EQ(engine_.tasks[1].out.AudioLanguage, "");

@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "catalog/tables/job_options.h"
+#include "catalog/rules/option_values.h"
+#include "catalog/tables/job_settings.h"
 #include "job_rows/job_row.h"
 #include "jobs/after_run.h"
 #include "media/engine_records.h"
@@ -22,12 +23,11 @@ inline JobRow RunJobRow(const QString& input) {
   JobRow row;
   row.caption = input;
   row.Text(colOutputName) = input.section('/', -1).section('.', 0, 0) + ".mp4";
-  JobSettings settings;
-  settings.Video_VideoCodec = "libx264";
-  settings.Video_AudioCodec = "aac";
-  settings.Video_FrameSize = "320*240";
-  settings.Video_AudioVolume = "300";
-  row.options = OutputRecordFrom(settings);
+  TOutputOptions& options = row.options = InitialJobOptions();
+  SetVideoCodec(options, "libx264");
+  options.AudioCodec = "aac";
+  options.FrameSize = PictureSize{320, 240};
+  options.AudioVolume = 300;
   return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Job settings holding values that no catalog gives, so that a field a
-// procedure leaves alone shows as such: texts "x", numbers 9.
+// procedure leaves alone shows as such: texts "x", numbers 9, a size, rate
+// and ratio of nines.
 
 #include "catalog/tables/job_settings.h"
 
@@ -9,12 +10,13 @@ namespace orbanu::testing {
 inline JobSettings Scribbled() {
   JobSettings s;
   s.Video_OutPutFileName = "/old/out.avi";
-  s.Video_FileExt = s.Video_AudioChannels = s.Video_AudioSampleRate = "x";
-  s.Video_FrameSize = s.Video_FrameRate = s.Video_NormType = s.Video_VideoFilters = "x";
-  s.Video_AudioVolume = s.Video_FrameAspectRatio = s.Video_VideoCodec = "x";
-  s.Video_AudioCodec = s.Video_CopyTimestamp = s.Video_FileFormat = "x";
-  s.Video_TargetType = s.Video_VideoTag = "x";
-  s.Video_VideoBitrate = s.Video_AudioBitrate = s.Video_TimeStart = s.Video_TimeLength = 9;
+  TOutputOptions& o = s.options;
+  o.FileExt = o.FileFormat = o.VideoCodec = o.VideoPreset = o.AudioCodec = "x";
+  o.VideoTag = o.VideoFilters = o.AudioLanguage = "x";
+  o.FrameSize = PictureSize{9, 9};
+  o.FrameRate = DecimalNumber{9, 0};
+  o.FrameAspectRatio = AspectRatio{9, 9};
+  o.VideoBitrate = o.AudioBitrate = o.AudioChannels = o.AudioSampleRate = o.AudioVolume = 9;
   return s;
 }
 

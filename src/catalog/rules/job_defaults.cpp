@@ -1,18 +1,18 @@
 #include "catalog/rules/job_defaults.h"
 
 #include "catalog/rules/format_codes.h"
+#include "catalog/rules/option_values.h"
 
 namespace orbanu {
 namespace {
 
-void Assign(std::string& field, const TextCell& cell) {
-  if (cell) field = std::string(*cell);
+// A cell that holds a value gives its field that value, read by `read`.
+template <typename Field, typename Cell, typename Read>
+void Assign(Field& field, const Cell& cell, Read read) {
+  if (cell) field = read(*cell);
 }
 
-template <typename T, typename Cell>
-void Assign(T& field, const Cell& cell) {
-  if (cell) field = *cell;
-}
+std::string Text(std::string_view text) { return std::string(text); }
 
 }  // namespace
 
@@ -22,25 +22,24 @@ void ResetJobSettings(JobSettings& settings) {
   settings = std::move(fresh);
 }
 
-void ApplyFormatDefaults(JobSettings& s, const FormatDefaults& row) {
-  Assign(s.Video_FileExt, row.Video_FileExt);
-  Assign(s.Video_VideoCodec, row.Video_VideoCodec);
-  Assign(s.Video_AudioCodec, row.Video_AudioCodec);
-  Assign(s.Video_AudioChannels, row.Video_AudioChannels);
-  Assign(s.Video_VideoTag, row.Video_VideoTag);
-  Assign(s.Video_FrameSize, row.Video_FrameSize);
-  Assign(s.Video_VideoBitrate, row.Video_VideoBitrate);
-  Assign(s.Video_FrameRate, row.Video_FrameRate);
-  Assign(s.Video_AudioBitrate, row.Video_AudioBitrate);
-  Assign(s.Video_AudioSampleRate, row.Video_AudioSampleRate);
-  Assign(s.Video_FrameAspectRatio, row.Video_FrameAspectRatio);
-  Assign(s.Video_DisableVideo, row.Video_DisableVideo);
-  Assign(s.Video_TargetType, row.Video_TargetType);
-  Assign(s.Video_NormType, row.Video_NormType);
-  Assign(s.Video_AudioVolume, row.Video_AudioVolume);
-  Assign(s.Video_VideoFilters, row.Video_VideoFilters);
-  Assign(s.Video_CopyTimestamp, row.Video_CopyTimestamp);
-  Assign(s.Video_FileFormat, row.Video_FileFormat);
+void ApplyFormatDefaults(TOutputOptions& o, const FormatDefaults& row) {
+  Assign(o.FileExt, row.Video_FileExt, Text);
+  if (row.Video_VideoCodec) SetVideoCodec(o, *row.Video_VideoCodec);
+  Assign(o.AudioCodec, row.Video_AudioCodec, CodecOf);
+  Assign(o.AudioChannels, row.Video_AudioChannels, WholeNumber);
+  if (row.Video_VideoTag) SetVideoTag(o, *row.Video_VideoTag);
+  Assign(o.FrameSize, row.Video_FrameSize, PictureSizeFromText);
+  Assign(o.VideoBitrate, row.Video_VideoBitrate, BitrateOf);
+  Assign(o.FrameRate, row.Video_FrameRate, DecimalFromText);
+  Assign(o.AudioBitrate, row.Video_AudioBitrate, BitrateOf);
+  Assign(o.AudioSampleRate, row.Video_AudioSampleRate, SampleRateOf);
+  Assign(o.FrameAspectRatio, row.Video_FrameAspectRatio, AspectRatioFromText);
+  Assign(o.DisableVideo, row.Video_DisableVideo, [](bool off) { return off; });
+  Assign(o.TargetType, row.Video_TargetType, TargetTypeOf);
+  Assign(o.NormType, row.Video_NormType, NormTypeOf);
+  Assign(o.AudioVolume, row.Video_AudioVolume, WholeNumber);
+  Assign(o.VideoFilters, row.Video_VideoFilters, Text);
+  Assign(o.FileFormat, row.Video_FileFormat, Text);
 }
 
 int FormatKeyOf(const CatalogGeneration& catalog, int categoryMenuIndex, int formatIndex) {
@@ -51,10 +50,10 @@ int FormatKeyOf(const CatalogGeneration& catalog, int categoryMenuIndex, int for
 bool PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
                               const OutputTarget& target, const PrepareSteps& steps) {
   if (steps.resetFirst) ResetJobSettings(settings);
-  settings.Video_DisableVideo = false;
+  settings.options.DisableVideo = false;
   std::optional<std::string> path;
   if (const FormatDefaults* row = FindFormatDefaults(catalog, key)) {
-    ApplyFormatDefaults(settings, *row);
+    ApplyFormatDefaults(settings.options, *row);
     path = OutputPathForInput(target.folder, settings.Video_AddFileName, row->outputExt,
                               target.mode, target.claims);
   } else if (steps.nameWithoutDefaults) {

@@ -15,8 +15,10 @@ namespace orbanu {
 // Every field but Video_AddFileName back to its initial value ("初始化数据").
 void ResetJobSettings(JobSettings& settings);
 
-// Assigns the cells of a defaults row that hold a value.
-void ApplyFormatDefaults(JobSettings& settings, const FormatDefaults& row);
+// Each cell of a defaults row that holds a value, read into its field; a
+// text of no size, rate, ratio or number sets none (the engine's choice).
+// Video_CopyTimestamp, which every table leaves empty, sets nothing.
+void ApplyFormatDefaults(TOutputOptions& options, const FormatDefaults& row);
 
 // The format key of a chooser position in a category; the category's
 // FormatListKey comes from the category table. -1 for an unknown category.
@@ -40,7 +42,7 @@ struct PrepareSteps {
 };
 
 // The defaults of format `key` into the settings with the output path for
-// Video_AddFileName: Video_DisableVideo false, then the row's cells. False
+// Video_AddFileName: video on, then the row's cells. False
 // when a name was due and none was free; Video_OutPutFileName is then empty.
 bool PrepareJobSettingsForKey(JobSettings& settings, const CatalogGeneration& catalog, int key,
                               const OutputTarget& target, const PrepareSteps& steps = {});

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "catalog/rules/option_values.h"
+
 namespace orbanu {
 namespace {
 
@@ -54,78 +56,77 @@ std::optional<std::int32_t> ThousandthsOf(std::string_view number, bool allowFra
 
 }  // namespace
 
-std::string FrameSizeFromText(std::string_view text) {
-  if (text == kKeepResolution || text == kFormatHasNoVideo) return {};
-  return std::string(text);
+std::optional<PictureSize> SelectedFrameSize(std::string_view text) {
+  if (text == kKeepResolution || text == kFormatHasNoVideo) return std::nullopt;
+  return PictureSizeFromText(text);
 }
 
-std::string FrameRateFromText(std::string_view text) {
-  if (text == kKeepFrameRate || text == kNoVideo) return {};
-  return std::string(text);
+std::optional<DecimalNumber> SelectedFrameRate(std::string_view text) {
+  if (text == kKeepFrameRate || text == kNoVideo) return std::nullopt;
+  return DecimalFromText(text);
 }
 
-std::string SampleRateFromText(std::string_view text) {
-  if (text == kAutoSampleRate) return "AUTO";
-  return std::string(text);
+std::optional<int> SelectedSampleRate(std::string_view text) {
+  if (text == kAutoSampleRate) return std::nullopt;
+  return SampleRateOf(text);
 }
 
-std::optional<std::int32_t> VideoBitrateFromText(std::string_view text) {
-  if (text == kNoVideo) return kBitrateNotSet;
+std::optional<Reading<int>> SelectedVideoBitrate(std::string_view text) {
+  if (text == kNoVideo) return Reading<int>{};
   const auto number = KbpsNumber(text);
   if (!number) return std::nullopt;
-  return ThousandthsOf(*number, false);
-}
-
-std::optional<std::int32_t> AudioBitrateFromText(std::string_view text) {
-  if (text == kAutoAudioBitrate) return kBitrateNotSet;
-  const auto number = KbpsNumber(text);
-  if (!number) return std::nullopt;
-  return ThousandthsOf(*number, true);
-}
-
-std::optional<std::string> AspectRatioFromText(std::string_view text) {
-  if (text == kKeepAspect || text == kNoVideo) return std::string();
-  if (text == "普通视频4:3模式") return "4:3";
-  if (text == "宽屏视频16:9模式") return "16:9";
-  if (text == "宽屏视频37:20模式") return "37:20";
-  if (text == "宽屏视频47:20模式") return "47:20";
+  if (const auto bits = ThousandthsOf(*number, false)) return Reading<int>{*bits};
   return std::nullopt;
 }
 
-bool ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text) {
+std::optional<Reading<int>> SelectedAudioBitrate(std::string_view text) {
+  if (text == kAutoAudioBitrate) return Reading<int>{};
+  const auto number = KbpsNumber(text);
+  if (!number) return std::nullopt;
+  if (const auto bits = ThousandthsOf(*number, true)) return Reading<int>{*bits};
+  return std::nullopt;
+}
+
+std::optional<Reading<AspectRatio>> SelectedAspect(std::string_view text) {
+  if (text == kKeepAspect || text == kNoVideo) return Reading<AspectRatio>{};
+  if (text == "普通视频4:3模式") return Reading<AspectRatio>{AspectRatio{4, 3}};
+  if (text == "宽屏视频16:9模式") return Reading<AspectRatio>{AspectRatio{16, 9}};
+  if (text == "宽屏视频37:20模式") return Reading<AspectRatio>{AspectRatio{37, 20}};
+  if (text == "宽屏视频47:20模式") return Reading<AspectRatio>{AspectRatio{47, 20}};
+  return std::nullopt;
+}
+
+bool ApplySelectorText(TOutputOptions& options, Selector selector, std::string_view text) {
+  const auto take = [](auto& field, const auto& reading) {
+    if (!reading) return false;
+    field = reading->value;
+    return true;
+  };
   switch (selector) {
     case Selector::Resolution:
-      settings.Video_FrameSize = FrameSizeFromText(text);
+      options.FrameSize = SelectedFrameSize(text);
       return true;
     case Selector::VideoBitrate:
-      if (const auto v = VideoBitrateFromText(text)) {
-        settings.Video_VideoBitrate = *v;
-        return true;
-      }
-      return false;
+      return take(options.VideoBitrate, SelectedVideoBitrate(text));
     case Selector::FrameRate:
-      settings.Video_FrameRate = FrameRateFromText(text);
+      options.FrameRate = SelectedFrameRate(text);
       return true;
     case Selector::Aspect:
-      if (auto v = AspectRatioFromText(text)) settings.Video_FrameAspectRatio = std::move(*v);
+      take(options.FrameAspectRatio, SelectedAspect(text));
       return true;
     case Selector::AudioBitrate:
-      if (const auto v = AudioBitrateFromText(text)) {
-        settings.Video_AudioBitrate = *v;
-        return true;
-      }
-      return false;
+      return take(options.AudioBitrate, SelectedAudioBitrate(text));
     case Selector::SampleRate:
       break;
   }
-  settings.Video_AudioSampleRate = SampleRateFromText(text);
+  options.AudioSampleRate = SelectedSampleRate(text);
   return true;
 }
 
-std::optional<Selector> ApplySelectorTexts(JobSettings& settings, const SelectorTexts& texts,
+std::optional<Selector> ApplySelectorTexts(TOutputOptions& options, const SelectorTexts& texts,
                                            UnconvertibleText onUnconvertible) {
   // Refuse works on a copy, so a late failure leaves no earlier field written.
-  JobSettings result = settings;
+  TOutputOptions result = options;
   std::optional<Selector> failed;
   for (const Selector s : {Selector::Resolution, Selector::FrameRate, Selector::VideoBitrate,
                            Selector::SampleRate, Selector::AudioBitrate, Selector::Aspect}) {
@@ -134,7 +135,7 @@ std::optional<Selector> ApplySelectorTexts(JobSettings& settings, const Selector
       if (onUnconvertible == UnconvertibleText::Refuse) return failed;
     }
   }
-  settings = std::move(result);
+  options = std::move(result);
   return failed;
 }
 

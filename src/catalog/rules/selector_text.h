@@ -1,6 +1,6 @@
 #pragma once
 // The one set of rules that turns the six parameter selectors' texts into
-// JobSettings values.
+// the typed values of a job's settings.
 
 #include <array>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "catalog/tables/catalog_types.h"
-#include "catalog/tables/job_settings.h"
+#include "base/option_records.h"
 
 namespace orbanu {
 
@@ -22,24 +22,33 @@ inline constexpr std::string_view kNoVideo = "无视频";
 inline constexpr std::string_view kAutoAudioBitrate = "自动音频比特率";
 inline constexpr std::string_view kAutoSampleRate = "自动音频采样率";
 
-inline constexpr std::int32_t kBitrateNotSet = -1000;
+// A selector's text read as its value. The "keep" texts (kKeepResolution,
+// kAutoSampleRate, ...) read as none set: the engine's choice.
+std::optional<PictureSize> SelectedFrameSize(std::string_view text);
+std::optional<DecimalNumber> SelectedFrameRate(std::string_view text);
+std::optional<int> SelectedSampleRate(std::string_view text);
 
-std::string FrameSizeFromText(std::string_view text);
-std::string FrameRateFromText(std::string_view text);
-std::string SampleRateFromText(std::string_view text);
-// "1200 kbps" -> 1200000; nullopt when the text holds no whole number
-// before "kbps".
-std::optional<std::int32_t> VideoBitrateFromText(std::string_view text);
+// A text that names a value, or none set; a text of the other kind does
+// not convert (nothing).
+template <typename T>
+struct Reading {
+  std::optional<T> value;
+};
+// "1200 kbps" -> 1200000; does not convert when the text holds no whole
+// number before "kbps".
+std::optional<Reading<int>> SelectedVideoBitrate(std::string_view text);
 // Like the video bitrate, but the number may have decimals: "4.75 kbps" ->
-// 4750. nullopt when the product is not a whole number of bit/s.
-std::optional<std::int32_t> AudioBitrateFromText(std::string_view text);
-// nullopt for a text that names no aspect mode: the field keeps its value.
-std::optional<std::string> AspectRatioFromText(std::string_view text);
+// 4750. Does not convert when the product is not a whole number of bit/s.
+std::optional<Reading<int>> SelectedAudioBitrate(std::string_view text);
+// Does not convert for a text that names no aspect mode: the field keeps
+// its value.
+std::optional<Reading<AspectRatio>> SelectedAspect(std::string_view text);
 
-// Converts one selector's text into its JobSettings field. A text that does
-// not convert leaves the field as it was and gives false. An aspect text
-// outside the six modes converts to nothing: the field stays, true.
-bool ApplySelectorText(JobSettings& settings, Selector selector, std::string_view text);
+// Converts one selector's text into its field of `options`. A bitrate text
+// that does not convert leaves the field as it was and gives false. An
+// aspect text outside the six modes converts to nothing: the field stays,
+// true. A size, rate or sample rate text that names no value sets none.
+bool ApplySelectorText(TOutputOptions& options, Selector selector, std::string_view text);
 
 // The texts the six selectors show, indexed by Selector.
 using SelectorTexts = std::array<std::string, kSelectorCount>;
@@ -50,11 +59,11 @@ enum class UnconvertibleText {
   Refuse,     // nothing is written at all
 };
 
-// All six texts into JobSettings (the "确认预置选项数据" procedure), in the
+// All six texts into `options` (the "确认预置选项数据" procedure), in the
 // order resolution, frame rate, video bitrate, sample rate, audio bitrate,
 // aspect. Returns the first selector whose text does not convert.
 std::optional<Selector> ApplySelectorTexts(
-    JobSettings& settings, const SelectorTexts& texts,
+    TOutputOptions& options, const SelectorTexts& texts,
     UnconvertibleText onUnconvertible = UnconvertibleText::KeepField);
 
 }  // namespace orbanu

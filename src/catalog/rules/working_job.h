@@ -1,17 +1,17 @@
 #pragma once
 // The job being prepared (the main window's "Video_" fields and
-// `All_Trant_Number`): its settings and the key of the format they come
-// from. The main window owns the one record; the catalogs and the Settings
-// dialog read it and change it only through these calls.
+// `All_Trant_Number`): its input file, output path and settings, and the
+// key of the format they come from. An add prepares it and hands its
+// settings on; the Settings dialog works on it. The main window owns the
+// one record; the catalogs and the Settings dialog read it and change it
+// only through these calls.
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/tables/job_settings.h"
 #include "catalog/rules/job_defaults.h"
-#include "catalog/rules/selector_text.h"
 
 namespace orbanu {
 
@@ -26,14 +26,10 @@ class WorkingJob {
   // A format is chosen: its key, and video on until its defaults say otherwise.
   void ChooseFormat(int key) {
     formatKey_ = key;
-    settings_.Video_DisableVideo = false;
+    settings_.options.DisableVideo = false;
   }
   // Every field but the input file back to its initial value.
   void Reset() { ResetJobSettings(settings_); }
-  // One selector's text into its field; false when the text does not convert.
-  bool ApplySelectorText(Selector selector, std::string_view text) {
-    return orbanu::ApplySelectorText(settings_, selector, text);
-  }
   // A whole record worked out from this one (a format's defaults, the
   // selectors' texts).
   void Assign(JobSettings settings) { settings_ = std::move(settings); }

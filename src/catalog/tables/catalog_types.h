@@ -51,8 +51,10 @@ using IntCell = std::optional<int>;
 using BoolCell = std::optional<bool>;
 inline constexpr std::nullopt_t kKeep = std::nullopt;
 
-// Per-format job defaults, keyed by the format key. Members are named after
-// the JobSettings fields they are assigned to, in the order of the table.
+// Per-format job defaults, keyed by the format key, as the table writes
+// them. Members are named after the main window's "Video_" fields, in the
+// order of the table; the catalog's rules read each into a job's typed
+// settings.
 struct FormatDefaults {
   int key = 0;                  // All_Trant_Number
   std::string_view outputExt;   // with its dot; names the output file

@@ -71,7 +71,7 @@ bool SettingsDialog::ApplySelectorTextsTo(JobSettings& settings) {
   SelectorTexts texts;
   for (const Selector s : kAllSelectors) texts[static_cast<size_t>(s)] = PathBytes(SelectorText(s));
   const std::optional<Selector> failed =
-      ApplySelectorTexts(settings, texts, UnconvertibleText::Refuse);
+      ApplySelectorTexts(settings.options, texts, UnconvertibleText::Refuse);
   if (!failed) return true;
   // Only the two bitrates are read as numbers.
   const QLabel* label = *failed == Selector::VideoBitrate ? videoBitrateLabel : audioBitrateLabel;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "catalog/tables/catalog_types.h"
 #include "catalog/rules/job_defaults.h"
-#include "catalog/tables/job_options.h"
 #include "job_rows/option_column_text.h"
 #include "support/scribbled_job_settings.h"
 
@@ -17,7 +17,7 @@ namespace {
 JobSettings Scribbled() {
   JobSettings s = testing::Scribbled();
   s.Video_AddFileName = "/clips/holiday.avi";
-  s.Video_DisableVideo = true;
+  s.options.DisableVideo = true;
   return s;
 }
 
@@ -27,10 +27,9 @@ TEST(JobDefaultsRules, ResetKeepsOnlyTheInputFile) {
   JobSettings expected;
   expected.Video_AddFileName = "/clips/holiday.avi";
   EXPECT_EQ(s, expected);
-  EXPECT_EQ(expected.Video_AudioVolume, "256");
-  EXPECT_EQ(expected.Video_VideoBitrate, -1);
-  EXPECT_EQ(expected.Video_TimeLength, -1);
-  EXPECT_FALSE(expected.Video_DisableVideo);
+  EXPECT_EQ(expected.options.AudioVolume, 256);
+  EXPECT_EQ(expected.options.VideoBitrate, std::nullopt);
+  EXPECT_FALSE(expected.options.DisableVideo);
 }
 
 // The option columns of a job under a format, by menu index and format index.
@@ -70,12 +69,11 @@ TEST_P(FormatDefaultsRule, FillsJobSettingsAndTheJobsRecord) {
   EXPECT_EQ(s.Video_OutPutFileName, std::string("/nonexistent-out/") + c.outputName);
   EXPECT_EQ(s.Video_AddFileName, "/clips/holiday.avi");
   // Constant fields of every row and the fields no format sets.
-  EXPECT_EQ(s.Video_AudioVolume, "256");
-  EXPECT_EQ(s.Video_VideoFilters, "");
-  EXPECT_EQ(s.Video_FileFormat, "");
-  EXPECT_EQ(s.Video_TimeStart, -1);
+  EXPECT_EQ(s.options.AudioVolume, 256);
+  EXPECT_EQ(s.options.VideoFilters, "");
+  EXPECT_EQ(s.options.FileFormat, "");
 
-  const TOutputOptions record = OutputRecordFrom(s);
+  const TOutputOptions& record = s.options;
   for (const auto& [column, text] : c.columns) {
     EXPECT_EQ(OptionColumnText(record, column), text) << "key " << c.key << " column " << column;
   }
@@ -87,23 +85,22 @@ TEST(JobDefaultsRules, AVideoFormatAfterAnAudioOnlyOneHasVideo) {
   JobSettings s;
   const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
   PrepareJobSettings(s, CurrentCatalog(), 26, 0, target);
-  ASSERT_TRUE(s.Video_DisableVideo);
+  ASSERT_TRUE(s.options.DisableVideo);
   PrepareJobSettings(s, CurrentCatalog(), 0, 0, target);
-  EXPECT_FALSE(s.Video_DisableVideo);
+  EXPECT_FALSE(s.options.DisableVideo);
 }
 
-// Without the reset, only what the row names changes; the input, the times
-// and the volume keep what they held.
+// Without the reset, only what the row names changes; the input and the
+// fields the row leaves empty keep what they held.
 TEST(JobDefaultsRules, WithoutResetTheRowOverwritesOnlyItsCells) {
   JobSettings s = Scribbled();
   const OutputTarget target{"/nonexistent-out", ExistingOutput::Rename, {}};
   PrepareJobSettingsForKey(s, CurrentCatalog(), 100, target, {.resetFirst = false});
-  EXPECT_EQ(s.Video_VideoCodec, "mpeg4");
-  EXPECT_EQ(s.Video_VideoBitrate, 816000);
-  EXPECT_FALSE(s.Video_DisableVideo);
+  EXPECT_EQ(s.options.VideoCodec, "mpeg4");
+  EXPECT_EQ(s.options.VideoBitrate, 816000);
+  EXPECT_FALSE(s.options.DisableVideo);
   EXPECT_EQ(s.Video_OutPutFileName, "/nonexistent-out/holiday.avi");
-  EXPECT_EQ(s.Video_TimeStart, 9);
-  EXPECT_EQ(s.Video_TimeLength, 9);
+  EXPECT_EQ(s.options.AudioLanguage, "x");
   EXPECT_EQ(s.Video_AddFileName, "/clips/holiday.avi");
 }
 
@@ -140,8 +137,8 @@ TEST_F(NamingWithoutDefaults, RunsTheNamingRuleOnlyWhenAsked) {
     PrepareJobSettingsForKey(s, CurrentCatalog(), 99, {folder, c.mode, {}},
                              {.resetFirst = false, .nameWithoutDefaults = c.nameWithoutDefaults});
     EXPECT_EQ(s.Video_OutPutFileName, c.expected);
-    EXPECT_FALSE(s.Video_DisableVideo);
-    EXPECT_EQ(s.Video_VideoCodec, "x") << "no row, nothing else written";
+    EXPECT_FALSE(s.options.DisableVideo);
+    EXPECT_EQ(s.options.VideoCodec, "x") << "no row, nothing else written";
   }
 }
 

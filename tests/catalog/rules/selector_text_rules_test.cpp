@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "catalog/rules/selector_text.h"
-#include "catalog/tables/job_options.h"
 #include "job_rows/job_columns.h"
 #include "job_rows/option_column_text.h"
 
@@ -30,9 +29,23 @@ int ColumnOf(Selector selector) {
 // A record whose six selector fields hold values no selector gives.
 TOutputOptions Marked() {
   TOutputOptions o;
-  o.FrameSize = o.FrameRate = o.FrameAspectRatio = "x";
+  o.FrameSize = PictureSize{7, 7};
+  o.FrameRate = DecimalNumber{7, 3};
+  o.FrameAspectRatio = AspectRatio{7, 7};
   o.VideoBitrate = o.AudioBitrate = o.AudioSampleRate = 7;
   return o;
+}
+
+// `selector`'s field of `from` into `to`.
+void CopySelectorField(TOutputOptions& to, const TOutputOptions& from, Selector selector) {
+  switch (selector) {
+    case Selector::Resolution: to.FrameSize = from.FrameSize; return;
+    case Selector::VideoBitrate: to.VideoBitrate = from.VideoBitrate; return;
+    case Selector::FrameRate: to.FrameRate = from.FrameRate; return;
+    case Selector::Aspect: to.FrameAspectRatio = from.FrameAspectRatio; return;
+    case Selector::AudioBitrate: to.AudioBitrate = from.AudioBitrate; return;
+    case Selector::SampleRate: to.AudioSampleRate = from.AudioSampleRate; return;
+  }
 }
 
 // Every special text of the lists, the units, and numbers with decimals.
@@ -71,14 +84,9 @@ class SelectorTextRule : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(SelectorTextRule, ConvertsIntoTheEnginesField) {
   const TextCase& c = GetParam();
-  JobSettings settings;
   // Start from values no rule produces, so a rule that writes nothing shows.
-  settings.Video_FrameSize = settings.Video_FrameRate = "x";
-  settings.Video_FrameAspectRatio = settings.Video_AudioSampleRate = "x";
-  settings.Video_VideoBitrate = settings.Video_AudioBitrate = 7;
-  ApplySelectorText(settings, c.selector, c.text);
   TOutputOptions record = Marked();
-  TakeSelectorValue(record, settings, c.selector);
+  EXPECT_TRUE(ApplySelectorText(record, c.selector, c.text)) << c.text;
   EXPECT_EQ(OptionColumnText(record, ColumnOf(c.selector)), c.columnText) << c.text;
 }
 
@@ -87,19 +95,15 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfText, SelectorTextRule, ::testing::ValuesIn(
 TEST(SelectorTextRules, OneSelectorWritesOnlyItsOwnField) {
   for (int s = 0; s < kSelectorCount; ++s) {
     const Selector selector = static_cast<Selector>(s);
-    JobSettings settings;
-    ApplySelectorText(settings, selector, "无视频");
     TOutputOptions record = Marked();
-    TakeSelectorValue(record, settings, selector);
+    ApplySelectorText(record, selector, "无视频");
     TOutputOptions others = record;
-    TakeSelectorValue(others, JobSettings{}, selector);
-    TOutputOptions expected = Marked();
-    TakeSelectorValue(expected, JobSettings{}, selector);
-    EXPECT_EQ(others, expected) << "selector " << s << " changed another field of the record";
+    CopySelectorField(others, Marked(), selector);
+    EXPECT_EQ(others, Marked()) << "selector " << s << " changed another field of the record";
     for (int other = 0; other < kSelectorCount; ++other) {
       if (other == s) continue;
       const int column = ColumnOf(static_cast<Selector>(other));
-      EXPECT_EQ(OptionColumnText(OutputRecordFrom(settings), column), OptionColumnText(OutputRecordFrom({}), column))
+      EXPECT_EQ(OptionColumnText(record, column), OptionColumnText(Marked(), column))
           << "selector " << s << " changed selector " << other;
     }
   }
@@ -122,10 +126,10 @@ TEST(SelectorTextRules, TextsThatDoNotConvertLeaveTheFieldAlone) {
       {Selector::Aspect, "宽屏视频"},
   };
   for (const Case& c : cases) {
-    JobSettings settings;
-    settings.Video_VideoBitrate = settings.Video_AudioBitrate = 5;
-    settings.Video_FrameAspectRatio = "16:9";
-    const JobSettings before = settings;
+    TOutputOptions settings;
+    settings.VideoBitrate = settings.AudioBitrate = 5;
+    settings.FrameAspectRatio = AspectRatio{16, 9};
+    const TOutputOptions before = settings;
     // An aspect text outside the modes is no failure: the rule keeps the field.
     EXPECT_EQ(ApplySelectorText(settings, c.selector, c.text), c.selector == Selector::Aspect)
         << c.text;
@@ -134,8 +138,11 @@ TEST(SelectorTextRules, TextsThatDoNotConvertLeaveTheFieldAlone) {
 }
 
 TEST(SelectorTextRules, LargestBitrateThatFitsStillConverts) {
-  EXPECT_EQ(AudioBitrateFromText("2147483.647 kbps"), 2147483647);
-  EXPECT_EQ(VideoBitrateFromText("2147483 kbps"), 2147483000);
+  TOutputOptions o;
+  EXPECT_TRUE(ApplySelectorText(o, Selector::AudioBitrate, "2147483.647 kbps"));
+  EXPECT_TRUE(ApplySelectorText(o, Selector::VideoBitrate, "2147483 kbps"));
+  EXPECT_EQ(o.AudioBitrate, 2147483647);
+  EXPECT_EQ(o.VideoBitrate, 2147483000);
 }
 
 // A text that does not convert, late in the order: KeepField writes the
@@ -148,29 +155,29 @@ TEST(SelectorTextRules, UnconvertibleTextKeepsItsFieldOrRefusesAll) {
   texts[static_cast<size_t>(Selector::SampleRate)] = "44100";
   texts[static_cast<size_t>(Selector::AudioBitrate)] = "lots kbps";
   texts[static_cast<size_t>(Selector::Aspect)] = "宽屏视频16:9模式";
-  JobSettings start;
-  start.Video_AudioBitrate = 64000;
+  TOutputOptions start;
+  start.AudioBitrate = 64000;
 
-  JobSettings kept = start;
+  TOutputOptions kept = start;
   EXPECT_EQ(ApplySelectorTexts(kept, texts), Selector::AudioBitrate);
-  EXPECT_EQ(kept.Video_FrameSize, "320*240");
-  EXPECT_EQ(kept.Video_FrameAspectRatio, "16:9");
-  EXPECT_EQ(kept.Video_AudioBitrate, 64000);
+  EXPECT_EQ(kept.FrameSize, (PictureSize{320, 240}));
+  EXPECT_EQ(kept.FrameAspectRatio, (AspectRatio{16, 9}));
+  EXPECT_EQ(kept.AudioBitrate, 64000);
 
-  JobSettings refused = start;
+  TOutputOptions refused = start;
   EXPECT_EQ(ApplySelectorTexts(refused, texts, UnconvertibleText::Refuse), Selector::AudioBitrate);
   EXPECT_EQ(refused, start);
 
   texts[static_cast<size_t>(Selector::AudioBitrate)] = "4.75 kbps";
   EXPECT_EQ(ApplySelectorTexts(refused, texts, UnconvertibleText::Refuse), std::nullopt);
-  EXPECT_EQ(refused.Video_AudioBitrate, 4750);
-  EXPECT_EQ(refused.Video_VideoBitrate, 816000);
+  EXPECT_EQ(refused.AudioBitrate, 4750);
+  EXPECT_EQ(refused.VideoBitrate, 816000);
 }
 
 TEST(SelectorTextRules, AllSixTextsReachTheirFieldsAndNothingElse) {
-  JobSettings settings;
-  settings.Video_VideoCodec = "libx264";
-  settings.Video_OutPutFileName = "/out/a.mp4";
+  TOutputOptions settings;
+  settings.VideoCodec = "libx264";
+  settings.FileName = "/out/a.mp4";
   SelectorTexts texts;
   texts[static_cast<size_t>(Selector::Resolution)] = "320*240";
   texts[static_cast<size_t>(Selector::VideoBitrate)] = "816 kbps";
@@ -180,15 +187,15 @@ TEST(SelectorTextRules, AllSixTextsReachTheirFieldsAndNothingElse) {
   texts[static_cast<size_t>(Selector::SampleRate)] = "22050";
   ApplySelectorTexts(settings, texts);
 
-  JobSettings expected;
-  expected.Video_VideoCodec = "libx264";
-  expected.Video_OutPutFileName = "/out/a.mp4";
-  expected.Video_FrameSize = "320*240";
-  expected.Video_VideoBitrate = 816000;
-  expected.Video_FrameRate = "23.98";
-  expected.Video_FrameAspectRatio = "16:9";
-  expected.Video_AudioBitrate = 10200;
-  expected.Video_AudioSampleRate = "22050";
+  TOutputOptions expected;
+  expected.VideoCodec = "libx264";
+  expected.FileName = "/out/a.mp4";
+  expected.FrameSize = PictureSize{320, 240};
+  expected.VideoBitrate = 816000;
+  expected.FrameRate = DecimalNumber{2398, 2};
+  expected.FrameAspectRatio = AspectRatio{16, 9};
+  expected.AudioBitrate = 10200;
+  expected.AudioSampleRate = 22050;
   EXPECT_EQ(settings, expected);
 }
 

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"frame_size_no_picture_has",
                    [] {
                      TOutputOptions o = QuickOptions();
-                     o.FrameSize = "100000*100000";
+                     o.FrameSize = PictureSize{100000, 100000};
                      return AtTheOutput(ShortClip(), o);
                    },
                    QStringLiteral("图像太大，所选格式的编码器无法编码")},

@@ -29,8 +29,8 @@ std::string Clip() {
 TOutputOptions SlowOptions() {
   TOutputOptions o;
   o.VideoCodec = "libx264";
-  o.FrameSize = "640*360";
-  o.FrameAspectRatio = "16:9";
+  o.FrameSize = PictureSize{640, 360};
+  o.FrameAspectRatio = AspectRatio{16, 9};
   return o;
 }
 

@@ -140,7 +140,7 @@ TEST_F(FirstGeneration, ProfilesFillTheSixSelectors) {
       EXPECT_EQ(box->isEnabled(), !c.videoLocked);
     EXPECT_TRUE(box3.isEnabled());
     EXPECT_TRUE(box10.isEnabled());
-    EXPECT_FALSE(job.Settings().Video_DisableVideo);
+    EXPECT_FALSE(job.Settings().options.DisableVideo);
   }
 }
 
@@ -227,14 +227,14 @@ TEST_F(FirstGeneration, JobDefaultsIntoTheSettingsWithoutASelectedRow) {
     job.SetInputFile("/in/movie.mkv");
     {
       JobSettings edited = job.Settings();
-      edited.Video_TimeStart = 5;
+      edited.options.AudioLanguage = "x";
       job.Assign(edited);
     }
     Choose(c.category, c.format);
     firstGen->ApplyChosenFormat();
     EXPECT_EQ(job.FormatKey(), (c.category + 1) * 100 + c.format);
     EXPECT_EQ(job.Settings().Video_OutPutFileName, (outputFolder / c.outputName).string());
-    EXPECT_EQ(job.Settings().Video_TimeStart, -1) << "reset first";
+    EXPECT_EQ(job.Settings().options.AudioLanguage, "") << "reset first";
     EXPECT_EQ(job.Settings().Video_AddFileName, "/in/movie.mkv");
     EXPECT_EQ(jobs.Row(row), untouched);
   }
@@ -286,7 +286,7 @@ TEST_F(FirstGeneration, KeyWithoutDefaultsBuildsNoNameAndLeavesTheRow) {
     job.SetInputFile("/clips/movie.mkv");
     {
       JobSettings edited = job.Settings();
-      edited.Video_VideoCodec = "x";
+      edited.options.VideoCodec = "x";
       job.Assign(edited);
     }
     ShowCurrentList();
@@ -295,7 +295,7 @@ TEST_F(FirstGeneration, KeyWithoutDefaultsBuildsNoNameAndLeavesTheRow) {
     firstGen->ApplyChosenFormat();
     EXPECT_EQ(job.FormatKey(), (category + 1) * 100 + format);
     EXPECT_EQ(job.Settings().Video_OutPutFileName, "");
-    EXPECT_EQ(job.Settings().Video_VideoCodec, "") << "the reset still ran";
+    EXPECT_EQ(job.Settings().options.VideoCodec, "") << "the reset still ran";
     EXPECT_EQ(jobs.Row(0), before);
   }
   EXPECT_TRUE(reports.isEmpty());

@@ -3,7 +3,10 @@
 
 #include <map>
 
+#include "job_rows/job_columns.h"
+#include "job_rows/option_column_text.h"
 #include "settings_dialog_fixture.h"
+#include "support/option_texts.h"
 
 namespace orbanu {
 namespace {
@@ -11,26 +14,27 @@ namespace {
 using Defaults = SettingsDialogFixture;
 
 // Fields by name, as the table names them, for short expectations.
+// Values in the texts the catalog writes them in; a number not set is -1.
 std::map<std::string, std::string> Fields(const JobSettings& s) {
-  return {{"FileExt", s.Video_FileExt},
-          {"VideoCodec", s.Video_VideoCodec},
-          {"VideoTag", s.Video_VideoTag},
-          {"FrameSize", s.Video_FrameSize},
-          {"VideoBitrate", std::to_string(s.Video_VideoBitrate)},
-          {"FrameRate", s.Video_FrameRate},
-          {"Aspect", s.Video_FrameAspectRatio},
-          {"AudioCodec", s.Video_AudioCodec},
-          {"Channels", s.Video_AudioChannels},
-          {"SampleRate", s.Video_AudioSampleRate},
-          {"AudioBitrate", std::to_string(s.Video_AudioBitrate)},
-          {"NormType", s.Video_NormType},
-          {"FileFormat", s.Video_FileFormat},
-          {"Volume", s.Video_AudioVolume},
-          {"TargetType", s.Video_TargetType},
-          {"CopyTimestamp", s.Video_CopyTimestamp},
-          {"Filters", s.Video_VideoFilters},
-          {"DisableVideo", s.Video_DisableVideo ? "True" : "False"},
-          {"TimeStart", std::to_string(s.Video_TimeStart)}};
+  using testing::NumberOrNone;
+  const TOutputOptions& o = s.options;
+  return {{"FileExt", o.FileExt},
+          {"VideoCodec", o.VideoCodec},
+          {"VideoTag", o.VideoTag},
+          {"FrameSize", testing::SizeText(o.FrameSize)},
+          {"VideoBitrate", std::to_string(NumberOrNone(o.VideoBitrate))},
+          {"FrameRate", testing::RateText(o.FrameRate)},
+          {"Aspect", testing::AspectText(o.FrameAspectRatio)},
+          {"AudioCodec", o.AudioCodec},
+          {"Channels", std::to_string(NumberOrNone(o.AudioChannels))},
+          {"SampleRate", std::to_string(NumberOrNone(o.AudioSampleRate))},
+          {"AudioBitrate", std::to_string(NumberOrNone(o.AudioBitrate))},
+          {"NormType", OptionColumnText(o, colNormType)},
+          {"FileFormat", o.FileFormat},
+          {"Volume", std::to_string(NumberOrNone(o.AudioVolume))},
+          {"TargetType", OptionColumnText(o, colTargetType)},
+          {"Filters", o.VideoFilters},
+          {"DisableVideo", o.DisableVideo ? "True" : "False"}};
 }
 
 struct DefaultsCase {
@@ -41,18 +45,19 @@ struct DefaultsCase {
   bool overwrite;
   std::vector<std::string> rowNames;
   const char* outputName;
-  std::map<std::string, std::string> fields;  // a sample; "x" and "9" are kept values
+  std::map<std::string, std::string> fields;  // a sample; "x", "9", "9*9", "svcd" and
+                                              // "NTSC" are kept values
 };
 
 const DefaultsCase kDefaultsCases[] = {
     {"video", 100, "/in/clip.mov", {}, false, {}, "clip.avi",
      {{"VideoCodec", "mpeg4"}, {"VideoTag", "XVID"}, {"VideoBitrate", "816000"},
-      {"Filters", ""}, {"Volume", "256"}, {"DisableVideo", "False"}, {"TimeStart", "9"}}},
+      {"Filters", ""}, {"Volume", "256"}, {"DisableVideo", "False"}}},
     {"only the last extension", 101, "/in/a.b.mkv", {}, false, {}, "a.b.mp4",
      {{"FileExt", ".mp4"}, {"VideoTag", ""}}},
     {"audio only, no input extension", 200, "/in/clip", {}, false, {}, "clip.mp3",
      {{"FileExt", ".mp3"}, {"AudioCodec", "libmp3lame"}, {"SampleRate", "48000"},
-      {"VideoCodec", "x"}, {"FrameSize", "x"}, {"VideoBitrate", "9"}, {"Filters", "x"},
+      {"VideoCodec", "x"}, {"FrameSize", "9*9"}, {"VideoBitrate", "9"}, {"Filters", "x"},
       {"TargetType", ""}, {"Volume", "256"}, {"DisableVideo", "True"}}},
     {"audio only keeping the file ext", 1202, "/in/clip.avi", {}, false, {}, "clip.flv",
      {{"FileExt", "x"}, {"VideoCodec", "x"}, {"AudioCodec", "libmp3lame"},
@@ -66,13 +71,13 @@ const DefaultsCase kDefaultsCases[] = {
     {"the input file is taken", 104, "@/clip.avi", {"clip.avi"}, true, {}, "clip_1.avi",
      {{"VideoCodec", "libxvid"}}},
     {"DVD", 111, "/in/clip.mov", {}, false, {}, "clip.mpg",
-     {{"FileExt", "x"}, {"TargetType", "dvd"}, {"NormType", "PAL"}, {"CopyTimestamp", "x"},
-      {"VideoBitrate", "-1000"}, {"AudioCodec", ""}, {"Filters", "x"}}},
+     {{"FileExt", "x"}, {"TargetType", "dvd"}, {"NormType", "PAL"},
+      {"VideoBitrate", "-1"}, {"AudioCodec", ""}, {"Filters", "x"}}},
     {"RM", 114, "/in/clip.mov", {}, false, {}, "clip.rm",
-     {{"VideoCodec", "rv20"}, {"FrameSize", "320*240"}, {"AudioCodec", "x"}, {"Volume", "x"},
-      {"TargetType", ""}, {"CopyTimestamp", ""}, {"FileExt", "x"}, {"Filters", "x"}}},
+     {{"VideoCodec", "rv20"}, {"FrameSize", "320*240"}, {"AudioCodec", "x"}, {"Volume", "9"},
+      {"TargetType", ""}, {"FileExt", "x"}, {"Filters", "x"}}},
     {"target kept", 404, "/in/clip.mov", {}, false, {}, "clip.mp4",
-     {{"TargetType", "x"}, {"VideoCodec", "mpeg4"}, {"FrameSize", "640*480"}}},
+     {{"TargetType", "svcd"}, {"VideoCodec", "mpeg4"}, {"FrameSize", "640*480"}}},
     {"output and file extensions differ", 306, "/in/clip.mov", {}, false, {}, "clip.wmv",
      {{"FileExt", ".asf"}, {"VideoTag", ""}}},
     {"bitrate ten times the neighbours'", 408, "/in/clip.mov", {}, false, {}, "clip.mp4",
@@ -110,11 +115,11 @@ TEST_F(Defaults, KeyWithoutEntryStillNumbersTheName) {
   dialog.categoryChooser->SetItemIndex(12);
   JobSettings scribbled = Scribbled();
   scribbled.Video_OutPutFileName = "/elsewhere/old.avi";
-  scribbled.Video_DisableVideo = true;
+  scribbled.options.DisableVideo = true;
   job.Assign(scribbled);
   JobSettings expected = job.Settings();
   expected.Video_OutPutFileName = Out("old_1.avi");
-  expected.Video_DisableVideo = false;
+  expected.options.DisableVideo = false;
   dialog.ApplyFormatDefaults();
   EXPECT_EQ(job.Settings(), expected);
   EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
@@ -126,14 +131,15 @@ TEST_F(Defaults, RmAfterMp3KeepsTheAudioFields) {
   job.SetInputFile("/in/clip.wav");
   Choose(200);
   dialog.ApplyFormatDefaults();
-  ASSERT_TRUE(job.Settings().Video_DisableVideo);
+  ASSERT_TRUE(job.Settings().options.DisableVideo);
   Choose(114);
   dialog.ApplyFormatDefaults();
-  EXPECT_FALSE(job.Settings().Video_DisableVideo);
-  EXPECT_EQ(job.Settings().Video_VideoCodec, "rv20");
-  EXPECT_EQ(job.Settings().Video_AudioCodec, "libmp3lame");
-  EXPECT_EQ(job.Settings().Video_AudioSampleRate, "48000");
-  EXPECT_EQ(job.Settings().Video_FileExt, ".mp3");
+  const TOutputOptions& o = job.Settings().options;
+  EXPECT_FALSE(o.DisableVideo);
+  EXPECT_EQ(o.VideoCodec, "rv20");
+  EXPECT_EQ(o.AudioCodec, "libmp3lame");
+  EXPECT_EQ(o.AudioSampleRate, 48000);
+  EXPECT_EQ(o.FileExt, ".mp3");
   EXPECT_EQ(job.Settings().Video_OutPutFileName, Out("clip.rm"));
 }
 

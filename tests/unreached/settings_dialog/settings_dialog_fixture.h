@@ -56,7 +56,14 @@ class SettingsDialogFixture : public ::testing::Test {
   }
   std::string Out(const QString& name) const { return (folder + "/" + name).toStdString(); }
 
-  static JobSettings Scribbled() { return testing::Scribbled(); }
+  // Also a target and a norm that none of the formats the tests choose
+  // gives, so that a kept one shows.
+  static JobSettings Scribbled() {
+    JobSettings s = testing::Scribbled();
+    s.options.TargetType = TTargetType::ttSVCD;
+    s.options.NormType = TNormType::ntNTSC;
+    return s;
+  }
 
   QString SelectorText(Selector s) const { return dialog_->SelectorText(s); }
 

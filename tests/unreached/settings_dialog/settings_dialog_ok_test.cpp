@@ -4,6 +4,7 @@
 #include "catalog/rules/output_name.h"
 #include "platform/controls/skin_button.h"
 #include "settings_dialog_fixture.h"
+#include "support/option_texts.h"
 
 namespace orbanu {
 namespace {
@@ -14,27 +15,27 @@ struct OkCase {
   const char* what;
   int key;
   std::vector<std::pair<Selector, int>> picks;  // item indexes chosen before OK
-  // Frame size, frame rate, video bitrate, sample rate, audio bitrate, aspect.
+  // Frame size, frame rate, video bitrate, sample rate, audio bitrate, aspect;
+  // -1 and the empty text: none set.
   const char* frameSize;
   const char* frameRate;
   int videoBitrate;
-  const char* sampleRate;
+  int sampleRate;
   int audioBitrate;
   const char* aspect;
 };
 
 const OkCase kOkCases[] = {
     // The table's 816000 and the default item "768 kbps" disagree.
-    {"default item over the table", 101, {}, "", "25.00", 768000, "44100", 128000, ""},
-    {"frame size empty in the table", 106, {}, "320*240", "25.00", 816000, "44100", 128000, ""},
+    {"default item over the table", 101, {}, "", "25.00", 768000, 44100, 128000, ""},
+    {"frame size empty in the table", 106, {}, "320*240", "25.00", 816000, 44100, 128000, ""},
     {"chosen items", 100,
      {{Selector::VideoBitrate, 5}, {Selector::SampleRate, 5}, {Selector::Aspect, 1},
       {Selector::FrameRate, 0}},
-     "", "", 1600000, "48000", 128000, "4:3"},
-    {"decimal audio bitrate", 212, {{Selector::AudioBitrate, 0}}, "", "", -1000, "8000", 4750,
-     ""},
-    {"audio only", 200, {}, "", "", -1000, "44100", 128000, ""},
-    {"bare frame rate", 109, {{Selector::FrameRate, 6}}, "176*144", "15", 128000, "8000", 12000,
+     "", "", 1600000, 48000, 128000, "4:3"},
+    {"decimal audio bitrate", 212, {{Selector::AudioBitrate, 0}}, "", "", -1, 8000, 4750, ""},
+    {"audio only", 200, {}, "", "", -1, 44100, 128000, ""},
+    {"bare frame rate", 109, {{Selector::FrameRate, 6}}, "176*144", "15", 128000, 8000, 12000,
      ""},
 };
 
@@ -51,16 +52,17 @@ TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(desktop.boxes.empty());
     EXPECT_EQ(job.FormatKey(), c.key);
-    EXPECT_EQ(job.Settings().Video_FrameSize, c.frameSize);
-    EXPECT_EQ(job.Settings().Video_FrameRate, c.frameRate);
-    EXPECT_EQ(job.Settings().Video_VideoBitrate, c.videoBitrate);
-    EXPECT_EQ(job.Settings().Video_AudioSampleRate, c.sampleRate);
-    EXPECT_EQ(job.Settings().Video_AudioBitrate, c.audioBitrate);
-    EXPECT_EQ(job.Settings().Video_FrameAspectRatio, c.aspect);
+    const TOutputOptions& o = job.Settings().options;
+    EXPECT_EQ(testing::SizeText(o.FrameSize), c.frameSize);
+    EXPECT_EQ(testing::RateText(o.FrameRate), c.frameRate);
+    EXPECT_EQ(testing::NumberOrNone(o.VideoBitrate), c.videoBitrate);
+    EXPECT_EQ(testing::NumberOrNone(o.AudioSampleRate), c.sampleRate);
+    EXPECT_EQ(testing::NumberOrNone(o.AudioBitrate), c.audioBitrate);
+    EXPECT_EQ(testing::AspectText(o.FrameAspectRatio), c.aspect);
     // The defaults came first.
     EXPECT_EQ(job.Settings().Video_OutPutFileName, Out("clip" + QString::fromStdString(
                                                          ExtensionOf(job.Settings().Video_OutPutFileName))));
-    EXPECT_EQ(job.Settings().Video_DisableVideo, c.key / 100 == 2);
+    EXPECT_EQ(o.DisableVideo, c.key / 100 == 2);
   }
 }
 

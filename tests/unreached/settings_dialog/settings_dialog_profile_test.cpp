@@ -62,7 +62,7 @@ TEST_F(Profiles, EachKindOfFormat) {
     for (const int key : c.keys) Choose(key);
     EXPECT_EQ(job.FormatKey(), c.keys.back());
     // The fill writes False even for a format without video.
-    EXPECT_FALSE(job.Settings().Video_DisableVideo);
+    EXPECT_FALSE(job.Settings().options.DisableVideo);
     for (size_t i = 0; i < 6; ++i) {
       const ShownSelector& want = c.shown[i];
       const TbsSkinComboBox& box = dialog.SelectorControl(kTableOrder[i]);
@@ -80,13 +80,13 @@ TEST_F(Profiles, UnknownKeyLeavesEmptyEnabledSelectors) {
   Choose(200);
   {
     JobSettings edited = job.Settings();
-    edited.Video_DisableVideo = true;
+    edited.options.DisableVideo = true;
     job.Assign(edited);
   }
   dialog.categoryChooser->SetItemIndex(12);
   EXPECT_EQ(dialog.formatChooser->Count(), 0);
   EXPECT_EQ(job.FormatKey(), dialog.FormatKey());
-  EXPECT_FALSE(job.Settings().Video_DisableVideo);
+  EXPECT_FALSE(job.Settings().options.DisableVideo);
   for (const Selector s : kAllSelectors) {
     EXPECT_EQ(dialog.SelectorControl(s).Count(), 0);
     EXPECT_TRUE(dialog.SelectorControl(s).isEnabled());

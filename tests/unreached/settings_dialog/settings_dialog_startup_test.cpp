@@ -18,16 +18,16 @@ TEST_F(StartUp, FillsItsFirstFormatAndWritesTheTwoFields) {
   job.Assign(Scribbled());
   {
     JobSettings edited = job.Settings();
-    edited.Video_DisableVideo = true;
+    edited.options.DisableVideo = true;
     job.Assign(edited);
   }
   JobSettings expected = job.Settings();
-  expected.Video_DisableVideo = false;
+  expected.options.DisableVideo = false;
   SettingsDialog& dialog = Make();
 
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(job.FormatKey(), 100);
-  EXPECT_EQ(job.Settings(), expected) << "nothing but Video_DisableVideo is written";
+  EXPECT_EQ(job.Settings(), expected) << "nothing but DisableVideo is written";
 
   EXPECT_EQ(dialog.categoryChooser->Count(), 12);
   EXPECT_EQ(dialog.categoryChooser->ItemIndex(), 0);

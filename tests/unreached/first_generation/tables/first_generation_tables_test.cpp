@@ -118,7 +118,7 @@ TEST(FirstGenerationTables, Key506GivesTheValuesOf500) {
   const FormatDefaults* d500 = FindFormatDefaults(G(), 500);
   const FormatDefaults* d506 = FindFormatDefaults(G(), 506);
   ASSERT_TRUE(d500 && d506);
-  JobSettings from500, from506;
+  TOutputOptions from500, from506;
   ApplyFormatDefaults(from500, *d500);
   ApplyFormatDefaults(from506, *d506);
   EXPECT_EQ(from506, from500) << "506 gives the values of 500";
