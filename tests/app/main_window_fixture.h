@@ -18,20 +18,20 @@ namespace orbanu {
 class MainWindowFixture : public ProgramFolderFixture {
  protected:
   void TearDown() override {
-    form_.reset();
+    window_.reset();
     ProgramFolderFixture::TearDown();
   }
 
   MainWindow& Create(TFFLogger* logger = nullptr, NoticeQueue* notices = nullptr) {
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    form_.reset();
+    window_.reset();
     job_ = WorkingJob{};
-    form_ =
+    window_ =
         std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, logger, notices});
-    return *form_;
+    return *window_;
   }
 
-  WindowProbe Probe() { return WindowProbe(*form_); }
+  WindowProbe Probe() { return WindowProbe(*window_); }
 
   static QString DefaultOut() { return QDir::homePath() + QStringLiteral("/Orbanu视频软件/输出"); }
 
@@ -39,7 +39,7 @@ class MainWindowFixture : public ProgramFolderFixture {
   SkinStore skins_;
   WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
-  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace orbanu

@@ -25,8 +25,8 @@ namespace {
 using ShellTest = MainWindowFixture;
 
 TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   const QString help = "OpenFileOrAddress " + dir_.filePath("program") + "/help.chm";
   const QString web = "OpenFileOrAddress https://www.example.com/";
   struct Case {
@@ -59,8 +59,8 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
       {chosen, chosen},
       {std::nullopt, chosen},  // the dialog now opens on the folder confirmed
   };
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   for (const Case& c : cases) {
     desktop_.folderAnswers = {c.answer};
     desktop_.calls.clear();
@@ -68,7 +68,7 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
     ASSERT_EQ(desktop_.calls.size(), 1);
     EXPECT_TRUE(desktop_.calls[0].startsWith("SelectFolder 选择输出目录")) << desktop_.calls[0].toStdString();
     EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), c.folder);
-    EXPECT_EQ(form.Tabs().Outputs().Folder(), c.folder);
+    EXPECT_EQ(window.Tabs().Outputs().Folder(), c.folder);
     EXPECT_TRUE(IniContent().contains(("OutPath=" + c.folder + "\n").toUtf8()));
   }
   EXPECT_EQ(desktop_.calls[0].toStdString(), ("SelectFolder 选择输出目录 | " + chosen).toStdString());
@@ -79,7 +79,7 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
 }
 
 TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   ASSERT_EQ(skins_.SkinIndex(), 0);
   struct Case {
     bool confirm;
@@ -93,7 +93,7 @@ TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
       dialog->SetSkinIndex(c.confirm ? c.skin : 2);
       c.confirm ? dialog->accept() : dialog->reject();
     });
-    WindowProbe(form).Find<TbsSkinButton>("bsSkinButton9")->click();
+    WindowProbe(window).Find<TbsSkinButton>("bsSkinButton9")->click();
     EXPECT_EQ(skins_.SkinIndex(), c.skin);
     EXPECT_TRUE(IniContent().contains(QByteArray("SetSkin=") + QByteArray::number(c.skin)));
   }
@@ -102,8 +102,8 @@ TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
 TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
   NoticeQueue notices;
   TFFLogger logger(notices);
-  MainWindow& form = Create(&logger, &notices);
-  const WindowProbe probe(form);
+  MainWindow& window = Create(&logger, &notices);
+  const WindowProbe probe(window);
   ASSERT_TRUE(engine_.OnProgress && engine_.OnTerminate && logger.OnLog);
   // The stop logs; that line still reaches the log.
   engine_.duringStop = [&] { logger.Log(TLogLevel::llInfo, "stopping the workers"); };
@@ -133,21 +133,21 @@ bool InSight(const QWidget& widget) {
 }
 
 TEST_F(ShellTest, TheJobListElidesLongPathsInTheMiddle) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   // The file name at the end of a long input path stays in view.
-  EXPECT_EQ(WindowProbe(form).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
+  EXPECT_EQ(WindowProbe(window).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
-  form.show();
-  form.activateWindow();
-  test::ProcessUntil([&] { return QApplication::activeWindow() == &form; }, 60000);
-  ASSERT_EQ(QApplication::activeWindow(), &form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
+  window.show();
+  window.activateWindow();
+  test::ProcessUntil([&] { return QApplication::activeWindow() == &window; }, 60000);
+  ASSERT_EQ(QApplication::activeWindow(), &window);
   for (int page = probe.Find<QTabWidget>("bsSkinPageControl1")->count() - 1; page >= 0; --page) {
     probe.Find<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(page);
-    for (QWidget* w : form.findChildren<QWidget*>()) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
       if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
         EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
       }

@@ -39,15 +39,15 @@ std::string Text(const QRect& r) {
 }
 
 TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
-  EXPECT_EQ(form.windowTitle().toStdString(), "OrbanuiPhone视频转换器");
-  EXPECT_EQ(form.size(), QSize(871, 515));
-  EXPECT_EQ(form.minimumSize(), form.maximumSize());
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
+  EXPECT_EQ(window.windowTitle().toStdString(), "OrbanuiPhone视频转换器");
+  EXPECT_EQ(window.size(), QSize(871, 515));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->count(), 6);
   EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->currentIndex(), 0);
-  EXPECT_TRUE(probe.Find<QFrame>("bsSkinPanel5")->isVisibleTo(&form)) << "the placeholder covers the empty list";
+  EXPECT_TRUE(probe.Find<QFrame>("bsSkinPanel5")->isVisibleTo(&window)) << "the placeholder covers the empty list";
 
   // The job list's header: seven columns shown, the option columns hidden.
   const QHeaderView* header = probe.Find<QTableView>("lvFiles")->horizontalHeader();
@@ -71,8 +71,8 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
 }
 
 TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   struct Expect {
     ControlGroup group;
     bool on;
@@ -136,10 +136,10 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
-  EXPECT_EQ(form.Tabs().Outputs().Folder(), DefaultOut());
+  EXPECT_EQ(window.Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_TRUE(QFileInfo(DefaultOut()).isDir());
   EXPECT_EQ(IniContent().toStdString(),
             ("[OutPath]\nOutPath=" + DefaultOut() + "\n[Skin]\nSetSkin=0\n").toStdString());
@@ -147,7 +147,7 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   EXPECT_TRUE(desktop_.boxes.empty());
 
   EXPECT_EQ(probe.Jobs().Rows().Count(), 0);
-  EXPECT_FALSE(WindowProbe(form).SliderHeld());
+  EXPECT_FALSE(WindowProbe(window).SliderHeld());
   EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 0);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 0);
@@ -159,14 +159,14 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
 TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   // A folder where the file should be: nothing can be written to it.
   ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   // The rest of the creation handler ran.
   EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
-  EXPECT_FALSE(WindowProbe(form).SliderHeld());
+  EXPECT_FALSE(WindowProbe(window).SliderHeld());
 }
 
 TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
@@ -182,10 +182,10 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
     const QByteArray before = IniContent();
     SettingsFile settings(ProgramFile("option.ini"));
     WorkingJob job;
-    MainWindow form(MainWindowServices{engine_, desktop_, settings, fresh, job});
+    MainWindow window(MainWindowServices{engine_, desktop_, settings, fresh, job});
     EXPECT_EQ(fresh.SkinIndex(), c.skin) << c.stored;
     EXPECT_EQ(IniContent(), before) << c.stored << ": the file keeps its value";
-    EXPECT_FALSE(WindowProbe(form).SliderHeld()) << c.stored << ": creation went on";
+    EXPECT_FALSE(WindowProbe(window).SliderHeld()) << c.stored << ": creation went on";
   }
   EXPECT_TRUE(desktop_.boxes.empty());
 }
@@ -193,8 +193,8 @@ TEST_F(StartupTest, StoredSkinIndexDecidesTheSkin) {
 // The menus as the user first sees them: "-" stands for a separator, a
 // leading "!" for an item that starts disabled.
 TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   const struct {
     const char* title;
     bool visible;
@@ -229,8 +229,8 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
 // Each selector of the settings tabs with the label beside it, its items
 // (none: the catalog fills it) and the item shown at start.
 TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   QStringList tabs;
   for (int t = 0; t < probe.Find<QTabWidget>("bsSkinPageControl1")->count(); ++t)
     tabs << probe.Find<QTabWidget>("bsSkinPageControl1")->tabText(t);
@@ -304,10 +304,10 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
 // The regions at their places in the client area, and the buttons of the
 // tool bar from left to right.
 TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   // Shown and skinned, as the user sees it.
-  form.show();
+  window.show();
   QApplication::processEvents();
   const struct {
     QWidget* region;
@@ -324,7 +324,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
       {probe.Find<QFrame>("bsSkinStatusBar1"), {0, 480, 871, 35}},
   };
   for (const auto& r : regions) {
-    const QRect place(r.region->mapTo(&form, QPoint()), r.region->size());
+    const QRect place(r.region->mapTo(&window, QPoint()), r.region->size());
     EXPECT_EQ(Text(place), Text(r.place)) << r.region->objectName().toStdString();
   }
   // Every menu's title fits on the bar; none is folded away behind the
@@ -353,7 +353,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   // Left to right, as far as the user sees them.
   QList<QWidget*> shown;
   for (QWidget* w : probe.Find<QFrame>("bsSkinToolBar2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w->isVisibleTo(&form)) shown << w;
+    if (w->isVisibleTo(&window)) shown << w;
   std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   QStringList order;
   for (QWidget* w : shown) order << w->objectName();
@@ -365,7 +365,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   }
   for (int i = 1; i < shown.size(); ++i)
     EXPECT_LE(shown[i - 1]->geometry().right(), shown[i]->x()) << "no overlap";
-  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton19")->isVisibleTo(&form));
+  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton19")->isVisibleTo(&window));
 
   QStringList listButtons;
   for (TbsSkinButton* b :
@@ -379,8 +379,8 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
                            probe.Find<TbsSkinButton>("bsSkinButton11"), probe.Find<TbsSkinButton>("bsSkinButton12")})
     runButtons << b->text();
   EXPECT_EQ(runButtons, (QStringList{"开始转换", "停止", "暂停", "继续"}));
-  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form));
-  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&form));
+  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window));
+  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&window));
   EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton11")->geometry(),
             probe.Find<TbsSkinButton>("bsSkinButton12")->geometry())
       << "暂停 and 继续 share one place";
@@ -390,7 +390,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   for (int i = 1; i <= 6; ++i) {
     TbsSkinButton* b = probe.LinkImage(i);
     EXPECT_TRUE(probe.Find<QGroupBox>("bsSkinPanel3")->isAncestorOf(b));
-    EXPECT_TRUE(b->isVisibleTo(&form)) << i;
+    EXPECT_TRUE(b->isVisibleTo(&window)) << i;
     if (i > 1) {
       EXPECT_LT(probe.LinkImage(i - 1)->x(), b->x()) << i;
     }

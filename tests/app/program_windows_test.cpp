@@ -90,8 +90,8 @@ TEST_F(ProgramWindowsTest, FramesAndClientSizes) {
 // Each opener shows its dialog modally; closing it changes nothing.
 TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   ProgramWindows& windows = Start();
-  MainWindow& form = windows.Main();
-  const WindowProbe probe(form);
+  MainWindow& mainWindow = windows.Main();
+  const WindowProbe probe(mainWindow);
   QDialog* const options = &windows.Options();
   QDialog* const about = &windows.About();
   const struct {
@@ -130,8 +130,8 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
 // the Options dialog's overwrite box, and writes the main window's fields.
 TEST_F(ProgramWindowsTest, SettingsDialogWorksOnTheMainWindowsJob) {
   ProgramWindows& windows = Start();
-  MainWindow& form = windows.Main();
-  const WindowProbe probe(form);
+  MainWindow& mainWindow = windows.Main();
+  const WindowProbe probe(mainWindow);
   QFile(DefaultOut() + "/clip.avi").open(QIODevice::WriteOnly);
   probe.Job().SetInputFile("/in/clip.mov");
   const struct {

@@ -19,8 +19,8 @@ bool KeepsOwnState(Command command, size_t button) {
 }
 
 TEST_F(SharedActionsTest, ButtonsGoOnAndOffWithTheirMenuItem) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   int shared = 0;
   for (const WindowCommand& row : WindowCommands()) {
     QAction* item = probe.Item(row.id);
@@ -37,8 +37,8 @@ TEST_F(SharedActionsTest, ButtonsGoOnAndOffWithTheirMenuItem) {
 }
 
 TEST_F(SharedActionsTest, DeleteAndRenameSpeedButtonsKeepTheirOwnState) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   for (Command command : {Command::Remove, Command::Rename}) {
     auto* button = probe.Button(command, 1);
     button->setEnabled(true);

@@ -54,20 +54,20 @@ int VisibleToolButtons(QWidget& dialog) {
 using StandardDialogs = MainWindowFixture;
 
 TEST_F(StandardDialogs, FileAndFolderDialogsSpeakChineseAndFolderChoosersHaveNoToolBar) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   struct Case {
     const char* name;
     std::unique_ptr<QFileDialog> dialog;
     bool folder;
   };
   Case cases[] = {
-      {"OpenDialog1", MakeOpenFileDialog(&form, probe.Jobs().OneFileRequest(), false), false},
-      {"OpenDialog2", MakeOpenFileDialog(&form, probe.Jobs().FilesRequest(), true), false},
+      {"OpenDialog1", MakeOpenFileDialog(&window, probe.Jobs().OneFileRequest(), false), false},
+      {"OpenDialog2", MakeOpenFileDialog(&window, probe.Jobs().FilesRequest(), true), false},
       {"bsSkinSelectDirectoryDialog1",
-       MakeFolderDialog(&form, probe.Jobs().FolderRequest().Title(), QDir::homePath()), true},
-      {"bsSkinSelectDirectoryDialog2", MakeFolderDialog(&form, probe.bsSkinSelectDirectoryDialog2().Title(), QString()),
-       true},
+       MakeFolderDialog(&window, probe.Jobs().FolderRequest().Title(), QDir::homePath()), true},
+      {"bsSkinSelectDirectoryDialog2",
+       MakeFolderDialog(&window, probe.bsSkinSelectDirectoryDialog2().Title(), QString()), true},
   };
   for (Case& c : cases) {
     QFileDialog& dialog = *c.dialog;
@@ -95,8 +95,8 @@ TEST_F(StandardDialogs, SkinDialogButtonsSpeakChinese) {
 }
 
 TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
-  MainWindow& form = Create();
-  const auto dialog = MakeOpenFileDialog(&form, WindowProbe(form).Jobs().OneFileRequest(), false);
+  MainWindow& window = Create();
+  const auto dialog = MakeOpenFileDialog(&window, WindowProbe(window).Jobs().OneFileRequest(), false);
   const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   ASSERT_NE(types, nullptr);
   QStringList shown;
@@ -109,7 +109,7 @@ TEST_F(StandardDialogs, FileTypesReadAsTheirTextsOnce) {
 // The list of a folder: type names, sizes and dates in Chinese, as every
 // other text of the dialogs.
 TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   const QString folder = Path("listed");
   ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
   QFile file(folder + "/clip");
@@ -127,11 +127,11 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
     std::unique_ptr<QFileDialog> dialog;
     QStringList rows;  // the entries' names
   };
-  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
+  OpenFileRequest request = WindowProbe(window).Jobs().OneFileRequest();
   request.folder = folder;
   Case cases[] = {
-      {"open", MakeOpenFileDialog(&form, request, false), {"clip", "sub"}},
-      {"folder", MakeFolderDialog(&form, "选择目录", folder), {"sub"}},
+      {"open", MakeOpenFileDialog(&window, request, false), {"clip", "sub"}},
+      {"folder", MakeFolderDialog(&window, "选择目录", folder), {"sub"}},
   };
   const QString date = QLocale(QLocale::Chinese, QLocale::China).toString(when, QLocale::ShortFormat);
   for (Case& c : cases) {
@@ -176,18 +176,18 @@ TEST_F(StandardDialogs, FolderListingsSpeakChineseToo) {
 // list is narrower, and the names give way, never the dates, which stay
 // whole in view without scrolling sideways.
 TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   const QString folder = Path("many");
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/folder%1").arg(i)));
   struct Case {
     const char* name;
     std::unique_ptr<QFileDialog> dialog;
   };
-  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
+  OpenFileRequest request = WindowProbe(window).Jobs().OneFileRequest();
   request.folder = folder;
   Case cases[] = {
-      {"open", MakeOpenFileDialog(&form, request, false)},
-      {"folder", MakeFolderDialog(&form, "选择目录", folder)},
+      {"open", MakeOpenFileDialog(&window, request, false)},
+      {"folder", MakeFolderDialog(&window, "选择目录", folder)},
   };
   // Wide digits, and two of them in the month, the day and the hour.
   const QString widest = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
@@ -214,7 +214,7 @@ TEST_F(StandardDialogs, DatesStayWholeInViewBesideTheScrollBar) {
 // Files of long type names, as the dialogs open them: the sizes, types and
 // dates read whole, and the names take the width the others leave.
 TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   const QString folder = Path("typed-files");
   ASSERT_TRUE(QDir().mkpath(folder));
   for (const char* name : {"clip.flv", "clip.rmvb", "clip.wmv", "clip.3gp", "clip.mkv", "clip.mp4", "clip.m4a"}) {
@@ -222,9 +222,9 @@ TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(123456, 'x'));
   }
-  OpenFileRequest request = WindowProbe(form).Jobs().OneFileRequest();
+  OpenFileRequest request = WindowProbe(window).Jobs().OneFileRequest();
   request.folder = folder;
-  const auto dialog = MakeOpenFileDialog(&form, request, false);
+  const auto dialog = MakeOpenFileDialog(&window, request, false);
   dialog->show();
   auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_NE(list, nullptr);
@@ -260,7 +260,7 @@ TEST_F(StandardDialogs, EveryColumnReadsWholeAndTheNamesTakeTheRest) {
 // Several names typed into the file-name field, quoted, and Return: every
 // name comes back, also one that does not exist (the add tells it).
 TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
-  MainWindow& form = Create();
+  MainWindow& window = Create();
   const QString folder = Path("typed");
   ASSERT_TRUE(QDir().mkpath(folder));
   for (const char* name : {"a.mp4", "b.mkv", "c.mp4"}) {
@@ -277,7 +277,7 @@ TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
-    OpenFileRequest request = WindowProbe(form).Jobs().FilesRequest();
+    OpenFileRequest request = WindowProbe(window).Jobs().FilesRequest();
     request.folder = folder;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -313,7 +313,7 @@ TEST_F(StandardDialogs, SeveralNamesTypedIntoTheFileNameFieldAreAllChosen) {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
     });
     boxes.start(50);
-    QStringList chosen = QtDesktopServices().OpenFileNames(&form, request);
+    QStringList chosen = QtDesktopServices().OpenFileNames(&window, request);
     for (QString& path : chosen) path = QFileInfo(path).fileName();
     EXPECT_EQ(chosen, c.chosen);
   }
@@ -323,12 +323,12 @@ TEST_F(StandardDialogs, OpenFileDialogsStartInTheHomeFolder) {
   // Not in the folder the program was started from.
   const QString started = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(ProgramFolder()));
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   for (const bool several : {false, true}) {
     SCOPED_TRACE(several);
     OpenFileRequest& request = several ? probe.Jobs().FilesRequest() : probe.Jobs().OneFileRequest();
-    EXPECT_EQ(MakeOpenFileDialog(&form, request, several)->directory().absolutePath(), QDir::homePath());
+    EXPECT_EQ(MakeOpenFileDialog(&window, request, several)->directory().absolutePath(), QDir::homePath());
   }
   QDir::setCurrent(started);
 }

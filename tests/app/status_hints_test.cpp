@@ -24,25 +24,25 @@ void MoveMouseOver(QWidget* widget) {
 class StatusHintsTest : public MainWindowFixture {
  protected:
   QWidget* Find(const char* name) {
-    return QString(name) == "Form1" ? form_.get() : Probe().Find<QWidget>(name);
+    return QString(name) == "Form1" ? window_.get() : Probe().Find<QWidget>(name);
   }
 };
 
 constexpr const char* kUnchanged = "\x01";
 
-void SwitchAllGroups(MainWindow& form, bool on) {
+void SwitchAllGroups(MainWindow& window, bool on) {
   for (ControlGroup group : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
                              ControlGroup::Start, ControlGroup::Stop, ControlGroup::Pause, ControlGroup::Resume})
-    WindowProbe(form).Groups().Switch(group, on);
+    WindowProbe(window).Groups().Switch(group, on);
 }
 
 // A greyed button takes no mouse movement: the control under it decides, and
 // every group button lies on a control that empties the text.
 TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   skins_.SelectSkin(3);
-  SwitchAllGroups(form, false);
+  SwitchAllGroups(window, false);
   for (const char* control : {WindowProbe::ButtonName(Command::Remove), WindowProbe::ButtonName(Command::Clear), WindowProbe::ButtonName(Command::Remove, 1),
                               WindowProbe::ButtonName(Command::Clear, 1), WindowProbe::ButtonName(Command::Rename, 1), WindowProbe::ButtonName(Command::Start),
                               WindowProbe::ButtonName(Command::Stop), WindowProbe::ButtonName(Command::Pause), WindowProbe::ButtonName(Command::Resume)}) {
@@ -60,11 +60,11 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
 }
 
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   // Styled controls track the mouse for their hover look.
   skins_.SelectSkin(3);
-  SwitchAllGroups(form, true);
+  SwitchAllGroups(window, true);
   struct Case {
     const char* control;
     const char* text;  // kUnchanged: the earlier text stays
@@ -127,8 +127,8 @@ TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
 }
 
 TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   // Over the list's rows the move lands on its viewport.
   probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
   MoveMouseOver(probe.Find<QTableView>("lvFiles")->viewport());

@@ -57,8 +57,8 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
   const ReadOnlyFolder readOnly(ProgramFolder());
   if (!readOnly.ReadOnly()) GTEST_SKIP() << "cannot bind the program folder read-only: " << readOnly.Why();
 
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), GetParam().stored ? stored : DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), GetParam().stored ? 7 : 0);
   // A change: used now, not kept.
@@ -66,7 +66,7 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
   ASSERT_TRUE(QDir().mkpath(chosen));
   desktop_.folderAnswers = {chosen};
   probe.Find<QPushButton>("bsSkinButton5")->click();
-  EXPECT_EQ(form.Tabs().Outputs().Folder(), chosen);
+  EXPECT_EQ(window.Tabs().Outputs().Folder(), chosen);
   EXPECT_EQ(IniContent(), before);
 
   ASSERT_EQ(desktop_.boxes.size(), 1u);

@@ -115,11 +115,11 @@ std::vector<Binding> Bindings() {
 class WindowCommands : public MainWindowFixture, public ::testing::WithParamInterface<Binding> {
  protected:
   void Prepare(Before before) {
-    MainWindow& form = Create();
+    MainWindow& window = Create();
     about_ = std::make_unique<CountingDialog>();
     options_ = std::make_unique<CountingDialog>();
-    form.SetDialogs(about_.get(), options_.get());
-    const WindowProbe probe(form);
+    window.SetDialogs(about_.get(), options_.get());
+    const WindowProbe probe(window);
     for (const char* input : {"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"})
       ASSERT_TRUE(probe.JobList().AppendJob(testing::RunJobRow(input)));
     // As an add leaves the groups.
@@ -159,7 +159,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
 
   // What changed since Prepare, one fact a line.
   QStringList Observe() {
-    const WindowProbe probe(*form_);
+    const WindowProbe probe(*window_);
     // Without the folders a dialog starts in, and with the test's folders named.
     const auto shorten = [this](QString line) {
       return line.section(" | ", 0, 0).replace(QDir::homePath(), "~").replace(Path("program"), "<program>");
@@ -191,7 +191,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
   }
 
   void TearDown() override {
-    form_.reset();  // before the dialogs it holds
+    window_.reset();  // before the dialogs it holds
     about_.reset();
     options_.reset();
     MainWindowFixture::TearDown();

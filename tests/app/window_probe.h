@@ -29,13 +29,13 @@ namespace orbanu {
 
 class WindowProbe {
  public:
-  explicit WindowProbe(MainWindow& form) : form_(form) {}
+  explicit WindowProbe(MainWindow& window) : window_(window) {}
 
   // The window's control or menu item named `name`; a name the window has
   // no such control of ends the program, since every use would fail.
   template <typename T = QWidget>
   T* Find(const QString& name) const {
-    T* found = form_.findChild<T*>(name);
+    T* found = window_.findChild<T*>(name);
     if (!found) qFatal("the main window has no control named %s", qPrintable(name));
     return found;
   }
@@ -43,7 +43,7 @@ class WindowProbe {
   // Presses the menu item or button `name` as a user does: the item is
   // triggered, the button clicked. A disabled one runs nothing.
   void Press(const QString& name) const {
-    if (auto* item = form_.findChild<QAction*>(name)) {
+    if (auto* item = window_.findChild<QAction*>(name)) {
       item->trigger();
       return;
     }
@@ -84,26 +84,26 @@ class WindowProbe {
   RunPane& RunButtons() const { return Pane<RunPane>(); }
 
   // The controllers at work on the controls.
-  JobListController& JobList() const { return form_.JobList(); }
-  RunController& Run() const { return form_.Run(); }
+  JobListController& JobList() const { return window_.JobList(); }
+  RunController& Run() const { return window_.Run(); }
 
   // State that no control shows.
   // Whether the user holds the position slider (`bsSkinSlider1_down_UP`).
   bool SliderHeld() const { return Preview().Controller().Slider() == PreviewController::SliderGrip::Held; }
-  const LogMemo& Log() const { return form_.Log(); }
-  WorkingJob& Job() const { return form_.Job(); }
-  ControlGroups& Groups() const { return form_.Groups(); }
-  const FolderDialog& bsSkinSelectDirectoryDialog2() const { return form_.OutputFolderDialog(); }
+  const LogMemo& Log() const { return window_.Log(); }
+  WorkingJob& Job() const { return window_.Job(); }
+  ControlGroups& Groups() const { return window_.Groups(); }
+  const FolderDialog& bsSkinSelectDirectoryDialog2() const { return window_.OutputFolderDialog(); }
 
  private:
   template <typename P>
   P& Pane() const {
-    P* pane = form_.findChild<P*>();
+    P* pane = window_.findChild<P*>();
     if (!pane) qFatal("the main window has no such pane");
     return *pane;
   }
 
-  MainWindow& form_;
+  MainWindow& window_;
 };
 
 }  // namespace orbanu

@@ -21,14 +21,14 @@ void PressButton(QWidget& button) {
 }
 
 TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
-  form.show();
+  MainWindow& mainWindow = Create();
+  const WindowProbe probe(mainWindow);
+  mainWindow.show();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(form.width() / 2, form.height() / 2),
-                           screen.bottomRight() - QPoint(form.width(), form.height())};
+  const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(mainWindow.width() / 2, mainWindow.height() / 2),
+                           screen.bottomRight() - QPoint(mainWindow.width(), mainWindow.height())};
   for (const QPoint& place : places) {
-    form.move(place);
+    mainWindow.move(place);
     PressButton(*probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"));
     TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
     ASSERT_TRUE(menu.isVisible());
@@ -40,8 +40,8 @@ TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
 }
 
 TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& mainWindow = Create();
+  const WindowProbe probe(mainWindow);
   TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
   menu.Popup(QRect(0, 0, 10, 10));
   const QSize size = menu.frameGeometry().size();
@@ -52,9 +52,9 @@ TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) 
   for (const Case c : {Case{{0, 0, 1280, 800}}, Case{{0, 0, 1024, 768}}, Case{{0, 0, 1920, 1080}},
                        Case{{1920, 0, 1280, 800}}}) {
     // The button's place in a window centred on that screen.
-    const QPoint window = c.screen.center() - QPoint(form.width() / 2, form.height() / 2);
+    const QPoint window = c.screen.center() - QPoint(mainWindow.width() / 2, mainWindow.height() / 2);
     const QRect anchor(
-        window + probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->mapTo(&form, QPoint(0, 0)),
+        window + probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->mapTo(&mainWindow, QPoint(0, 0)),
         probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->size());
     const QRect placed(TbsSkinImagesMenu::PopupPlace(size, anchor, c.screen), size);
     EXPECT_TRUE(c.screen.contains(placed)) << c.screen.width() << "x" << c.screen.height();

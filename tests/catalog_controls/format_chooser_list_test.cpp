@@ -29,20 +29,20 @@ void Press(QWidget& control) {
 }
 
 TEST_F(FormatChooserList, ShowsThreeFormatsWithAScrollBarOnTheScreenWhereverTheWindowStands) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
-  form.show();
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
+  window.show();
   // "电脑视频": 15 formats.
   Press(*probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"));
   probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(1);
   auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
   ASSERT_EQ(chooser.count(), 15);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(form.width() / 2, form.height() / 2),
-                           screen.bottomRight() - QPoint(form.width(), form.height())};
+  const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(window.width() / 2, window.height() / 2),
+                           screen.bottomRight() - QPoint(window.width(), window.height())};
   for (const QPoint& place : places) {
     SCOPED_TRACE(place.y());
-    form.move(place);
+    window.move(place);
     QCoreApplication::processEvents();
     Press(chooser);
     QAbstractItemView& list = *chooser.view();

@@ -33,8 +33,8 @@ class MainWindowSelectors : public MainWindowFixture, public ::testing::WithPara
 // none, fails its case.
 TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   const SelectorCase& c = GetParam();
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   JobListModel& rows = probe.Jobs().Rows();
   JobRow added;
   added.caption = "/clips/clip.mov";
@@ -80,9 +80,9 @@ using MainWindowChooserMenu = MainWindowFixture;
 // A right-click on the format chooser pops up the add menu, the one of the
 // add button, where the click was.
 TEST_F(MainWindowChooserMenu, ARightClickOnTheFormatChooserPopsUpTheAddMenu) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
-  form.show();
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
+  window.show();
   auto* chooser = probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
   auto* addMenu = probe.Find<QMenu>("bsSkinPopupMenu1");
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr);

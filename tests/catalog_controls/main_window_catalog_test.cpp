@@ -21,8 +21,8 @@ namespace {
 using MainWindowCatalog = MainWindowFixture;
 
 TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   ASSERT_EQ(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->SkinImagesMenu(),
             probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1"));
   EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SelectedCaption(), "iPhone视频");
@@ -44,8 +44,8 @@ TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
 }
 
 TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   {
     QFile existing(folder + "/clip.mp4");
@@ -74,8 +74,8 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
 // says so once and leaves the row as it was, the controls show the row's
 // format again, and Start hands the engine the row's own name and settings.
 TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
-  auto& form = Create();
-  const WindowProbe probe(form);
+  auto& window = Create();
+  const WindowProbe probe(window);
   const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
   auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
@@ -123,8 +123,8 @@ TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
 // The user's picks on a job's row reach the engine as the values their
 // items name, and the row's columns show them as the items read.
 TEST_F(MainWindowCatalog, PicksOnARowReachTheEngineAsTheyRead) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   JobListModel& rows = probe.Jobs().Rows();
   JobRow added;
   added.caption = "/clips/clip.mkv";

@@ -30,7 +30,7 @@ struct SignalCase {
 class EndOnSignalChild : public JobWindowFixture {
  protected:
   bool PartWritten() {
-    for (const QFileInfo& f : QDir(Form().Tabs().Outputs().Folder()).entryInfoList(QDir::Files | QDir::Hidden))
+    for (const QFileInfo& f : QDir(Window().Tabs().Outputs().Folder()).entryInfoList(QDir::Files | QDir::Hidden))
       if (f.fileName().endsWith(".part") && f.size() > 0) return true;
     return false;
   }
@@ -40,8 +40,8 @@ class EndOnSignalChild : public JobWindowFixture {
 TEST_F(EndOnSignalChild, DISABLED_Program) {
   alarm(120);
   // Set up before anything can open a sound device, as the program does.
-  EndOnSignals endOnSignals(Form());
-  Form().show();
+  EndOnSignals endOnSignals(Window());
+  Window().show();
   ChooseFormat(700);  // iPhone MPEG-4
   // Long enough to be still converting when the signal comes.
   AddFile(QString::fromStdString(
@@ -54,7 +54,7 @@ TEST_F(EndOnSignalChild, DISABLED_Program) {
     Probe().Find<TbsSkinButton>("bsSkinButton2")->click();  // 开始转换
     ASSERT_TRUE(PumpUntil([this] { return PartWritten(); }));
   }
-  std::printf("ready %s\n", Form().Tabs().Outputs().Folder().toLocal8Bit().constData());
+  std::printf("ready %s\n", Window().Tabs().Outputs().Folder().toLocal8Bit().constData());
   std::fflush(stdout);
   QApplication::exec();
 }

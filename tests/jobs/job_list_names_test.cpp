@@ -199,11 +199,11 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
         ADD_FAILURE() << "the run did not start or end";
         continue;
       }
-      ExpectNoOutputIsAnInput(Form().Tabs().Outputs().Folder(), "at Start");
+      ExpectNoOutputIsAnInput(Window().Tabs().Outputs().Folder(), "at Start");
       EXPECT_EQ(InputHashes(), before);
       EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
       for (int row = 0; row < 2; ++row) {
-        EXPECT_TRUE(QFile::exists(Form().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName))) << row;
+        EXPECT_TRUE(QFile::exists(Window().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName))) << row;
       }
     }
   }
@@ -231,11 +231,11 @@ QStringList Streams(const std::string& file, const std::string& scratch) {
 TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs) {
   // The settings file names an output folder that is not UTF-8 either.
   const std::string out = Folder("out").toStdString() + "\xfe\xff";
-  form_.reset();
+  window_.reset();
   PutIni(QByteArray("[OutPath]\nOutPath=") + QByteArray::fromStdString(out) + "\n");
-  form_ =
+  window_ =
       std::make_unique<MainWindow>(MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
-  EXPECT_EQ(PathBytes(Form().Tabs().Outputs().Folder()), out);
+  EXPECT_EQ(PathBytes(Window().Tabs().Outputs().Folder()), out);
   EXPECT_EQ(Entries(Folder("").toStdString()).count("out\xfe\xff"), 1u);
 
   const std::string raw = Folder("raw").toStdString();

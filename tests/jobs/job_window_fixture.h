@@ -42,17 +42,17 @@ class JobWindowFixture : public ProgramFolderFixture {
   void SetUp() override {
     ProgramFolderFixture::SetUp();
     settings_ = std::make_unique<SettingsFile>(IniPath());
-    form_ = std::make_unique<MainWindow>(
+    window_ = std::make_unique<MainWindow>(
         MainWindowServices{engine_, desktop_, *settings_, skins_, job_, nullptr, &notices_});
   }
 
   void TearDown() override {
-    form_.reset();
+    window_.reset();
     ProgramFolderFixture::TearDown();
   }
 
-  MainWindow& Form() { return *form_; }
-  WindowProbe Probe() { return WindowProbe(*form_); }
+  MainWindow& Window() { return *window_; }
+  WindowProbe Probe() { return WindowProbe(*window_); }
   JobListModel& Rows() { return Probe().Jobs().Rows(); }
   QString Cell(int row, int column) { return Rows().Cell(row, column); }
   QStringList Captions() {
@@ -159,12 +159,12 @@ class JobWindowFixture : public ProgramFolderFixture {
 
   // Shown and active, so that focus moves as it does for a user.
   void ShowActive() {
-    Form().show();
-    Form().activateWindow();
+    Window().show();
+    Window().activateWindow();
     QElapsedTimer timer;
     timer.start();
-    while (QApplication::activeWindow() != &Form() && timer.elapsed() < 60000) QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &Form());
+    while (QApplication::activeWindow() != &Window() && timer.elapsed() < 60000) QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &Window());
   }
 
   // Handles the engine's notices and the window's events until `done` holds
@@ -187,7 +187,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   SkinStore skins_;
   WorkingJob job_;
   std::unique_ptr<SettingsFile> settings_;
-  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace orbanu

@@ -19,7 +19,7 @@ int PartFiles(const QString& folder) {
 }
 
 TEST_F(MovedOutputFolderTest, TheFileConvertingFailsNamingTheFolderAndTheFilesAfterItConvertIntoItMadeAgain) {
-  const QString folder = Form().Tabs().Outputs().Folder();
+  const QString folder = Window().Tabs().Outputs().Folder();
   const QString moved = folder + "-moved";
   // The first is long enough to be held in its middle.
   const QString longClip = QString::fromStdString(

@@ -30,8 +30,8 @@ class NoReplaceWindow : public JobWindowFixture {
     desktop_.fileAnswers.push_back(file);
     Probe().Action("Item111")->trigger();
   }
-  QString Out(const QString& name) { return Form().Tabs().Outputs().Folder() + u'/' + name; }
-  void WriteUsersFile() { Write(Form().Tabs().Outputs().Folder(), "b.mp4", kUsersBytes); }
+  QString Out(const QString& name) { return Window().Tabs().Outputs().Folder() + u'/' + name; }
+  void WriteUsersFile() { Write(Window().Tabs().Outputs().Folder(), "b.mp4", kUsersBytes); }
   static QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

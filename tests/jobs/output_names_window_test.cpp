@@ -35,15 +35,15 @@ class OutputNamesWindow : public JobWindowFixture {
     QDir().mkpath(folder);
     desktop_.folderAnswers.push_back(folder);
     Probe().Press("bsSkinButton5");
-    ASSERT_EQ(Form().Tabs().Outputs().Folder(), folder);
+    ASSERT_EQ(Window().Tabs().Outputs().Folder(), folder);
   }
   void Start() {
     Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
     Probe().Press("bsSkinButton2");
   }
   void Press(const char* button) { Probe().Find<TbsSkinButton>(button)->click(); }
-  QString Out(const QString& name) { return Form().Tabs().Outputs().Folder() + u'/' + name; }
-  void WriteUsersFile(const QString& name) { Write(Form().Tabs().Outputs().Folder(), name, kUsersBytes); }
+  QString Out(const QString& name) { return Window().Tabs().Outputs().Folder() + u'/' + name; }
+  void WriteUsersFile(const QString& name) { Write(Window().Tabs().Outputs().Folder(), name, kUsersBytes); }
   static QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -69,7 +69,7 @@ TEST_F(RowTextsWindow, CaptionsReadWholeAndTheColumnsFitTheList) {
 using NarrowColumnsWindow = JobWindowFixture;
 
 TEST_F(NarrowColumnsWindow, NamesThatDifferAtTheirEndReadApart) {
-  Form().show();
+  Window().show();
   QTableView& list = *Probe().Find<QTableView>("lvFiles");
   const struct {
     int column;

@@ -44,9 +44,9 @@ void MouseLeaves(QWidget* widget) {
 class RunWindowControls : public MainWindowFixture {
  protected:
   MainWindow& CreateWithJobs(const QStringList& inputs) {
-    MainWindow& form = Create();
+    MainWindow& window = Create();
     for (const QString& input : inputs) {
-      EXPECT_TRUE(WindowProbe(form)
+      EXPECT_TRUE(WindowProbe(window)
                       .JobList()
                       .AppendJob(testing::RunJobRow(input))
                       .has_value())
@@ -55,18 +55,18 @@ class RunWindowControls : public MainWindowFixture {
     // As an add leaves the groups.
     if (!inputs.isEmpty())
       for (ControlGroup g : {ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start})
-        WindowProbe(form).Groups().Switch(g, true);
+        WindowProbe(window).Groups().Switch(g, true);
     engine_.calls.clear();
-    return form;
+    return window;
   }
 
   // Every group as its skinned button (or Add's drop-down button) and its
   // menu items show it, then the option lock and which of pause and resume
   // is in view: "Add Delete Rename Clear Start Stop Pause Resume | options | view".
-  static QString State(MainWindow& form) {
+  static QString State(MainWindow& window) {
     QString s;
     for (int g = 0; g < kControlGroupCount; ++g) {
-      const ControlGroups::Members& m = WindowProbe(form).Groups().MembersOf(static_cast<ControlGroup>(g));
+      const ControlGroups::Members& m = WindowProbe(window).Groups().MembersOf(static_cast<ControlGroup>(g));
       const QWidget* button = m.skinnedButton ? m.skinnedButton : m.dropDownButton;
       bool on = button->isEnabled();
       for (QAction* item : m.menuItems) EXPECT_EQ(item->isEnabled(), on) << item->objectName().toStdString();
@@ -78,24 +78,24 @@ class RunWindowControls : public MainWindowFixture {
       }
       s += on ? '1' : '0';
     }
-    const QWidget* options[] = {WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox1"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox2"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox3"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox4"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox9"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox10"),
-                                WindowProbe(form).Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"),
-                                WindowProbe(form).Find<QPushButton>("bsSkinButton5"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox5"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox6"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox7"),
-                                WindowProbe(form).Find<TbsSkinComboBox>("bsSkinComboBox8")};
+    const QWidget* options[] = {WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox1"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox2"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox3"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox4"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox9"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox10"),
+                                WindowProbe(window).Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"),
+                                WindowProbe(window).Find<QPushButton>("bsSkinButton5"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox5"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox6"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox7"),
+                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox8")};
     int unlocked = 0;
     for (const QWidget* w : options) unlocked += w->isEnabled() ? 1 : 0;
     s += unlocked == 12 ? " | unlocked" : unlocked == 0 ? " | locked" : " | mixed";
-    s += WindowProbe(form).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form) ? " | pause" : " | resume";
-    if (WindowProbe(form).Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&form) ==
-        WindowProbe(form).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&form))
+    s += WindowProbe(window).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window) ? " | pause" : " | resume";
+    if (WindowProbe(window).Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&window) ==
+        WindowProbe(window).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window))
       s += " both";
     return s;
   }
@@ -103,8 +103,8 @@ class RunWindowControls : public MainWindowFixture {
 };
 
 TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
-  MainWindow& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
-  const WindowProbe probe(form);
+  MainWindow& window = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
+  const WindowProbe probe(window);
   struct Step {
     const char* name;
     std::function<void()> act;
@@ -128,7 +128,7 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
   };
   for (const Step& step : stopped) {
     step.act();
-    EXPECT_EQ(State(form).toStdString(), step.state) << step.name;
+    EXPECT_EQ(State(window).toStdString(), step.state) << step.name;
   }
   EXPECT_EQ(engine_.calls.filter("Start").size(), 2);
   EXPECT_TRUE(engine_.calls.contains("Pause"));
@@ -139,8 +139,8 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
 TEST_F(RunWindowControls, AfterRunActions) {
   for (const testing::AfterRunCase& c : testing::kAfterRunCases) {
     // A list whose run ended starts again only once cleared: a fresh one each.
-    MainWindow& form = CreateWithJobs({"/in/a.mkv"});
-    const WindowProbe probe(form);
+    MainWindow& window = CreateWithJobs({"/in/a.mkv"});
+    const WindowProbe probe(window);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
     probe.Press("bsSkinButton2");
     if (c.stopped) probe.Press("bsSkinButton10");
@@ -167,8 +167,8 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
       {18, 3, "Start 19", "SetThreadPriority 3"},
   };
   for (const Case& c : cases) {
-    MainWindow& form = CreateWithJobs({"/in/a.mkv"});
-    const WindowProbe probe(form);
+    MainWindow& window = CreateWithJobs({"/in/a.mkv"});
+    const WindowProbe probe(window);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(c.filesItem);
     probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(c.priorityItem);
     probe.Press("bsSkinButton2");
@@ -178,8 +178,8 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
 }
 
 TEST_F(RunWindowControls, LivePreviewFollowsTheBox) {
-  MainWindow& form = CreateWithJobs({});
-  const WindowProbe probe(form);
+  MainWindow& window = CreateWithJobs({});
+  const WindowProbe probe(window);
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 1", "SetPreview 0"}));
@@ -194,8 +194,8 @@ namespace {
 // The run's summary stays readable until the next run: a hint shows while
 // the mouse is over its control, then the summary comes back.
 TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
-  MainWindow& form = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
-  const WindowProbe probe(form);
+  MainWindow& window = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
+  const WindowProbe probe(window);
   const auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
   probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   probe.Press("bsSkinButton2");
@@ -211,7 +211,7 @@ TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
   MouseLeaves(skinButton);
   EXPECT_EQ(status->Caption(), summary);
   MoveMouseOver(skinButton);
-  MoveMouseOver(&form);  // what empties the panel otherwise
+  MoveMouseOver(&window);  // what empties the panel otherwise
   EXPECT_EQ(status->Caption(), summary);
   MoveMouseOver(probe.Find<QWidget>("bsSkinPanel6"));
   EXPECT_EQ(status->Caption(), summary);
@@ -219,7 +219,7 @@ TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
   probe.Press("bsSkinButton2");  // the next run
   EXPECT_EQ(status->Caption(), "");
   MoveMouseOver(skinButton);
-  MoveMouseOver(&form);
+  MoveMouseOver(&window);
   EXPECT_EQ(status->Caption(), "");
 }
 
@@ -228,8 +228,8 @@ TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
 TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) {
   const QString why = "没有可以打开它的程序";
   desktop_.openFailure = why;
-  MainWindow& form = CreateWithJobs({"/in/a.mkv"});
-  const WindowProbe probe(form);
+  MainWindow& window = CreateWithJobs({"/in/a.mkv"});
+  const WindowProbe probe(window);
   const QString web = "无法打开网站“https://www.example.com/”：" + why;
   struct Case {
     const char* name;
@@ -266,7 +266,7 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
   EXPECT_EQ(panel->Caption(), status);
   EXPECT_TRUE(desktop_.boxes.empty());
   MoveMouseOver(probe.Find<QWidget>("bsSkinButton9"));
-  MoveMouseOver(&form);
+  MoveMouseOver(&window);
   EXPECT_EQ(panel->Caption(), status);
 }
 

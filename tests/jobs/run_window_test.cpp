@@ -33,9 +33,10 @@ class RunWindowTest : public JobWindowFixture {
     Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
     Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
   }
-  QString OutPath(int row) { return Form().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName); }
+  QString OutPath(int row) { return Window().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName); }
   QStringList OutFolderEntries() {
-    return QDir(Form().Tabs().Outputs().Folder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(Window().Tabs().Outputs().Folder())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QString Clip(const char* name, double seconds, bool video = true, int width = 320, int height = 240) {
     return QString::fromStdString(test::MakeClip(
@@ -86,7 +87,7 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   Start();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
-  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Form().Tabs().Outputs().Folder()});
+  EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Window().Tabs().Outputs().Folder()});
   EXPECT_TRUE(desktop_.boxes.empty());
   const char* const formats[] = {"mp4", "flv", "mp3"};
   for (int row = 0; row < 3; ++row) {
@@ -176,7 +177,7 @@ TEST_F(RunWindowTest, AFolderHoldingAnOutputNameFailsItsRowAloneAtStart) {
   AddFiles({Copy(video, Folder("in"), "first.mkv"), Copy(video, Folder("in"), "held.mkv"),
             Copy(video, Folder("in"), "third.mkv")});
   ASSERT_EQ(Rows().Count(), 3);
-  ASSERT_EQ(Form().Tabs().Outputs().Mode(), ExistingOutput::Overwrite);
+  ASSERT_EQ(Window().Tabs().Outputs().Mode(), ExistingOutput::Overwrite);
   ASSERT_TRUE(QDir().mkpath(OutPath(1) + "/inside"));
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
   Start();
@@ -317,7 +318,7 @@ TEST_F(RunWindowTest, AnOutputFolderRemovedSinceItWasChosenIsMadeAgainAtStart) {
   ASSERT_TRUE(QDir().mkpath(folder));
   desktop_.folderAnswers.push_back(folder);
   Probe().Find<QPushButton>("bsSkinButton5")->click();
-  ASSERT_EQ(Form().Tabs().Outputs().Folder(), folder);
+  ASSERT_EQ(Window().Tabs().Outputs().Folder(), folder);
   AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av", 2), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
   ASSERT_TRUE(QDir(Folder("chosen")).removeRecursively());
@@ -416,7 +417,7 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   ASSERT_EQ(Cell(L, colInputFile), longClip);
   const QString existing = OutPath(L);
-  Write(Form().Tabs().Outputs().Folder(), Cell(L, colOutputName), "kept as it was");
+  Write(Window().Tabs().Outputs().Folder(), Cell(L, colOutputName), "kept as it was");
   const QStringList before = OutFolderEntries();
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(1);  // power off after the run
   Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time

@@ -66,12 +66,12 @@ TEST_F(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
     const QWidget* w = seen[i];
     ASSERT_NE(w, nullptr) << "after " << i << " Tabs";
     SCOPED_TRACE(Name(w));
-    EXPECT_EQ(w->window(), &Form());
+    EXPECT_EQ(w->window(), &Window());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isEnabled());
     EXPECT_TRUE(InSight(*w));
     // Not under another control.
-    const QWidget* top = Form().childAt(w->mapTo(&Form(), w->rect().center()));
+    const QWidget* top = Window().childAt(w->mapTo(&Window(), w->rect().center()));
     EXPECT_TRUE(top == w || w->isAncestorOf(top)) << "under " << Name(top);
     EXPECT_EQ(seen.indexOf(w), i) << "comes twice in one round";
   }

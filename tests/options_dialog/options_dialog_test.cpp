@@ -21,12 +21,12 @@ namespace {
 class OptionsDialogTest : public SettingsFixture {
  protected:
   OptionsDialog& Create() {
-    form_ = std::make_unique<OptionsDialog>(*settings_, engine_);
-    return *form_;
+    dialog_ = std::make_unique<OptionsDialog>(*settings_, engine_);
+    return *dialog_;
   }
   // A left click on the dialog's button of `caption`, as a user gives it.
-  static void Press(OptionsDialog& form, const QString& caption) {
-    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+  static void Press(OptionsDialog& dialog, const QString& caption) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
       if (button->text() != caption) continue;
       const QPoint at = button->rect().center();
       test::SendMouse(*button, QEvent::MouseButtonPress, at);
@@ -40,21 +40,21 @@ class OptionsDialogTest : public SettingsFixture {
   }
 
   testing::FakeEngine engine_;
-  std::unique_ptr<OptionsDialog> form_;
+  std::unique_ptr<OptionsDialog> dialog_;
 };
 
 TEST_F(OptionsDialogTest, CreationReadsTheSectionIntoTheControls) {
   PutIni("[Options]\nThread_Count=4\nAfter_Done=2\nThread_Priority=1\nOverwrite_File=0\nShow_Preview=1\n");
-  OptionsDialog& form = Create();
-  EXPECT_EQ(form.threadCountBox->Text(), "4");
-  EXPECT_EQ(form.ThreadCount(), 4);
-  EXPECT_TRUE(form.playSoundBox->Checked());
-  EXPECT_FALSE(form.openFolderBox->Checked());
-  EXPECT_TRUE(form.lowestPriorityBox->Checked());
-  EXPECT_FALSE(form.normalPriorityBox->Checked());
-  EXPECT_TRUE(form.overwriteBox->Checked());
-  EXPECT_FALSE(form.renameBox->Checked());
-  EXPECT_TRUE(form.livePreviewBox->Checked());
+  OptionsDialog& dialog = Create();
+  EXPECT_EQ(dialog.threadCountBox->Text(), "4");
+  EXPECT_EQ(dialog.ThreadCount(), 4);
+  EXPECT_TRUE(dialog.playSoundBox->Checked());
+  EXPECT_FALSE(dialog.openFolderBox->Checked());
+  EXPECT_TRUE(dialog.lowestPriorityBox->Checked());
+  EXPECT_FALSE(dialog.normalPriorityBox->Checked());
+  EXPECT_TRUE(dialog.overwriteBox->Checked());
+  EXPECT_FALSE(dialog.renameBox->Checked());
+  EXPECT_TRUE(dialog.livePreviewBox->Checked());
   EXPECT_TRUE(engine_.preview);
 }
 
@@ -70,36 +70,36 @@ TEST_F(OptionsDialogTest, ThreadCountBoxAfterReading) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     PutIni(c.stored ? QByteArray("[Options]\nThread_Count=") + c.stored + "\n" : QByteArray());
-    OptionsDialog& form = Create();
-    EXPECT_EQ(form.threadCountBox->Text(), c.shown);
-    EXPECT_EQ(form.ThreadCount(), c.shown.toInt());
+    OptionsDialog& dialog = Create();
+    EXPECT_EQ(dialog.threadCountBox->Text(), c.shown);
+    EXPECT_EQ(dialog.ThreadCount(), c.shown.toInt());
     EXPECT_EQ(Stored("Thread_Count"), c.inFile);
   }
 }
 
 TEST_F(OptionsDialogTest, ThePreviewFollowsItsBoxEveryTime) {
   PutIni("[Options]\nShow_Preview=0\n");
-  OptionsDialog& form = Create();
+  OptionsDialog& dialog = Create();
   // The read sets the box from code, which fires its click even when off.
   EXPECT_EQ(engine_.calls, QStringList{"SetPreview 0"});
-  form.livePreviewBox->click();
-  form.livePreviewBox->SetChecked(true);
+  dialog.livePreviewBox->click();
+  dialog.livePreviewBox->SetChecked(true);
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 0", "SetPreview 1", "SetPreview 1"}));
   EXPECT_TRUE(engine_.preview);
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
   PutIni("[Options]\n");
-  OptionsDialog& form = Create();
-  form.threadCountBox->SetItemIndex(5);
-  form.doNothingBox->SetChecked(true);
-  form.idlePriorityBox->SetChecked(true);
-  form.overwriteBox->SetChecked(true);
-  form.livePreviewBox->SetChecked(true);
-  form.show();
-  Press(form, "确定");
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(form.result(), QDialog::Accepted);
+  OptionsDialog& dialog = Create();
+  dialog.threadCountBox->SetItemIndex(5);
+  dialog.doNothingBox->SetChecked(true);
+  dialog.idlePriorityBox->SetChecked(true);
+  dialog.overwriteBox->SetChecked(true);
+  dialog.livePreviewBox->SetChecked(true);
+  dialog.show();
+  Press(dialog, "确定");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(IniContent(),
             "[Options]\nThread_Count=6\nAfter_Done=3\nThread_Priority=0\nOverwrite_File=0\n"
             "Show_Preview=1\n");
@@ -108,70 +108,70 @@ TEST_F(OptionsDialogTest, OkWritesTheControlsInOrder) {
 }
 
 TEST_F(OptionsDialogTest, CancelWritesNothingButTheControlsKeepTheChange) {
-  OptionsDialog& form = Create();
+  OptionsDialog& dialog = Create();
   const QByteArray before = IniContent();
-  form.threadCountBox->SetItemIndex(2);
-  form.shutDownBox->SetChecked(true);
-  form.show();
-  Press(form, "取消");
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(form.result(), QDialog::Rejected);
+  dialog.threadCountBox->SetItemIndex(2);
+  dialog.shutDownBox->SetChecked(true);
+  dialog.show();
+  Press(dialog, "取消");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(IniContent(), before);
-  EXPECT_EQ(form.ThreadCount(), 3);
+  EXPECT_EQ(dialog.ThreadCount(), 3);
 }
 
 TEST_F(OptionsDialogTest, RadioBoxesUncheckOnlyTheirOwnGroup) {
-  OptionsDialog& form = Create();
-  form.shutDownBox->SetChecked(true);
-  EXPECT_FALSE(form.openFolderBox->Checked());
+  OptionsDialog& dialog = Create();
+  dialog.shutDownBox->SetChecked(true);
+  EXPECT_FALSE(dialog.openFolderBox->Checked());
   // The other groups keep their checked box.
-  EXPECT_TRUE(form.renameBox->Checked());
-  EXPECT_TRUE(form.normalPriorityBox->Checked());
-  form.lowerPriorityBox->click();
-  EXPECT_FALSE(form.normalPriorityBox->Checked());
-  EXPECT_TRUE(form.shutDownBox->Checked());
+  EXPECT_TRUE(dialog.renameBox->Checked());
+  EXPECT_TRUE(dialog.normalPriorityBox->Checked());
+  dialog.lowerPriorityBox->click();
+  EXPECT_FALSE(dialog.normalPriorityBox->Checked());
+  EXPECT_TRUE(dialog.shutDownBox->Checked());
 }
 
 TEST_F(OptionsDialogTest, WithoutMultiThreadModeOneFileAtATimeAndNoThreadCountWritten) {
   PutIni("[Options]\nThread_Count=4\n");
-  OptionsDialog& form = Create();
-  form.multiThreadBox->SetChecked(false);
-  EXPECT_FALSE(form.threadCountBox->isEnabled());
-  EXPECT_EQ(form.ThreadCount(), 1);
-  form.threadCountBox->SetItemIndex(8);
-  form.WriteSection();
+  OptionsDialog& dialog = Create();
+  dialog.multiThreadBox->SetChecked(false);
+  EXPECT_FALSE(dialog.threadCountBox->isEnabled());
+  EXPECT_EQ(dialog.ThreadCount(), 1);
+  dialog.threadCountBox->SetItemIndex(8);
+  dialog.WriteSection();
   EXPECT_EQ(Stored("Thread_Count"), "4");
 }
 
 TEST_F(OptionsDialogTest, LayoutAndTexts) {
-  OptionsDialog& form = Create();
-  EXPECT_EQ(form.windowTitle(), "选项");
-  EXPECT_EQ(form.size(), QSize(561, 537));
-  EXPECT_EQ(form.playSoundBox->text(), " 播放提示音乐");
-  EXPECT_EQ(form.threadCountBox->Count(), 19);
-  EXPECT_FALSE(form.multiThreadBox->isVisibleTo(&form));
-  EXPECT_TRUE(form.multiThreadBox->Checked());
-  EXPECT_EQ(form.priorityGroup->title(), "转换时CPU利用方式");
+  OptionsDialog& dialog = Create();
+  EXPECT_EQ(dialog.windowTitle(), "选项");
+  EXPECT_EQ(dialog.size(), QSize(561, 537));
+  EXPECT_EQ(dialog.playSoundBox->text(), " 播放提示音乐");
+  EXPECT_EQ(dialog.threadCountBox->Count(), 19);
+  EXPECT_FALSE(dialog.multiThreadBox->isVisibleTo(&dialog));
+  EXPECT_TRUE(dialog.multiThreadBox->Checked());
+  EXPECT_EQ(dialog.priorityGroup->title(), "转换时CPU利用方式");
 }
 
 // "确定" and "取消" sit at the bottom right and look like buttons under every
 // skin: their edge stands out from the dialog behind them.
 TEST_F(OptionsDialogTest, OkAndCancelAreFramedButtonsAtTheBottomRight) {
-  OptionsDialog& form = Create();
+  OptionsDialog& dialog = Create();
   const struct {
     QPushButton* button;
     const char* caption;
-  } buttons[] = {{form.okButton, "确定"}, {form.cancelButton, "取消"}};
+  } buttons[] = {{dialog.okButton, "确定"}, {dialog.cancelButton, "取消"}};
   SkinStore skins;
   for (int skin : {0, 1, 2, 6, 8, 10}) {
     skins.SelectSkin(skin);
-    const QImage shown = form.grab().toImage();
+    const QImage shown = dialog.grab().toImage();
     for (const auto& b : buttons) {
       SCOPED_TRACE(b.caption);
       EXPECT_EQ(b.button->text().toStdString(), b.caption);
       const QRect place = b.button->geometry();
-      EXPECT_GT(place.left(), form.width() / 2);
-      EXPECT_GT(place.top(), form.height() * 4 / 5);
+      EXPECT_GT(place.left(), dialog.width() / 2);
+      EXPECT_GT(place.top(), dialog.height() * 4 / 5);
       const int y = place.center().y();
       EXPECT_NE(shown.pixelColor(place.left(), y), shown.pixelColor(place.left() - 3, y))
           << "skin " << skin;

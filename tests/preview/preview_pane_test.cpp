@@ -40,26 +40,26 @@ using test::Band;
 
 class PreviewPaneTest : public MainWindowFixture {
  protected:
-  MainWindow& Form() {
-    MainWindow& form = Create();
-    form.show();
-    return form;
+  MainWindow& ShownWindow() {
+    MainWindow& window = Create();
+    window.show();
+    return window;
   }
   // A user selects a new job row of `clip`: the list's selection handler
   // restores the row's format, puts the slider to 0 and opens the file.
-  void Select(MainWindow& form, const std::string& clip) {
+  void Select(MainWindow& window, const std::string& clip) {
     JobRow row;
     row.caption = QString::fromStdString(clip);
     row.positions = testing::PositionsInCodeOrder({7, 3, 2, 0, 7, 3});
-    WindowProbe(form).Jobs().Rows().Append(row);
-    WindowProbe(form).Jobs().Rows().SetSelectedRow(WindowProbe(form).Jobs().Rows().Count() - 1);
+    WindowProbe(window).Jobs().Rows().Append(row);
+    WindowProbe(window).Jobs().Rows().SetSelectedRow(WindowProbe(window).Jobs().Rows().Count() - 1);
   }
   // Runs events until the log holds `line` `times` times after `from`.
-  static bool WaitForLine(MainWindow& form, const QString& line, int times = 1, qsizetype from = 0) {
-    return test::ProcessUntil([&] { return WindowProbe(form).Log().Lines().mid(from).count(line) >= times; }, 60000);
+  static bool WaitForLine(MainWindow& window, const QString& line, int times = 1, qsizetype from = 0) {
+    return test::ProcessUntil([&] { return WindowProbe(window).Log().Lines().mid(from).count(line) >= times; }, 60000);
   }
-  static int ShownBand(MainWindow& form) {
-    const auto picture = WindowProbe(form).Find<VideoPanel>("Panel6")->Shown();
+  static int ShownBand(MainWindow& window) {
+    const auto picture = WindowProbe(window).Find<VideoPanel>("Panel6")->Shown();
     if (!picture) return -1;
     const uint8_t* p = &picture->pixels[(static_cast<size_t>(picture->height / 2) * picture->width +
                                          picture->width / 2) * 3];
@@ -67,108 +67,108 @@ class PreviewPaneTest : public MainWindowFixture {
       if (test::PixelIs(p, static_cast<Band>(b))) return b;
     return -1;
   }
-  static QStringList LinesFrom(MainWindow& form, const QString& first) {
-    const QStringList& lines = WindowProbe(form).Log().Lines();
+  static QStringList LinesFrom(MainWindow& window, const QString& first) {
+    const QStringList& lines = WindowProbe(window).Log().Lines();
     return lines.mid(lines.lastIndexOf(first));
   }
 };
 
 TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
-  MainWindow& form = Form();
-  WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(40);
-  Select(form, test::ColourBandsClip());
+  MainWindow& window = ShownWindow();
+  WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(40);
+  Select(window, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
-  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
   // Fitted into the video area at the picture's own shape, 4:3.
-  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  const VideoPanel* area = WindowProbe(window).Find<VideoPanel>("Panel6");
   ASSERT_NE(area->Shown(), nullptr);
   EXPECT_EQ(area->Shown()->height, area->height());
   EXPECT_EQ(area->Shown()->width, area->height() * 4 / 3);
-  EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
-  EXPECT_EQ(WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
-            WindowProbe(form).Find<TbsSkinSlider>("bsSkinSlider1")->width());
-  EXPECT_EQ(WindowProbe(form).Preview().Controller().Duration(), 5000000);
-  EXPECT_EQ(WindowProbe(form).Preview().Controller().DurationText(), "5.00");
-  ASSERT_TRUE(WaitForLine(form, "Pause"));
-  const QStringList tail = LinesFrom(form, "duration: 5.00, frame size: 160x120");
+  EXPECT_EQ(WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
+  EXPECT_EQ(WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
+            WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->width());
+  EXPECT_EQ(WindowProbe(window).Preview().Controller().Duration(), 5000000);
+  EXPECT_EQ(WindowProbe(window).Preview().Controller().DurationText(), "5.00");
+  ASSERT_TRUE(WaitForLine(window, "Pause"));
+  const QStringList tail = LinesFrom(window, "duration: 5.00, frame size: 160x120");
   EXPECT_EQ(tail, (QStringList{"duration: 5.00, frame size: 160x120", "Play", "Pause"}));
   // The probe's description comes before the duration line.
-  const QStringList& lines = WindowProbe(form).Log().Lines();
+  const QStringList& lines = WindowProbe(window).Log().Lines();
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines.at(lines.size() - 4).contains("Audio") || lines.at(lines.size() - 4).contains("Video"));
-  EXPECT_EQ(WindowProbe(form).Preview().Controller().VideoStreams().Items, QStringList{"Video#0"});
-  EXPECT_EQ(WindowProbe(form).Preview().Controller().AudioStreams().Items, QStringList{"Audio#1"});
-  EXPECT_FALSE(WindowProbe(form).Preview().Controller().AudioStreams().Enabled);
-  EXPECT_TRUE(WindowProbe(form).Preview().Controller().Player().Paused());
+  EXPECT_EQ(WindowProbe(window).Preview().Controller().VideoStreams().Items, QStringList{"Video#0"});
+  EXPECT_EQ(WindowProbe(window).Preview().Controller().AudioStreams().Items, QStringList{"Audio#1"});
+  EXPECT_FALSE(WindowProbe(window).Preview().Controller().AudioStreams().Enabled);
+  EXPECT_TRUE(WindowProbe(window).Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ShortColourBandsClip());
-  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ShortColourBandsClip());
+  ASSERT_TRUE(WaitForLine(window, "Pause"));
   const qsizetype start = probe.Log().Lines().size();
   probe.LinkImage(1)->click();  // 播放
-  ASSERT_TRUE(WaitForLine(form, "End", 1, start));
-  ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
+  ASSERT_TRUE(WaitForLine(window, "End", 1, start));
+  ASSERT_TRUE(WaitForLine(window, "Pause", 1, start));
   EXPECT_EQ(probe.Log().Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts == 0; }, 60000));
-  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000));
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ColourBandsClip());
-  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(window, "Pause"));
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
   const QPoint thumb = slider.rect().center();
   test::SendMouse(slider, QEvent::MouseButtonPress, thumb);
-  EXPECT_TRUE(WindowProbe(form).SliderHeld());
+  EXPECT_TRUE(WindowProbe(window).SliderHeld());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   test::SendMouse(slider, QEvent::MouseButtonRelease, thumb);  // pause, seek, play
-  EXPECT_FALSE(WindowProbe(form).SliderHeld());
+  EXPECT_FALSE(WindowProbe(window).SliderHeld());
   EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
-  WindowProbe(form).Press("bsSkinLinkImage2");  // hold the first picture after the seek
+  WindowProbe(window).Press("bsSkinLinkImage2");  // hold the first picture after the seek
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
-  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
-  EXPECT_TRUE(WaitForLine(form, "Resume"));
+  EXPECT_EQ(ShownBand(window), static_cast<int>(Band::White));
+  EXPECT_TRUE(WaitForLine(window, "Resume"));
 }
 
 TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlack) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ColourBandsClip());
-  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ColourBandsClip());
+  ASSERT_TRUE(WaitForLine(window, "Pause"));
   // Away from the first picture, held there whatever the machine's speed:
   // a seek to three quarters, played, then paused on its first picture.
   TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
   test::SendMouse(slider, QEvent::MouseButtonPress, slider.rect().center());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   test::SendMouse(slider, QEvent::MouseButtonRelease, slider.rect().center());
-  WindowProbe(form).Press("bsSkinLinkImage2");
+  WindowProbe(window).Press("bsSkinLinkImage2");
   ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
-  ASSERT_TRUE(WaitForLine(form, "Resume"));
-  ASSERT_EQ(ShownBand(form), static_cast<int>(Band::White));
+  ASSERT_TRUE(WaitForLine(window, "Resume"));
+  ASSERT_EQ(ShownBand(window), static_cast<int>(Band::White));
   // No selected row: the stop button does nothing.
   probe.Jobs().Rows().SetSelectedRow(-1);
   const qsizetype before = probe.Log().Lines().size();
-  WindowProbe(form).Press("bsSkinLinkImage3");
+  WindowProbe(window).Press("bsSkinLinkImage3");
   EXPECT_EQ(probe.Log().Lines().size(), before);
-  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::White));
+  EXPECT_EQ(ShownBand(window), static_cast<int>(Band::White));
   {
     // The row selected again, without the selection opening its file anew.
     const QSignalBlocker quiet(probe.Jobs().Rows());
     probe.Jobs().Rows().SetSelectedRow(0);
   }
-  form.activateWindow();
+  window.activateWindow();
   probe.LinkImage(3)->setFocus();
   const qsizetype start = probe.Log().Lines().size();
-  WindowProbe(form).Press("bsSkinLinkImage3");
+  WindowProbe(window).Press("bsSkinLinkImage3");
   EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
-  EXPECT_EQ(ShownBand(form), static_cast<int>(Band::Red));
+  EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
   EXPECT_EQ(probe.Log().Lines().value(start), "Stop");
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
   // A clear (or removing the last row) stops the player: the area goes black.
@@ -180,41 +180,41 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
 }
 
 TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRewind) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ShortColourBandsClip(false, true));
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ShortColourBandsClip(false, true));
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
   int highest = 0;
   QObject::connect(probe.Find<TbsSkinSlider>("bsSkinSlider1"), &QSlider::valueChanged,
                    [&](int v) { highest = std::max(highest, v); });
-  ASSERT_TRUE(WaitForLine(form, "Pause"));
+  ASSERT_TRUE(WaitForLine(window, "Pause"));
   const qsizetype start = probe.Log().Lines().size();
-  WindowProbe(form).Press("bsSkinLinkImage1");
-  ASSERT_TRUE(WaitForLine(form, "End", 1, start));
-  ASSERT_TRUE(WaitForLine(form, "Pause", 1, start));
+  WindowProbe(window).Press("bsSkinLinkImage1");
+  ASSERT_TRUE(WaitForLine(window, "End", 1, start));
+  ASSERT_TRUE(WaitForLine(window, "Pause", 1, start));
   EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: -1x-1"));
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
   EXPECT_GT(highest, probe.Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue() * 9 / 10);
   // The end rewinds to the start and pauses: the slider goes with it.
   EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000))
       << probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value();
-  EXPECT_EQ(WindowProbe(form).Preview().Controller().PositionText().toStdString(), "0.00");
+  EXPECT_EQ(WindowProbe(window).Preview().Controller().PositionText().toStdString(), "0.00");
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
 
 TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "PNG"));
   const std::string clip = test::TurnedClip(90);
   const test::UprightHalves want = test::UprightHalvesOf(90);
-  Select(form, clip);
+  Select(window, clip);
   EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: 180x320"));
   const auto shown = probe.Find<VideoPanel>("Panel6")->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_LT(shown->width, shown->height);
   EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
-  WindowProbe(form).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press("bsSkinLinkImage5");
   const QString shot = DefaultSnapshotFolder() + "/turned-90_1.png";
   const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB888);
   ASSERT_FALSE(image.isNull()) << shot.toStdString();
@@ -225,47 +225,47 @@ TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
 }
 
 TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ColourBandsClip());
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ColourBandsClip());
   const QString path = QString::fromStdString(test::MediaDir()) + "/damaged.mp4";
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(QByteArray(4096, '\x5a'));
   file.close();
-  Select(form, path.toStdString());
+  Select(window, path.toStdString());
   EXPECT_TRUE(probe.Log().Lines().last().contains(path)) << probe.Log().Lines().last().toStdString();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
   EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
 }
 
 TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
   EXPECT_TRUE(probe.LinkImage(4)->isVisible());
   probe.LinkImage(4)->click();
   EXPECT_FALSE(probe.LinkImage(4)->isVisible());
   EXPECT_TRUE(probe.LinkImage(7)->isVisible());
-  Select(form, test::ColourBandsClip());
+  Select(window, test::ColourBandsClip());
   EXPECT_TRUE(probe.Preview().Controller().Player().Mute());
   EXPECT_TRUE(probe.LinkImage(7)->isVisible());
-  EXPECT_FALSE(!WindowProbe(form).Preview().Controller().Muted());
-  EXPECT_TRUE(WindowProbe(form).Preview().Controller().Muted());
+  EXPECT_FALSE(!WindowProbe(window).Preview().Controller().Muted());
+  EXPECT_TRUE(WindowProbe(window).Preview().Controller().Muted());
   probe.LinkImage(7)->click();
   EXPECT_TRUE(probe.LinkImage(4)->isVisible());
   EXPECT_FALSE(probe.LinkImage(7)->isVisible());
   EXPECT_FALSE(probe.Preview().Controller().Player().Mute());
-  EXPECT_TRUE(!WindowProbe(form).Preview().Controller().Muted());
-  EXPECT_FALSE(WindowProbe(form).Preview().Controller().Muted());
+  EXPECT_TRUE(!WindowProbe(window).Preview().Controller().Muted());
+  EXPECT_FALSE(WindowProbe(window).Preview().Controller().Muted());
 }
 
 TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
-  Select(form, test::ColourBandsClip());
-  WindowProbe(form).Press("bsSkinLinkImage1");
-  ASSERT_TRUE(WaitForLine(form, "Resume"));
-  form.close();
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
+  Select(window, test::ColourBandsClip());
+  WindowProbe(window).Press("bsSkinLinkImage1");
+  ASSERT_TRUE(WaitForLine(window, "Resume"));
+  window.close();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
   const QStringList lines = probe.Log().Lines();
   test::ProcessUntil([] { return false; }, 300);
@@ -276,13 +276,13 @@ TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter)
 // ---- snapshots
 
 TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
-  MainWindow& form = Form();
-  Select(form, "/no/such/dir/clip.final.mkv");  // fails: nothing open
-  WindowProbe(form).Press("bsSkinLinkImage5");                  // no picture: no file, no box
+  MainWindow& window = ShownWindow();
+  Select(window, "/no/such/dir/clip.final.mkv");  // fails: nothing open
+  WindowProbe(window).Press("bsSkinLinkImage5");                  // no picture: no file, no box
   EXPECT_TRUE(desktop_.boxes.empty());
   const std::string clip = test::ColourBandsClip();
-  Select(form, clip);
-  WindowProbe(form).Press("bsSkinLinkImage5");
+  Select(window, clip);
+  WindowProbe(window).Press("bsSkinLinkImage5");
   const QString shot = DefaultSnapshotFolder() + "/" + QFileInfo(QString::fromStdString(clip)).completeBaseName() +
                        "_1.bmp";
   const QImage image(shot);
@@ -293,15 +293,15 @@ TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
 }
 
 TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
-  MainWindow& form = Form();
+  MainWindow& window = ShownWindow();
   const std::string song = test::MakeClipFromArgs("song-cover.mp3", test::Mp3WithCoverArgs());
   ASSERT_FALSE(song.empty());
-  Select(form, song);
-  const VideoPanel* area = WindowProbe(form).Find<VideoPanel>("Panel6");
+  Select(window, song);
+  const VideoPanel* area = WindowProbe(window).Find<VideoPanel>("Panel6");
   ASSERT_NE(area->Shown(), nullptr);
   EXPECT_EQ(area->Shown()->height, area->height());
   EXPECT_EQ(area->Shown()->width, area->height() * test::kCoverWidth / test::kCoverHeight);
-  WindowProbe(form).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press("bsSkinLinkImage5");
   const QImage shot(DefaultSnapshotFolder() + "/song-cover_1.bmp");
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), QSize(test::kCoverWidth, test::kCoverHeight));
@@ -311,13 +311,13 @@ TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
 }
 
 TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
-  MainWindow& form = Form();
+  MainWindow& window = ShownWindow();
   QFile blocker(Path("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   ASSERT_TRUE(settings_->Write("SnapShot", "Dir", Path("blocker") + "/shots"));
-  Select(form, test::ColourBandsClip());
-  WindowProbe(form).Press("bsSkinLinkImage5");
+  Select(window, test::ColourBandsClip());
+  WindowProbe(window).Press("bsSkinLinkImage5");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains(Path("blocker") + "/shots/bands-va_1.bmp"));
@@ -326,12 +326,12 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
 }
 
 TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
-  MainWindow& form = Form();
-  SnapshotMenu& menu = *WindowProbe(form).Preview().Controller().Snapshots();
+  MainWindow& window = ShownWindow();
+  SnapshotMenu& menu = *WindowProbe(window).Preview().Controller().Snapshots();
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
-  WindowProbe(form).Press("bsSkinLinkImage6");
+  WindowProbe(window).Press("bsSkinLinkImage6");
   EXPECT_EQ(menu.CheckedType(), "GIF");
   menu.pngItem->trigger();
   EXPECT_EQ(menu.CheckedType(), "PNG");
@@ -348,7 +348,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   const QString output = Path("output");
   ASSERT_TRUE(QDir().mkpath(output));
   desktop_.folderAnswers = {output};
-  WindowProbe(form).Press("bsSkinButton5");  // 浏览: the output folder, same dialog
+  WindowProbe(window).Press("bsSkinButton5");  // 浏览: the output folder, same dialog
   desktop_.folderAnswers = {std::nullopt};
   menu.chooseFolderItem->trigger();
   EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
@@ -361,10 +361,10 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
 // and clicks a type by its caption; the next snapshot is of that type, by
 // its name and by its content.
 TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
+  MainWindow& window = ShownWindow();
+  const WindowProbe probe(window);
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
-  Select(form, test::ColourBandsClip());
+  Select(window, test::ColourBandsClip());
   const auto click = [](QMenu& on, const QString& caption) {
     const QList<QAction*> items = on.actions();
     const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == caption; });
@@ -417,13 +417,13 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
 // The settings button as the window system delivers a left click: the press
 // goes to the button and opens the menu, which takes the release.
 TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
-  MainWindow& form = Form();
-  const WindowProbe probe(form);
+  MainWindow& mainWindow = ShownWindow();
+  const WindowProbe probe(mainWindow);
   TbsSkinButton& button = *probe.LinkImage(6);
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
-  QWindow* window = form.windowHandle();
+  QWindow* window = mainWindow.windowHandle();
   ASSERT_NE(window, nullptr);
-  const QPointF at = button.mapTo(&form, QPointF(5, 5));
+  const QPointF at = button.mapTo(&mainWindow, QPointF(5, 5));
   const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
     QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);

@@ -17,8 +17,8 @@ namespace {
 using MainWindowFirstGeneration = MainWindowFixture;
 
 TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   TbsSkinOfficeComboBox& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2");
   EXPECT_EQ(chooser.Count(), 17);
   EXPECT_EQ(chooser.ItemIndex(), 0);
@@ -32,8 +32,8 @@ TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
 }
 
 TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   JobRow row;
   row.caption = "/clips/clip.mkv";
   row.Text(colOutputName) = "clip.mp4";
@@ -62,8 +62,8 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
 }
 
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
   for (int k = 0; k <= kMaxNameNumber; ++k) {
     QFile file(folder + (k == 0 ? QString("/clip.avi") : QString("/clip_%1.avi").arg(k)));
