@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
   SkinStore skins;
   SettingsFile settings(ProgramFile("option.ini"));
   WorkingJob job;
-  MainWindow form(MainWindowServices{engine, desktop, settings, skins, job, nullptr, &notices});
-  const WindowProbe probe(form);
+  MainWindow window(MainWindowServices{engine, desktop, settings, skins, job, nullptr, &notices});
+  const WindowProbe probe(window);
 
   double best = -1;
   int files = 0;

@@ -128,9 +128,9 @@ int main(int argc, char** argv) {
   SettingsFile settings(args[0] + "/option.ini");
   WorkingJob job;
   ProgramWindows windows(MainWindowServices{engine, desktop, settings, skins, job, &logger, &notices});
-  MainWindow& form = windows.Main();
-  const WindowProbe probe(form);
-  form.show();
+  MainWindow& window = windows.Main();
+  const WindowProbe probe(window);
+  window.show();
 
   probe.Press("Item121");  // "添加多个文件"
   const int jobs = probe.Jobs().Rows().Count();
@@ -189,6 +189,6 @@ int main(int argc, char** argv) {
   std::printf("ext %s\n", probe.Jobs().Rows().Row(0).options.FileExt.c_str());
   std::printf("fields%s\n", Fields(probe.Jobs().Rows().Row(0).options).c_str());
   std::printf("status %s\n", qPrintable(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption()));
-  form.close();
+  window.close();
   return finished == jobs ? 0 : 1;
 }
