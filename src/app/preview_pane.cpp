@@ -9,6 +9,32 @@
 
 namespace orbanu {
 
+namespace {
+
+// A picture button `bsSkinLinkImage<number>`.
+struct PictureButton {
+  size_t number;
+  PreviewGlyph glyph;
+  QRect place;
+  const char* tip;
+  const char* hint;  // in the status panel
+  void (PreviewController::*handler)();
+};
+
+// In the order of creation, which stacks them: "取消声音" (7) lies under the
+// mute button (4), which covers it until muted.
+const PictureButton kPictureButtons[] = {
+    {1, PreviewGlyph::Play, {15, 192, 32, 29}, "播放", "播放", &PreviewController::Play},
+    {2, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停", "暂停", &PreviewController::Pause},
+    {3, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止", "停止", &PreviewController::Rewind},
+    {7, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音", "取消声音", &PreviewController::Unmute},
+    {4, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音", "静音", &PreviewController::Mute},
+    {5, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照", "捕捉视频快照", &PreviewController::Snapshot},
+    {6, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置", "视频快照设置", &PreviewController::ReadSnapshotType},
+};
+
+}  // namespace
+
 PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWidget* window)
     : QGroupBox("视频预览", window), rows_(services.rows) {
   setObjectName("bsSkinPanel3");
@@ -20,27 +46,14 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
   positionSlider_->setObjectName("bsSkinSlider1");
   positionSlider_->setGeometry(7, 164, 256, 26);
 
-  struct LinkImage {
-    int number;
-    PreviewGlyph glyph;
-    QRect place;
-    const char* tip;
-  };
-  // "取消声音" (7) lies under the mute button (4), which covers it until muted.
-  const LinkImage images[] = {
-      {1, PreviewGlyph::Play, {15, 192, 32, 29}, "播放"},      {2, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停"},
-      {3, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止"},      {7, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音"},
-      {4, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音"},     {5, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照"},
-      {6, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置"},
-  };
-  for (const LinkImage& li : images) {
+  for (const PictureButton& row : kPictureButtons) {
     auto* button = new TbsSkinButton({}, this);
-    button->setObjectName("bsSkinLinkImage" + QString::number(li.number));
-    button->setGeometry(li.place);
-    button->SetGlyph(PreviewGlyphPicture(li.glyph, 24));
+    button->setObjectName("bsSkinLinkImage" + QString::number(row.number));
+    button->setGeometry(row.place);
+    button->SetGlyph(PreviewGlyphPicture(row.glyph, 24));
     button->setAutoRaise(true);
-    button->setToolTip(QString::fromUtf8(li.tip));
-    pictureButtons_[static_cast<size_t>(li.number)] = button;
+    button->setToolTip(QString::fromUtf8(row.tip));
+    pictureButtons_[row.number] = button;
   }
   // Covered by the mute button until muted; hidden meanwhile, so that Tab
   // does not stop on a button nobody sees.
@@ -59,19 +72,14 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
 PreviewPane::~PreviewPane() = default;
 
 void PreviewPane::BindButtons() {
-  const std::pair<int, void (PreviewController::*)()> commands[] = {
-      {1, &PreviewController::Play},     {2, &PreviewController::Pause},    {3, &PreviewController::Rewind},
-      {4, &PreviewController::Mute},     {5, &PreviewController::Snapshot}, {6, &PreviewController::ReadSnapshotType},
-      {7, &PreviewController::Unmute},
-  };
-  for (const auto& [number, command] : commands)
-    connect(pictureButtons_[static_cast<size_t>(number)], &QAbstractButton::clicked, this,
-            [this, command = command] { (preview_.get()->*command)(); });
+  for (const PictureButton& row : kPictureButtons)
+    connect(pictureButtons_[row.number], &QAbstractButton::clicked, this,
+            [this, handler = row.handler] { (preview_.get()->*handler)(); });
 }
 
 void PreviewPane::ShowHints(StatusHints& hints) {
-  const char* const texts[] = {nullptr, "播放", "暂停", "停止", "静音", "捕捉视频快照", "视频快照设置", "取消声音"};
-  for (size_t n = 1; n < pictureButtons_.size(); ++n) hints.SetHint(pictureButtons_[n], QString::fromUtf8(texts[n]));
+  for (const PictureButton& row : kPictureButtons)
+    hints.SetHint(pictureButtons_[row.number], QString::fromUtf8(row.hint));
   hints.AddClearer(this);
 }
 

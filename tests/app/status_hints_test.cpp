@@ -147,5 +147,30 @@ TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
   EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
 }
 
+// Each picture button shows its own tooltip and hint; the unmute button (7),
+// hidden under the mute button, shares the mute button's tooltip.
+TEST_F(StatusHintsTest, PictureButtonsShowTheirTipsAndHints) {
+  MainWindow& form = Create();
+  const WindowProbe probe(form);
+  struct Case {
+    size_t number;
+    const char* tip;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {1, "播放", "播放"},         {2, "暂停", "暂停"},         {3, "停止", "停止"},
+      {4, "静音", "静音"},         {5, "快照", "捕捉视频快照"}, {6, "设置", "视频快照设置"},
+      {7, "静音", "取消声音"},
+  };
+  auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  for (const Case& c : cases) {
+    TbsSkinButton* button = probe.LinkImage(c.number);
+    EXPECT_EQ(button->toolTip().toStdString(), c.tip) << c.number;
+    status->SetCaption("earlier");
+    MoveMouseOver(button);
+    EXPECT_EQ(status->Caption().toStdString(), c.hint) << c.number;
+  }
+}
+
 }  // namespace
 }  // namespace orbanu
