@@ -148,7 +148,7 @@ void PlanVideo(const InputSummary& in, const TOutputOptions& o, const TargetPres
 void PlanAudio(const InputSummary& in, const TOutputOptions& o, const TargetPreset* preset,
                const AVOutputFormat* fmt, AudioPlan& a, std::vector<std::string>& notes) {
   if (o.DisableAudio || !in.audio.present || fmt->audio_codec == AV_CODEC_ID_NONE) return;
-  std::string requested = o.AudioCodec == "AUTO" ? "" : o.AudioCodec;
+  std::string requested = o.AudioCodec;
   if (requested.empty() && preset) requested = preset->audioEncoder;
   a.encoder = ChooseEncoder(requested, AVMEDIA_TYPE_AUDIO, fmt, notes);
   if (!a.encoder.valid()) return;
