@@ -34,7 +34,7 @@ void ApplyFormatDefaults(TOutputOptions& o, const FormatDefaults& row) {
   Assign(o.AudioBitrate, row.Video_AudioBitrate, BitrateOf);
   Assign(o.AudioSampleRate, row.Video_AudioSampleRate, SampleRateOf);
   Assign(o.FrameAspectRatio, row.Video_FrameAspectRatio, AspectRatioFromText);
-  Assign(o.DisableVideo, row.Video_DisableVideo, [](bool off) { return off; });
+  if (row.Video_DisableVideo) o.DisableVideo = *row.Video_DisableVideo;
   Assign(o.TargetType, row.Video_TargetType, TargetTypeOf);
   Assign(o.NormType, row.Video_NormType, NormTypeOf);
   Assign(o.AudioVolume, row.Video_AudioVolume, WholeNumber);
