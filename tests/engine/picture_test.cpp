@@ -74,7 +74,7 @@ std::string TurnedClip(int degrees) {
 struct TurnCase {
   const char* name;
   int degrees;
-  std::optional<PictureSize> frameSize;  // none: keep the original resolution
+  std::optional<PictureSize> frameSize;  // none: the input's own size
   int width, height;
   // Where the red (upper) and blue (lower) halves of the stored picture are
   // in the upright one, as fractions of its width and height.
