@@ -81,9 +81,17 @@ std::optional<std::string> Assigned(const FormatDefaults& d) {
 
 #define ORBANU_FIELD(name) DefaultsField{#name, &Assigned<&FormatDefaults::name>}
 
-// The Settings dialog's entries: the table's columns, then the common
-// assignments. A cell that leaves its field as it was prints nothing.
+// The extension that names an entry's output file (the entry's own, not a
+// field's).
+std::optional<std::string> OutputExtension(const FormatDefaults& d) {
+  return std::string(d.outputExt);
+}
+
+// The Settings dialog's entries: the table's columns (the output extension
+// first), then the common assignments. A cell that leaves its field as it
+// was prints nothing.
 constexpr DefaultsField kDialogFields[] = {
+    {"extension", &OutputExtension},
     ORBANU_FIELD(Video_FileExt),       ORBANU_FIELD(Video_VideoCodec),
     ORBANU_FIELD(Video_VideoTag),      ORBANU_FIELD(Video_FrameSize),
     ORBANU_FIELD(Video_VideoBitrate),  ORBANU_FIELD(Video_FrameRate),
@@ -96,12 +104,7 @@ constexpr DefaultsField kDialogFields[] = {
 };
 
 // The first generation's entries, in the order its procedure lists the
-// fields, after the extension that names the output file (the entry's own,
-// not a field's).
-std::optional<std::string> OutputExtension(const FormatDefaults& d) {
-  return std::string(d.outputExt);
-}
-
+// fields, after the output extension.
 constexpr DefaultsField kFirstGenerationFields[] = {
     {"extension", &OutputExtension},
     ORBANU_FIELD(Video_FileExt),          ORBANU_FIELD(Video_VideoCodec),

@@ -1,5 +1,7 @@
 #include "app/run_pane.h"
 
+#include <algorithm>
+
 #include "app/control_groups.h"
 #include "app/form_places.h"
 #include "app/status_hints.h"
@@ -25,6 +27,14 @@ RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
   statusBar_ = form::Panel(window, "bsSkinStatusBar1", 0, 480, window->width(), 35);
   statusPanel_ = form::Place(new TbsSkinStatusPanel(statusBar_), "bsSkinStatusPanel1", 6, 0, 600, 35);
   statusPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  problemPanel_ = new TbsSkinStatusPanel(statusBar_);
+  problemPanel_->setObjectName("afterRunProblemPanel");
+  problemPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A line parts it from the summary.
+  problemLine_ = new QFrame(statusBar_);
+  problemLine_->setFrameShape(QFrame::VLine);
+  problemLine_->setFrameShadow(QFrame::Sunken);
+  LayOutStatusBar();
 }
 
 void RunPane::ShowHints(StatusHints& hints) {
@@ -38,9 +48,40 @@ void RunPane::ShowPauseButton(bool pauseInView) {
 }
 
 void RunPane::ShowStatus(const QString& text) {
+  standing_ = text;
   statusPanel_->SetCaption(text);
   // The run's text stays readable until the next run: hints give way to it.
   if (hints_) hints_->SetStanding(text);
+  LayOutStatusBar();
+}
+
+void RunPane::ShowAfterRunProblem(const QString& text) {
+  problemPanel_->SetCaption(text);
+  LayOutStatusBar();
+}
+
+void RunPane::LayOutStatusBar() {
+  constexpr int kEdge = 6;  // left and right of the panels
+  constexpr int kGap = 12;
+  const int room = statusBar_->width() - 2 * kEdge;
+  const int height = statusBar_->height();
+  if (problemPanel_->Caption().isEmpty()) {
+    problemPanel_->hide();
+    problemLine_->hide();
+    statusPanel_->setGeometry(kEdge, 0, room, height);
+    statusPanel_->Fit();
+    return;
+  }
+  // The summary keeps the room it needs, up to two thirds; the problem
+  // takes the rest.
+  const int status = std::min(statusPanel_->WholeWidth(standing_), room * 2 / 3);
+  statusPanel_->setGeometry(kEdge, 0, status, height);
+  problemLine_->setGeometry(kEdge + status + kGap / 2 - 1, 6, 2, height - 12);
+  problemPanel_->setGeometry(kEdge + status + kGap, 0, room - status - kGap, height);
+  problemLine_->show();
+  problemPanel_->show();
+  statusPanel_->Fit();
+  problemPanel_->Fit();
 }
 
 }  // namespace orbanu

@@ -29,14 +29,21 @@ class RunPane : public QFrame, public RunView {
   QWidget* BoxParent() override { return window(); }
   void ShowPauseButton(bool pauseInView) override;
   void ShowStatus(const QString& text) override;
+  void ShowAfterRunProblem(const QString& text) override;
 
  private:
+  void LayOutStatusBar();
+
   TbsSkinButton* startButton_ = nullptr;
   TbsSkinButton* stopButton_ = nullptr;
   TbsSkinButton* pauseButton_ = nullptr;
   TbsSkinButton* resumeButton_ = nullptr;
   QFrame* statusBar_ = nullptr;  // on the window
   TbsSkinStatusPanel* statusPanel_ = nullptr;
+  // The after-run problem, right of the status panel while there is one.
+  TbsSkinStatusPanel* problemPanel_ = nullptr;
+  QFrame* problemLine_ = nullptr;
+  QString standing_;  // the run's summary, which the status panel keeps room for
   StatusHints* hints_ = nullptr;  // keep what the run shows
 };
 

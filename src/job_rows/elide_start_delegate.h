@@ -3,17 +3,17 @@
 // its middle: names of one folder or one input differ by their ends
 // ("…_10.mp4", "…_50.mp4"), which the middle would hide.
 
-#include <QStyledItemDelegate>
+#include "job_rows/row_text_delegate.h"
 
 namespace orbanu {
 
-class ElideStartDelegate : public QStyledItemDelegate {
+class ElideStartDelegate : public RowTextDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using RowTextDelegate::RowTextDelegate;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
+    RowTextDelegate::initStyleOption(option, index);
     option->textElideMode = Qt::ElideLeft;
   }
 };

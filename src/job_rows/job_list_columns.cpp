@@ -62,6 +62,8 @@ void ApplyJobListColumns(QHeaderView& header) {
 }
 
 void ShowInputFileEnds(QAbstractItemView& view) {
+  // Every cell of a row on one baseline; the names' cells show their ends.
+  view.setItemDelegate(new RowTextDelegate(&view));
   view.setItemDelegateForColumn(colInputFile, new ElideStartDelegate(&view));
 }
 

@@ -25,6 +25,7 @@ void ApplyJobListColumns(QHeaderView& header);
 // The input column of a view of the rows, too narrow for a whole path,
 // drops the path's start rather than its middle: rows of one folder then
 // differ by the end of their file names (the whole path is the tool tip).
+// Every cell's text stands on the row's one baseline.
 void ShowInputFileEnds(QAbstractItemView& view);
 
 }  // namespace orbanu

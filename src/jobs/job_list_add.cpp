@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "jobs/add_reasons.h"
 #include "jobs/add_report.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
@@ -44,7 +45,7 @@ void LogBetweenEmptyLines(LogMemo& log, const QString& line) {
 
 const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文件）");
 const QString kGone = QStringLiteral("文件不存在");
-const QString kNotReached = QStringLiteral("没有处理：添加在前一个文件出错后停止");
+const QString kNotReached = QStringLiteral("没有处理，因为添加已在前一个文件处停止");
 
 // Why the chosen folder cannot be listed, in the user's words; nothing when it can.
 std::optional<QString> FolderProblem(const QString& folder) {
@@ -89,16 +90,20 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   IConversionEngine& engine = services_.engine;
   LogMemo& log = services_.log;
   const std::string p = PathBytes(path);
+  // Told in the box; whether the add goes on is the reason's.
+  const auto notTaken = [&](ErrorKind kind, const std::string& line) {
+    report.NotTaken(path, ReasonText(kind, line));
+    return AfterReason(kind) == AfterNotTaken::EndAdd ? AddOutcome::Ended : AddOutcome::PassedOver;
+  };
   // A full list takes no file: no task is made for it.
   if (rows_.Count() >= kMaxJobs) {
     report.NotTaken(path, kListFull);
-    return AddOutcome::ListFull;
+    return AfterReason(AddOwnReason::ListFull) == AfterNotTaken::EndAdd ? AddOutcome::ListFull : AddOutcome::PassedOver;
   }
   IAVProbe& probe = engine.AVProbe();
   if (!probe.LoadFile(p, {})) {
     LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + ToQString(probe.LastErrMsg()));
-    report.NotTaken(path, ReasonText(probe.LastErrKind(), probe.LastErrMsg()));
-    return AddOutcome::NotMedia;
+    return notTaken(probe.LastErrKind(), probe.LastErrMsg());
   }
   NewJobFacts facts;
   facts.inputPath = path;
@@ -111,8 +116,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   const int task = engine.AddTask(p, input);
   if (task < 0) {
     LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + ToQString(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
-    return AddOutcome::Refused;
+    return notTaken(engine.LastErrKind(), engine.LastErrMsg());
   }
   log.Add(QString());
   log.Add(ToQString(engine.TaskInputFileInfoText(task, 0)));
@@ -122,8 +126,7 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
     engine.RemoveTask(task);
     LogBetweenEmptyLines(log, QStringLiteral("***Cannot do convert, error: ") + ToQString(engine.LastErrMsg()));
-    report.NotTaken(path, ReasonText(engine.LastErrKind(), engine.LastErrMsg()));
-    return AddOutcome::Refused;
+    return notTaken(engine.LastErrKind(), engine.LastErrMsg());
   }
   if (output.FileName.empty()) output.FileName = job.settings.Video_OutPutFileName;
   facts.taskIndex = task;
@@ -172,13 +175,14 @@ void JobListController::AddFile() {
 bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
   for (qsizetype i = paths.size() - 1; i >= 0; --i) {
     const QString& path = paths[i];
-    AddOutcome outcome = AddOutcome::Refused;
+    AddOutcome outcome = AddOutcome::PassedOver;
     if (!PathExists(path)) {
       report.NotTaken(path, kGone);
+      if (AfterReason(AddOwnReason::FileGone) == AfterNotTaken::EndAdd) outcome = AddOutcome::Ended;
     } else {
       outcome = AddJob(path, report);
-      if (outcome == AddOutcome::Added || outcome == AddOutcome::NotMedia) continue;
     }
+    if (outcome == AddOutcome::Added || outcome == AddOutcome::PassedOver) continue;
     // The add ends here; the files not reached are told too.
     for (qsizetype j = i - 1; j >= 0; --j) {
       report.NotTaken(paths[j], outcome == AddOutcome::ListFull ? kListFull : kNotReached);

@@ -26,8 +26,10 @@ struct JobListServices {
 
 class JobListController {
  public:
-  // How one file's add ended.
-  enum class AddOutcome { Added, NotMedia, Refused, ListFull };
+  // How one file's add ended: taken, or not taken and the add goes on
+  // (passed over) or ends there (ended, or the list full), as the reason's
+  // row of the add's table says.
+  enum class AddOutcome { Added, PassedOver, Ended, ListFull };
 
   JobListController(JobListModel& rows, const JobListServices& services, const JobListPorts& ports);
   ~JobListController();

@@ -63,6 +63,7 @@ void RunController::Start() {
   view_.ShowPauseButton(true);
   ClearRunTexts();
   view_.ShowStatus(QString());  // the summary of the run before
+  view_.ShowAfterRunProblem(QString());
   stopped_ = false;
   const int serial = services_.engine.Start(ThreadCount());
   runs_.push_back({serial, std::move(jobs), services_.outputs.Folder()});
@@ -290,12 +291,10 @@ void RunController::EndRun(int unfinished) {
   ++ends_;
   switch (AfterRunActionOf(options_.AfterRunIndex(), stopped_)) {
     case AfterRunAction::OpenOutputFolder: {
-      // Told before the summary, whose end a narrow window cuts, unless
-      // another run has started since; the folder's path stands on the tab
-      // "输出目录".
-      const auto failed = [this, end = ends_, summary](const QString& why) {
-        if (end == ends_ && runs_.empty())
-          view_.ShowStatus(OpenFailedText(QStringLiteral("输出文件夹"), why) + u'。' + summary);
+      // Told beside the summary, unless another run has started since; the
+      // folder's path stands on the tab "输出目录".
+      const auto failed = [this, end = ends_](const QString& why) {
+        if (end == ends_ && runs_.empty()) view_.ShowAfterRunProblem(OpenFailedText(QStringLiteral("输出文件夹"), why));
       };
       options_.OpenOutputFolder({view_.BoxParent(), failed});
       break;

@@ -20,6 +20,8 @@ class RunView {
   // Which of the pause and resume buttons, which share a place, is in view.
   virtual void ShowPauseButton(bool pauseInView) = 0;
   virtual void ShowStatus(const QString& text) = 0;  // the status bar
+  // Beside the status: what the after-run action could not do; empty: none.
+  virtual void ShowAfterRunProblem(const QString& text) = 0;
 };
 
 class RunOptions {

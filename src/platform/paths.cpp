@@ -81,14 +81,19 @@ bool EnsureFolder(const QString& folder) {
   return IsFolder(folder);
 }
 
-int MakeWritableFolder(const QString& folder) {
+int MakeFolder(const QString& folder) {
   if (folder.isEmpty()) return ENOENT;
   const std::string path = PathBytes(folder);
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
-  if (ec) return ec.value();
-  if (!std::filesystem::is_directory(path, ec)) return ENOTDIR;
-  return ::access(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+  // A file where the folder should be: what stands in the way is no folder.
+  if (ec) return ec.value() == EEXIST ? ENOTDIR : ec.value();
+  return std::filesystem::is_directory(path, ec) ? 0 : ENOTDIR;
+}
+
+int MakeWritableFolder(const QString& folder) {
+  if (const int error = MakeFolder(folder); error != 0) return error;
+  return ::access(PathBytes(folder).c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 }  // namespace orbanu

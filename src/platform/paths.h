@@ -44,6 +44,9 @@ bool IsUsableFolderValue(const QString& value);
 
 // Creates `folder` with its missing parents; true when it exists afterwards.
 bool EnsureFolder(const QString& folder);
+// The same, giving 0 when it exists afterwards, else the system's error
+// number of what stands in the way.
+int MakeFolder(const QString& folder);
 // The same for a folder that files are to be written in: 0 when it exists
 // afterwards and takes new files, else the system's error number of what
 // stands in the way.

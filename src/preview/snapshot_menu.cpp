@@ -8,6 +8,7 @@
 #include "platform/desktop/folder_dialog.h"
 #include "platform/desktop/open_failure.h"
 #include "preview/snapshot_taker.h"
+#include "settings/folder_opening.h"
 #include "settings/snapshot_settings.h"
 
 namespace orbanu {
@@ -66,7 +67,7 @@ void SnapshotMenu::Popup(const QPoint& globalPos) {
 
 void SnapshotMenu::OpenFolder() {
   const QString folder = ReadSnapshotFolder(settings_);
-  desktop_.OpenFolder(folder, BoxOnOpenFailure(desktop_, {window_, window_->windowTitle()}, QStringLiteral("快照文件夹"), folder));
+  OpenProgramFolder(desktop_, folder, BoxOnOpenFailure(desktop_, {window_, window_->windowTitle()}, QStringLiteral("快照文件夹"), folder));
 }
 
 void SnapshotMenu::ChooseFolder() {

@@ -1,6 +1,7 @@
 #include "settings/output_folder.h"
 
 #include "platform/paths.h"
+#include "settings/folder_opening.h"
 
 namespace orbanu {
 namespace {
@@ -27,7 +28,7 @@ std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& se
 }
 
 void OpenOutputFolder(DesktopServices& desktop, const QString& folder, const OpenReport& report) {
-  if (IsFolder(folder)) desktop.OpenFolder(folder, report);
+  OpenProgramFolder(desktop, folder, report);
 }
 
 }  // namespace orbanu

@@ -26,8 +26,9 @@ void StoreOutputFolder(SettingsFile& settings, const QString& folder);
 std::optional<QString> BrowseOutputFolder(FolderDialog& dialog, SettingsFile& settings,
                                           QWidget* parent);
 
-// "转换后打开文件夹": opens the folder in the file manager, only when it is a
-// directory; `report` hears when nothing could open it.
+// "打开" and the after-run action: opens the folder in the file manager,
+// made again when it went missing; `report` hears why when it cannot be
+// made or nothing could open it.
 void OpenOutputFolder(DesktopServices& desktop, const QString& folder, const OpenReport& report);
 
 }  // namespace orbanu

@@ -4,9 +4,12 @@
 // its key's set, is replaced by the key's default, which is written back at
 // once; a value that counts as present is never rewritten by a reader.
 //
-// A file that cannot be written does not stop the program: the defaults hold
-// in memory, and whoever shows messages hears of it once per run.
+// A file that cannot be written does not stop the program: what could not be
+// written (a default or the user's choice) holds in memory for the run, read
+// back in place of the file's value, and whoever shows messages hears of it
+// once per run.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,9 +31,11 @@ class SettingsFile : public QObject {
   const QString& Path() const { return path_; }
   bool Exists() const;
 
-  // The stored value, or nothing when it counts as missing.
+  // The stored value (or the one held for the run), or nothing when it
+  // counts as missing.
   std::optional<QString> Read(const QString& section, const QString& key) const;
-  // Writes at once; false when the file cannot be written.
+  // Writes at once; false when the file cannot be written, and the value is
+  // then held for the run.
   bool Write(const QString& section, const QString& key, const QString& value);
 
   // A key with a fixed set of values: the stored one when it is in `allowed`,
@@ -51,6 +56,8 @@ class SettingsFile : public QObject {
   QString path_;
   std::unique_ptr<IniFile> ini_;  // read once per change of the file
   bool writeFailed_ = false;
+  // Values the file did not take, by case-folded section and key.
+  QHash<QString, QString> held_;
 };
 
 // The text of the one message about a settings file that cannot be written:

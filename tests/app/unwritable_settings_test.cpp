@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include "main_window_fixture.h"
+#include "preview/snapshot_menu.h"
+#include "support/colour_bands.h"
 
 namespace orbanu {
 namespace {
@@ -67,11 +69,33 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
   desktop_.folderAnswers = {chosen};
   probe.Find<QPushButton>("bsSkinButton5")->click();
   EXPECT_EQ(window.Tabs().Outputs().Folder(), chosen);
+
+  // The snapshot menu's choices hold as well: the type, which the settings
+  // button reads again, and the folder, which "打开快照目录" opens.
+  SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
+  menu.pngItem->trigger();
+  probe.Press("bsSkinLinkImage6");
+  EXPECT_EQ(menu.CheckedType(), "PNG");
+  const QString shots = Path("shots");
+  ASSERT_TRUE(QDir().mkpath(shots));
+  desktop_.folderAnswers = {shots};
+  menu.chooseFolderItem->trigger();
+  desktop_.calls.clear();
+  menu.openFolderItem->trigger();
+  EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + shots});
+  // The next snapshot is of that type, in that folder.
+  JobRow row;
+  row.caption = QString::fromStdString(test::ColourBandsClip());
+  probe.Jobs().Rows().Append(row);
+  probe.Jobs().Rows().SetSelectedRow(0);
+  probe.Press("bsSkinLinkImage5");
+  EXPECT_EQ(QDir(shots).entryList(QDir::Files), QStringList{"bands-va_1.png"});
   EXPECT_EQ(IniContent(), before);
 
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  ASSERT_EQ(desktop_.boxes.size(), 1u) << desktop_.boxes.back().text.toStdString();
   const QString uses = GetParam().stored ? "本次运行使用其中保存的设置" : "本次运行使用默认设置";
-  EXPECT_EQ(desktop_.boxes[0].text, "无法写入设置文件“" + IniPath() + "”。" + uses + "，设置的更改不会被保存。");
+  EXPECT_EQ(desktop_.boxes[0].text,
+            "无法写入设置文件“" + IniPath() + "”。" + uses + "；设置的更改在本次运行中有效，但不会被保存。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnwritableSettingsTest,

@@ -223,10 +223,10 @@ TEST_F(JobListAdd, AFolderGivesItsMediaFilesAndReportsTheRest) {
   EXPECT_TRUE(lines[2].startsWith("c-damaged.avi：")) << lines[2].toStdString();
 }
 
-// A file the engine refuses ends a several-files or folder add there; the
-// files not reached yet are listed as such, while a file that is not media
-// is only passed over.
-TEST_F(JobListAdd, ARefusedFileEndsTheAddAndTheRestAreListed) {
+// A file that is not media, or that the chosen format cannot take (here:
+// no picture fits the memory), is only passed over: the add goes on with
+// the next file, in several files and in a folder.
+TEST_F(JobListAdd, AFileTheFormatCannotTakeIsPassedOver) {
   const struct {
     const char* what;
     std::function<void(const QStringList&, const QString&)> add;
@@ -234,7 +234,7 @@ TEST_F(JobListAdd, ARefusedFileEndsTheAddAndTheRestAreListed) {
       {"several files", [this](const QStringList& files, const QString&) { AddFiles(files); }},
       {"a folder", [this](const QStringList&, const QString& folder) { AddFolder(folder); }},
   };
-  engine_.SetMemoryForTasks(1);  // no picture fits: every media file is refused
+  engine_.SetMemoryForTasks(1);  // no picture fits: every video file is refused
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.boxes.clear();
@@ -244,12 +244,35 @@ TEST_F(JobListAdd, ARefusedFileEndsTheAddAndTheRestAreListed) {
     c.add(files, dir);
     EXPECT_EQ(Rows().Count(), 0);
     ASSERT_EQ(desktop_.boxes.size(), 1u);
-    // Last to first: c is passed over, b refused, and a never reached.
+    // Last to first: each is told with its own reason (a folder that gave
+    // nothing says so first).
     const QStringList lines = desktop_.boxes[0].text.split('\n');
-    ASSERT_EQ(lines.size(), 4) << desktop_.boxes[0].text.toStdString();
-    EXPECT_EQ(lines[1], "c.txt：不是视频或音频文件");
-    EXPECT_EQ(lines[2], "b.mkv：内存不足");
-    EXPECT_EQ(lines[3], "a.mkv：没有处理：添加在前一个文件出错后停止");
+    ASSERT_GE(lines.size(), 4) << desktop_.boxes[0].text.toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{"以下文件没有加入转换列表：", "c.txt：不是视频或音频文件",
+                                                        "b.mkv：内存不足", "a.mkv：内存不足"}));
+  }
+}
+
+// A file named as sound that holds none (random bytes, zeros) is passed
+// over, and the real video beside it is added.
+TEST_F(JobListAdd, AFileOfNoMediaBesideAVideoCostsOnlyItself) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {{"random", Garbage(100 * 1024)}, {"zeros", QByteArray(100 * 1024, '\0')}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop_.boxes.clear();
+    Probe().JobList().Clear();
+    const QString dir = Folder(c.name);
+    Copy(VideoClip(), dir, "a_real.mp4");
+    Write(dir, "z_rand.mp3", c.bytes);
+    AddFolder(dir);
+    EXPECT_EQ(Captions(), QStringList{"a_real.mp4"});
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    const QStringList lines = desktop_.boxes[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << desktop_.boxes[0].text.toStdString();
+    EXPECT_TRUE(lines[1].startsWith("z_rand.mp3：")) << lines[1].toStdString();
   }
 }
 

@@ -107,5 +107,40 @@ TEST_F(NarrowColumnsWindow, NamesThatDifferAtTheirEndReadApart) {
   }
 }
 
+// A name holding Chinese characters stands on the row's baseline like the
+// row's other texts: the same Latin letters are drawn at the same height in
+// a cell with Chinese after them as in one without.
+TEST_F(NarrowColumnsWindow, ChineseNamesStandOnTheRowsBaseline) {
+  Window().show();
+  QTableView& list = *Probe().Find<QTableView>("lvFiles");
+  Rows().Clear();
+  JobRow row;
+  row.caption = QStringLiteral("HHHH汉字");
+  row.Text(colOutputName) = QStringLiteral("HHHH.mp4");
+  Rows().Append(row);
+  Rows().SetSelectedRow(-1);
+  list.setCurrentIndex({});
+  QApplication::processEvents();
+  const QImage shown = list.viewport()->grab().toImage();
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int letters = list.fontMetrics().horizontalAdvance(QStringLiteral("HH"));
+  // The rows, from the cell's top, that the first two letters darken.
+  const auto inked = [&](int column) {
+    const QRect cell = list.visualRect(Rows().index(0, column));
+    int top = -1, bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      for (int x = cell.left() + margin; x < cell.left() + margin + letters; ++x) {
+        if (qGray(shown.pixel(x, y)) >= 128) continue;
+        if (top < 0) top = y - cell.top();
+        bottom = y - cell.top();
+      }
+    }
+    return std::pair{top, bottom};
+  };
+  const auto latin = inked(colOutputName);
+  ASSERT_GE(latin.first, 0) << "no letters drawn";
+  EXPECT_EQ(inked(colInputFile), latin);
+}
+
 }  // namespace
 }  // namespace orbanu

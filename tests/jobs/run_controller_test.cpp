@@ -39,6 +39,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   void SetOptionsUnlocked(bool on) override { unlocked = on; }
   void ShowPauseButton(bool pauseInView) override { pause = pauseInView; }
   void ShowStatus(const QString& text) override { status = text; }
+  void ShowAfterRunProblem(const QString& text) override { problem = text; }
   int AfterRunIndex() const override { return afterRun; }
   QString ThreadCountText() const override { return threadCount; }
   int PriorityIndex() const override { return priority; }
@@ -57,6 +58,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   bool unlocked = true;
   bool pause = true;
   QString status;
+  QString problem;
   int afterRun = 2;  // nothing
   QString threadCount = QStringLiteral("1");
   int priority = 3;

@@ -22,6 +22,7 @@
 #include "platform/controls/skin_combo_box.h"
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_status_panel.h"
+#include "platform/desktop/qt_desktop_services.h"
 
 namespace orbanu {
 namespace {
@@ -247,11 +248,22 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     desktop_.boxes.clear();
+    // Pressed again while the box is up, as a second press whose failure
+    // comes after the first's box: no second box on top of it.
+    desktop_.whileBoxOpen = [&] {
+      c.press();
+      QCoreApplication::processEvents();
+    };
     c.press();
     QCoreApplication::processEvents();
+    EXPECT_FALSE(desktop_.whileBoxOpen) << "no box came";
     ASSERT_EQ(desktop_.boxes.size(), 1u);
-    EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
+    EXPECT_EQ(desktop_.boxes[0].kind, "warning");  // modal
     EXPECT_EQ(desktop_.boxes[0].text, c.text);
+    // Once closed, a new press gives its box again.
+    c.press();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desktop_.boxes.size(), 2u);
   }
 
   desktop_.boxes.clear();
@@ -260,14 +272,69 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
   engine_.Notify(End(0, true));
   engine_.Notify(AllDone());
   QCoreApplication::processEvents();
-  const QString status =
-      "无法打开输出文件夹：" + why + "。" + testing::RunEndStatus(false);
+  const QString status = testing::RunEndStatus(false);
+  const QString problem = "无法打开输出文件夹：" + why;
   const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  const auto* problemPanel = probe.Find<TbsSkinStatusPanel>("afterRunProblemPanel");
   EXPECT_EQ(panel->Caption(), status);
+  EXPECT_EQ(problemPanel->Caption(), problem);
   EXPECT_TRUE(desktop_.boxes.empty());
   MoveMouseOver(probe.Find<QWidget>("bsSkinButton9"));
   MoveMouseOver(&window);
   EXPECT_EQ(panel->Caption(), status);
+  EXPECT_EQ(problemPanel->Caption(), problem);
+  probe.Groups().Switch(ControlGroup::Start, true);  // a finished run leaves it off
+  probe.Press("bsSkinButton2");  // the next run
+  EXPECT_EQ(problemPanel->Caption(), "");
+  EXPECT_FALSE(problemPanel->isVisibleTo(&window));
+}
+
+// At the window's size, the run's summary and the after-run failure both
+// read whole, each in a panel of the status bar; a failure too long for its
+// panel ends in an ellipsis and shows whole as the panel's tool tip.
+TEST_F(RunWindowControls, TheSummaryAndTheAfterRunFailureReadWhole) {
+  MainWindow& window = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
+  const WindowProbe probe(window);
+  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(0);  // open the output folder
+  const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  const auto* problemPanel = probe.Find<TbsSkinStatusPanel>("afterRunProblemPanel");
+  // Whole: the caption is what the panel draws, within its bar.
+  const auto readsWhole = [&](const TbsSkinStatusPanel* p) {
+    const int room = p->contentsRect().width();
+    return p->text() == p->Caption() && p->fontMetrics().horizontalAdvance(p->Caption()) <= room &&
+           p->toolTip().isEmpty() && p->geometry().right() < p->parentWidget()->width() &&
+           p->isVisibleTo(&window);
+  };
+  const QString whys[] = {OpenerFailureText(3), OpenerFailureText(2), OpenerFailureText(4), OpenerFailureText(-1),
+                          OpenerFailureText(1)};
+  for (const bool unfinished : {false, true}) {
+    for (const QString& why : whys) {
+      SCOPED_TRACE((why + (unfinished ? " unfinished" : " all done")).toStdString());
+      desktop_.openFailure = why;
+      probe.Groups().Switch(ControlGroup::Start, true);  // a finished run leaves it off
+      probe.Press("bsSkinButton2");
+      engine_.Notify(End(0, true));
+      engine_.Notify(End(1, !unfinished));
+      engine_.Notify(AllDone());
+      QCoreApplication::processEvents();
+      EXPECT_EQ(panel->Caption(), unfinished ? "转换已结束，但有 1 个文件未能完成转换。" : testing::RunEndStatus(false));
+      EXPECT_EQ(problemPanel->Caption(), "无法打开输出文件夹：" + why);
+      EXPECT_TRUE(readsWhole(panel)) << panel->text().toStdString();
+      EXPECT_TRUE(readsWhole(problemPanel)) << problemPanel->text().toStdString();
+      EXPECT_LE(panel->geometry().right(), problemPanel->geometry().left());
+    }
+  }
+  // A reason nobody wrote for the bar: cut, and whole as the tool tip.
+  desktop_.openFailure = "未知错误（" + QString(60, u'x') + "）";
+  probe.Groups().Switch(ControlGroup::Start, true);
+  probe.Press("bsSkinButton2");
+  engine_.Notify(End(0, true));
+  engine_.Notify(End(1, true));
+  engine_.Notify(AllDone());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(readsWhole(panel));
+  EXPECT_TRUE(problemPanel->text().endsWith(u'…')) << problemPanel->text().toStdString();
+  EXPECT_EQ(problemPanel->toolTip(), "无法打开输出文件夹：" + desktop_.openFailure);
 }
 
 }  // namespace

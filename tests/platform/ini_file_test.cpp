@@ -65,6 +65,11 @@ TEST_F(IniFileTest, ReadsWithTheProfileStringRules) {
       {"line without equals", "[A]\nk\n", "A", "k", "Error"},
       {"no final newline", "[A]\nk=1", "A", "k", "1"},
       {"garbage around", "\xff\xfe\x01\n[A]\n\x80\x81\nk=1\n", "A", "k", "1"},
+      {"double quotes taken off", "[A]\nk=\" /x/a \" \n", "A", "k", " /x/a "},
+      {"single quotes taken off", "[A]\nk='/x/a '\n", "A", "k", "/x/a "},
+      {"unlike quotes kept", "[A]\nk=\"/x/a'\n", "A", "k", "\"/x/a'"},
+      {"one quote kept", "[A]\nk=\"\n", "A", "k", "\""},
+      {"inner quotes kept", "[A]\nk=/x/\"a\"\n", "A", "k", "/x/\"a\""},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,6 +254,37 @@ TEST_F(IniFileTest, RefusesWhatWouldNotReadBack) {
   EXPECT_FALSE(ini.WriteString("A", "k=x", "1"));
   EXPECT_FALSE(ini.WriteString("A]", "k", "1"));
   EXPECT_EQ(Content(), "[A]\nk=1\n");
+}
+
+// A value that the reading would change (spaces at an end, its own pair of
+// quotes) is written quoted, and reads back as it was, also to a fresh
+// reader; any other value is written as it is.
+TEST_F(IniFileTest, EveryValueReadsBackAsWritten) {
+  const struct {
+    QString value;
+    QByteArray line;
+  } cases[] = {
+      {"/x/Videos ", "k=\"/x/Videos \""},
+      {" /x/Videos", "k=\" /x/Videos\""},
+      {"/x/Videos\t", "k=\"/x/Videos\t\""},
+      {"\"/x/a\"", "k=\"\"/x/a\"\""},
+      {"'a'", "k=\"'a'\""},
+      {"/x/a\"", "k=/x/a\""},
+      {"/x/Videos", "k=/x/Videos"},
+      {"", "k="},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toStdString());
+    Put("[A]\nk=1\n");
+    IniFile ini(PathOf("option.ini"));
+    ASSERT_TRUE(ini.WriteString("A", "k", c.value));  // in place
+    ASSERT_TRUE(ini.WriteString("A", "n", c.value));  // a new key
+    EXPECT_EQ(ini.ReadString("A", "k", "Error"), c.value);
+    EXPECT_EQ(ini.ReadString("A", "n", "Error"), c.value);
+    EXPECT_EQ(IniFile(PathOf("option.ini")).ReadString("A", "k", "Error"), c.value);
+    EXPECT_EQ(IniFile(PathOf("option.ini")).ReadString("A", "n", "Error"), c.value);
+    EXPECT_EQ(Content(), "[A]\n" + c.line + "\nn" + c.line.mid(1) + "\n");
+  }
 }
 
 TEST_F(IniFileTest, AValueThatIsNotUtf8KeepsItsBytes) {

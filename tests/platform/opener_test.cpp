@@ -58,10 +58,11 @@ TEST_P(OpenerTest, AFailureReachesTheReportLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, OpenerTest,
-                         ::testing::Values(Case{"None", std::nullopt, "没有安装打开程序（xdg-open）"},
+                         ::testing::Values(Case{"None", std::nullopt, "未安装 xdg-open"},
                                            Case{"NothingForTheType", 3, "没有可以打开它的程序"},
                                            Case{"TargetMissing", 2, "文件或文件夹不存在"},
-                                           Case{"ActionFailed", 4, "打开程序出错"}),
+                                           Case{"ActionFailed", 4, "打开它的程序运行出错"},
+                                           Case{"SyntaxError", 1, "xdg-open 返回错误 1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

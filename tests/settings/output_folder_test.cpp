@@ -1,7 +1,10 @@
 // Start-up's settings (first start, unwritable file), "浏览" and "打开".
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <optional>
 
 #include "options_dialog/options_dialog.h"
 #include "settings/output_folder.h"
@@ -105,15 +108,36 @@ TEST_F(OutputFolderTest, TheSharedDialogOpensOnTheFolderLastConfirmed) {
             (QStringList{QStringLiteral("SelectFolder 选择输出目录 | "), atSnaps, atSnaps}));
 }
 
-TEST_F(OutputFolderTest, OpenOnlyOpensADirectory) {
+// A folder gone since it was chosen is made again and opened, as a run makes
+// it; one that cannot be made is told with why, later, as the opener tells
+// its failures. No opening goes without a word.
+TEST_F(OutputFolderTest, OpenMakesAMissingFolderAgainOrSaysWhy) {
   ASSERT_TRUE(EnsureFolder(Path("out")));
   QFile file(Path("file.txt"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  for (const QString& folder : {Path("out"), Path("deleted"), Path("file.txt"), QString()}) {
-    OpenOutputFolder(desktop_, folder, {});
+  const struct {
+    QString folder;
+    bool opened;
+    QString why;  // told when not opened
+  } cases[] = {
+      {Path("out"), true, {}},
+      {Path("deleted/again"), true, {}},
+      {Path("file.txt"), false, "文件夹已不存在，且无法重建（路径中有一项不是文件夹）"},
+      {Path("file.txt/sub"), false, "文件夹已不存在，且无法重建（路径中有一项不是文件夹）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.toStdString());
+    desktop_.calls.clear();
+    QObject receiver;
+    std::optional<QString> told;
+    OpenOutputFolder(desktop_, c.folder, {&receiver, [&](const QString& why) { told = why; }});
+    EXPECT_FALSE(told) << "told later";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desktop_.calls, c.opened ? QStringList{"OpenFolder " + c.folder} : QStringList{});
+    EXPECT_EQ(QFileInfo(c.folder).isDir(), c.opened);
+    EXPECT_EQ(told.value_or("<nothing>"), c.opened ? "<nothing>" : c.why);
   }
-  EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + Path("out")});
 }
 
 TEST_F(OutputFolderTest, StoreWritesOnlyAnExistingFolder) {

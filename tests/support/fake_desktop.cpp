@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <utility>
+
 namespace orbanu::testing {
 namespace {
 
@@ -51,11 +53,13 @@ bool FakeDesktop::PlaySound(const QString& file) {
 void FakeDesktop::Information(QWidget*, const QString& text) {
   calls << QStringLiteral("Information ") + text;
   boxes.push_back({QStringLiteral("information"), QStringLiteral("提示"), text});
+  if (auto hook = std::exchange(whileBoxOpen, nullptr)) hook();
 }
 
 void FakeDesktop::Warning(QWidget*, const QString& caption, const QString& text) {
   calls << QStringLiteral("Warning ") + caption + QStringLiteral(" | ") + text;
   boxes.push_back({QStringLiteral("warning"), caption, text});
+  if (auto hook = std::exchange(whileBoxOpen, nullptr)) hook();
 }
 
 void FakeDesktop::ShowWarning(QWidget*, const QString& caption, const QString& text) {

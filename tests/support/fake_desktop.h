@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,9 @@ class FakeDesktop : public DesktopServices {
   // Not empty: every opening fails for this reason, reported from the event
   // loop as the desktop's opener reports it.
   QString openFailure;
+  // Runs once, while the next modal box (information or warning) is open,
+  // as the user and the event loop go on behind it.
+  std::function<void()> whileBoxOpen;
 
  private:
   void Report(const OpenReport& report) const;

@@ -10,7 +10,7 @@ QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 
 bool FakeProbe::LoadFile(const std::string& fileName, const std::string&) {
   calls << "LoadFile " + ToQString(fileName);
-  return loadResult;
+  return loadResult && fileName != unloadable;
 }
 
 bool FakeEngine::LoadAVLib(const std::string& folder) {
@@ -21,6 +21,7 @@ bool FakeEngine::LoadAVLib(const std::string& folder) {
 
 int FakeEngine::AddTask(const std::string& fileName, TInputOptions& options) {
   calls << "AddTask " + ToQString(fileName);
+  if (duringAddTask) duringAddTask(fileName);
   if (!addResult || fileName == refusedInput) return -1;
   if (options.FileName.empty()) options.FileName = fileName;
   tasks.push_back({fileName, options, {}, {}});
@@ -35,6 +36,7 @@ std::string FakeEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
 bool FakeEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
   calls << QString("SetOutputFile %1 %2").arg(taskIndex).arg(ToQString(fileName));
   if (!outputResult || taskIndex < 0 || taskIndex >= TaskCount()) return false;
+  if (tasks[static_cast<size_t>(taskIndex)].input == refusedOutputOf) return false;
   if (options.FileName.empty()) options.FileName = fileName;
   tasks[static_cast<size_t>(taskIndex)].output = fileName;
   tasks[static_cast<size_t>(taskIndex)].out = options;

@@ -25,6 +25,8 @@ class FakeProbe : public IAVProbe {
 
   QStringList calls;
   bool loadResult = true;
+  // LoadFile of this file fails, as a file that is no media.
+  std::string unloadable;
   std::string lastError;
   ErrorKind lastKind = ErrorKind::Other;
   TFileStreamInfo info;
@@ -78,12 +80,16 @@ class FakeEngine : public IConversionEngine {
   QStringList calls;
   // Runs inside Stop, after the call is recorded (a stop that logs).
   std::function<void()> duringStop;
+  // Runs inside AddTask with its input, after the call is recorded.
+  std::function<void(const std::string&)> duringAddTask;
   std::vector<Task> tasks;
   FakeProbe probe;
   bool loaded = true;
   bool addResult = true;
   // AddTask of this input fails, as an input that can no longer be opened.
   std::string refusedInput;
+  // SetOutputFile of this input's task fails, as an output the engine refuses.
+  std::string refusedOutputOf;
   // A run winds down: ClearTasks refuses as the engine does.
   bool working = false;
   bool outputResult = true;

@@ -37,7 +37,8 @@ class DesktopServices {
 
   // Opening returns at once; the desktop's opener works meanwhile and a
   // failure reaches `report`.
-  // Opens a folder in the file manager; only a directory is opened.
+  // Opens a folder in the file manager; only a directory is opened, a path
+  // that is none is reported.
   virtual void OpenFolder(const QString& folder, const OpenReport& report) = 0;
   // Opens a local file with its program, or a web or mail address.
   virtual void OpenFileOrAddress(const QString& fileOrAddress, const OpenReport& report) = 0;

@@ -1,5 +1,6 @@
 #include "platform/desktop/open_failure.h"
 
+#include <QSet>
 #include <QWidget>
 
 namespace orbanu {
@@ -14,8 +15,15 @@ QString OpenFailedText(const QString& what, const QString& why) {
 
 OpenReport BoxOnOpenFailure(DesktopServices& desktop, const OpenBox& box, const QString& what, const QString& target) {
   return {box.parent, [&desktop, box, what, target](const QString& why) {
-            // The box does not hold whatever goes on meanwhile.
-            desktop.ShowWarning(box.parent, box.caption, OpenFailedText(what, target, why));
+            // Modal, as every box the user's own action brings. A failure of
+            // the same opening pressed again before the box came is told
+            // once: its box is already there.
+            static QSet<QString> shown;
+            const QString text = OpenFailedText(what, target, why);
+            if (shown.contains(text)) return;
+            shown.insert(text);
+            desktop.Warning(box.parent, box.caption, text);
+            shown.remove(text);
           }};
 }
 

@@ -15,8 +15,9 @@ QString OpenFailedText(const QString& what, const QString& target, const QString
 // reason out of sight: "无法打开<what>：<why>".
 QString OpenFailedText(const QString& what, const QString& why);
 
-// For an opening the user asked for: its failure is shown in a warning box
-// with `caption` over `parent` (which hears of it while it lives).
+// For an opening the user asked for: its failure is shown in a modal warning
+// box with `caption` over `parent` (which hears of it while it lives); the
+// same failure again while its box is open adds no second box.
 struct OpenBox {
   QWidget* parent;
   QString caption;

@@ -48,16 +48,25 @@ void Remember(OpenFileRequest& request, const QFileDialog& dialog, const QString
   if (index >= 0) request.filterIndex = static_cast<int>(index) + 1;
 }
 
+// `report`'s failure, told while its receiver lives.
+std::function<void(const QString&)> Teller(const OpenReport& report) {
+  return [receiver = QPointer<QObject>(report.receiver), failed = report.failed](const QString& why) {
+    if (receiver && failed) failed(why);
+  };
+}
+
+// Tells `why` from the event loop, as the opener's own failures come.
+void TellLater(const OpenReport& report, const QString& why) {
+  QMetaObject::invokeMethod(qApp, [fail = Teller(report), why] { fail(why); }, Qt::QueuedConnection);
+}
+
 // Hands `target` to the desktop's opener without waiting for it; its end,
 // or its absence, tells whether anything could open the target.
 void OpenWithOpener(const QString& target, const OpenReport& report) {
-  const auto fail = [receiver = QPointer<QObject>(report.receiver), failed = report.failed](const QString& why) {
-    if (receiver && failed) failed(why);
-  };
+  const auto fail = Teller(report);
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (opener.isEmpty()) {
-    QMetaObject::invokeMethod(
-        qApp, [fail] { fail(QStringLiteral("没有安装打开程序（xdg-open）")); }, Qt::QueuedConnection);
+    TellLater(report, QStringLiteral("未安装 xdg-open"));
     return;
   }
   // No parent: a file manager that the opener waits for outlives the
@@ -73,7 +82,7 @@ void OpenWithOpener(const QString& target, const OpenReport& report) {
   QObject::connect(process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     process->deleteLater();
-    fail(QStringLiteral("无法启动打开程序（xdg-open）"));
+    fail(QStringLiteral("无法运行 xdg-open"));
   });
   process->start(opener, {target});
 }
@@ -82,9 +91,11 @@ void OpenWithOpener(const QString& target, const OpenReport& report) {
 
 QString OpenerFailureText(int exitCode) {
   switch (exitCode) {
+    case -1: return QStringLiteral("xdg-open 意外终止");
     case 2: return QStringLiteral("文件或文件夹不存在");
     case 3: return QStringLiteral("没有可以打开它的程序");
-    default: return QStringLiteral("打开程序出错");
+    case 4: return QStringLiteral("打开它的程序运行出错");
+    default: return QStringLiteral("xdg-open 返回错误 %1").arg(exitCode);
   }
 }
 
@@ -98,7 +109,10 @@ QStringList QtNameFilters(const QString& filter) {
 }
 
 void QtDesktopServices::OpenFolder(const QString& folder, const OpenReport& report) {
-  if (!QFileInfo(folder).isDir()) return;
+  if (!QFileInfo(folder).isDir()) {
+    TellLater(report, QStringLiteral("文件夹不存在"));
+    return;
+  }
   OpenWithOpener(folder, report);
 }
 

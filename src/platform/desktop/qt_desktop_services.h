@@ -31,7 +31,8 @@ class QtDesktopServices : public DesktopServices {
 };
 
 // Why the desktop's opener (`xdg-open`) did not open its target, from its
-// exit status: 2 the file is missing, 3 nothing opens that type, else it failed.
+// exit status: 2 the file is missing, 3 nothing opens that type, 4 the
+// program it found failed; -1 it crashed.
 QString OpenerFailureText(int exitCode);
 
 // The entries of a "description|masks|..." filter in Qt's form, one per

@@ -95,10 +95,25 @@ struct KeyLine {
   QString value;
 };
 
+// A value enclosed in a pair of like quotes reads without them, as the
+// profile-string service reads it: the way to keep spaces at its ends.
+bool Quoted(const QString& value) {
+  return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+}
+
 std::optional<KeyLine> ParseKey(const QString& text) {
   const qsizetype eq = text.indexOf(u'=');
   if (eq < 0) return std::nullopt;
-  return KeyLine{text.left(eq).trimmed(), text.mid(eq + 1).trimmed()};
+  QString value = text.mid(eq + 1).trimmed();
+  if (Quoted(value)) value = value.sliced(1, value.size() - 2);
+  return KeyLine{text.left(eq).trimmed(), value};
+}
+
+// `value` as written, so that it reads back the same: quoted when the
+// reading would trim its ends or take off its own quotes.
+QString Stored(const QString& value) {
+  if (value != value.trimmed() || Quoted(value)) return u'"' + value + u'"';
+  return value;
 }
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -190,7 +205,7 @@ struct IniFile::Cache {
   bool Write(const std::string& target, const QString& section, const QString& key, const QString& value) {
     Lines next = file;
     const QByteArray eol = next.newline.chopped(1);
-    const QByteArray keyLine = Bytes(key.trimmed() + u'=' + value) + eol;
+    const QByteArray keyLine = Bytes(key.trimmed() + u'=' + Stored(value)) + eol;
     const auto header = std::find_if(headers.begin(), headers.end(),
                                      [&](const Header& h) { return h.folded == section.toCaseFolded(); });
     if (header == headers.end()) {
@@ -211,7 +226,7 @@ struct IniFile::Cache {
       const auto line = ParseKey(text);
       if (line && Same(line->key, key)) {
         // Keep the file's own spelling of the key and the line's own ending.
-        next.lines[i] = Bytes(line->key + u'=' + value) + (next.lines[i].endsWith('\r') ? "\r" : "");
+        next.lines[i] = Bytes(line->key + u'=' + Stored(value)) + (next.lines[i].endsWith('\r') ? "\r" : "");
         if (!Save(target, next)) return false;
         values[header->folded][line->key.toCaseFolded()] = ParseKey(Decode(file.lines[i], false))->value;
         return true;

@@ -1,7 +1,9 @@
 #pragma once
 // A settings file in the ini format, read and written with the rules of the
 // desktop's profile-string service: section and key names compare without
-// regard to case, values are trimmed, a new section goes to the end of the
+// regard to case, values are trimmed and a value in a pair of like quotes
+// reads without them (a value that would not read back as written, with
+// spaces at an end, is written so quoted), a new section goes to the end of the
 // file and a new key to the end of its section, an existing key is changed
 // in place and every other line is kept as it is. Every read sees the file
 // as it is now and every write reaches it at once. The object keeps what it
