@@ -113,4 +113,10 @@ int64_t FragmentFrom(const std::string& mp4, int64_t pos) {
   return -1;
 }
 
+int64_t ClusterHolding(const std::string& mkv, int64_t pos) {
+  static const std::string kCluster("\x1F\x43\xB6\x75", 4);
+  const size_t at = mkv.rfind(kCluster, static_cast<size_t>(pos));
+  return at == std::string::npos ? -1 : static_cast<int64_t>(at);
+}
+
 }  // namespace orbanu::test

@@ -19,5 +19,7 @@ bool LeaveClusterSizesUnknown(std::string& mkv);
 bool StateFragmentsDuration(std::string& mp4, uint32_t ms);
 // Where the first fragment's moof at or after byte `pos` starts, or -1.
 int64_t FragmentFrom(const std::string& mp4, int64_t pos);
+// Where the Matroska cluster that holds byte `pos` starts, or -1.
+int64_t ClusterHolding(const std::string& mkv, int64_t pos);
 
 }  // namespace orbanu::test
