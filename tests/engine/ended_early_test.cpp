@@ -12,7 +12,8 @@
 // data chunk's size, a Matroska cluster in a segment of unknown size or
 // the duration its Info states, a fragmented MP4's movie extends header,
 // FLV's file size); one that states none (a transport or program stream,
-// ADTS, AC-3) shows nothing and reads finished. The whole files of every type the add dialogs offer are checked
+// ADTS, AC-3) shows nothing and reads finished, unless its last frame's own
+// header states more than is left. The whole files of every type the add dialogs offer are checked
 // in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
@@ -268,6 +269,9 @@ const CutCase kCases[] = {
     {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
     {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
     {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
+    // Cut inside a frame: its header states more than is left.
+    {"adts_half", ".aac", 0, 50, kAdts, kIntoThePacket, CutCase::kGuessed},
+    {"ac3_half", ".ac3", 0, 50, kAc3, kIntoThePacket, CutCase::kGuessed},
     {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
 };
 
