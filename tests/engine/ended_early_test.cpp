@@ -9,7 +9,7 @@
 // tag cut short, sizes past the file's end, or a count of samples past
 // those the file holds; a file cut between two of them, only a size,
 // length or duration its header states past what it holds (a RealMedia
-// data chunk's size, a Matroska cluster in a segment of unknown size or
+// data chunk's size, an MP3's Xing or VBRI byte count, a Matroska cluster in a segment of unknown size or
 // the duration its Info states, a fragmented MP4's movie extends header,
 // FLV's file size); one that states none (a transport or program stream,
 // ADTS, AC-3) shows nothing and reads finished, unless its last frame's own
@@ -63,6 +63,8 @@ constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
 constexpr const char* kAdts = "-c:a aac";
 constexpr const char* kAc3 = "-c:a ac3";
 constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
+// Muxer options that write the file to a pipe.
+constexpr const char* kPipedFlv = "-f flv - | cat >";
 // Clusters of a tenth of a second: a cut at one loses no more.
 constexpr const char* kShortClusters = "-cluster_time_limit 100";
 // Into the packet after the cut: a broken download ends anywhere, and
@@ -97,6 +99,9 @@ int64_t PackFrom(const std::string& mpg, int64_t pos) {
   const size_t at = mpg.find(std::string("\0\0\1\xBA", 4), static_cast<size_t>(pos));
   return at == std::string::npos ? -1 : static_cast<int64_t>(at);
 }
+
+// What a writer to a pipe that knew the length leaves.
+bool StateFortySecondsInFlv(std::string& flv) { return StateFlvDuration(flv, kSeconds); }
 
 // What a writer of fragments that states their duration leaves.
 bool StateFortySeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 40023); }
@@ -266,6 +271,8 @@ const CutCase kCases[] = {
     {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds,
      FragmentFrom},
     {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
+    {"flv_piped_half_at_a_tag", ".flv", 0, 50, kFlv, 0, CutCase::kHeader, kPipedFlv, StateFortySecondsInFlv},
+    {"mp3_vbri_half_at_a_frame", ".mp3", 0, 50, kMp3, 0, CutCase::kHeader, "", WriteVbriInsteadOfXing},
     {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
     {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
     {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},

@@ -201,6 +201,8 @@ std::string FragmentsOfStatedDuration() {
 std::string FragmentsPiped() { return FourSeconds("piped-fragments.mp4", kFragments, "mp4"); }
 std::string FlvOfStatedSize() { return FourSeconds("sized.flv", kFlv); }
 std::string FlvPiped() { return FourSeconds("piped.flv", kFlv, "flv"); }
+bool StateFourSecondsInFlv(std::string& flv) { return StateFlvDuration(flv, 4); }
+std::string FlvPipedOfStatedDuration() { return Edited(FlvPiped(), StateFourSecondsInFlv, "piped-4s.flv"); }
 
 // What an output's sound encoder adds before and after the sound (MP3 at
 // 11,025 Hz: two frames), which no container here trims.
@@ -310,6 +312,8 @@ const Case kCases[] = {
      Stated::Header},
     {"caf_piped", [] { return Sound("caf", "-c:a pcm_s16be", ".caf", true); }, Keep::Both, ".mp3", 3, false,
      Stated::Output},
+    {"mp3_vbri", [] { return Edited(LameMp3(44100), WriteVbriInsteadOfXing, "vbri.mp3"); }, Keep::Both, ".mp3", 5,
+     false, Stated::Header},
     {"rm", RealMedia, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"rm_piped", RealMediaPiped, Keep::Pictures, ".mp4", 4, true, Stated::None},
     {"mkv_unknown_segment_size", MatroskaOfUnknownSegmentSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
@@ -319,6 +323,7 @@ const Case kCases[] = {
     {"fmp4_piped", FragmentsPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"flv_stated_size", FlvOfStatedSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"flv_piped", FlvPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"flv_piped_stated_duration", FlvPipedOfStatedDuration, Keep::Pictures, ".mp4", 4, true, Stated::Output},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),
