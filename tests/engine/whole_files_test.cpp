@@ -4,11 +4,13 @@
 // Theora that holds its last picture with packets of no bytes, a WMV of a
 // picture a second, an Ogg Vorbis whose last page ends before its packets,
 // FLV and Ogg whose pictures and sound differ in length converted to one of
-// them; sound files of FLAC, AIFF, AIFC, AU, RF64 and WavPack written to a
-// file and to a pipe; files whose headers state their whole size or length,
-// as written to a file and to a pipe (RealMedia, Matroska of unknown
-// segment or cluster sizes, fragmented MP4 with and without a stated
-// duration, FLV with and without a stated file size). The converted length is what the output holds, the last picture's
+// them; sound files of FLAC, AIFF, AIFC, AU, RF64, WavPack and CAF written
+// to a file and to a pipe, Wave64 to a file (FFmpeg cannot read the one it
+// writes to a pipe), an MP3 whose VBRI frame counts its frames and bytes;
+// files whose headers state their whole size or length, as written to a
+// file and to a pipe (RealMedia, Matroska of unknown segment or cluster
+// sizes, fragmented MP4 with and without a stated duration, FLV with and
+// without a stated file size, piped with a stated duration). The converted length is what the output holds, the last picture's
 // or sound frame's own length counted; the length stated for FLV and Ogg
 // is that of the streams converted, so the progress reads the whole before
 // the end.
@@ -307,11 +309,10 @@ const Case kCases[] = {
     {"wavpack", [] { return Sound("wv", "", ".wv", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"wavpack_piped", [] { return Sound("wv", "", ".wv", true); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"w64", [] { return Sound("w64", "", ".w64", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
-    {"w64_piped", [] { return Sound("w64", "", ".w64", true); }, Keep::Both, ".mp3", 3, false, Stated::Output},
     {"caf", [] { return Sound("caf", "-c:a pcm_s16be", ".caf", false); }, Keep::Both, ".mp3", 3, false,
      Stated::Header},
     {"caf_piped", [] { return Sound("caf", "-c:a pcm_s16be", ".caf", true); }, Keep::Both, ".mp3", 3, false,
-     Stated::Output},
+     Stated::None},
     {"mp3_vbri", [] { return Edited(LameMp3(44100), WriteVbriInsteadOfXing, "vbri.mp3"); }, Keep::Both, ".mp3", 5,
      false, Stated::Header},
     {"rm", RealMedia, Keep::Pictures, ".mp4", 4, true, Stated::Output},
