@@ -132,6 +132,7 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "caf")) return CafEnd(in, fileSize);
   if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
   if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
+  if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
   return FileEnd::Unknown;
 }
 

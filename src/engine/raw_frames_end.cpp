@@ -44,6 +44,14 @@ size_t Ac3FrameBytes(const std::string& b, size_t at) {
   return static_cast<size_t>(words) * 2;
 }
 
+// The size a DTS core header (big-endian, 16-bit words) at `at` states,
+// 0 when none is there.
+size_t DtsFrameBytes(const std::string& b, size_t at) {
+  if (b.size() - at < 8 || b.compare(at, 4, "\x7F\xFE\x80\x01") != 0) return 0;
+  const size_t size = (size_t(ByteAt(b, at + 5) & 3) << 12 | size_t(ByteAt(b, at + 6)) << 4 | ByteAt(b, at + 7) >> 4) + 1;
+  return size >= 96 ? size : 0;  // smaller is no valid frame
+}
+
 struct Frames {
   size_t (*bytes)(const std::string& b, size_t at);  // 0: no header there
   int sync;                                           // the first byte of a header
@@ -61,7 +69,7 @@ struct Link {
 // from the first whose chain of a few whole frames ends with the tail
 // (Whole) or runs past it, inside a frame or its header (Cut).
 FileEnd ChainEnd(const std::string& tail, Frames frames) {
-  constexpr size_t kHeaderBytes = 7;
+  constexpr size_t kHeaderBytes = 8;
   const size_t n = tail.size();
   std::vector<Link> links(n + 1);
   links[n] = {FileEnd::Whole, 0};
@@ -89,5 +97,6 @@ FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, Frames frames) {
 
 FileEnd AdtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {AdtsFrameBytes, 0xFF}); }
 FileEnd Ac3End(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {Ac3FrameBytes, 0x0B}); }
+FileEnd DtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {DtsFrameBytes, 0x7F}); }
 
 }  // namespace orbanu

@@ -62,6 +62,7 @@ constexpr const char* kWma = "-c:a wmav2";
 constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
 constexpr const char* kAdts = "-c:a aac";
 constexpr const char* kAc3 = "-c:a ac3";
+constexpr const char* kDts = "-ac 2 -c:a dca -strict -2";
 constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
 // Muxer options that write the file to a pipe.
 constexpr const char* kPipedFlv = "-f flv - | cat >";
@@ -279,6 +280,8 @@ const CutCase kCases[] = {
     // Cut inside a frame: its header states more than is left.
     {"adts_half", ".aac", 0, 50, kAdts, kIntoThePacket, CutCase::kGuessed},
     {"ac3_half", ".ac3", 0, 50, kAc3, kIntoThePacket, CutCase::kGuessed},
+    {"dts_half", ".dts", 0, 50, kDts, kIntoThePacket, CutCase::kGuessed},
+    {"dts_half_at_a_frame", ".dts", 0, 50, kDts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
     {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
 };
 
