@@ -164,6 +164,8 @@ std::map<uint64_t, uint64_t> DefaultDurationsOf(const std::string& b) {
   return durations;
 }
 
+constexpr uint64_t kFarthestTicks = uint64_t{1} << 48;  // also of nanoseconds: 3 days
+
 // The last block of a track in a cluster, in ticks.
 struct LastBlock {
   int64_t start = 0;
@@ -188,7 +190,8 @@ int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& def
     last[track.value] = {start, before == last.end() ? 0 : start - before->second.start, duration, frames};
   };
   ForEachChild(b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
-    if (id == 0xE7) timecode = static_cast<int64_t>(UnsignedAt(b, at, size));
+    // Times beyond any media's stay far from the limits of the sums below.
+    if (id == 0xE7) timecode = static_cast<int64_t>(std::min(UnsignedAt(b, at, size), kFarthestTicks));
     if (id == 0xA3) block(at, size, 0);  // SimpleBlock
     if (id != 0xA0) return;              // BlockGroup: its Block and BlockDuration
     size_t blockAt = 0;
@@ -196,7 +199,7 @@ int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& def
     int64_t duration = 0;
     ForEachChild(b, at, at + size, [&](uint64_t child, size_t from, size_t bytes) {
       if (child == 0xA1) blockAt = from, blockSize = bytes;
-      if (child == 0x9B) duration = static_cast<int64_t>(UnsignedAt(b, from, bytes));
+      if (child == 0x9B) duration = static_cast<int64_t>(std::min(UnsignedAt(b, from, bytes), kFarthestTicks));
     });
     if (blockSize > 0) block(blockAt, blockSize, duration);
   });
@@ -204,7 +207,8 @@ int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& def
   for (const auto& [track, l] : last) {
     int64_t length = l.duration;
     if (length == 0 && defaultsNs.contains(track))
-      length = static_cast<int64_t>(defaultsNs.at(track) * static_cast<uint64_t>(l.frames) / scaleNs);
+      length = static_cast<int64_t>(std::min(defaultsNs.at(track), kFarthestTicks) * static_cast<uint64_t>(l.frames) /
+                                    scaleNs);
     if (length == 0) length = l.step;
     if (length <= 0) return -1;
     end = std::max(end, l.start + length);

@@ -56,7 +56,8 @@ int64_t PcmStatedUs(const AVStream* st, int64_t bytes) {
   const int channels = par->ch_layout.nb_channels;
   if (bits <= 0 || channels <= 0 || par->sample_rate <= 0) return -1;
   if (bytes < 0) return -1;
-  const int64_t samples = bytes * 8 / (int64_t{bits} * channels);
+  // No file holds more; the sum below stays within its limit.
+  const int64_t samples = std::min(bytes, INT64_MAX / 16) * 8 / (int64_t{bits} * channels);
   return av_rescale(samples, AV_TIME_BASE, par->sample_rate);
 }
 
