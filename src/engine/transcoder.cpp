@@ -77,9 +77,10 @@ constexpr size_t kQueuedPictures = 4;
 // Reads failing in a row before the input counts as ended.
 constexpr int kReadTries = 16;
 // A leap of the sound's times past this is media skipped, not rounding;
-// the log names that many such stretches.
+// the log names that many such stretches, or files a playlist names that
+// are not converted.
 constexpr int64_t kSkippedSoundUs = AV_TIME_BASE / 10;
-constexpr int kSkippedLines = 20;
+constexpr size_t kSkippedLines = 20;
 
 class Pipeline {
  public:
@@ -712,8 +713,11 @@ class Pipeline {
     result.statedUs = stated;
     // Files a playlist names that could not be read are media not converted.
     const std::vector<std::string> refused = RefusedEntries();
-    for (const std::string& why : refused)
-      observer_.Log(TLogLevel::llWarning, "A file the input names is not converted: " + why);
+    for (size_t i = 0; i < refused.size() && i < kSkippedLines; ++i)
+      observer_.Log(TLogLevel::llWarning, "A file the input names is not converted: " + refused[i]);
+    if (refused.size() > kSkippedLines)
+      observer_.Log(TLogLevel::llWarning, std::to_string(refused.size() - kSkippedLines) +
+                                              " more files the input names are not converted.");
     // Where the file shows a cut, or its reader stopped short, only rounding
     // is allowed for.
     const bool shortOfFigure = figure && stated - reached > CutMargin();
@@ -747,17 +751,11 @@ class Pipeline {
   double InputFps() const { return video_.encoder ? av_q2d(StreamFrameRate(in_.get(), video_.inStream)) : 0; }
   double OutputFps() const { return video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0; }
 
-  int64_t WholeMargin() const {
-    const int64_t soundFrame =
-        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
-    return WholeMarginUs(InputFps(), OutputFps(), soundFrame);
+  int64_t LongestSoundFrameUs() const {
+    return audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
   }
-
-  int64_t CutMargin() const {
-    const int64_t soundFrame =
-        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
-    return CutMarginUs(InputFps(), OutputFps(), soundFrame);
-  }
+  int64_t WholeMargin() const { return WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()); }
+  int64_t CutMargin() const { return CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()); }
 
   void Finish(TranscodeResult& result) {
     CheckEndedEarly(result);
@@ -812,7 +810,7 @@ class Pipeline {
   bool trimStart_ = false;
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
-  int skippedStretches_ = 0;  // of sound, logged
+  size_t skippedStretches_ = 0;  // of sound, logged
   int failedReads_ = 0;  // in a row, since the last packet
   int firstReadError_ = 0;  // of those
   int skippedReads_ = 0;  // failed reads followed by a packet

@@ -66,7 +66,7 @@ std::vector<std::string> NamedFiles(const AVFormatContext* in);
 
 // Why each file that the input named was refused (not found, not a regular
 // file, ...), each reason naming its file, in the order they were asked
-// for since the input opened; empty when none was.
+// for from the input's opening on; empty when none was.
 std::vector<std::string> RefusedNamedFiles(const AVFormatContext* in);
 
 // Up to `size` bytes of the input's own file from `offset`, read beside the
