@@ -9,6 +9,8 @@
 #include "engine/last_packet_end.h"
 #include "engine/matroska_end.h"
 #include "engine/movie_fragments.h"
+#include "engine/raw_frames_end.h"
+#include "engine/sound_data_chunk.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 
@@ -126,6 +128,11 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
   if (DemuxerIs(in, "wv")) return WavPackEnd(in, fileSize);
   if (DemuxerIs(in, "rm")) return RealMediaEnd(in, fileSize);
+  if (DemuxerIs(in, "w64")) return W64End(in, fileSize);
+  if (DemuxerIs(in, "caf")) return CafEnd(in, fileSize);
+  if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
+  if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
+  if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
   return FileEnd::Unknown;
 }
 

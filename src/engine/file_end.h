@@ -26,11 +26,12 @@ inline FileEnd FileEndAt(int64_t end, int64_t fileSize) {
   return end > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
 }
 
-// Of Matroska (its segment, or the elements in one of unknown size),
-// MOV/MP4 (its top-level boxes; a fragmented one's stated duration), AVI
-// and WAV (their RIFF chunks), ASF (the file size its header states),
-// RealMedia (its chunks), and of MPEG audio, Ogg, FLV and MPEG transport
-// and program streams (their last frame, page, tag or packet); Unknown for
+// Of Matroska (its segment, or the elements in one of unknown size and the
+// duration its Info states), MOV/MP4 (its top-level boxes; a fragmented
+// one's stated duration), AVI and WAV (their RIFF chunks), ASF (the file
+// size its header states), RealMedia, Wave64 and CAF (their chunks), and
+// of MPEG audio, ADTS AAC, AC-3, DTS, Ogg, FLV and MPEG transport and
+// program streams (their last frame, page, tag or packet); Unknown for
 // other containers.
 FileEnd FileEndOf(const AVFormatContext* in);
 

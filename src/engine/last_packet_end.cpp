@@ -66,9 +66,9 @@ bool FlvTagType(unsigned char type) {
   return kind == 8 || kind == 9 || kind == 18;
 }
 
-// The file size that the onMetaData tag, the first, states; 0 when none
-// (a piped writer's is 0).
-int64_t FlvStatedFileSize(const AVFormatContext* in) {
+// A number that the onMetaData tag, the first, states under `name`; 0
+// when none (a piped writer's are 0).
+double FlvMetaDataNumber(const AVFormatContext* in, const std::string& name) {
   constexpr int64_t kLargestMetaData = 1 << 16;
   const std::string header = ReadInputBytes(in, 0, 9);
   if (header.size() < 9) return 0;
@@ -79,11 +79,39 @@ int64_t FlvStatedFileSize(const AVFormatContext* in) {
   const std::string data = ReadInputBytes(in, at + 11, static_cast<size_t>(size));
   // An AMF name (its 16-bit length and text), then a number: its type byte
   // 0 and eight bytes of a double.
-  static const std::string kName = std::string("\0\x08", 2) + "filesize" + std::string(1, '\0');
-  const size_t found = data.find(kName);
-  if (found == std::string::npos || found + kName.size() + 8 > data.size()) return 0;
-  const double stated = av_int2double(AV_RB64(At(data, found + kName.size())));
-  return stated >= 1 && stated < static_cast<double>(INT64_MAX / 2) ? static_cast<int64_t>(stated) : 0;
+  const std::string key = std::string(1, '\0') + static_cast<char>(name.size()) + name + std::string(1, '\0');
+  const size_t found = data.find(key);
+  if (found == std::string::npos || found + key.size() + 8 > data.size()) return 0;
+  const double stated = av_int2double(AV_RB64(At(data, found + key.size())));
+  return stated > 0 && stated < static_cast<double>(INT64_MAX / 2) ? stated : 0;
+}
+
+// Milliseconds to the end of the media in the last tags of a file that
+// ends on a tag: each stream's last tag, lasting as long as the step from
+// its tag before; -1 when the tags cannot be followed back.
+int64_t FlvTagsHeldMs(const AVFormatContext* in, int64_t fileSize) {
+  constexpr int kTagsBack = 64;
+  int64_t last[2] = {-1, -1};
+  int64_t step[2] = {0, 0};
+  int64_t end = fileSize;
+  for (int i = 0; i < kTagsBack && end > 15; ++i) {
+    const std::string previous = ReadInputBytes(in, end - 4, 4);
+    if (previous.size() < 4) break;
+    const int64_t size = AV_RB32(At(previous, 0));
+    if (size < 11 || size > end - 4) break;
+    const std::string tag = ReadInputBytes(in, end - 4 - size, 11);
+    if (tag.size() < 11 || !FlvTagType(*At(tag, 0)) || AV_RB24(At(tag, 1)) + 11 != size) break;
+    const int kind = *At(tag, 0) & 0x1F;
+    const int64_t ms = AV_RB24(At(tag, 4)) | int64_t{*At(tag, 7)} << 24;
+    if (kind == 8 || kind == 9) {
+      const int k = kind == 8 ? 0 : 1;
+      if (last[k] < 0) last[k] = ms;
+      else if (step[k] == 0) step[k] = last[k] - ms;
+    }
+    end -= 4 + size;
+  }
+  if (last[0] < 0 && last[1] < 0) return -1;
+  return std::max(last[0] + step[0], last[1] + step[1]);
 }
 
 // Tags from the first on: the end of the file falls between two, or inside one.
@@ -188,9 +216,16 @@ FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize) {
 
 FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize) {
   // A file that ends between two tags shows what it lost only by the file
-  // size its metadata states.
+  // size its metadata states, or where it states none (a writer to a pipe
+  // that knew the length), by its duration past the last tags' media, to
+  // the millisecond of their times.
   const auto StatedOrWhole = [&] {
-    return FlvStatedFileSize(in) > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
+    const double size = FlvMetaDataNumber(in, "filesize");
+    const int64_t statedSize = size >= 1 ? static_cast<int64_t>(size) : 0;
+    if (statedSize > 0) return statedSize > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
+    const double duration = FlvMetaDataNumber(in, "duration");
+    const int64_t held = duration > 0 ? FlvTagsHeldMs(in, fileSize) : -1;
+    return held >= 0 && duration * 1000 > static_cast<double>(held) + 1 ? FileEnd::Cut : FileEnd::Whole;
   };
   // Each tag is followed by its own size: the last names the last tag.
   const std::string last = ReadInputBytes(in, fileSize - 4, 4);

@@ -20,7 +20,8 @@ namespace orbanu {
 FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize);
 // Ogg: a last page cut short, or a last page that does not end the stream.
 FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize);
-// FLV: a last tag cut short, or a file size in its metadata past the file.
+// FLV: a last tag cut short, or a file size in its metadata past the file,
+// or where it states none, a duration past its last tags' media.
 FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize);
 // MPEG transport stream: a last packet cut short.
 FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize);

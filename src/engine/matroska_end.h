@@ -2,7 +2,8 @@
 // Whether a Matroska file holds all of its first segment: a sized segment
 // ends where it says; one whose writer left its size unknown (x264's own
 // writer, a pipe) ends with its last element, each of which has a size,
-// unless a live writer left its clusters' unknown too.
+// unless a live writer left its clusters' unknown too, and its last cluster
+// holds the duration its Info states, to that figure's rounding.
 
 #include <cstdint>
 

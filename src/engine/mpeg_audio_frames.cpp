@@ -22,8 +22,13 @@ uint32_t HeaderAt(const std::string& bytes, size_t at) {
   return AV_RB32(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
 }
 
-// A Xing or Info frame's count of the stream's bytes, 0 when it has none.
+// A Xing, Info or VBRI frame's count of the stream's bytes, 0 when it has
+// none.
 int64_t XingBytes(const std::string& frame) {
+  // VBRI stands 32 bytes after the header: its version, delay and quality,
+  // then the bytes.
+  constexpr size_t kVbriAt = 36;
+  if (frame.size() >= kVbriAt + 14 && frame.compare(kVbriAt, 4, "VBRI") == 0) return HeaderAt(frame, kVbriAt + 10);
   for (const char* tag : {"Xing", "Info"}) {
     const size_t at = frame.find(tag, 4);
     if (at == std::string::npos || at > 40 || at + 16 > frame.size()) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // MPEG audio frames (MP3, MP2) in a file: where the first one starts and
-// what a Xing or Info frame there counts, and whether the frames that end
+// what a Xing, Info or VBRI frame there counts, and whether the frames that end
 // the file chain up to its end or run past it.
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct MpegAudioStart {
   bool found = false;
   int64_t at = 0;          // after the ID3v2 tag
   uint32_t header = 0;     // of that frame: the stream's version, layer and rate
-  int64_t statedBytes = 0; // a Xing or Info frame's count of the frames' bytes; 0: none
+  int64_t statedBytes = 0; // a Xing, Info or VBRI frame's count of the frames' bytes; 0: none
 };
 
 MpegAudioStart MpegAudioStartOf(const AVFormatContext* in, int64_t fileSize);

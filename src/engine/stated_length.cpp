@@ -6,6 +6,7 @@
 #include "engine/asf_header.h"
 #include "engine/file_end.h"
 #include "engine/movie_fragments.h"
+#include "engine/sound_data_chunk.h"
 #include "engine/stream_tail_end.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
@@ -18,13 +19,16 @@ extern "C" {
 namespace orbanu {
 namespace {
 
-constexpr int kFewPictures = 3;
 // The last frame, and the encoder's delay that decoders drop but stated
 // lengths (MP3's frame count) include.
 constexpr int kSoundFrames = 2;
+// No more sound than this is ever taken for rounding.
+constexpr int64_t kMostSoundUs = AV_TIME_BASE / 10;
 // Rates and frames beyond these are no media but a damaged time scale.
 constexpr double kSlowestFps = 0.1;
 constexpr int64_t kLongestSoundFrameUs = 10 * int64_t{AV_TIME_BASE};
+// A last picture's time is not always written.
+constexpr int kFewPictures = 3;
 
 // Matroska and MOV/MP4 count their duration from the timeline's zero, not
 // from the first timestamp: a file starting at 3600 s states 3610 s for ten
@@ -45,23 +49,29 @@ int64_t StreamEndUs(const AVFormatContext* in, const AVStream* st, bool cut) {
   return av_rescale_q(end, st->time_base, AV_TIME_BASE_Q);
 }
 
-// Microseconds of PCM sound that a WAV's data chunk states, or -1.
-int64_t WavStatedUs(const AVFormatContext* in, const AVStream* st) {
+// Microseconds of PCM sound that a data chunk of `bytes` states, or -1.
+int64_t PcmStatedUs(const AVStream* st, int64_t bytes) {
   const AVCodecParameters* par = st->codecpar;
   const int bits = av_get_exact_bits_per_sample(par->codec_id);
   const int channels = par->ch_layout.nb_channels;
   if (bits <= 0 || channels <= 0 || par->sample_rate <= 0) return -1;
-  const int64_t bytes = WavDataOf(in).bytes;
   if (bytes < 0) return -1;
-  const int64_t samples = bytes * 8 / (int64_t{bits} * channels);
+  // No file holds more; the sum below stays within its limit.
+  const int64_t samples = std::min(bytes, INT64_MAX / 16) * 8 / (int64_t{bits} * channels);
   return av_rescale(samples, AV_TIME_BASE, par->sample_rate);
 }
 
 // What the input's headers state, before asking whether the file holds it.
 StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVStream*>& streams, bool cut) {
-  if (DemuxerIs(in, "wav") && streams.size() == 1) {
-    const int64_t wav = WavStatedUs(in, streams.front());
-    if (wav >= 0) return {wav, false};
+  // A WAV's, Wave64's or CAF's data chunk: the demuxer measures a cut
+  // one's sound by the file's size.
+  if (streams.size() == 1) {
+    const int64_t bytes = DemuxerIs(in, "wav")   ? WavDataOf(in).bytes
+                          : DemuxerIs(in, "w64") ? W64DataBytes(in)
+                          : DemuxerIs(in, "caf") ? CafDataBytes(in)
+                                                 : -1;
+    const int64_t pcm = PcmStatedUs(streams.front(), bytes);
+    if (pcm >= 0) return {pcm, false};
   }
   // The demuxer takes the play duration only when the file holds the size
   // the header states.
@@ -110,6 +120,15 @@ int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFra
     if (fps >= kSlowestFps && (slowest == 0 || fps < slowest)) slowest = fps;
   const int64_t pictures = slowest > 0 ? static_cast<int64_t>(kFewPictures * AV_TIME_BASE / slowest) : 0;
   return std::max(pictures, kSoundFrames * std::clamp<int64_t>(longestSoundFrameUs, 0, kLongestSoundFrameUs));
+}
+
+int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {
+  int64_t margin = INT64_MAX;
+  const double fps = inputFps >= kSlowestFps ? inputFps : outputFps;
+  if (fps >= kSlowestFps) margin = static_cast<int64_t>(AV_TIME_BASE / (2 * fps));
+  if (longestSoundFrameUs > 0)
+    margin = std::min(margin, std::min(kSoundFrames * longestSoundFrameUs, kMostSoundUs));
+  return margin == INT64_MAX ? 0 : margin;
 }
 
 }  // namespace orbanu

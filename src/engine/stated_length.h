@@ -33,9 +33,18 @@ struct StatedLength {
 // transport and program streams).
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
-// What a conversion may fall short of the stated length and still be whole:
-// a few pictures of the slower of the two frame rates (a last picture's time
-// is not always written), or two of the longest sound frames.
+// What a whole file's conversion may fall short of its stated length
+// without a word: a few pictures of the slower of the two frame rates, or
+// two of the longest sound frames. Past that, the media it lacks was
+// skipped or never held, which the log says.
 int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
+
+// What a conversion of a file that shows a cut (or whose reader stopped
+// short) may fall short of the stated length and still be whole: the
+// rounding of its figures, never a whole picture (half a picture at the
+// input's rate, else the output's) nor more than a tenth of a second of
+// sound (two of the longest sound frames, for the encoder's delay that a
+// stated count includes, up to that).
+int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
 
 }  // namespace orbanu

@@ -13,6 +13,7 @@
 
 #include "base/file_paths.h"
 #include "engine/audio_frame_sizer.h"
+#include "engine/file_end.h"
 #include "media/codec_threads.h"
 #include "engine/filter_graph.h"
 #include "engine/frame_queue.h"
@@ -75,6 +76,11 @@ struct Stopped {};
 constexpr size_t kQueuedPictures = 4;
 // Reads failing in a row before the input counts as ended.
 constexpr int kReadTries = 16;
+// A leap of the sound's times past this is media skipped, not rounding;
+// the log names that many such stretches, or files a playlist names that
+// are not converted.
+constexpr int64_t kSkippedSoundUs = AV_TIME_BASE / 10;
+constexpr size_t kSkippedLines = 20;
 
 class Pipeline {
  public:
@@ -156,6 +162,7 @@ class Pipeline {
     statedLengthUs_ = stated.us;
     statedGuessed_ = stated.guessed;
     fileCut_ = stated.cut;
+    refusedAtOpen_ = RefusedNamedFiles(in_.get()).size();
     if (lengthUs_ > 0) totalUs_ = lengthUs_;
     else if (statedLengthUs_ >= 0) totalUs_ = std::max<int64_t>(0, statedLengthUs_ - from);
     muxer_.Begin();
@@ -399,6 +406,7 @@ class Pipeline {
       const int64_t duration = FrameDuration(lane, frame_.get());
       lane.longestFrame = std::max(lane.longestFrame, duration);
       if (pts != AV_NOPTS_VALUE) {
+        NoteSkippedSound(lane, pts);
         if (lane.lastFrame != AV_NOPTS_VALUE) lane.longestStep = std::max(lane.longestStep, pts - lane.lastFrame);
         lane.lastFrame = pts;
         lane.endOfFrames = pts + duration;
@@ -419,6 +427,7 @@ class Pipeline {
     if (++failedReads_ < kReadTries) return false;
     const int64_t size = in_->pb ? avio_size(in_->pb) : -1;
     readCut_ = firstReadError_ != AVERROR_EOF || (size > 0 && avio_tell(in_->pb) > size);
+    unreached_ = firstReadError_ != AVERROR_EOF && size > 0 && avio_tell(in_->pb) + kFileEndSlackBytes < size;
     if (firstReadError_ != AVERROR_EOF)
       observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(firstReadError_));
     return true;
@@ -546,6 +555,19 @@ class Pipeline {
     held = std::min(held, video_.lastFrame + av_rescale_q(InputTimestamps::kWildLimit, AV_TIME_BASE_Q, video_.timeBase));
     if (video_.endPts != AV_NOPTS_VALUE) held = std::min(held, video_.endPts);
     return std::max(end, held);
+  }
+
+  // Sound runs on without a break: a stretch that its times leap over (pages
+  // or clusters the reader passed by as damaged) is media lost, which the
+  // row may not show; the log says where and how long.
+  void NoteSkippedSound(const StreamLane& lane, int64_t pts) {
+    if (lane.type != AVMEDIA_TYPE_AUDIO || lane.endOfFrames == AV_NOPTS_VALUE) return;
+    const int64_t fromUs = av_rescale_q(lane.endOfFrames, lane.timeBase, AV_TIME_BASE_Q);
+    const int64_t gapUs = av_rescale_q(pts, lane.timeBase, AV_TIME_BASE_Q) - fromUs;
+    if (gapUs <= kSkippedSoundUs || ++skippedStretches_ > kSkippedLines) return;
+    observer_.Log(TLogLevel::llWarning, "Media skipped: the sound leaps from " + DurationText(fromUs_ + fromUs) +
+                                            " to " + DurationText(fromUs_ + fromUs + gapUs) + " of the input (" +
+                                            SpanText(gapUs) + " not read).");
   }
 
   // Damaged data is skipped; a few lines say so without flooding the log.
@@ -689,25 +711,51 @@ class Pipeline {
     const bool figure = statedLengthUs_ >= 0 && !statedGuessed_;
     const int64_t stated = figure ? StatedUs() : -1;
     result.statedUs = stated;
-    // The reader could not read up to the stated end.
-    const bool unread = readCut_ && figure && stated - reached > WholeMargin();
-    if (!unread && (!fileCut_ || (figure && stated - reached <= WholeMargin()))) return;
+    // Files a playlist names that could not be read are media not converted.
+    const std::vector<std::string> refused = RefusedEntries();
+    for (size_t i = 0; i < refused.size() && i < kSkippedLines; ++i)
+      observer_.Log(TLogLevel::llWarning, "A file the input names is not converted: " + refused[i]);
+    if (refused.size() > kSkippedLines)
+      observer_.Log(TLogLevel::llWarning, std::to_string(refused.size() - kSkippedLines) +
+                                              " more files the input names are not converted.");
+    // Where the file shows a cut, or its reader stopped short, only rounding
+    // is allowed for.
+    const bool shortOfFigure = figure && stated - reached > CutMargin();
+    const bool unread = !refused.empty() || (readCut_ && (figure ? shortOfFigure : unreached_));
+    if (!unread && (!fileCut_ || (figure && !shortOfFigure))) {
+      // A whole file that holds less than it states (a stretch the reader
+      // passed by as damaged, up to its end) finishes, and the log says so.
+      if (figure && stated - reached > WholeMargin())
+        observer_.Log(TLogLevel::llWarning, "Media skipped: the input ends at " + DurationText(reached) + ", " +
+                                                SpanText(stated - reached) + " before its stated duration of " +
+                                                DurationText(stated) + ", though its file shows no cut.");
+      return;
+    }
     result.endedEarly = true;
     // Short of its figure past the margin, or cut where it states none.
     observer_.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
                                             (figure ? ", " + SpanText(stated - reached) +
                                                           " before its stated duration of " + DurationText(stated) + "."
-                                                    : ": its file is cut short."));
+                                            : fileCut_ ? ": its file is cut short."
+                                                       : ": the rest of its file could not be read."));
   }
 
-  int64_t WholeMargin() const {
-    double inputFps = 0;
-    if (video_.encoder) inputFps = av_q2d(StreamFrameRate(in_.get(), video_.inStream));
-    const double outputFps = video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0;
-    const int64_t soundFrame =
-        audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
-    return WholeMarginUs(inputFps, outputFps, soundFrame);
+  // Why each file the input named since it opened was refused.
+  std::vector<std::string> RefusedEntries() const {
+    std::vector<std::string> refused = RefusedNamedFiles(in_.get());
+    refused.erase(refused.begin(), refused.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(refused.size(), refusedAtOpen_)));
+    return refused;
   }
+
+  double InputFps() const { return video_.encoder ? av_q2d(StreamFrameRate(in_.get(), video_.inStream)) : 0; }
+  double OutputFps() const { return video_.encoder ? av_q2d(job_.plan.video.frameRate) : 0; }
+
+  int64_t LongestSoundFrameUs() const {
+    return audio_.encoder ? av_rescale_q(audio_.longestFrame, audio_.timeBase, AV_TIME_BASE_Q) : 0;
+  }
+  int64_t WholeMargin() const { return WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()); }
+  int64_t CutMargin() const { return CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()); }
 
   void Finish(TranscodeResult& result) {
     CheckEndedEarly(result);
@@ -762,10 +810,13 @@ class Pipeline {
   bool trimStart_ = false;
   bool warnedDts_ = false;
   int decodingErrors_ = 0;
+  size_t skippedStretches_ = 0;  // of sound, logged
   int failedReads_ = 0;  // in a row, since the last packet
   int firstReadError_ = 0;  // of those
   int skippedReads_ = 0;  // failed reads followed by a packet
   bool readCut_ = false;  // the reading ended short of the file's end
+  bool unreached_ = false;  // an error ended it before the file's last bytes
+  size_t refusedAtOpen_ = 0;  // files the input named that were refused while it opened
   int jumpsSeen_ = 0;  // of the input's timestamps, logged
   int64_t offsetSeen_ = 0;
   int64_t startUs_ = 0;

@@ -55,6 +55,8 @@ struct FileSource {
   const FileSource* input = nullptr;  // of a named file: the input's source
   // Why the last file that the input names was refused, when one was.
   mutable std::string namedRefusal;
+  // Why each named file was refused, in their order.
+  mutable std::vector<std::string> namedRefusals;
   // What refuses the input's lists as a whole (a loop, too many entries),
   // whatever the lists that did open give.
   mutable std::optional<EngineError> listFault;
@@ -208,7 +210,10 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
     // Memory running out refuses nothing: the list fails as out of memory.
     if (e.Kind() == ErrorKind::OutOfMemory) return AVERROR(ENOMEM);
     if (input && (e.Kind() == ErrorKind::ListLoop || e.Kind() == ErrorKind::ListTooLong)) input->listFault = e;
-    else if (input) input->namedRefusal = e.what();
+    else if (input) {
+      input->namedRefusal = e.what();
+      input->namedRefusals.push_back(e.what());
+    }
     return AVERROR(EACCES);
   } catch (const std::bad_alloc&) {
     return AVERROR(ENOMEM);
@@ -517,6 +522,11 @@ std::vector<std::string> NamedFiles(const AVFormatContext* in) {
   if (!in || !in->pb || in->pb->read_packet != &ReadFile) return {};
   const auto* source = static_cast<const FileSource*>(in->pb->opaque);
   return {source->named.begin(), source->named.end()};
+}
+
+std::vector<std::string> RefusedNamedFiles(const AVFormatContext* in) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return {};
+  return static_cast<const FileSource*>(in->pb->opaque)->namedRefusals;
 }
 
 std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size) {

@@ -64,6 +64,11 @@ void FreeFileReader(AVIOContext* pb);
 // empty for a file that names none.
 std::vector<std::string> NamedFiles(const AVFormatContext* in);
 
+// Why each file that the input named was refused (not found, not a regular
+// file, ...), each reason naming its file, in the order they were asked
+// for from the input's opening on; empty when none was.
+std::vector<std::string> RefusedNamedFiles(const AVFormatContext* in);
+
 // Up to `size` bytes of the input's own file from `offset`, read beside the
 // demuxer without moving it (what a header states that the demuxer does not
 // pass on); empty for an input that OpenMediaInput did not open.

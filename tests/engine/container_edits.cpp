@@ -1,6 +1,7 @@
 #include "container_edits.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "support/patched_media.h"
 
@@ -111,6 +112,45 @@ int64_t FragmentFrom(const std::string& mp4, int64_t pos) {
     at += size;
   }
   return -1;
+}
+
+bool StateFlvDuration(std::string& flv, double seconds) {
+  static const std::string kName = std::string("\0\x08", 2) + "duration" + std::string(1, '\0');
+  const size_t at = flv.find(kName);
+  if (at == std::string::npos || at > 1024 || at + kName.size() + 8 > flv.size()) return false;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &seconds, 8);
+  for (int i = 0; i < 8; ++i) flv[at + kName.size() + static_cast<size_t>(i)] = static_cast<char>(bits >> (56 - 8 * i));
+  return true;
+}
+
+bool WriteVbriInsteadOfXing(std::string& mp3) {
+  size_t tag = mp3.find("Xing");
+  if (tag == std::string::npos || tag > 65536) tag = mp3.find("Info");
+  if (tag == std::string::npos || tag > 65536 || tag < 40) return false;
+  size_t frame = tag;
+  while (frame > tag - 40 && !(static_cast<unsigned char>(mp3[frame]) == 0xFF &&
+                               (static_cast<unsigned char>(mp3[frame + 1]) & 0xE0) == 0xE0))
+    --frame;
+  const uint32_t flags = static_cast<uint32_t>(BigEndian(mp3, tag + 4, 4));
+  if (frame == tag - 40 || (flags & 3) != 3) return false;
+  const uint32_t frames = static_cast<uint32_t>(BigEndian(mp3, tag + 8, 4));
+  const uint32_t bytes = static_cast<uint32_t>(BigEndian(mp3, tag + 12, 4));
+  // The side information and the Xing and LAME tags go: a VBRI frame holds
+  // no sound.
+  mp3.replace(frame + 4, 150, std::string(150, '\0'));
+  std::string vbri = "VBRI" + std::string(14, '\0');
+  vbri[5] = 1;  // version
+  PutBigEndian32(vbri, 10, bytes);
+  PutBigEndian32(vbri, 14, frames);
+  mp3.replace(frame + 36, vbri.size(), vbri);
+  return true;
+}
+
+int64_t ClusterHolding(const std::string& mkv, int64_t pos) {
+  static const std::string kCluster("\x1F\x43\xB6\x75", 4);
+  const size_t at = mkv.rfind(kCluster, static_cast<size_t>(pos));
+  return at == std::string::npos ? -1 : static_cast<int64_t>(at);
 }
 
 }  // namespace orbanu::test

@@ -19,5 +19,14 @@ bool LeaveClusterSizesUnknown(std::string& mkv);
 bool StateFragmentsDuration(std::string& mp4, uint32_t ms);
 // Where the first fragment's moof at or after byte `pos` starts, or -1.
 int64_t FragmentFrom(const std::string& mp4, int64_t pos);
+// The duration in an FLV's onMetaData set to `seconds`, as a writer to a
+// pipe that knew the length leaves it (its file size 0). False without one.
+bool StateFlvDuration(std::string& flv, double seconds);
+// An MP3's Xing frame made a VBRI frame that states the same counts of
+// frames and bytes, as Fraunhofer's encoder writes. False without a Xing
+// frame that states both.
+bool WriteVbriInsteadOfXing(std::string& mp3);
+// Where the Matroska cluster that holds byte `pos` starts, or -1.
+int64_t ClusterHolding(const std::string& mkv, int64_t pos);
 
 }  // namespace orbanu::test

@@ -9,10 +9,11 @@
 // tag cut short, sizes past the file's end, or a count of samples past
 // those the file holds; a file cut between two of them, only a size,
 // length or duration its header states past what it holds (a RealMedia
-// data chunk's size, a Matroska cluster in a segment of unknown size, a
-// fragmented MP4's movie extends header, FLV's file size); one that states
-// none (a transport or program stream, ADTS, AC-3) shows nothing and reads
-// finished. The whole files of every type the add dialogs offer are checked
+// data chunk's size, an MP3's Xing or VBRI byte count, a Matroska cluster in a segment of unknown size or
+// the duration its Info states, a fragmented MP4's movie extends header,
+// FLV's file size); one that states none (a transport or program stream,
+// ADTS, AC-3) shows nothing and reads finished, unless its last frame's own
+// header states more than is left. The whole files of every type the add dialogs offer are checked
 // in add_dialog_types_test.cpp.
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ constexpr const char* kFlv = "-c:v flv1 -c:a libmp3lame";
 constexpr const char* kMpeg2Mp2 = "-c:v mpeg2video -c:a mp2";
 constexpr const char* kWmv = "-c:v wmv2 -c:a wmav2";
 // Sound files whose headers count their whole length: FLAC's total samples,
-// AIFF's and AU's sizes, RF64's 64-bit sizes, WavPack's total samples.
+// AIFF's and AU's sizes, RF64's 64-bit sizes, WavPack's total samples,
+// Wave64's and CAF's data sizes.
 constexpr const char* kFlac = "-c:a flac";
 constexpr const char* kPcmBigEndian = "-c:a pcm_s16be";
 constexpr const char* kAifc = "-c:a pcm_s16le";  // little-endian samples need AIFC
@@ -60,7 +62,12 @@ constexpr const char* kWma = "-c:a wmav2";
 constexpr const char* kRealVideoAc3 = "-vf scale=160:128 -c:v rv10 -c:a ac3";
 constexpr const char* kAdts = "-c:a aac";
 constexpr const char* kAc3 = "-c:a ac3";
+constexpr const char* kDts = "-ac 2 -c:a dca -strict -2";
 constexpr const char* kFragments = "-movflags +frag_keyframe+empty_moov+default_base_moof";
+// Muxer options that write the file to a pipe.
+constexpr const char* kPipedFlv = "-f flv - | cat >";
+// Clusters of a tenth of a second: a cut at one loses no more.
+constexpr const char* kShortClusters = "-cluster_time_limit 100";
 // Into the packet after the cut: a broken download ends anywhere, and
 // these containers show a cut only by a last packet cut short.
 constexpr int kIntoThePacket = 100;
@@ -82,7 +89,7 @@ struct CutCase {
   // Of the whole file: into what another writer leaves.
   bool (*edit)(std::string& bytes) = nullptr;
   // Where the cut goes instead: the start of the next fragment or pack at
-  // or after the packet's.
+  // or after the packet's, or of the cluster that holds it.
   int64_t (*structureFrom)(const std::string& bytes, int64_t pos) = nullptr;
   // Whether the cut file shows that it was cut: a file cut between two of
   // its structures that states no whole size or length does not.
@@ -93,6 +100,9 @@ int64_t PackFrom(const std::string& mpg, int64_t pos) {
   const size_t at = mpg.find(std::string("\0\0\1\xBA", 4), static_cast<size_t>(pos));
   return at == std::string::npos ? -1 : static_cast<int64_t>(at);
 }
+
+// What a writer to a pipe that knew the length leaves.
+bool StateFortySecondsInFlv(std::string& flv) { return StateFlvDuration(flv, kSeconds); }
 
 // What a writer of fragments that states their duration leaves.
 bool StateFortySeconds(std::string& mp4) { return StateFragmentsDuration(mp4, 40023); }
@@ -245,18 +255,33 @@ const CutCase kCases[] = {
     {"au_half", ".au", 0, 50, kPcmBigEndian},
     {"rf64_half", ".wav", 0, 50, kRf64},
     {"wavpack_half", ".wv", 0, 50, kWavPack, kIntoThePacket},
+    {"w64_10", ".w64", 0, 10, kPcm},
+    {"w64_half", ".w64", 0, 50, kPcm},
+    {"w64_90", ".w64", 0, 90, kPcm},
+    {"caf_10", ".caf", 0, 10, kPcmBigEndian},
+    {"caf_half", ".caf", 0, 50, kPcmBigEndian},
+    {"caf_90", ".caf", 0, 90, kPcmBigEndian},
     {"wma_half", ".wma", 0, 50, kWma, kIntoThePacket},
     {"wma_whole", ".wma", 0, 100, kWma},
     // Cut where nothing is cut short: only a stated size or length shows it.
     {"rm_half", ".rm", 0, 50, kRealVideoAc3},
     {"rm_whole", ".rm", 0, 100, kRealVideoAc3},
     {"mkv_unknown_size_half", ".mkv", 0, 50, kX264Aac, 0, CutCase::kHeader, "", LeaveSegmentSizeUnknown},
+    {"mkv_unknown_size_half_at_a_cluster", ".mkv", 0, 50, kX264Aac, 0, CutCase::kHeader, kShortClusters,
+     LeaveSegmentSizeUnknown, ClusterHolding},
     {"fmp4_half_at_a_fragment", ".mp4", 0, 50, kX264Aac, 0, CutCase::kHeader, kFragments, StateFortySeconds,
      FragmentFrom},
     {"flv_half_at_a_tag", ".flv", 0, 50, kFlv},
+    {"flv_piped_half_at_a_tag", ".flv", 0, 50, kFlv, 0, CutCase::kHeader, kPipedFlv, StateFortySecondsInFlv},
+    {"mp3_vbri_half_at_a_frame", ".mp3", 0, 50, kMp3, 0, CutCase::kHeader, "", WriteVbriInsteadOfXing},
     {"ts_half_at_a_packet", ".ts", 0, 50, kX264Aac, 0, CutCase::kLastTimestamp, "", nullptr, nullptr, false},
     {"mpg_half_at_a_pack", ".mpg", 0, 50, kMpeg2Mp2, 0, CutCase::kLastTimestamp, "", nullptr, PackFrom, false},
     {"adts_half_at_a_frame", ".aac", 0, 50, kAdts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
+    // Cut inside a frame: its header states more than is left.
+    {"adts_half", ".aac", 0, 50, kAdts, kIntoThePacket, CutCase::kGuessed},
+    {"ac3_half", ".ac3", 0, 50, kAc3, kIntoThePacket, CutCase::kGuessed},
+    {"dts_half", ".dts", 0, 50, kDts, kIntoThePacket, CutCase::kGuessed},
+    {"dts_half_at_a_frame", ".dts", 0, 50, kDts, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
     {"ac3_half_at_a_frame", ".ac3", 0, 50, kAc3, 0, CutCase::kGuessed, "", nullptr, nullptr, false},
 };
 

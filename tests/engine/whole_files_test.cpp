@@ -4,11 +4,13 @@
 // Theora that holds its last picture with packets of no bytes, a WMV of a
 // picture a second, an Ogg Vorbis whose last page ends before its packets,
 // FLV and Ogg whose pictures and sound differ in length converted to one of
-// them; sound files of FLAC, AIFF, AIFC, AU, RF64 and WavPack written to a
-// file and to a pipe; files whose headers state their whole size or length,
-// as written to a file and to a pipe (RealMedia, Matroska of unknown
-// segment or cluster sizes, fragmented MP4 with and without a stated
-// duration, FLV with and without a stated file size). The converted length is what the output holds, the last picture's
+// them; sound files of FLAC, AIFF, AIFC, AU, RF64, WavPack and CAF written
+// to a file and to a pipe, Wave64 to a file (FFmpeg cannot read the one it
+// writes to a pipe), an MP3 whose VBRI frame counts its frames and bytes;
+// files whose headers state their whole size or length, as written to a
+// file and to a pipe (RealMedia, Matroska of unknown segment or cluster
+// sizes, fragmented MP4 with and without a stated duration, FLV with and
+// without a stated file size, piped with a stated duration). The converted length is what the output holds, the last picture's
 // or sound frame's own length counted; the length stated for FLV and Ogg
 // is that of the streams converted, so the progress reads the whole before
 // the end.
@@ -201,6 +203,8 @@ std::string FragmentsOfStatedDuration() {
 std::string FragmentsPiped() { return FourSeconds("piped-fragments.mp4", kFragments, "mp4"); }
 std::string FlvOfStatedSize() { return FourSeconds("sized.flv", kFlv); }
 std::string FlvPiped() { return FourSeconds("piped.flv", kFlv, "flv"); }
+bool StateFourSecondsInFlv(std::string& flv) { return StateFlvDuration(flv, 4); }
+std::string FlvPipedOfStatedDuration() { return Edited(FlvPiped(), StateFourSecondsInFlv, "piped-4s.flv"); }
 
 // What an output's sound encoder adds before and after the sound (MP3 at
 // 11,025 Hz: two frames), which no container here trims.
@@ -304,6 +308,13 @@ const Case kCases[] = {
     {"rf64", [] { return Sound("wav", "-rf64 always", ".wav", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"wavpack", [] { return Sound("wv", "", ".wv", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
     {"wavpack_piped", [] { return Sound("wv", "", ".wv", true); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"w64", [] { return Sound("w64", "", ".w64", false); }, Keep::Both, ".mp3", 3, false, Stated::Header},
+    {"caf", [] { return Sound("caf", "-c:a pcm_s16be", ".caf", false); }, Keep::Both, ".mp3", 3, false,
+     Stated::Header},
+    {"caf_piped", [] { return Sound("caf", "-c:a pcm_s16be", ".caf", true); }, Keep::Both, ".mp3", 3, false,
+     Stated::None},
+    {"mp3_vbri", [] { return Edited(LameMp3(44100), WriteVbriInsteadOfXing, "vbri.mp3"); }, Keep::Both, ".mp3", 5,
+     false, Stated::Header},
     {"rm", RealMedia, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"rm_piped", RealMediaPiped, Keep::Pictures, ".mp4", 4, true, Stated::None},
     {"mkv_unknown_segment_size", MatroskaOfUnknownSegmentSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
@@ -313,6 +324,7 @@ const Case kCases[] = {
     {"fmp4_piped", FragmentsPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"flv_stated_size", FlvOfStatedSize, Keep::Pictures, ".mp4", 4, true, Stated::Output},
     {"flv_piped", FlvPiped, Keep::Pictures, ".mp4", 4, true, Stated::Output},
+    {"flv_piped_stated_duration", FlvPipedOfStatedDuration, Keep::Pictures, ".mp4", 4, true, Stated::Output},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recipes, WholeFiles, ::testing::ValuesIn(kCases),
