@@ -50,9 +50,11 @@ TEST_F(CategoryMenuKeys, EachDropDownKeyOpensTheMenuAndArrowsWithReturnChoose) {
     const QString formatBefore = chooser.Text();
     Key(c.key, c.modifiers);
     ASSERT_TRUE(menu.isVisible()) << c.key;
-    // One to the right, or back to the first from the last of the row.
-    const int step = before + 1 < menu.Count() ? 1 : -1;
-    Key(step == 1 ? Qt::Key_Right : Qt::Key_Left);
+    // One row down (three to a row), or up from the last row; then one
+    // to the right.
+    const int step = (before + 3 < menu.Count() - 1 ? 3 : -3) + 1;
+    Key(step > 0 ? Qt::Key_Down : Qt::Key_Up);
+    Key(Qt::Key_Right);
     Key(Qt::Key_Return);
     EXPECT_FALSE(menu.isVisible()) << c.key;
     EXPECT_EQ(menu.ItemIndex(), before + step) << c.key;
