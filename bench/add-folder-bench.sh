@@ -2,7 +2,9 @@
 # Case add-folder: 200 generated short clips added as a folder through the
 # main window's add path (in-process probe, engine task and catalog per
 # file), beside the ffprobe tool run once per file on the same folder.
-# Ends with "add-folder ratio R" (ours / ffprobe, time per file).
+# Ours also gives the longest time the window went unanswered during an
+# add (longest_unanswered_ms). Ends with "add-folder ratio R" (ours /
+# ffprobe, time per file).
 set -euo pipefail
 BUILD_DIR=${1:-build}
 BENCH=$BUILD_DIR/bench/add_folder/add-folder-bench

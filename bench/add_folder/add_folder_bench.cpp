@@ -1,15 +1,23 @@
 // Times "添加整个目录" on the real main window with the real engine:
 // add-folder-bench FOLDER [REPEAT]. The folder dialog answers FOLDER; the
 // window lives in a program and home folder of its own (offscreen). Prints
-// "ours files=N best_ms=T per_file_ms=P" for the best of REPEAT adds.
+// "ours files=N best_ms=T per_file_ms=P longest_unanswered_ms=U" for the
+// best of REPEAT adds; U is the longest the GUI thread left the window
+// unanswered during the adds.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "app/main_window.h"
 #include "app/window_probe.h"
@@ -47,6 +55,37 @@ class ScriptedDesktop : public DesktopServices {
   QString folder_;
 };
 
+// Asks the GUI thread every few milliseconds, as the window system does,
+// and keeps the longest wait for an answer.
+class AnswerWatch {
+ public:
+  AnswerWatch() : thread_([this] { Watch(); }) {}
+  ~AnswerWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  double LongestMs() const { return static_cast<double>(longestNs_) / 1e6; }
+
+ private:
+  void Watch() {
+    using Clock = std::chrono::steady_clock;
+    while (!stop_) {
+      auto answered = std::make_shared<std::atomic<bool>>(false);
+      const auto asked = Clock::now();
+      QMetaObject::invokeMethod(qApp, [answered] { *answered = true; }, Qt::QueuedConnection);
+      while (!*answered && !stop_) std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if (*answered) {
+        const auto waited = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - asked).count();
+        longestNs_ = std::max<int64_t>(longestNs_, waited);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  std::atomic<bool> stop_{false};
+  std::atomic<int64_t> longestNs_{0};
+  std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,19 +114,32 @@ int main(int argc, char** argv) {
 
   double best = -1;
   int files = 0;
-  for (int r = 0; r < repeat; ++r) {
-    probe.Press("bsSkinButton8");  // clear
-    QElapsedTimer timer;
-    timer.start();
-    probe.Press("N21");  // "添加整个目录"
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    files = probe.Jobs().Rows().Count();
-    if (best < 0 || ms < best) best = ms;
-  }
+  double unanswered = 0;
+  // The adds run inside the event loop, as a user's press does.
+  QTimer::singleShot(0, &app, [&] {
+    AnswerWatch watch;
+    for (int r = 0; r < repeat; ++r) {
+      probe.Press("bsSkinButton8");  // clear
+      QElapsedTimer timer;
+      timer.start();
+      probe.Press("N21");  // "添加整个目录"
+      const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+      files = probe.Jobs().Rows().Count();
+      if (best < 0 || ms < best) best = ms;
+      // Whatever the add left to the loop is done before the next one.
+      QElapsedTimer settle;
+      settle.start();
+      while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    unanswered = watch.LongestMs();
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
   if (files == 0 || desktop.boxes > 0) {
     std::fprintf(stderr, "the add took %d files and showed %d boxes\n", files, desktop.boxes);
     return 1;
   }
-  std::printf("ours files=%d best_ms=%.1f per_file_ms=%.3f\n", files, best, best / files);
+  std::printf("ours files=%d best_ms=%.1f per_file_ms=%.3f longest_unanswered_ms=%.1f\n", files, best,
+              best / files, unanswered);
   return 0;
 }

@@ -1,8 +1,11 @@
 #include "app/program_windows.h"
 
+#include <QApplication>
+
 #include "app/dialogs/about_box.h"
 #include "app/settings_tabs_pane.h"
 #include "options_dialog/options_dialog.h"
+#include "platform/skins/artwork.h"
 #include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
@@ -21,6 +24,9 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
       optionsDialog_(std::make_unique<OptionsDialog>(services.settings, services.engine, mainWindow_.get())),
       settingsDialog_(std::make_unique<SettingsDialog>(
           SettingsDialogLinksOf(services.job, *mainWindow_, *optionsDialog_), services.desktop, mainWindow_.get())) {
+  // Every window without an icon of its own shows the application's, the
+  // splash already shown and the boxes and dialogs opened later included.
+  QApplication::setWindowIcon(Artwork::ProgramIcon());
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

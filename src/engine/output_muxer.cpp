@@ -43,6 +43,9 @@ void OutputMuxer::Begin() {
   const int err = avformat_write_header(out_.get(), &opts);
   av_dict_free(&opts);
   Check(err);
+  // Writing the header settled whether the container moves them.
+  movesNegative_ = out_->avoid_negative_ts == AVFMT_AVOID_NEG_TS_MAKE_NON_NEGATIVE ||
+                   out_->avoid_negative_ts == AVFMT_AVOID_NEG_TS_MAKE_ZERO;
 }
 
 void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase) {
@@ -63,9 +66,14 @@ void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
   if (ts != AV_NOPTS_VALUE) {
     const int64_t end = ts + std::max<int64_t>(0, packet->duration);
     endUs_ = std::max(endUs_, av_rescale_q(end, stream->time_base, AV_TIME_BASE_Q));
+    startUs_ = std::min(startUs_, av_rescale_q(ts, stream->time_base, AV_TIME_BASE_Q));
   }
   if (mendPs_) psMender_.Add(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO, packet->size);
   Check(av_interleaved_write_frame(out_.get(), packet));
+}
+
+int64_t OutputMuxer::EndUs() const {
+  return movesNegative_ ? endUs_ - startUs_ : endUs_;
 }
 
 std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,

@@ -36,7 +36,10 @@ class OutputMuxer {
   std::string Abandon();
 
   int64_t BytesWritten() const;
-  int64_t EndUs() const { return endUs_; }  // end of the latest packet
+  // Where the output reaches: the end of the latest packet, after the
+  // container moved the timestamps forward so that none is negative (a
+  // sound encoder's delay starts it before zero).
+  int64_t EndUs() const;
   // Timestamps of the input went back and were moved forward.
   bool TimestampsMoved() const { return timestampsMoved_; }
 
@@ -49,6 +52,8 @@ class OutputMuxer {
   ff::OutputPtr out_;
   std::vector<int64_t> lastDts_;  // per stream
   int64_t endUs_ = 0;
+  int64_t startUs_ = 0;  // of the earliest packet, when before zero
+  bool movesNegative_ = false;
   bool timestampsMoved_ = false;
   bool mendPs_ = false;
   PsTimestampMender psMender_;

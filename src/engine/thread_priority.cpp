@@ -2,13 +2,12 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <atomic>
 #include <cstring>
 
 #include "media/engine_error.h"
+#include "media/thread_nice.h"
 
 namespace orbanu {
 
@@ -21,16 +20,18 @@ void ApplyThreadPriority(TThreadPriority priority) {
       break;
     }
     case TThreadPriority::tpLowest:
-      // Nice values are per thread on Linux.
-      if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) != 0) err = errno;
+      err = LowerCallingThread(19);
       break;
     case TThreadPriority::tpLower:
-      if (setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10) != 0) err = errno;
+      err = LowerCallingThread(10);
       break;
     case TThreadPriority::tpNormal:
       break;
   }
-  if (err != 0) throw EngineError(std::string("Cannot set the thread priority: ") + std::strerror(err));
+  // Every worker meets the same refusal: it is said once.
+  static std::atomic<bool> said{false};
+  if (err != 0 && !said.exchange(true))
+    throw EngineError(std::string("Cannot set the thread priority: ") + std::strerror(err));
 }
 
 }  // namespace orbanu

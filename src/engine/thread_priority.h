@@ -1,7 +1,8 @@
 #pragma once
 // Scheduling of the calling thread for a TThreadPriority: tpIdle is
-// SCHED_IDLE, tpLowest nice 19, tpLower nice 10, tpNormal as inherited.
-// Threads that the codecs start later inherit it.
+// SCHED_IDLE, tpLowest nice 19, tpLower nice 10, tpNormal as inherited;
+// never more favoured than the program was started with (under nice 19
+// every one stays 19). Threads that the codecs start later inherit it.
 
 #include <string>
 
@@ -9,7 +10,7 @@
 
 namespace orbanu {
 
-// Throws EngineError when the system refuses.
+// Throws EngineError the first time the system refuses, and only then.
 void ApplyThreadPriority(TThreadPriority priority);
 
 }  // namespace orbanu

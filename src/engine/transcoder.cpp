@@ -766,6 +766,10 @@ class Pipeline {
     const TOutputOptions& output = job_.output;
     result.outputPath = muxer_.Finish(output.KeepExisting, inputs, output.NumberedFrom, output.NameNumber);
     TProgressInfo last = ProgressNow();
+    // To the millisecond: the sample or two an encoder's last packet lacks
+    // is no second missing from the row.
+    last.CurrentDuration = (last.CurrentDuration + 500) / 1000 * 1000;
+    if (totalUs_ > 0) last.CurrentDuration = std::min(last.CurrentDuration, totalUs_);
     std::error_code ec;
     const auto size = std::filesystem::file_size(result.outputPath, ec);
     if (!ec) last.CurrentSize = static_cast<int64_t>(size);

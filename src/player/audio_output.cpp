@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "media/thread_nice.h"
+
 namespace orbanu {
 namespace {
 
@@ -33,6 +35,10 @@ void AudioOutput::Open(int rate, int channels, std::string& error) {
   // SDL would otherwise catch SIGINT and SIGTERM into its event queue, which
   // nothing reads, and the program would no longer end on them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL raises its sound thread's priority; the callback puts it back to
+  // the program's own, and its scheduling stays the one it has.
+  SDL_SetHintWithPriority(SDL_HINT_THREAD_PRIORITY_POLICY, "current", SDL_HINT_OVERRIDE);
+  priorityKept_ = false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     sdlInitialised_ = true;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
@@ -105,6 +111,7 @@ void SDLCALL AudioOutput::Callback(void* self, Uint8* out, int len) {
 }
 
 void AudioOutput::Fill(uint8_t* out, int len) {
+  if (!priorityKept_.exchange(true)) LowerCallingThread(ProgramNice());
   std::memset(out, 0, static_cast<size_t>(len));
   if (paused_) return;
   const bool muted = muted_;

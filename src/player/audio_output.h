@@ -71,6 +71,7 @@ class AudioOutput {
   size_t offset_ = 0;  // bytes of the front chunk already played
   size_t queuedBytes_ = 0;
   int serial_ = 0;
+  std::atomic<bool> priorityKept_{false};  // the callback's thread is back to the program's priority
   std::atomic<bool> paused_{true};
   std::atomic<bool> muted_{false};
   std::atomic<int> volume_{SDL_MIX_MAXVOLUME};

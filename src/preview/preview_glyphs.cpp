@@ -1,5 +1,6 @@
 #include "preview/preview_glyphs.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -12,15 +13,32 @@ void Speaker(QPainter& p) {
   p.drawPolygon(QPolygonF({{10, 24}, {20, 24}, {32, 14}, {32, 50}, {20, 40}, {10, 40}}));
 }
 
-}  // namespace
+// The glyph ringed by a pale rim one pixel wide: the blue reads on light
+// skins, the rim on dark ones.
+QPixmap WithRim(const QPixmap& glyph) {
+  QImage rim = glyph.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&rim);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(rim.rect(), QColor(250, 252, 255));
+  }
+  QPixmap out(glyph.size());
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx != 0 || dy != 0) p.drawImage(dx, dy, rim);
+  p.drawPixmap(0, 0, glyph);
+  return out;
+}
 
-QPixmap PreviewGlyphPicture(PreviewGlyph glyph, int size) {
+QPixmap Glyph(PreviewGlyph glyph, int size) {
   QPixmap picture(size, size);
   picture.fill(Qt::transparent);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 64.0, size / 64.0);  // drawn on a 64-unit grid
-  const QColor ink(50, 120, 205);  // reads on light and dark skins alike
+  const QColor ink(50, 120, 205);
   p.setPen(QPen(ink.darker(115), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(ink);
   switch (glyph) {
@@ -68,6 +86,20 @@ QPixmap PreviewGlyphPicture(PreviewGlyph glyph, int size) {
     }
   }
   return picture;
+}
+
+}  // namespace
+
+QPixmap PreviewGlyphPicture(PreviewGlyph glyph, int size) {
+  // Drawn a pixel smaller each side, so that the rim stays inside.
+  const QPixmap inner = Glyph(glyph, qMax(1, size - 2));
+  QPixmap framed(size, size);
+  framed.fill(Qt::transparent);
+  {
+    QPainter p(&framed);
+    p.drawPixmap(1, 1, inner);
+  }
+  return WithRim(framed);
 }
 
 }  // namespace orbanu

@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/dialogs/about_box.h"
+#include "app/dialogs/splash_window.h"
 #include "app/program_windows.h"
 #include "options_dialog/options_dialog.h"
 #include "main_window_fixture.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_combo_box.h"
+#include "platform/skins/artwork.h"
+#include "platform/skins/select_skin_dialog.h"
 #include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
@@ -45,6 +50,23 @@ TEST_F(ProgramWindowsTest, FirstStartWritesTheSettingsFileInOrder) {
   EXPECT_EQ(windows.Settings().windowTitle().toStdString(), "设置选项");
   EXPECT_EQ(windows.Settings().size(), QSize(958, 474));
   EXPECT_TRUE(desktop_.boxes.empty());
+}
+
+TEST_F(ProgramWindowsTest, EveryWindowShowsTheProgramsIcon) {
+  QApplication::setWindowIcon(QIcon());
+  SplashWindow splash;  // shown before the windows are made
+  ProgramWindows& windows = Start();
+  SelectSkinDialog skins(&windows.Main());
+  QMessageBox box(QMessageBox::Information, "提示", "text", QMessageBox::Ok, &windows.Main());
+  QFileDialog files(&windows.Main());
+  const QImage ours = Artwork::Logo(32).toImage();
+  const QWidget* shown[] = {&windows.Main(), &windows.About(), &windows.Options(), &windows.Settings(),
+                            &splash,         &skins,           &box,               &files};
+  for (const QWidget* window : shown) {
+    const QIcon icon = window->windowIcon();
+    EXPECT_FALSE(icon.isNull()) << window->metaObject()->className();
+    EXPECT_EQ(icon.pixmap(32).toImage(), ours) << window->metaObject()->className();
+  }
 }
 
 TEST_F(ProgramWindowsTest, VisibleThreadCountStartsOnTheOptionsDialogsCount) {

@@ -21,6 +21,7 @@
 #include "output_probe.h"
 #include "media/logger/ff_logger.h"
 #include "support/test_media.h"
+#include "support/thread_nices.h"
 
 namespace orbanu::test {
 namespace {
@@ -518,6 +519,39 @@ INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
                                            PriorityCase{"lowest", TThreadPriority::tpLowest, 19, SCHED_OTHER},
                                            PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Started under nice 19, a run with each priority keeps every thread of the
+// program at 19: "lower" and "lowest" never raise one. Runs in a process of
+// its own, which it ends: 0 when every thread had nice 19 while a task ran.
+[[noreturn]] void RunUnderNice19(TThreadPriority priority, const std::string& out) {
+  if (setpriority(PRIO_PROCESS, static_cast<id_t>(getpid()), 19) != 0) std::_Exit(2);
+  EngineHarness h;
+  if (h.Add(SlowClip(), out, SlowOptions()) != 0) std::_Exit(3);
+  h.engine.SetThreadPriority(priority);
+  h.engine.Start(1);
+  if (!h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s)) std::_Exit(4);
+  h.engine.Pause();
+  if (!h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 300s)) std::_Exit(4);
+  int raised = 0;
+  for (const auto& [tid, nice] : testing::ThreadNices()) {
+    if (nice < 19) {
+      std::fprintf(stderr, "thread %d has nice %d\n", tid, nice);
+      ++raised;
+    }
+  }
+  h.engine.Stop(true);
+  if (!h.WaitAllDone()) std::_Exit(4);
+  std::fprintf(stderr, "threads above nice 19: %d\n", raised);
+  std::_Exit(raised == 0 ? 0 : 1);
+}
+
+TEST_P(WorkerPriority, UnderNice19EveryThreadStays19) {
+  const PriorityCase& c = GetParam();
+  const std::string folder = MakeFolder(std::string("nice19-") + c.name);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunUnderNice19(c.priority, folder + "/out.mp4"), ::testing::ExitedWithCode(0),
+              "threads above nice 19: 0");
+}
 
 // Converts `in` to `out` under a file size limit that makes writing fail,
 // then ends the process: 0 when the task ended with the write error (which

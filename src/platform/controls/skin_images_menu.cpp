@@ -109,6 +109,23 @@ void TbsSkinImagesMenu::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool TbsSkinImagesMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+      default: break;
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
 void TbsSkinImagesMenu::Rebuild() {
   while (QLayoutItem* old = grid_->takeAt(0)) {
     delete old->widget();
@@ -120,6 +137,7 @@ void TbsSkinImagesMenu::Rebuild() {
     button->setAutoRaise(true);
     button->setCheckable(true);
     button->setIconSize(QSize(48, 48));
+    button->installEventFilter(this);
     const int image = items_.at(i).ImageIndex;
     if (image >= 0 && image < images_.size()) button->setIcon(QIcon(images_.at(image)));
     // The label is drawn inside each picture; the caption shows on the button.

@@ -56,6 +56,9 @@ class TbsSkinImagesMenu : public QFrame {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The item that has the focus would take the arrows as "next control";
+  // the menu walks its grid with them instead.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Rebuild();

@@ -1,6 +1,7 @@
 #include "platform/controls/skin_menu_speed_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -35,6 +36,19 @@ void TbsSkinMenuSpeedButton::mousePressEvent(QMouseEvent* event) {
   }
   QToolButton::mousePressEvent(event);  // a plain menu returns once it closed
   if (menu()) LeaveUnlessUnderMouse(this);
+}
+
+void TbsSkinMenuSpeedButton::keyPressEvent(QKeyEvent* event) {
+  // The keys that drop a list down open the picture menu too.
+  const bool alt = event->modifiers() & Qt::AltModifier;
+  const int key = event->key();
+  const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F4 ||
+                     (alt && (key == Qt::Key_Down || key == Qt::Key_Up));
+  if (imagesMenu_ && opens && !event->isAutoRepeat()) {
+    imagesMenu_->Popup(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    return;
+  }
+  QToolButton::keyPressEvent(event);
 }
 
 void TbsSkinMenuSpeedButton::paintEvent(QPaintEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // Drop-down button. With a picture menu it opens the menu on a left press
-// and draws the menu's selected picture and caption whenever it paints, so
-// it shows the current choice once repainted; with a plain menu it drops
-// that menu down.
+// or, with the focus, on Space, Return, F4 or Alt+Down as a drop-down list
+// does, and draws the menu's selected picture and caption whenever it
+// paints, so it shows the current choice once repainted; with a plain menu
+// it drops that menu down.
 
 #include <QToolButton>
 
@@ -20,6 +21,7 @@ class TbsSkinMenuSpeedButton : public QToolButton {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 // picture. Every picture is drawn on a 64-unit grid (or its own design size)
 // and scaled, so any requested size is sharp.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -32,6 +33,9 @@ class Artwork {
   static QPixmap ToolPicture(ToolIcon id, bool enabled = true, int size = 64);
   // The product logo (phone with a film strip), square.
   static QPixmap Logo(int size = 128);
+  // The program's icon, for every window and the task bar: the logo at the
+  // sizes desktops ask for.
+  static QIcon ProgramIcon();
   // The splash picture with the product's title and logo.
   static QPixmap Splash(const QString& title, QSize size = QSize(520, 340));
   // The job list's placeholder: the three steps of use.

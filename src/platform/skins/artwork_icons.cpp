@@ -81,7 +81,8 @@ void DrawSkin(QPainter& p) {
   QLinearGradient wood(0, 10, 0, 54);
   wood.setColorAt(0, QColor(236, 200, 140));
   wood.setColorAt(1, QColor(186, 132, 70));
-  p.setPen(QPen(QColor(120, 80, 40), 2));
+  // A dark rim: the palette reads on grey tool bars too.
+  p.setPen(QPen(QColor(45, 25, 5), 3));
   p.setBrush(wood);
   p.drawPath(palette);
   const QColor wells[] = {QColor(220, 40, 40), QColor(250, 190, 20), QColor(40, 170, 60),
@@ -109,7 +110,8 @@ void DrawWebSite(QPainter& p) {
   const QPointF c(32, 32);
   GlossyDisc(p, c, 27, QColor(30, 120, 215));
   // Continents and meridians in a light tone.
-  p.setPen(QPen(QColor(255, 255, 255, 170), 1.8));
+  // Opaque enough to read on grey tool bars at small sizes.
+  p.setPen(QPen(QColor(255, 255, 255, 235), 2.2));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, 12, 26);
   p.drawLine(QPointF(32, 6), QPointF(32, 58));

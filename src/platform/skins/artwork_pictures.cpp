@@ -183,6 +183,12 @@ QPixmap Artwork::Logo(int size) {
   return QPixmap::fromImage(image);
 }
 
+QIcon Artwork::ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Logo(size));
+  return icon;
+}
+
 QPixmap Artwork::Splash(const QString& title, QSize size) {
   QImage image = PictureCanvas(size);
   QPainter p(&image);

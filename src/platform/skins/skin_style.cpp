@@ -2,6 +2,10 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 #include "platform/skins/skin_images.h"
 
 namespace orbanu {
@@ -13,6 +17,27 @@ QColor mix(const QColor& a, const QColor& b, qreal t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
                           a.greenF() + (b.greenF() - a.greenF()) * t,
                           a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+double Luminance(const QColor& c) {
+  const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `from` moved toward `toward` until it stands out from every one of
+// `against` as text must (a contrast of 4.5 to 1), so that even the thin
+// edge of a round box does.
+QColor StandingOut(const QColor& from, const QColor& toward, std::initializer_list<QColor> against) {
+  for (int step = 0; step <= 20; ++step) {
+    const QColor c = mix(from, toward, step / 20.0);
+    if (std::all_of(against.begin(), against.end(), [&](const QColor& b) { return Contrast(c, b) >= 4.5; })) return c;
+  }
+  return toward;
 }
 
 // A vertical fill; glossy skins get the two-tone sheen of a lit surface.
@@ -129,7 +154,7 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; 
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 
 QCheckBox, QRadioButton { spacing: 6px; background: transparent; }
-QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid @buttonBorder; background: @base; }
+QCheckBox::indicator, QRadioButton::indicator { width: 13px; height: 13px; border: 1px solid @indicatorBorder; background: @base; }
 QCheckBox::indicator { border-radius: @checkRadiuspx; }
 QRadioButton::indicator { border-radius: 7px; }
 QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: @accent; }
@@ -178,6 +203,8 @@ QMap<QString, QString> values(const SkinTheme& t) {
   v[QStringLiteral("buttonText")] = hex(t.buttonText);
   v[QStringLiteral("buttonBorder")] = hex(mix(t.border, t.buttonText, 0.15));
   v[QStringLiteral("border")] = hex(t.border);
+  // A box's square stands out from the pages and windows it sits on.
+  v[QStringLiteral("indicatorBorder")] = hex(StandingOut(t.border, t.text, {t.panel, t.window}));
   v[QStringLiteral("grid")] = hex(mix(t.base, t.border, 0.45));
   v[QStringLiteral("alternateBase")] = hex(mix(t.base, t.panel, 0.6));
   v[QStringLiteral("hoverBase")] = hex(mix(t.base, t.accent, 0.18));
