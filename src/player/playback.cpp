@@ -64,7 +64,7 @@ void Playback::Start(bool paused, bool muted, int volume) {
   }
   if (in_.firstPicture) {
     // A cover stands from the start to the end of its sound.
-    const int64_t pts = in_.cover ? 0 : in_.Micros(in_.videoIndex, FrameTimestamp(in_.firstPicture.get()));
+    const int64_t pts = in_.cover ? 0 : PictureTime(in_.firstPicture.get(), 0);
     Show(in_.firstPicture.get(), pts, 0);
     in_.firstPicture.reset();
   } else {
@@ -280,9 +280,17 @@ void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
   if (reports_.position) reports_.position(ClampPosition(pts));
 }
 
+// A picture without a time follows the one shown before it, or stands at
+// the start.
+int64_t Playback::PictureTime(const AVFrame* frame, int serial) const {
+  const int64_t pts = in_.Micros(in_.videoIndex, FrameTimestamp(frame));
+  if (pts != AV_NOPTS_VALUE) return pts;
+  return shownSerial_ == serial ? lastShownPts_ + in_.frameDuration : 0;
+}
+
 void Playback::HandlePicture(AVFrame* frame, int serial) {
   if (Stale(serial)) return;
-  const int64_t pts = in_.Micros(in_.videoIndex, FrameTimestamp(frame));
+  const int64_t pts = PictureTime(frame, serial);
   if (pts + in_.frameDuration <= SkipBefore(serial)) {
     // Before the seek's target; kept in case the target lies past the last picture.
     av_frame_unref(skipped_.get());
@@ -337,7 +345,7 @@ void Playback::PictureLoop() {
     if (err == AVERROR_EOF) {
       avcodec_flush_buffers(dec);
       if (shownSerial_ != decoderSerial && skippedSerial_ == decoderSerial && !Stale(decoderSerial))
-        Show(skipped_.get(), in_.Micros(in_.videoIndex, FrameTimestamp(skipped_.get())), decoderSerial);
+        Show(skipped_.get(), PictureTime(skipped_.get(), decoderSerial), decoderSerial);
       av_frame_unref(skipped_.get());
       const int64_t lastEnd = shownSerial_ == decoderSerial ? lastShownPts_ + in_.frameDuration : INT64_MIN;
       AwaitEnd(decoderSerial, lastEnd);
@@ -386,11 +394,14 @@ void Playback::AudioLoop() {
   AVChannelLayout outLayout;
   av_channel_layout_default(&outLayout, audio_->Channels());
   int decoderSerial = 0;
+  int64_t soundEnd = 0;  // of the latest frame: where one without a time follows on
   PacketQueue::Item item;
   auto play = [&](AVFrame* f) {
     if (Stale(decoderSerial)) return;
-    const int64_t pts = in_.Micros(in_.audioIndex, FrameTimestamp(f));
+    const int64_t stamped = in_.Micros(in_.audioIndex, FrameTimestamp(f));
+    const int64_t pts = stamped != AV_NOPTS_VALUE ? stamped : soundEnd;
     const int64_t length = static_cast<int64_t>(f->nb_samples) * AV_TIME_BASE / std::max(1, f->sample_rate);
+    soundEnd = pts + length;
     if (pts + length <= SkipBefore(decoderSerial)) return;
     if (!swr) {
       SwrContext* raw = nullptr;
