@@ -2,7 +2,8 @@
 // decoder holds behind it, also those it gives out at the end, reach the
 // output. An H.264 MP4 whose packet near the end has a broken NAL length,
 // and the same MP4 cut short, keep at least the pictures the ffmpeg tool
-// keeps of them.
+// keeps of them. The decoder has threads of its own here, each holding a
+// picture, as for any conversion whose encoder is quicker than its decoder.
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,11 @@ std::string CutAtNinetyPercent(const std::string& mp4) {
   return path;
 }
 
-void H264Mp4(TOutputOptions& o) {
-  o.VideoCodec = "libx264";
-  o.VideoPreset = "libx264-default";
-  o.AudioCodec = "libfaac";
+// An encoder much quicker than the decoder, so that the decoder gets
+// threads of its own and holds pictures back.
+void Mpeg4Avi(TOutputOptions& o) {
+  o.VideoCodec = "mpeg4";
+  o.AudioCodec = "libmp3lame";
   o.FrameRate = DecimalNumber{25, 0};
 }
 
@@ -98,8 +100,8 @@ TEST_P(DecodingErrors, KeepAtLeastThePicturesTheFfmpegToolKeeps) {
   const std::string in = c.damage(whole);
   ASSERT_FALSE(in.empty());
   SideBySide out;
-  ASSERT_TRUE(ConvertSideBySide(in, MakeFolder(std::string("decoding-errors-") + c.name), ".mp4",
-                                "-c:v libx264 -vf fps=25 -an", H264Mp4, out));
+  ASSERT_TRUE(ConvertSideBySide(in, MakeFolder(std::string("decoding-errors-") + c.name), ".avi",
+                                "-c:v mpeg4 -vf fps=25 -an", Mpeg4Avi, out));
   const int theirs = VideoFrames(out.theirs);
   ASSERT_GT(theirs, 150);
   EXPECT_GE(VideoFrames(out.ours), theirs);

@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -19,32 +20,37 @@
 namespace orbanu::test {
 namespace {
 
-// Opens of the hidden temporary files of a folder, as the kernel reports
-// them. Writes and closes are watched too: the kernel merges an event
-// with the one before it when both are alike and unread.
-class PartOpens {
+// Descriptors of the temporary file or of the output it became, as the
+// kernel reports them closed: each open of the file is closed once. Opens
+// themselves cannot be counted: the kernel merges an event with the one
+// before it when both are alike and unread, and a second open follows the
+// first at once. Opens, writes and renames are watched so that two closes
+// never follow one another unseen.
+class FileCloses {
  public:
-  explicit PartOpens(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE);
+  FileCloses(const std::string& folder, std::string output)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), output_(std::move(output)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE | IN_MOVE);
   }
-  ~PartOpens() {
+  ~FileCloses() {
     if (fd_ >= 0) ::close(fd_);
   }
-  PartOpens(const PartOpens&) = delete;
-  PartOpens& operator=(const PartOpens&) = delete;
+  FileCloses(const FileCloses&) = delete;
+  FileCloses& operator=(const FileCloses&) = delete;
 
   bool Watching() const { return fd_ >= 0; }
 
   int Count() {
-    int opens = 0;
+    int closes = 0;
     alignas(inotify_event) char buffer[65536];
     for (;;) {
       const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-      if (got <= 0) return opens;
+      if (got <= 0) return closes;
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         const std::string name = event->len > 0 ? event->name : "";
-        if ((event->mask & IN_OPEN) && name.starts_with(".") && name.ends_with(".part")) ++opens;
+        const bool ours = (name.starts_with(".") && name.ends_with(".part")) || name == output_;
+        if ((event->mask & IN_CLOSE) && ours) ++closes;
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
@@ -52,6 +58,7 @@ class PartOpens {
 
  private:
   int fd_;
+  std::string output_;
 };
 
 struct Case {
@@ -75,13 +82,14 @@ TEST_P(TempFileOpens, OnceWhenMade) {
   const std::string in = ShortClip();
   ASSERT_FALSE(in.empty());
   const std::string folder = MakeFolder(std::string("temp-opens-") + c.name);
-  PartOpens opens(folder);
-  ASSERT_TRUE(opens.Watching());
+  const std::string output = std::string("out") + c.ext;
+  FileCloses closes(folder, output);
+  ASSERT_TRUE(closes.Watching());
   TOutputOptions o = QuickOptions();
   c.set(o);
   EngineHarness h;
-  ASSERT_NE(h.ConvertFinished(in, folder + "/out" + c.ext, o), nullptr);
-  EXPECT_EQ(opens.Count(), 1);
+  ASSERT_NE(h.ConvertFinished(in, folder + "/" + output, o), nullptr);
+  EXPECT_EQ(closes.Count(), 1);
   EXPECT_EQ(LeftoverParts(folder), 0);
 }
 

@@ -19,11 +19,14 @@ namespace {
 TEST(PlayerInputTimes, AFrameWithoutATimeHasNone) {
   ClipSpec clip;
   clip.name = "player-input-times";
+  clip.ext = ".ts";  // its times start past 0
+  clip.audioArgs = "-c:a mp2";
   const std::string file = MakeClip(clip);
   ASSERT_FALSE(file.empty());
   PlayerInput in;
   std::string error;
   ASSERT_TRUE(OpenPlayerInput(file, in, error)) << error;
+  ASSERT_GT(in.startTime, 0);
   for (const int stream : {in.videoIndex, in.audioIndex}) {
     ASSERT_GE(stream, 0);
     EXPECT_EQ(in.Micros(stream, AV_NOPTS_VALUE), AV_NOPTS_VALUE);
