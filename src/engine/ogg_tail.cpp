@@ -27,8 +27,10 @@ FileEnd OggChainFrom(const std::string& b, size_t at, TailScan& scan) {
       return FileEnd::Unknown;
     const size_t size = OggPageSize(b, at);
     if (size == 0 || size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
-    if (first && (!scan.Check(size) || OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))))
-      return FileEnd::Unknown;
+    // Only the first page's checksum is run; each page after it is a header
+    // tried.
+    if (!scan.Check(first ? size : 0)) return FileEnd::Unknown;
+    if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
     ends = *At(b, at + 5) & 4;
     first = false;
     at += size;

@@ -1,7 +1,8 @@
 // The searches through a file's end work in proportion to what they read:
 // a crafted end of headers that each claim the rest of it (150,000 FLAC
 // frame headers after a second of sound, Ogg page headers every 300 bytes
-// each claiming a page of 64 KB) would make a search that checks every
+// each claiming a page of 64 KB, or empty pages that each start a chain
+// running on to the end) would make a search that checks every
 // header against the end grow with its square, for hours on a 33-MB tail.
 // The searches of whole files still find their last frame and page, and a
 // stopped task breaks a search off.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/flac_frame.h"
+#include "engine/ogg_page.h"
 #include "engine/ogg_tail.h"
 #include "engine/tail_scan.h"
 #include "support/patched_media.h"
@@ -25,7 +27,7 @@ extern "C" {
 namespace orbanu::test {
 namespace {
 
-// Bytes checked per byte read that a search may spend, and a little more.
+// Bytes checked per byte read that a search may spend.
 constexpr uint64_t kChecksPerByteRead = 4;
 
 std::string Flac() { return MakeClipFromArgs("tail-scan.flac", "-f lavfi -i sine=duration=1 -c:a flac"); }
@@ -61,6 +63,18 @@ std::string FakeOggPages(size_t bytes) {
   return out;
 }
 
+// Empty Ogg pages whose checksums hold, one after another, then bytes that
+// are no page: every page starts a chain that runs on to those bytes.
+std::string EmptyOggPagesThenOther(size_t bytes) {
+  std::string page("OggS", 4);
+  page += std::string(23, '\0');  // version to segments: an empty page
+  const uint32_t crc = OggPageChecksum(reinterpret_cast<const unsigned char*>(page.data()), page.size());
+  for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>(crc >> (8 * i));
+  std::string out;
+  while (out.size() < bytes) out += page;
+  return out + "other";
+}
+
 uint64_t FlacScan(const std::string& bytes, TailScan& scan) { return FlacSamplesEnd(bytes, 4608, scan); }
 uint64_t OggChainsScan(const std::string& bytes, TailScan& scan) {
   return static_cast<uint64_t>(OggChainsEnd(bytes, scan));
@@ -80,6 +94,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 const Case kCases[] = {
     {"flac_150000_fake_frame_headers", [] { return FlacWithFakeHeaders(150000); }, FlacScan},
     {"ogg_end_of_fake_pages", [] { return FakeOggPages(2 * 65536 + 1024); }, OggChainsScan},
+    {"ogg_end_of_empty_pages_then_other", [] { return EmptyOggPagesThenOther(2 * 65536 + 1024); }, OggChainsScan},
     {"ogg_granule_block_of_fake_pages", [] { return FakeOggPages(1 << 20); }, OggGranuleScan},
 };
 
@@ -92,8 +107,8 @@ TEST_P(CraftedFileEnd, WorkStaysInProportionToTheBytesRead) {
   TailScan scan;
   c.search(bytes, scan);
   EXPECT_GT(scan.HeadersTried(), 0u);
-  EXPECT_LE(scan.BytesChecked(), kChecksPerByteRead * bytes.size());
-  EXPECT_LE(scan.HeadersTried(), bytes.size());
+  // A header tried counts as a byte checked.
+  EXPECT_LE(scan.BytesChecked() + scan.HeadersTried(), kChecksPerByteRead * bytes.size());
 }
 
 TEST_P(CraftedFileEnd, AStoppedTaskBreaksTheSearchOff) {
