@@ -6,6 +6,7 @@
 
 #include "engine/flac_frame.h"
 #include "engine/sound_tags.h"
+#include "engine/tail_scan.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 
@@ -23,8 +24,6 @@ constexpr int kMostBlocks = 1 << 20;
 constexpr int64_t kFlacTailWithoutSizes = 1 << 20;
 // Room for a FLAC frame's header with the last frame.
 constexpr int64_t kFlacHeaderBytes = 16;
-// Headers tried as the end of a frame: a few that bytes of sound mimic.
-constexpr size_t kFrameEndsTried = 4;
 constexpr uint32_t kUnknownSize = 0xFFFFFFFF;
 
 const unsigned char* At(const std::string& bytes, size_t at) {
@@ -49,28 +48,6 @@ StreamInfo StreamInfoOf(const AVFormatContext* in) {
   info.largestFrame = AV_RB24(si + 7);
   info.totalSamples = uint64_t{si[13] & 0x0Fu} << 32 | AV_RB32(si + 14);
   return info;
-}
-
-// The sample after the last whole frame at the end of `tail`, or 0: frames
-// are tried from the last, each against the headers that follow it and the
-// end.
-uint64_t FlacSamplesEnd(const std::string& tail, uint32_t blockSamples) {
-  std::vector<size_t> headers;
-  for (size_t at = tail.find('\xFF'); at != std::string::npos; at = tail.find('\xFF', at + 1))
-    if (FlacFrameHeaderAt(tail, at).bytes > 0) headers.push_back(at);
-  for (size_t k = headers.size(); k-- > 0;) {
-    const FlacFrameHeader header = FlacFrameHeaderAt(tail, headers[k]);
-    std::vector<size_t> ends(
-        headers.begin() + static_cast<std::ptrdiff_t>(k + 1),
-        headers.begin() + static_cast<std::ptrdiff_t>(std::min(headers.size(), k + 1 + kFrameEndsTried)));
-    ends.push_back(tail.size());
-    for (const size_t end : ends) {
-      if (end <= headers[k] + header.bytes + 2 || !FlacFrameWhole(tail, headers[k], end)) continue;
-      const uint64_t first = header.numbersSamples ? header.number : header.number * blockSamples;
-      return first + header.blockSamples;
-    }
-  }
-  return 0;
 }
 
 // Where the data chunk of an RF64 starts, or -1.
@@ -102,7 +79,9 @@ FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize) {
   const int64_t end = TagsAfterStart(in, fileSize);
   const int64_t tailBytes = info.largestFrame > 0 ? 2 * (info.largestFrame + kFlacHeaderBytes) : kFlacTailWithoutSizes;
   const int64_t from = std::max<int64_t>(0, end - tailBytes);
-  const uint64_t samples = FlacSamplesEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), info.blockSamples);
+  TailScan scan = TailScan::Of(in);
+  const uint64_t samples =
+      FlacSamplesEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), info.blockSamples, scan);
   if (samples == 0) return FileEnd::Unknown;
   return samples < info.totalSamples ? FileEnd::Cut : FileEnd::Whole;
 }

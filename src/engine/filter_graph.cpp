@@ -36,6 +36,13 @@ std::string LayoutText(const AVChannelLayout& layout) {
   return buf;
 }
 
+// The name a filter takes for a picture or sample format; a format without
+// one (none known) is damage that no filter can take.
+std::string FormatName(const char* name) {
+  if (!name) throw EngineError("Cannot set up the filters: the input's format is unknown", ErrorKind::Damaged);
+  return name;
+}
+
 uint64_t MaskOf(const AVChannelLayout& layout) {
   return layout.order == AV_CHANNEL_ORDER_NATIVE ? layout.u.mask : 0;
 }
@@ -109,9 +116,11 @@ void FilterGraph::BuildVideo(const FilterSource& src, const VideoPlan& plan, AVP
   const std::string scale = "scale=" + std::to_string(plan.width) + ":" + std::to_string(plan.height);
   const AVRational inRate = input_.frameRate;
   const bool rateRises = inRate.num > 0 && inRate.den > 0 && av_cmp_q(inRate, plan.frameRate) < 0;
-  desc += (rateRises ? scale + "," + fps : fps + "," + scale) + ",format=" + av_get_pix_fmt_name(pixelFormat);
+  desc +=
+      (rateRises ? scale + "," + fps : fps + "," + scale) + ",format=" + FormatName(av_get_pix_fmt_name(pixelFormat));
   if (plan.displayAspect.num > 0) desc += ",setdar=" + Fraction(plan.displayAspect);
-  if (!plan.extraFilters.empty()) desc += "," + plan.extraFilters + ",format=" + av_get_pix_fmt_name(pixelFormat);
+  if (!plan.extraFilters.empty())
+    desc += "," + plan.extraFilters + ",format=" + FormatName(av_get_pix_fmt_name(pixelFormat));
   Link(desc);
 }
 
@@ -121,9 +130,10 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
   AVChannelLayout inLayout{};
   if (src.channelMask == 0 || av_channel_layout_from_mask(&inLayout, src.channelMask) < 0)
     av_channel_layout_default(&inLayout, src.channels);
-  const std::string args = "time_base=" + Fraction(src.timeBase) + ":sample_rate=" + std::to_string(src.sampleRate) +
-                           ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(src.pixelFormat)) +
-                           ":channel_layout=" + LayoutText(inLayout);
+  const std::string args =
+      "time_base=" + Fraction(src.timeBase) + ":sample_rate=" + std::to_string(src.sampleRate) +
+      ":sample_fmt=" + FormatName(av_get_sample_fmt_name(static_cast<AVSampleFormat>(src.pixelFormat))) +
+      ":channel_layout=" + LayoutText(inLayout);
   av_channel_layout_uninit(&inLayout);
   int err = avfilter_graph_create_filter(&source_, avfilter_get_by_name("abuffer"), "in", args.c_str(), nullptr,
                                          graph_.get());
@@ -136,14 +146,14 @@ void FilterGraph::BuildAudio(const FilterSource& src, const AudioPlan& plan, AVS
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, plan.channels);
   std::string desc = "aresample=" + std::to_string(plan.sampleRate) +
-                     ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat) +
+                     ",aformat=sample_fmts=" + FormatName(av_get_sample_fmt_name(sampleFormat)) +
                      ":sample_rates=" + std::to_string(plan.sampleRate) + ":channel_layouts=" + LayoutText(outLayout);
   av_channel_layout_uninit(&outLayout);
   outputRate_ = plan.sampleRate;
   if (plan.volume != 1.0) {
     char vol[32];
     std::snprintf(vol, sizeof vol, "%.6f", plan.volume);
-    desc += std::string(",volume=") + vol + ",aformat=sample_fmts=" + av_get_sample_fmt_name(sampleFormat);
+    desc += std::string(",volume=") + vol + ",aformat=sample_fmts=" + FormatName(av_get_sample_fmt_name(sampleFormat));
   }
   Link(desc);
 }

@@ -1,5 +1,8 @@
 #include "engine/flac_frame.h"
 
+#include <algorithm>
+#include <vector>
+
 extern "C" {
 #include <libavutil/crc.h>
 #include <libavutil/intreadwrite.h>
@@ -11,6 +14,8 @@ namespace {
 constexpr int kSizeCodeReserved = 0;
 constexpr int kRateCodeInvalid = 15;
 constexpr int kChannelCodesUsed = 11;
+// Headers tried as the end of a frame: a few that bytes of sound mimic.
+constexpr size_t kFrameEndsTried = 4;
 
 }  // namespace
 
@@ -62,6 +67,28 @@ bool FlacFrameWhole(const std::string& bytes, size_t from, size_t to) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   // Over the frame with its CRC-16, the CRC is zero.
   return from < to && to <= bytes.size() && av_crc(av_crc_get_table(AV_CRC_16_ANSI), 0, p + from, to - from) == 0;
+}
+
+uint64_t FlacSamplesEnd(const std::string& tail, uint32_t blockSamples, TailScan& scan) {
+  scan.Read(tail.size());
+  std::vector<size_t> headers;
+  for (size_t at = tail.find('\xFF'); at != std::string::npos; at = tail.find('\xFF', at + 1))
+    if (FlacFrameHeaderAt(tail, at).bytes > 0) headers.push_back(at);
+  for (size_t k = headers.size(); k-- > 0;) {
+    const FlacFrameHeader header = FlacFrameHeaderAt(tail, headers[k]);
+    std::vector<size_t> ends(
+        headers.begin() + static_cast<std::ptrdiff_t>(k + 1),
+        headers.begin() + static_cast<std::ptrdiff_t>(std::min(headers.size(), k + 1 + kFrameEndsTried)));
+    ends.push_back(tail.size());
+    for (const size_t end : ends) {
+      if (end <= headers[k] + header.bytes + 2) continue;
+      if (!scan.Check(end - headers[k])) return 0;
+      if (!FlacFrameWhole(tail, headers[k], end)) continue;
+      const uint64_t first = header.numbersSamples ? header.number : header.number * blockSamples;
+      return first + header.blockSamples;
+    }
+  }
+  return 0;
 }
 
 }  // namespace orbanu

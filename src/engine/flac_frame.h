@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/tail_scan.h"
+
 namespace orbanu {
 
 struct FlacFrameHeader {
@@ -21,5 +23,11 @@ FlacFrameHeader FlacFrameHeaderAt(const std::string& bytes, size_t at);
 
 // Whether the bytes from `from` to `to` are one whole frame.
 bool FlacFrameWhole(const std::string& bytes, size_t from, size_t to);
+
+// The sample after the last whole frame at the end of `tail`, bytes read
+// from the file's end, or 0 (also when `scan` ended the search): frames are
+// tried from the last, each against the few headers that follow it and the
+// end.
+uint64_t FlacSamplesEnd(const std::string& tail, uint32_t blockSamples, TailScan& scan);
 
 }  // namespace orbanu

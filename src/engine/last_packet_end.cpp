@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/mpeg_audio_frames.h"
-#include "engine/ogg_page.h"
+#include "engine/ogg_tail.h"
 #include "engine/sound_tags.h"
 #include "media/media_input.h"
 
@@ -38,27 +38,6 @@ Tail TailOf(const AVFormatContext* in, int64_t fileSize, int64_t size) {
 
 const unsigned char* At(const std::string& bytes, size_t at) {
   return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-}
-
-// Pages from a page at `at` of the tail on to the file's end. A first page
-// whose checksum holds starts a chain; a chain that meets other bytes is
-// none.
-FileEnd OggChainFrom(const Tail& tail, size_t at) {
-  const std::string& b = tail.bytes;
-  bool first = true;
-  bool ends = false;  // the latest page ends its stream
-  while (at < b.size()) {
-    const size_t left = b.size() - at;
-    if (b.compare(at, std::min<size_t>(4, left), std::string("OggS", std::min<size_t>(4, left))) != 0)
-      return FileEnd::Unknown;
-    const size_t size = OggPageSize(b, at);
-    if (size == 0 || size > left) return first ? FileEnd::Unknown : FileEnd::Cut;
-    if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
-    ends = *At(b, at + 5) & 4;
-    first = false;
-    at += size;
-  }
-  return ends ? FileEnd::Whole : FileEnd::Cut;
 }
 
 bool FlvTagType(unsigned char type) {
@@ -206,12 +185,8 @@ FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize) {
 }
 
 FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize) {
-  const Tail tail = TailOf(in, fileSize, 2 * kLargestPacket);
-  for (size_t at = tail.bytes.find("OggS"); at != std::string::npos; at = tail.bytes.find("OggS", at + 1)) {
-    const FileEnd end = OggChainFrom(tail, at);
-    if (end != FileEnd::Unknown) return end;
-  }
-  return FileEnd::Unknown;
+  TailScan scan = TailScan::Of(in);
+  return OggChainsEnd(TailOf(in, fileSize, 2 * kLargestPacket).bytes, scan);
 }
 
 FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize) {

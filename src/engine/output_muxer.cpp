@@ -6,6 +6,13 @@
 #include "media/engine_error.h"
 
 namespace orbanu {
+namespace {
+
+// The output is written through the locked descriptor alone: a muxer that
+// would open a file by name (to read back what it wrote) is refused.
+int OpenNoName(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+
+}  // namespace
 
 OutputMuxer::OutputMuxer(const OutputPlan& plan)
     : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
@@ -32,7 +39,10 @@ AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
 void OutputMuxer::Begin() {
   if (!(plan_.format->flags & AVFMT_NOFILE)) {
     temp_.Create();
-    ff::Check(avio_open(&out_->pb, temp_.OpenPath().c_str(), AVIO_FLAG_WRITE), "Cannot create " + temp_.Path());
+    writer_ = MakeFdWriter(temp_.Fd());
+    out_->pb = writer_.get();
+    out_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    out_->io_open = &OpenNoName;
   }
   if (plan_.packetSize > 0) out_->packet_size = static_cast<unsigned>(plan_.packetSize);
   // As the ffmpeg tool does for every output.
@@ -82,9 +92,8 @@ std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const 
   if (out_->pb) {
     avio_flush(out_->pb);
     Check(out_->pb->error);
-    Check(avio_closep(&out_->pb));
   }
-  if (mendPs_) psMender_.Apply(temp_.OpenPath());
+  if (mendPs_) psMender_.Apply(temp_.Fd(), temp_.Path());
   return temp_.Commit(keepExisting, inputs, numberedFrom, number);
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "media/ff_handles.h"
+#include "engine/fd_writer.h"
 #include "engine/output_plan.h"
 #include "engine/ps_timestamps.h"
 #include "engine/stream_encoder.h"
 #include "engine/temp_output.h"
+#include "media/ff_handles.h"
 
 namespace orbanu {
 
@@ -49,6 +50,7 @@ class OutputMuxer {
 
   const OutputPlan& plan_;
   TempOutput temp_;
+  FdWriterPtr writer_;  // over temp_'s descriptor; outlives out_
   ff::OutputPtr out_;
   std::vector<int64_t> lastDts_;  // per stream
   int64_t endUs_ = 0;

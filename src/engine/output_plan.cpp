@@ -198,7 +198,7 @@ std::optional<AVRational> FrameRateOf(const DecimalNumber& number) {
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {
   OutputPlan plan;
   plan.fileName = fileName;
-  plan.notes = input.undecodable;
+  plan.notes = input.streamNotes;
   TargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;
   if (hasTarget) {

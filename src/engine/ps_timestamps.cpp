@@ -1,6 +1,5 @@
 #include "engine/ps_timestamps.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,13 +14,6 @@ namespace {
 // A frame starting this close to the end of a packet has its header cut by
 // the packet boundary (start codes take 4 bytes, AC-3 headers 7).
 constexpr int64_t kHeaderBytes = 16;
-
-struct Fd {
-  int fd;
-  ~Fd() {
-    if (fd >= 0) close(fd);
-  }
-};
 
 // Removes the timestamps of the PES packet whose header starts at `p`
 // (after the 6 bytes of start code and length), keeping its length.
@@ -72,9 +64,7 @@ void PsTimestampMender::Add(bool video, int size) {
   s.size += size;
 }
 
-void PsTimestampMender::Apply(const std::string& path) {
-  Fd file{open(path.c_str(), O_RDWR | O_CLOEXEC)};
-  if (file.fd < 0) return;  // valid as written, only less easy to read
+void PsTimestampMender::Apply(int fd, const std::string& path) {
   // Read through a window; a packet is at most 6 + 65535 bytes.
   constexpr size_t kMaxPacket = 6 + 65535 + 32;
   std::vector<uint8_t> buf(1 << 20);
@@ -95,7 +85,7 @@ void PsTimestampMender::Apply(const std::string& path) {
       have -= i;
       i = 0;
       while (have < buf.size()) {
-        const ssize_t n = pread(file.fd, buf.data() + have, buf.size() - have, base + static_cast<int64_t>(have));
+        const ssize_t n = pread(fd, buf.data() + have, buf.size() - have, base + static_cast<int64_t>(have));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0)
           throw EngineError("Cannot read back " + path + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
@@ -154,7 +144,7 @@ void PsTimestampMender::Apply(const std::string& path) {
       if (known && payload <= data + packetEnd) {
         if (c.dropNext && DropTimestamps(h, headerEnd)) {
           const size_t n = static_cast<size_t>(headerEnd - h);
-          if (pwrite(file.fd, h, n, base + (h - data)) != static_cast<ssize_t>(n))
+          if (pwrite(fd, h, n, base + (h - data)) != static_cast<ssize_t>(n))
             throw EngineError("Cannot write " + path + ": " + std::strerror(errno), ErrorKindOfErrno(errno));
         }
         const int64_t from = c.offset;

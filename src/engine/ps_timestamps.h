@@ -20,9 +20,9 @@ class PsTimestampMender {
   static bool Needed(const char* muxerName);
   // A packet handed to the muxer, in the order given.
   void Add(bool video, int size);
-  // Rewrites the finished file in place; throws EngineError when writing
-  // fails.
-  void Apply(const std::string& path);
+  // Rewrites the finished file, open for reading and writing on `fd`, in
+  // place; throws EngineError naming `path` when reading or writing fails.
+  void Apply(int fd, const std::string& path);
 
  private:
   struct Stream {

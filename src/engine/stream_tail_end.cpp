@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ogg_page.h"
+#include "engine/ogg_tail.h"
 #include "media/media_input.h"
 
 extern "C" {
@@ -95,17 +96,14 @@ int64_t OggStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t file
   const int64_t overlap = static_cast<int64_t>(kLargestOggPage);
   // Pages starting at or past `taken` were looked at in the block after.
   int64_t taken = fileSize;
+  TailScan scan = TailScan::Of(in);
   for (int64_t end = fileSize; end > 0 && fileSize - end < kMostOggBytes; end = taken + overlap) {
     const int64_t from = std::max<int64_t>(0, end - kOggBlock);
     const std::string block = ReadInputBytes(in, from, static_cast<size_t>(end - from));
     if (block.size() != static_cast<size_t>(end - from)) return AV_NOPTS_VALUE;
-    const size_t before = static_cast<size_t>(taken - from);
-    for (size_t at = block.rfind("OggS", before == 0 ? 0 : before - 1); at != std::string::npos;
-         at = at == 0 ? std::string::npos : block.rfind("OggS", at - 1)) {
-      const OggPage page = OggPageAt(block, at);
-      if (page.size > 0 && page.serial == serial && page.granule >= 0) return page.granule;
-    }
-    if (from == 0) break;
+    const int64_t granule = OggLastGranule(block, static_cast<size_t>(taken - from), serial, scan);
+    if (granule >= 0) return granule;
+    if (from == 0 || scan.Ended()) break;
     taken = from;
   }
   return AV_NOPTS_VALUE;

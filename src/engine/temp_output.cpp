@@ -42,8 +42,8 @@ std::string HiddenStem(const std::string& name) {
 }
 
 // An open-file-description lock: it belongs to this open of the file, so a
-// second open (the muxer's, or a cleanup in this same process) conflicts with
-// it, and closing another descriptor of the file does not release it.
+// second open (a cleanup's, also in this same process) conflicts with it,
+// and closing another descriptor of the file does not release it.
 bool LockWhole(int fd, short type) {
   struct flock lock {};
   lock.l_type = type;
@@ -96,13 +96,6 @@ TempOutput::~TempOutput() {
   Release();
 }
 
-std::string TempOutput::OpenPath() const {
-  // The folder's entry in /proc leads to the folder itself, not to its name.
-  const std::string held = "/proc/self/fd/" + std::to_string(folderFd_);
-  if (folderFd_ < 0 || access(held.c_str(), X_OK) != 0) return tempPath_;
-  return held + "/" + tempName_;
-}
-
 void TempOutput::Create() {
   const std::string folder = FolderPart(tempPath_);
   const std::string opened = tempPath_.find('/') == std::string::npos ? "." : folder.empty() ? "/" : folder;
@@ -122,7 +115,7 @@ void TempOutput::Create() {
   constexpr int kAttempts = 8;
   for (int attempt = 1;; ++attempt) {
     tempName_ = FileNamePart(tempPath_);
-    const int fd = openat(folderFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openat(folderFd_, tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const int err = errno;
     if (fd >= 0) {
       // A file system without locks still gets written; a cleanup cannot

@@ -22,11 +22,12 @@ class TempOutput {
 
   // Where the file was made, for messages.
   const std::string& Path() const { return tempPath_; }
-  // A path that reaches the file through its held folder wherever that went
-  // (the file's own path where the system offers no such path).
-  std::string OpenPath() const;
-  // Creates the temporary file and locks it; throws EngineError.
+  // Creates the temporary file, open for reading and writing, and locks it;
+  // throws EngineError.
   void Create();
+  // The descriptor Create opened and locked: the file is written through it
+  // alone, never opened again by its name.
+  int Fd() const { return lockFd_; }
   // Gives the temporary file the output name and returns the path written;
   // throws EngineError. It never replaces a file that `inputs` holds (what
   // the input read); with `keepExisting` it replaces no file at all: when

@@ -21,6 +21,8 @@
 #include "engine/stated_length.h"
 #include "media/media_input.h"
 #include "media/sample_aspect.h"
+#include "media/sound_limits.h"
+#include "media/stream_decoder.h"
 #include "media/time_text.h"
 #include "engine/stream_encoder.h"
 #include "engine/output_muxer.h"
@@ -233,16 +235,20 @@ class Pipeline {
                         : "Impossible timing of the sound set aside: it follows on sample by sample.");
     }
     lane.timeBase = !setAside && own.num > 0 && own.den > 0 && own.num <= own.den ? own : AV_TIME_BASE_Q;
-    const AVCodec* codec = avcodec_find_decoder(lane.inStream->codecpar->codec_id);
-    if (!codec) throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
-                                  ErrorKind::NoDecoder);
-    lane.decoder.reset(avcodec_alloc_context3(codec));
-    if (!lane.decoder) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
-    ff::Check(avcodec_parameters_to_context(lane.decoder.get(), lane.inStream->codecpar), "Cannot set up a decoder");
-    lane.decoder->thread_count = lane.type == AVMEDIA_TYPE_VIDEO ? VideoDecoderThreads(budget_, VideoWorkOf(lane))
-                                                                  : budget_.decoderThreads;
-    lane.decoder->pkt_timebase = lane.timeBase;
-    ff::Check(avcodec_open2(lane.decoder.get(), codec, nullptr), std::string("Cannot open the decoder ") + codec->name);
+    if (!avcodec_find_decoder(lane.inStream->codecpar->codec_id))
+      throw EngineError("No decoder for stream " + std::to_string(index) + " of " + job_.input.FileName,
+                        ErrorKind::NoDecoder);
+    const int threads =
+        lane.type == AVMEDIA_TYPE_VIDEO ? VideoDecoderThreads(budget_, VideoWorkOf(lane)) : budget_.decoderThreads;
+    StreamDecoder decoder = OpenStreamDecoder(lane.inStream->codecpar, [&](AVCodecContext* c) {
+      c->thread_count = threads;
+      c->pkt_timebase = lane.timeBase;
+    });
+    if (!decoder.context)
+      ff::Check(decoder.error < 0 ? decoder.error : AVERROR(EINVAL),
+                std::string("Cannot open the decoder ") + avcodec_get_name(lane.inStream->codecpar->codec_id));
+    if (!decoder.note.empty()) observer_.Log(TLogLevel::llInfo, decoder.note);
+    lane.decoder = std::move(decoder.context);
     // The output starts at 0, or keeps the input's times when asked to.
     const int64_t start = av_rescale_q(startUs_, AV_TIME_BASE_Q, lane.timeBase);
     lane.offset = job_.output.CopyTimestamp ? 0 : start;
@@ -273,9 +279,9 @@ class Pipeline {
     video_.cover = video_.inStream->disposition & AV_DISPOSITION_ATTACHED_PIC;
     if (video_.cover) observer_.Log(TLogLevel::llInfo, "The song's cover picture is shown for all of its sound.");
     const VideoPlan& plan = job_.plan.video;
-    const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
-    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE)
+    if (video_.decoder->pix_fmt == AV_PIX_FMT_NONE || video_.decoder->width <= 0 || video_.decoder->height <= 0)
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
+    const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, video_.decoder->pix_fmt);
     video_.encoderFormat = pixFmt;
     FilterSource source = FilterSource::Of(video_.decoder.get(), video_.timeBase);
     source.frameRate = StreamFrameRate(in_.get(), video_.inStream);
@@ -296,6 +302,9 @@ class Pipeline {
     const int index = PickStream(in_.get(), AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
     OpenDecoder(audio_, index);
+    if (audio_.decoder->sample_fmt == AV_SAMPLE_FMT_NONE || !PossibleSampleRate(audio_.decoder->sample_rate) ||
+        audio_.decoder->ch_layout.nb_channels <= 0)
+      throw EngineError("Unknown sound format of " + job_.input.FileName, ErrorKind::Damaged);
     const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, audio_.decoder->sample_fmt);
     audio_.encoder = OpenAudioEncoder(plan, sampleFmt, globalHeader, budget_);
@@ -366,19 +375,32 @@ class Pipeline {
     return true;
   }
 
+  // Sends the packet (null: the end) and takes every frame the decoder has
+  // then. An error of one packet or frame passes over it alone: the frames
+  // the decoder holds behind it, also at the end, still come out.
   void Decode(StreamLane& lane, const AVPacket* packet) {
     int err = avcodec_send_packet(lane.decoder.get(), packet);
-    if (err < 0 && err != AVERROR_EOF) {
-      DecodingError(err);
-      return;
+    if (err == AVERROR(EAGAIN)) {  // frames wait to be taken first
+      ReceiveFrames(lane);
+      if (lane.ended) return;
+      err = avcodec_send_packet(lane.decoder.get(), packet);
     }
-    for (;;) {
-      err = avcodec_receive_frame(lane.decoder.get(), frame_.get());
+    if (err < 0 && err != AVERROR_EOF) DecodingError(err);
+    ReceiveFrames(lane);
+  }
+
+  void ReceiveFrames(StreamLane& lane) {
+    // A decoder that keeps failing without taking anything more is left.
+    constexpr int kMostErrorsInARow = 64;
+    for (int errors = 0;;) {
+      const int err = avcodec_receive_frame(lane.decoder.get(), frame_.get());
       if (err == AVERROR(EAGAIN) || err == AVERROR_EOF) return;
       if (err < 0) {
         DecodingError(err);
-        return;
+        if (++errors == kMostErrorsInARow) return;
+        continue;
       }
+      errors = 0;
       int64_t pts = frame_->best_effort_timestamp;
       // A frame without a time (one the decoder held back until the end)
       // follows the frame before.

@@ -36,10 +36,11 @@ struct GraphFree {
 struct SwsFree {
   void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
-// An output context together with its open file; the file is closed first.
+// An output context together with the file it opened, which is closed
+// first; a writing context of the caller's own (custom I/O) stays theirs.
 struct OutputCloser {
   void operator()(AVFormatContext* c) const {
-    if (c && c->pb && !(c->oformat->flags & AVFMT_NOFILE)) avio_closep(&c->pb);
+    if (c && c->pb && !(c->oformat->flags & AVFMT_NOFILE) && !(c->flags & AVFMT_FLAG_CUSTOM_IO)) avio_closep(&c->pb);
     avformat_free_context(c);
   }
 };

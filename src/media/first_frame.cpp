@@ -1,18 +1,18 @@
 #include "media/first_frame.h"
 
+#include "media/stream_decoder.h"
+
 namespace orbanu {
 
 ff::FramePtr DecodeFirstFrame(AVFormatContext* in, int index, const AVCodecParameters* par,
                               const std::string& fileName) {
-  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
-  if (!codec) throw EngineError("No decoder for the media of " + fileName, ErrorKind::Damaged);
-  ff::CodecPtr decoder(avcodec_alloc_context3(codec));
+  if (!avcodec_find_decoder(par->codec_id))
+    throw EngineError("No decoder for the media of " + fileName, ErrorKind::Damaged);
+  const ff::CodecPtr decoder = OpenStreamDecoder(par, [](AVCodecContext* c) { c->thread_count = 1; }).context;
   ff::PacketPtr packet = ff::MakePacket();
   ff::FramePtr frame = ff::MakeFrame();
-  if (!decoder || !packet || !frame) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
-  decoder->thread_count = 1;
-  if (avcodec_parameters_to_context(decoder.get(), par) < 0 || avcodec_open2(decoder.get(), codec, nullptr) < 0)
-    throw EngineError("Cannot open a decoder for " + fileName, ErrorKind::Damaged);
+  if (!packet || !frame) throw EngineError("Out of memory", ErrorKind::OutOfMemory);
+  if (!decoder) throw EngineError("Cannot open a decoder for " + fileName, ErrorKind::Damaged);
   const AVIOInterruptCB& interrupt = in->interrupt_callback;
   while (!interrupt.callback || !interrupt.callback(interrupt.opaque)) {
     const int err = av_read_frame(in, packet.get());

@@ -7,6 +7,7 @@
 
 #include "media/media_input.h"
 #include "media/sample_aspect.h"
+#include "media/stream_decoder.h"
 
 namespace orbanu {
 namespace {
@@ -38,6 +39,27 @@ std::vector<std::string> UndecodableStreams(AVFormatContext* in) {
   return lines;
 }
 
+// The sound stream a conversion would take but whose format, rate or
+// channels stay unknown (PickStream passes it by), as a log line.
+std::optional<std::string> UnreadSound(AVFormatContext* in) {
+  const int index = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (index < 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) == index) return std::nullopt;
+  const AVCodecParameters* par = in->streams[index]->codecpar;
+  const std::string unknown = UnknownOf(par);
+  if (unknown.empty() || !avcodec_find_decoder(par->codec_id)) return std::nullopt;
+  return "The stream " + std::to_string(index) + " (audio, " + avcodec_get_name(par->codec_id) + ") has no known " +
+         unknown + "; it is left out.";
+}
+
+// A stream that FFmpeg's own decoder refuses but another decoder reads, as
+// a log line.
+std::optional<std::string> OtherDecoder(const AVFormatContext* in, int index) {
+  const StreamDecoder decoder =
+      OpenStreamDecoder(in->streams[index]->codecpar, [](AVCodecContext* c) { c->thread_count = 1; });
+  if (decoder.note.empty()) return std::nullopt;
+  return "The stream " + std::to_string(index) + ": " + decoder.note;
+}
+
 }  // namespace
 
 std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::string& fileName) {
@@ -47,8 +69,12 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
   const int a = PickStream(in, AVMEDIA_TYPE_AUDIO);
   if (v < 0 && a < 0) return std::nullopt;
   for (const std::string& stream : UndecodableStreams(in))
-    out.undecodable.push_back("The " + stream + " is in a coding that cannot be decoded here; it is left out.");
-  if (std::optional<std::string> unread = UnreadPictures(in)) out.undecodable.push_back(std::move(*unread));
+    out.streamNotes.push_back("The " + stream + " is in a coding that cannot be decoded here; it is left out.");
+  for (std::optional<std::string> line : {UnreadPictures(in), UnreadSound(in)})
+    if (line) out.streamNotes.push_back(std::move(*line));
+  for (const int index : {v, a})
+    if (index >= 0)
+      if (std::optional<std::string> line = OtherDecoder(in, index)) out.streamNotes.push_back(std::move(*line));
   if (v >= 0) {
     const AVStream* st = in->streams[v];
     out.video.present = true;

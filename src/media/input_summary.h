@@ -45,9 +45,10 @@ struct InputSummary {
   // The files the input names (a playlist's lists and entries).
   std::vector<std::string> namedFiles;
   // One line for each stream that a conversion would take but that nothing
-  // here decodes, or video that gave no picture: it is left out, and the
-  // other streams convert.
-  std::vector<std::string> undecodable;
+  // here decodes, or video that gave no picture, or sound of an unknown
+  // format: it is left out, and the other streams convert. One line too for
+  // a stream that another decoder than FFmpeg's own reads.
+  std::vector<std::string> streamNotes;
   // The probe's description of the file when the probe made this summary;
   // empty when the engine analysed the file alone.
   std::string description;

@@ -6,6 +6,7 @@
 #include "media/placeholder_counts.h"
 #include "media/playlist_text.h"
 #include "media/sound_limits.h"
+#include "media/stream_decoder.h"
 #include "media/ts_pictures_end.h"
 #include "media/unknown_times.h"
 
@@ -295,6 +296,37 @@ void RefuseImpossibleSound(AVFormatContext* in, const std::string& fileName) {
   }
 }
 
+// Sound whose format the analysis could not learn because FFmpeg's own
+// decoder refuses it (an old Vorbis setup) takes it from the decoder that
+// reads it.
+void LearnSoundFormats(AVFormatContext* in) {
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    AVCodecParameters* par = in->streams[i]->codecpar;
+    if (par->codec_type != AVMEDIA_TYPE_AUDIO || par->format >= 0 || !avcodec_find_decoder(par->codec_id)) continue;
+    const StreamDecoder decoder = OpenStreamDecoder(par, [](AVCodecContext* c) { c->thread_count = 1; });
+    if (decoder.context && !decoder.note.empty() && decoder.context->sample_fmt != AV_SAMPLE_FMT_NONE)
+      par->format = decoder.context->sample_fmt;
+  }
+}
+
+// A file whose every picture and sound stream is left out because what it
+// is stays unknown after the analysis (a WavPack correction file, whose
+// blocks hold no samples) is refused, saying what is unknown.
+void RefuseUnknownStreams(AVFormatContext* in, const std::string& fileName) {
+  if (PickPictures(in) >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVStream* st = in->streams[i];
+    const AVMediaType type = st->codecpar->codec_type;
+    if ((type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_VIDEO) || (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ||
+        !avcodec_find_decoder(st->codecpar->codec_id))
+      continue;
+    if (const std::string unknown = UnknownOf(st->codecpar); !unknown.empty())
+      throw EngineError(std::string("The ") + (type == AVMEDIA_TYPE_AUDIO ? "sound" : "video") + " of " + fileName +
+                            " cannot be read: its " + unknown + " is unknown (nothing of it decodes).",
+                        ErrorKind::Damaged);
+  }
+}
+
 // Reading on after the usual analysis: pictures far apart (a slide show of
 // one picture every few seconds) that a decoder holds back give their first
 // picture, and with it their picture format, only some pictures in.
@@ -472,6 +504,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   if (err < 0)
     throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
   if (placeholders) ForgetPartialBitRateGuess(in.get());
+  LearnSoundFormats(in.get());
   bool hasMedia = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVMediaType type = in->streams[i]->codecpar->codec_type;
@@ -487,6 +520,7 @@ ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& opti
   // After the checks above, which say why an input without media has none.
   if (const int unknown = PictureUnknownStream(in.get()); unknown >= 0)
     LearnPicture(in.get(), unknown, fileName, options, deadline);
+  RefuseUnknownStreams(in.get(), fileName);
   MendTransportPicturesEnd(in.get());
   source.deadline = Clock::time_point::max();
   return in;
@@ -547,6 +581,22 @@ bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
   return names.substr(0, names.find(',')) == name;
 }
 
+std::string UnknownOf(const AVCodecParameters* par) {
+  std::string unknown;
+  const auto add = [&](bool known, const char* what) {
+    if (!known) unknown += (unknown.empty() ? "" : ", ") + std::string(what);
+  };
+  if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
+    add(par->format >= 0, "sample format");
+    add(PossibleSampleRate(par->sample_rate), "sample rate");
+    add(par->ch_layout.nb_channels > 0, "channel count");
+  } else if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
+    add(par->format >= 0, "pixel format");
+    add(par->width > 0 && par->height > 0, "picture size");
+  }
+  return unknown;
+}
+
 int PickStream(AVFormatContext* in, AVMediaType type) {
   // av_find_best_stream prefers attached pictures less, but can still
   // return one when it is the only video stream.
@@ -556,13 +606,9 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
   if (best < 0) return -1;
   const AVStream* st = in->streams[best];
   if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
-  if (type == AVMEDIA_TYPE_AUDIO &&
-      (!PossibleSampleRate(st->codecpar->sample_rate) || st->codecpar->ch_layout.nb_channels <= 0))
-    return -1;
+  if (type == AVMEDIA_TYPE_AUDIO && !UnknownOf(st->codecpar).empty()) return -1;
   // A video stream whose pictures nothing here could read is left out.
-  if (type == AVMEDIA_TYPE_VIDEO &&
-      (st->codecpar->width <= 0 || st->codecpar->height <= 0 || st->codecpar->format < 0))
-    return -1;
+  if (type == AVMEDIA_TYPE_VIDEO && !UnknownOf(st->codecpar).empty()) return -1;
   return best;
 }
 

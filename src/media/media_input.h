@@ -86,9 +86,13 @@ bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
 // ("mov" for "mov,mp4,m4a,...").
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
+// What the analysis left unknown of a picture or sound stream that a
+// conversion needs ("sample format, sample rate"), or "".
+std::string UnknownOf(const AVCodecParameters* par);
 // The stream of that type that a conversion uses, or -1. Attached pictures
-// (cover art) are not video; a stream that nothing here decodes, or video
-// that gives no picture to learn its size and format from, is passed by.
+// (cover art) are not video; a stream that nothing here decodes, or whose
+// format, rate, channels or size stays unknown (video that gives no picture
+// to learn its size and format from), is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
 // The pictures a conversion to video takes: the video stream, else a cover
 // picture beside the sound (a song's album cover), or -1.

@@ -77,6 +77,7 @@ bool TFFPlayer::Open(const std::string& fileName, IVideoSink* screen, bool pause
   reports.position = [this](int64_t pts) { PostPosition(pts); };
   reports.end = [this] { PostState(TPlayState::psEnd); };
   reports.log = [this](const std::string& line) { PostLog(line); };
+  for (const std::string& note : input.notes) PostLog(note);
   playback_ = std::make_unique<Playback>(std::move(input), screen, screenWidth, screenHeight, std::move(reports));
   PostState(TPlayState::psPlay);
   playback_->Start(paused, mute_, volume_);

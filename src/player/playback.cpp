@@ -6,6 +6,7 @@
 #include "media/sample_aspect.h"
 
 extern "C" {
+#include <libavutil/common.h>
 #include <libswresample/swresample.h>
 }
 
@@ -64,7 +65,7 @@ void Playback::Start(bool paused, bool muted, int volume) {
   }
   if (in_.firstPicture) {
     // A cover stands from the start to the end of its sound.
-    const int64_t pts = in_.cover ? 0 : in_.Micros(in_.videoIndex, FrameTimestamp(in_.firstPicture.get()));
+    const int64_t pts = in_.cover ? 0 : PictureTime(in_.firstPicture.get(), 0);
     Show(in_.firstPicture.get(), pts, 0);
     in_.firstPicture.reset();
   } else {
@@ -280,10 +281,18 @@ void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
   if (reports_.position) reports_.position(ClampPosition(pts));
 }
 
+// A picture without a time follows the one shown before it, or stands at
+// the start.
+int64_t Playback::PictureTime(const AVFrame* frame, int serial) const {
+  const int64_t pts = in_.Micros(in_.videoIndex, FrameTimestamp(frame));
+  if (pts != AV_NOPTS_VALUE) return pts;
+  return shownSerial_ == serial ? av_sat_add64(lastShownPts_, in_.frameDuration) : 0;
+}
+
 void Playback::HandlePicture(AVFrame* frame, int serial) {
   if (Stale(serial)) return;
-  const int64_t pts = in_.Micros(in_.videoIndex, FrameTimestamp(frame));
-  if (pts + in_.frameDuration <= SkipBefore(serial)) {
+  const int64_t pts = PictureTime(frame, serial);
+  if (av_sat_add64(pts, in_.frameDuration) <= SkipBefore(serial)) {
     // Before the seek's target; kept in case the target lies past the last picture.
     av_frame_unref(skipped_.get());
     av_frame_ref(skipped_.get(), frame);
@@ -301,7 +310,7 @@ void Playback::HandlePicture(AVFrame* frame, int serial) {
       changed_.wait(lock);
       continue;
     }
-    const int64_t delay = pts - clock_.Now();
+    const int64_t delay = av_sat_sub64(pts, clock_.Now());
     if (delay <= 0) break;
     changed_.wait_for(lock, microseconds(std::min<int64_t>(delay, 20000)));
   }
@@ -337,9 +346,10 @@ void Playback::PictureLoop() {
     if (err == AVERROR_EOF) {
       avcodec_flush_buffers(dec);
       if (shownSerial_ != decoderSerial && skippedSerial_ == decoderSerial && !Stale(decoderSerial))
-        Show(skipped_.get(), in_.Micros(in_.videoIndex, FrameTimestamp(skipped_.get())), decoderSerial);
+        Show(skipped_.get(), PictureTime(skipped_.get(), decoderSerial), decoderSerial);
       av_frame_unref(skipped_.get());
-      const int64_t lastEnd = shownSerial_ == decoderSerial ? lastShownPts_ + in_.frameDuration : INT64_MIN;
+      const int64_t lastEnd =
+          shownSerial_ == decoderSerial ? av_sat_add64(lastShownPts_, in_.frameDuration) : INT64_MIN;
       AwaitEnd(decoderSerial, lastEnd);
     }
     if (!videoPackets_.Get(item)) return;
@@ -386,12 +396,15 @@ void Playback::AudioLoop() {
   AVChannelLayout outLayout;
   av_channel_layout_default(&outLayout, audio_->Channels());
   int decoderSerial = 0;
+  int64_t soundEnd = 0;  // of the latest frame: where one without a time follows on
   PacketQueue::Item item;
   auto play = [&](AVFrame* f) {
     if (Stale(decoderSerial)) return;
-    const int64_t pts = in_.Micros(in_.audioIndex, FrameTimestamp(f));
+    const int64_t stamped = in_.Micros(in_.audioIndex, FrameTimestamp(f));
+    const int64_t pts = stamped != AV_NOPTS_VALUE ? stamped : soundEnd;
     const int64_t length = static_cast<int64_t>(f->nb_samples) * AV_TIME_BASE / std::max(1, f->sample_rate);
-    if (pts + length <= SkipBefore(decoderSerial)) return;
+    soundEnd = av_sat_add64(pts, length);
+    if (soundEnd <= SkipBefore(decoderSerial)) return;
     if (!swr) {
       SwrContext* raw = nullptr;
       if (swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, audio_->Rate(), &f->ch_layout,

@@ -61,6 +61,7 @@ class Playback {
   void SoundOnlyLoop();
   void AudioLoop();
   void HandlePicture(AVFrame* frame, int serial);
+  int64_t PictureTime(const AVFrame* frame, int serial) const;
   void Show(AVFrame* frame, int64_t pts, int serial);
   void AwaitEnd(int serial, int64_t lastEnd);
   bool AudioDone(int serial) const;

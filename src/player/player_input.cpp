@@ -3,33 +3,33 @@
 #include <algorithm>
 
 #include "media/codec_threads.h"
+#include "media/stream_decoder.h"
+
+extern "C" {
+#include <libavutil/common.h>
+}
 
 namespace orbanu {
 namespace {
 
-ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, AVRational timeBase, std::string& error) {
+ff::CodecPtr OpenDecoder(AVFormatContext* in, int index, AVRational timeBase, std::string& error,
+                         std::vector<std::string>& notes) {
   AVStream* st = in->streams[index];
-  const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
-  if (!codec) {
-    error = std::string("no decoder for ") + avcodec_get_name(st->codecpar->codec_id);
+  try {
+    StreamDecoder decoder = OpenStreamDecoder(st->codecpar, [&](AVCodecContext* ctx) {
+      ctx->pkt_timebase = timeBase;
+      ctx->thread_count = CodecThreads(kMaxDecoderThreads);
+    });
+    if (!decoder.context) {
+      error = ff::ErrorText(decoder.error);
+      return nullptr;
+    }
+    if (!decoder.note.empty()) notes.push_back(decoder.note);
+    return std::move(decoder.context);
+  } catch (const EngineError& e) {
+    error = e.what();
     return nullptr;
   }
-  ff::CodecPtr ctx(avcodec_alloc_context3(codec));
-  if (!ctx) {
-    error = "out of memory";
-    return nullptr;
-  }
-  int err = avcodec_parameters_to_context(ctx.get(), st->codecpar);
-  if (err >= 0) {
-    ctx->pkt_timebase = timeBase;
-    ctx->thread_count = CodecThreads(kMaxDecoderThreads);
-    err = avcodec_open2(ctx.get(), codec, nullptr);
-  }
-  if (err < 0) {
-    error = ff::ErrorText(err);
-    return nullptr;
-  }
-  return ctx;
 }
 
 // The sound plays alone: its cover is left out.
@@ -42,7 +42,8 @@ void LeaveOutCover(PlayerInput& in) {
 }  // namespace
 
 int64_t PlayerInput::Micros(int stream, int64_t timestamp) const {
-  return av_rescale_q(timestamp, counted.TimeBase(input->streams[stream]), AV_TIME_BASE_Q) - startTime;
+  if (timestamp == AV_NOPTS_VALUE) return AV_NOPTS_VALUE;
+  return av_sat_sub64(av_rescale_q(timestamp, counted.TimeBase(input->streams[stream]), AV_TIME_BASE_Q), startTime);
 }
 
 int PlayerInput::PictureWidth() const {
@@ -80,7 +81,8 @@ bool OpenPlayerInput(const std::string& fileName, PlayerInput& out, std::string&
   }
   out.counted = CountedTimes(in, out.cover ? -1 : out.videoIndex, out.audioIndex, out.startTime, out.frameDuration);
   const auto open = [&](int& index, ff::CodecPtr& decoder, std::string& why) {
-    if (index >= 0 && !(decoder = OpenDecoder(in, index, out.counted.TimeBase(in->streams[index]), why))) index = -1;
+    if (index >= 0 && !(decoder = OpenDecoder(in, index, out.counted.TimeBase(in->streams[index]), why, out.notes)))
+      index = -1;
   };
   open(out.videoIndex, out.video, videoError);
   open(out.audioIndex, out.audio, audioError);

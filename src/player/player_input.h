@@ -41,8 +41,10 @@ struct PlayerInput {
   CountedTimes counted;  // every packet read passes its Place
   ff::FramePtr firstPicture;
   std::vector<ff::PacketPtr> earlyAudio;  // read while looking for the first picture
+  std::vector<std::string> notes;         // lines for the log (another decoder taken)
 
-  // Microseconds from the start of the file of a timestamp of `stream`.
+  // Microseconds from the start of the file of a timestamp of `stream`;
+  // AV_NOPTS_VALUE for a frame without a time.
   int64_t Micros(int stream, int64_t timestamp) const;
   // The size of the upright picture; -1 without video.
   int PictureWidth() const;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,7 +101,10 @@ TEST(PsTimestampMender, DropsOnlyTheTimestampsAfterACutFrameHeader) {
   close(fd);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                                static_cast<std::streamsize>(file.size()));
-  mender.Apply(path);
+  const int rw = open(path, O_RDWR | O_CLOEXEC);
+  ASSERT_GE(rw, 0);
+  mender.Apply(rw, path);
+  close(rw);
   std::ifstream in(path, std::ios::binary);
   const Bytes mended((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   unlink(path);
