@@ -40,7 +40,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   void ShowPauseButton(bool pauseInView) override { pause = pauseInView; }
   void ShowStatus(const QString& text) override { status = text; }
   int AfterRunIndex() const override { return afterRun; }
-  QString ThreadCountText() const override { return threadCount; }
+  int FilesAtOnce() const override { return filesAtOnce; }
   int PriorityIndex() const override { return priority; }
   void OpenOutputFolder(const OpenReport&) override { ++opened; }
 
@@ -58,7 +58,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   bool pause = true;
   QString status;
   int afterRun = 2;  // nothing
-  QString threadCount = QStringLiteral("1");
+  int filesAtOnce = 1;
   int priority = 3;
   int opened = 0;
 };
@@ -89,7 +89,7 @@ class RunControllerTest : public ::testing::Test {
 
 TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
   AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
-  view_.threadCount = "2";
+  view_.filesAtOnce = 2;
   view_.priority = 0;  // idle
   run_.Start();
   EXPECT_EQ(Calls(), (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",
