@@ -6,7 +6,7 @@
 # add (longest_unanswered_ms). Ends with "add-folder ratio R" (ours /
 # ffprobe, time per file).
 set -euo pipefail
-BUILD_DIR=${1:-build}
+BUILD_DIR=${1:-build-release}  # run-bench.sh checks that it is a Release build
 BENCH=$BUILD_DIR/bench/add_folder/add-folder-bench
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
 REPEAT=${REPEAT:-3}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times our engine against the ffmpeg tool on a fixed matrix and prints a
-# table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build)
+# table. Usage: bench/run-bench.sh [BUILD_DIR]   (default: ./build-release)
+# BUILD_DIR is a Release build, as a packager makes it:
+#   BUILD_DIR=build-release bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release
 # Environment: BENCH_DIR (work folder, default /tmp/orbanu-bench),
 #              REPEAT (runs per case, the best time counts; default 3,
 #              5 for window-run),
@@ -15,7 +17,12 @@
 #              preview player against ffmpeg and ffplay).
 set -euo pipefail
 
-BUILD_DIR=${1:-build}
+BUILD_DIR=${1:-build-release}
+if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
+  echo "$BUILD_DIR is no Release build; make one with" \
+    "BUILD_DIR=$BUILD_DIR bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release" >&2
+  exit 2
+fi
 TRANSCODE=$BUILD_DIR/bench/transcode
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
 REPEAT_SET=${REPEAT:-}

@@ -11,6 +11,7 @@
 #include "catalog_controls/catalog_controller.h"
 #include "unreached/first_generation/first_generation_catalog.h"
 #include "job_rows/job_list_model.h"
+#include "jobs/after_run.h"
 #include "platform/controls/skin_check_radio_box.h"
 #include "platform/controls/skin_images_menu.h"
 #include "platform/controls/skin_menu_speed_button.h"
@@ -117,7 +118,7 @@ void SettingsTabsPane::BuildTabOutputFolder(QWidget* page) {
 void SettingsTabsPane::BuildTabRun(QWidget* page) {
   Label(page, "转换完成后：", 12, 14);
   afterRun_ = ComboBox(page, "bsSkinComboBox5", 124, 10, 150);
-  afterRun_->SetItems({"打开输出文件夹", "关闭计算机", "不进行任何操作"});
+  for (const AfterRunChoice& choice : kAfterRunChoices) afterRun_->AddItem(choice.caption);
   afterRun_->SetItemIndex(0);
   Label(page, "输出文件存在时：", 290, 14);
   existingOutput_ = ComboBox(page, "bsSkinComboBox6", 410, 10, 150);
@@ -209,7 +210,10 @@ void SettingsTabsPane::SetOptionsUnlocked(bool unlocked) {
 }
 
 int SettingsTabsPane::AfterRunIndex() const { return afterRun_->ItemIndex(); }
-QString SettingsTabsPane::ThreadCountText() const { return filesAtOnce_->Text(); }
+int SettingsTabsPane::FilesAtOnce() const {
+  // The items are the counts 1 to 19 in order, and one is always shown.
+  return filesAtOnce_->ItemIndex() + 1;
+}
 int SettingsTabsPane::PriorityIndex() const { return priority_->ItemIndex(); }
 
 void SettingsTabsPane::ShowThreadCount(int count) {

@@ -74,7 +74,7 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions
   // RunOptions: a run locks the options while it lasts.
   void SetOptionsUnlocked(bool unlocked) override;
   int AfterRunIndex() const override;
-  QString ThreadCountText() const override;
+  int FilesAtOnce() const override;
   int PriorityIndex() const override;
   void OpenOutputFolder(const OpenReport& report) override;
 

@@ -65,7 +65,7 @@ void RunController::Start() {
   view_.ShowStatus(QString());  // the summary of the run before
   view_.ShowAfterRunProblem(QString());
   stopped_ = false;
-  const int serial = services_.engine.Start(ThreadCount());
+  const int serial = services_.engine.Start(options_.FilesAtOnce());
   runs_.push_back({serial, std::move(jobs), services_.outputs.Folder()});
   unbuilt_ = std::move(unbuilt);
   for (TTerminateInfo& info : unbuilt_) info.RunSerial = serial;
@@ -165,13 +165,6 @@ void RunController::ReportUnbuiltRows() {
   // wait for its end, so that its notices do not overwrite them.
   if (runs_.size() != 1) return;
   for (const TTerminateInfo& info : std::exchange(unbuilt_, {})) Terminate(info);
-}
-
-int RunController::ThreadCount() const {
-  // The visible "同时转换的文件数：" decides.
-  bool ok = false;
-  const int n = options_.ThreadCountText().toInt(&ok);
-  return ok && n >= 1 ? n : 1;
 }
 
 void RunController::SetPriority() {

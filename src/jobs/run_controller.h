@@ -72,7 +72,6 @@ class RunController {
   // The failures of rows Start could not make a task of, as end notices of
   // the run, once the runs before it have ended.
   void ReportUnbuiltRows();
-  int ThreadCount() const;
   void SetPriority();
   // A started run whose all-done notice has not been handled: the jobs its
   // tasks were built from, in task order, and how many did not finish.

@@ -30,7 +30,7 @@ class RunOptions {
   // The option controls that a run locks, in their order.
   virtual void SetOptionsUnlocked(bool unlocked) = 0;
   virtual int AfterRunIndex() const = 0;        // "转换完成后："
-  virtual QString ThreadCountText() const = 0;  // "同时转换的文件数："
+  virtual int FilesAtOnce() const = 0;          // "同时转换的文件数：", at least 1
   virtual int PriorityIndex() const = 0;        // "CPU利用方式："
   // `report` hears when nothing could open it.
   virtual void OpenOutputFolder(const OpenReport& report) = 0;

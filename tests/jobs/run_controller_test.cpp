@@ -41,7 +41,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   void ShowStatus(const QString& text) override { status = text; }
   void ShowAfterRunProblem(const QString& text) override { problem = text; }
   int AfterRunIndex() const override { return afterRun; }
-  QString ThreadCountText() const override { return threadCount; }
+  int FilesAtOnce() const override { return filesAtOnce; }
   int PriorityIndex() const override { return priority; }
   void OpenOutputFolder(const OpenReport&) override { ++opened; }
 
@@ -60,7 +60,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   QString status;
   QString problem;
   int afterRun = 2;  // nothing
-  QString threadCount = QStringLiteral("1");
+  int filesAtOnce = 1;
   int priority = 3;
   int opened = 0;
 };
@@ -91,7 +91,7 @@ class RunControllerTest : public ::testing::Test {
 
 TEST_F(RunControllerTest, StartBuildsOneTaskPerRowWithTheVisibleSettings) {
   AddJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
-  view_.threadCount = "2";
+  view_.filesAtOnce = 2;
   view_.priority = 0;  // idle
   run_.Start();
   EXPECT_EQ(Calls(), (QStringList{"ClearTasks", "AddTask /in/a.mkv", "SetOutputFile 0 /out/a.mp4",

@@ -56,17 +56,21 @@ inline TProgressInfo Progress(int task, int64_t currentUs, int64_t totalUs, int6
 // The notice that every task of the run has ended.
 inline TTerminateInfo AllDone() { return End(-1, true); }
 
-// "转换完成后：" at the end of a run, whether the user stopped it, and what
-// follows.
+// "转换完成后：" at the end of a run: the item chosen, by its place and its
+// caption, whether the user stopped the run, and what follows.
 struct AfterRunCase {
   int choice;
+  const char* caption;
   bool stopped;
   AfterRunAction action;
 };
 inline constexpr AfterRunCase kAfterRunCases[] = {
-    {0, false, AfterRunAction::OpenOutputFolder}, {0, true, AfterRunAction::OpenOutputFolder},
-    {1, false, AfterRunAction::PowerOff},         {1, true, AfterRunAction::Nothing},
-    {2, false, AfterRunAction::Nothing},          {2, true, AfterRunAction::Nothing},
+    {0, "打开输出文件夹", false, AfterRunAction::OpenOutputFolder},
+    {0, "打开输出文件夹", true, AfterRunAction::OpenOutputFolder},
+    {1, "关闭计算机", false, AfterRunAction::PowerOff},
+    {1, "关闭计算机", true, AfterRunAction::Nothing},
+    {2, "不进行任何操作", false, AfterRunAction::Nothing},
+    {2, "不进行任何操作", true, AfterRunAction::Nothing},
 };
 
 // What an action leaves on the desktop; `openFolder` is how the level under

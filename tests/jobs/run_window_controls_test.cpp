@@ -142,14 +142,17 @@ TEST_F(RunWindowControls, AfterRunActions) {
     // A list whose run ended starts again only once cleared: a fresh one each.
     MainWindow& window = CreateWithJobs({"/in/a.mkv"});
     const WindowProbe probe(window);
-    probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(c.choice);
+    // The item is picked by the caption the user reads.
+    auto* afterRun = probe.Find<TbsSkinComboBox>("bsSkinComboBox5");
+    afterRun->SetItemIndex(afterRun->Items().indexOf(c.caption));
+    ASSERT_EQ(afterRun->Text(), c.caption);
     probe.Press("bsSkinButton2");
     if (c.stopped) probe.Press("bsSkinButton10");
     desktop_.calls.clear();
     engine_.Notify(End(0, !c.stopped));
     engine_.Notify(AllDone());
     EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
-        << c.choice << " stopped=" << c.stopped;
+        << c.caption << " stopped=" << c.stopped;
     EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
   }
 }

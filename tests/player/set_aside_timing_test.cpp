@@ -17,22 +17,24 @@ namespace orbanu::test {
 namespace {
 
 constexpr int64_t kPictureMicros = 40000;
+// The player plays in real time: its files are shorter than the engine's.
+constexpr int kSeconds = 3;
 
 class PlayerTimingBesideSound : public testing::TestWithParam<TimingCase> {};
 
 TEST_P(PlayerTimingBesideSound, PlaysEveryPictureInTurnBesideTheSound) {
-  const std::string in = TimingInput(GetParam());
+  const std::string in = TimingInput(GetParam(), kSeconds);
   ASSERT_FALSE(in.empty());
   PlayerHarness h(false);
   ASSERT_TRUE(h.Open(in)) << h.player.LastErrMsg();
   // The slider spans what the file holds.
-  EXPECT_NEAR(h.player.Duration() / 1e6, kTimingSeconds, 0.5);
+  EXPECT_NEAR(h.player.Duration() / 1e6, kSeconds, 0.5);
   h.player.Resume();
   ASSERT_TRUE(h.RunUntilState(TPlayState::psEnd)) << h.sink.Count() << " pictures shown";
 
   // The input's last packet repeats the picture before it without coding one.
   const std::vector<int64_t> shown = h.sink.Positions();
-  EXPECT_NEAR(static_cast<double>(shown.size()), kTimingPictures - 1, 2);
+  EXPECT_NEAR(static_cast<double>(shown.size()), TimingPictures(kSeconds) - 1, 2);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 0);
   // In turn, none more than two pictures after the one before (the files
@@ -42,20 +44,20 @@ TEST_P(PlayerTimingBesideSound, PlaysEveryPictureInTurnBesideTheSound) {
     if (shown[i] <= shown[i - 1] || shown[i] - shown[i - 1] > 2 * kPictureMicros)
       outOfStep += " " + std::to_string(shown[i - 1]) + "->" + std::to_string(shown[i]);
   EXPECT_EQ(outOfStep, "");
-  EXPECT_NEAR(shown.back() / 1e6, kTimingSeconds, 0.1);
+  EXPECT_NEAR(shown.back() / 1e6, kSeconds, 0.1);
   ASSERT_FALSE(h.positions.empty());
   const int64_t furthest = *std::max_element(h.positions.begin(), h.positions.end());
-  EXPECT_NEAR(furthest / 1e6, kTimingSeconds, 0.5);
+  EXPECT_NEAR(furthest / 1e6, kSeconds, 0.5);
 }
 
 // Paused, a seek shows the picture of the target's time and reports the
 // target.
 TEST_P(PlayerTimingBesideSound, ASeekShowsThePictureOfItsTime) {
-  const std::string in = TimingInput(GetParam());
+  const std::string in = TimingInput(GetParam(), kSeconds);
   ASSERT_FALSE(in.empty());
   PlayerHarness h(false);
   ASSERT_TRUE(h.Open(in)) << h.player.LastErrMsg();
-  constexpr int64_t kTarget = 6000000;
+  constexpr int64_t kTarget = 2000000;
   h.player.Seek(kTarget, 0);
   ASSERT_TRUE(h.RunUntil([&] { return h.sink.Count() > 1; }));
   EXPECT_NEAR(static_cast<double>(h.sink.Last()->pts), kTarget, 2 * kPictureMicros);

@@ -8,8 +8,9 @@
 namespace orbanu::test {
 namespace {
 
-std::string Media(const char* videoCodec) {
-  return std::string("-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=sample_rate=44100 -t 10 -c:v ") +
+std::string Media(const char* videoCodec, int seconds) {
+  const std::string length = std::to_string(seconds);
+  return "-f lavfi -i testsrc=size=160x120:rate=25 -f lavfi -i sine=sample_rate=44100 -t " + length + " -c:v " +
          videoCodec + " -c:a libmp3lame";
 }
 
@@ -53,13 +54,14 @@ const std::vector<TimingCase>& TimingCases() {
   return cases;
 }
 
-std::string TimingInput(const TimingCase& c) {
-  const std::string name = std::string("timing-") + c.name;
+std::string TimingInput(const TimingCase& c, int seconds) {
+  const std::string length = std::to_string(seconds) + "s";
+  const std::string name = std::string("timing-") + c.name + "-" + length;
   if (c.patch == TimingPatch::kFlvFirstPicture) {
-    const std::string made = MakeClipFromArgs("timing-plain.flv", Media("flv1"));
+    const std::string made = MakeClipFromArgs("timing-plain-" + length + ".flv", Media("flv1", seconds));
     return made.empty() ? made : WithFirstFlvPictureAt(made, c.rate, name + ".flv");
   }
-  const std::string made = MakeClipFromArgs("timing-plain.avi", Media("mpeg4"));
+  const std::string made = MakeClipFromArgs("timing-plain-" + length + ".avi", Media("mpeg4", seconds));
   if (made.empty()) return made;
   if (c.patch == TimingPatch::kSoundRate)
     return WithAviStreamHeaderField(made, "auds", kAviScale + 4, c.rate, name + ".avi");

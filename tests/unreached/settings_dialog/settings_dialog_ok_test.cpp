@@ -1,7 +1,6 @@
 // OK: the defaults, then the selector texts, written together or not at
 // all; Cancel writes nothing.
 
-#include "catalog/rules/output_name.h"
 #include "platform/controls/skin_button.h"
 #include "settings_dialog_fixture.h"
 #include "support/option_texts.h"
@@ -14,6 +13,7 @@ using OkCancel = SettingsDialogFixture;
 struct OkCase {
   const char* what;
   int key;
+  const char* extension;                        // of the output name the defaults give
   std::vector<std::pair<Selector, int>> picks;  // item indexes chosen before OK
   // Frame size, frame rate, video bitrate, sample rate, audio bitrate, aspect;
   // -1 and the empty text: none set.
@@ -27,15 +27,15 @@ struct OkCase {
 
 const OkCase kOkCases[] = {
     // The table's 816000 and the default item "768 kbps" disagree.
-    {"default item over the table", 101, {}, "", "25.00", 768000, 44100, 128000, ""},
-    {"frame size empty in the table", 106, {}, "320*240", "25.00", 816000, 44100, 128000, ""},
-    {"chosen items", 100,
+    {"default item over the table", 101, ".mp4", {}, "", "25.00", 768000, 44100, 128000, ""},
+    {"frame size empty in the table", 106, ".mpg", {}, "320*240", "25.00", 816000, 44100, 128000, ""},
+    {"chosen items", 100, ".avi",
      {{Selector::VideoBitrate, 5}, {Selector::SampleRate, 5}, {Selector::Aspect, 1},
       {Selector::FrameRate, 0}},
      "", "", 1600000, 48000, 128000, "4:3"},
-    {"decimal audio bitrate", 212, {{Selector::AudioBitrate, 0}}, "", "", -1, 8000, 4750, ""},
-    {"audio only", 200, {}, "", "", -1, 44100, 128000, ""},
-    {"bare frame rate", 109, {{Selector::FrameRate, 6}}, "176*144", "15", 128000, 8000, 12000,
+    {"decimal audio bitrate", 212, ".amr", {{Selector::AudioBitrate, 0}}, "", "", -1, 8000, 4750, ""},
+    {"audio only", 200, ".mp3", {}, "", "", -1, 44100, 128000, ""},
+    {"bare frame rate", 109, ".3gp", {{Selector::FrameRate, 6}}, "176*144", "15", 128000, 8000, 12000,
      ""},
 };
 
@@ -60,8 +60,7 @@ TEST_F(OkCancel, SelectorTextsWinOverTheTable) {
     EXPECT_EQ(testing::NumberOrNone(o.AudioBitrate), c.audioBitrate);
     EXPECT_EQ(testing::AspectText(o.FrameAspectRatio), c.aspect);
     // The defaults came first.
-    EXPECT_EQ(job.Settings().Video_OutPutFileName, Out("clip" + QString::fromStdString(
-                                                         ExtensionOf(job.Settings().Video_OutPutFileName))));
+    EXPECT_EQ(job.Settings().Video_OutPutFileName, Out(QString("clip") + c.extension));
     EXPECT_EQ(o.DisableVideo, c.key / 100 == 2);
   }
 }

@@ -1,0 +1,3 @@
+#include "high/high.h"
+
+int Low() { return High() - 1; }

@@ -1,0 +1,4 @@
+int Low();
+
+int Top() { return 2; }
+int High() { return Low(); }
