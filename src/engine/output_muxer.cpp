@@ -82,7 +82,7 @@ void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
   Check(av_interleaved_write_frame(out_.get(), packet));
 }
 
-int64_t OutputMuxer::EndUs() const {
+int64_t OutputMuxer::OutputEndUs() const {
   return movesNegative_ ? endUs_ - startUs_ : endUs_;
 }
 

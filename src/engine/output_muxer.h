@@ -37,10 +37,13 @@ class OutputMuxer {
   std::string Abandon();
 
   int64_t BytesWritten() const;
-  // Where the output reaches: the end of the latest packet, after the
-  // container moved the timestamps forward so that none is negative (a
-  // sound encoder's delay starts it before zero).
-  int64_t EndUs() const;
+  // End of the latest packet, on the input's time line: how far the input
+  // was converted.
+  int64_t EndUs() const { return endUs_; }
+  // Where the output file reaches: that end after the container moved the
+  // timestamps forward so that none is negative (a sound encoder's delay
+  // starts it before zero).
+  int64_t OutputEndUs() const;
   // Timestamps of the input went back and were moved forward.
   bool TimestampsMoved() const { return timestampsMoved_; }
 

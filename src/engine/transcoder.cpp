@@ -693,7 +693,7 @@ class Pipeline {
     {
       std::lock_guard lock(muxMutex_);
       p.CurrentSize = muxer_.BytesWritten();
-      p.CurrentDuration = muxer_.EndUs();
+      p.CurrentDuration = muxer_.OutputEndUs();
     }
     p.BitRate = p.CurrentDuration > 0 ? p.CurrentSize * 8.0 / (p.CurrentDuration / 1e6) / 1000.0 : 0;
     // The output's time, within what the input states.
