@@ -55,7 +55,7 @@ void RunPane::ShowStatus(const QString& text) {
   LayOutStatusBar();
 }
 
-void RunPane::ShowAfterRunProblem(const QString& text) {
+void RunPane::ShowRunProblem(const QString& text) {
   problemPanel_->SetCaption(text);
   LayOutStatusBar();
 }

@@ -29,7 +29,7 @@ class RunPane : public QFrame, public RunView {
   QWidget* BoxParent() override { return window(); }
   void ShowPauseButton(bool pauseInView) override;
   void ShowStatus(const QString& text) override;
-  void ShowAfterRunProblem(const QString& text) override;
+  void ShowRunProblem(const QString& text) override;
 
  private:
   void LayOutStatusBar();
@@ -40,7 +40,7 @@ class RunPane : public QFrame, public RunView {
   TbsSkinButton* resumeButton_ = nullptr;
   QFrame* statusBar_ = nullptr;  // on the window
   TbsSkinStatusPanel* statusPanel_ = nullptr;
-  // The after-run problem, right of the status panel while there is one.
+  // The run's problem, right of the status panel while there is one.
   TbsSkinStatusPanel* problemPanel_ = nullptr;
   QFrame* problemLine_ = nullptr;
   QString standing_;  // the run's summary, which the status panel keeps room for

@@ -3,7 +3,7 @@
 // engine. The real engine (TFFmpegEngine) and the tests' recording fake both
 // implement it.
 //
-// Notices (OnProgress, OnTerminate) are never called on a worker thread:
+// Notices (OnProgress, OnTerminate, OnPriorityRefused) are never called on a worker thread:
 // the engine posts them to its NoticeQueue and they run when the GUI thread
 // drains it. Detaching is assigning an empty function.
 
@@ -19,6 +19,9 @@ class IConversionEngine {
  public:
   using TProgressEvent = std::function<void(const TProgressInfo&)>;
   using TTerminateEvent = std::function<void(const TTerminateInfo&)>;
+  // The system refused the run's thread priority, for the errno `error`;
+  // given at most once a run, however many of its workers meet it.
+  using TPriorityRefusedEvent = std::function<void(int runSerial, int error)>;
 
   virtual ~IConversionEngine() = default;
 
@@ -63,6 +66,7 @@ class IConversionEngine {
 
   TProgressEvent OnProgress;
   TTerminateEvent OnTerminate;
+  TPriorityRefusedEvent OnPriorityRefused;
 };
 
 }  // namespace orbanu

@@ -5,8 +5,10 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "base/file_paths.h"
 #include "media/notice_queue.h"
@@ -312,6 +314,7 @@ int TFFmpegEngine::Start(int threadCount) {
   memoryInUse_ = 0;
   tasksRunning_ = 0;
   waitNoted_ = -1;
+  priorityRefused_ = false;
   needs_.assign(static_cast<size_t>(count), 0);
   for (int i = 0; i < count; ++i) {
     const Task& task = *tasks_[static_cast<size_t>(i)];
@@ -327,11 +330,7 @@ int TFFmpegEngine::Start(int threadCount) {
 }
 
 void TFFmpegEngine::WorkerLoop() {
-  try {
-    ApplyThreadPriority(priority_);
-  } catch (const EngineError& e) {
-    Log(TLogLevel::llWarning, e.what());
-  }
+  if (const int error = ApplyThreadPriority(priority_); error != 0) PriorityRefused(error);
   for (;;) {
     int index;
     uint64_t taken;
@@ -375,6 +374,18 @@ void TFFmpegEngine::WorkerLoop() {
     }
     turnChanged_.notify_all();
   }
+}
+
+void TFFmpegEngine::PriorityRefused(int error) {
+  {
+    // Every worker meets the same refusal.
+    std::lock_guard lock(mutex_);
+    if (std::exchange(priorityRefused_, true)) return;
+  }
+  Log(TLogLevel::llWarning, std::string("Cannot set the thread priority: ") + std::strerror(error));
+  PostGuarded([serial = runSerial_.load(), error](TFFmpegEngine& e) {
+    if (e.OnPriorityRefused) e.OnPriorityRefused(serial, error);
+  });
 }
 
 bool TFFmpegEngine::NextTaskFits() const {

@@ -97,6 +97,8 @@ class TFFmpegEngine final : public IConversionEngine {
   void Log(TLogLevel level, const std::string& msg);
   void JoinWorkers();
   void WorkerLoop();
+  // Logs the refusal and gives its notice, the first time in the run.
+  void PriorityRefused(int error);
   // Under mutex_: the next task may start now, as far as memory goes.
   bool NextTaskFits() const;
   void RunTask(int index);
@@ -130,6 +132,7 @@ class TFFmpegEngine final : public IConversionEngine {
   uint64_t memoryInUse_ = 0;
   int tasksRunning_ = 0;
   int waitNoted_ = -1;  // the last task whose wait for memory was logged
+  bool priorityRefused_ = false;  // said in this run
   std::condition_variable turnChanged_;  // a task running ended
 
   RunControl control_;

@@ -4,34 +4,33 @@
 #include <sched.h>
 
 #include <atomic>
-#include <cstring>
 
-#include "media/engine_error.h"
 #include "media/thread_nice.h"
 
 namespace orbanu {
+namespace {
 
-void ApplyThreadPriority(TThreadPriority priority) {
-  int err = 0;
+std::atomic<int> forcedRefusal{0};
+
+}  // namespace
+
+void ForceThreadPriorityRefusal(int error) { forcedRefusal = error; }
+
+int ApplyThreadPriority(TThreadPriority priority) {
+  if (priority != TThreadPriority::tpNormal && forcedRefusal != 0) return forcedRefusal;
   switch (priority) {
     case TThreadPriority::tpIdle: {
       sched_param param{};
-      err = pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
-      break;
+      return pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
     }
     case TThreadPriority::tpLowest:
-      err = LowerCallingThread(19);
-      break;
+      return LowerCallingThread(19);
     case TThreadPriority::tpLower:
-      err = LowerCallingThread(10);
-      break;
+      return LowerCallingThread(10);
     case TThreadPriority::tpNormal:
       break;
   }
-  // Every worker meets the same refusal: it is said once.
-  static std::atomic<bool> said{false};
-  if (err != 0 && !said.exchange(true))
-    throw EngineError(std::string("Cannot set the thread priority: ") + std::strerror(err));
+  return 0;
 }
 
 }  // namespace orbanu

@@ -4,13 +4,15 @@
 // never more favoured than the program was started with (under nice 19
 // every one stays 19). Threads that the codecs start later inherit it.
 
-#include <string>
-
 #include "media/engine_records.h"
 
 namespace orbanu {
 
-// Throws EngineError the first time the system refuses, and only then.
-void ApplyThreadPriority(TThreadPriority priority);
+// 0, or the errno of the system's refusal.
+int ApplyThreadPriority(TThreadPriority priority);
+
+// For tests: every later ApplyThreadPriority of a priority other than
+// tpNormal fails with `error`, as a system that refuses it; 0 ends that.
+void ForceThreadPriorityRefusal(int error);
 
 }  // namespace orbanu

@@ -26,6 +26,7 @@ RunController::RunController(JobListModel& rows, const RunServices& services, co
     : rows_(rows), services_(services), view_(ports.view), groups_(ports.groups), options_(ports.options) {
   services_.engine.OnProgress = [this](const TProgressInfo& info) { Progress(info); };
   services_.engine.OnTerminate = [this](const TTerminateInfo& info) { Terminate(info); };
+  services_.engine.OnPriorityRefused = [this](int serial, int error) { PriorityRefused(serial, error); };
 }
 
 RunController::~RunController() { Detach(); }
@@ -33,6 +34,7 @@ RunController::~RunController() { Detach(); }
 void RunController::Detach() {
   services_.engine.OnProgress = nullptr;
   services_.engine.OnTerminate = nullptr;
+  services_.engine.OnPriorityRefused = nullptr;
 }
 
 void RunController::Start() {
@@ -63,7 +65,7 @@ void RunController::Start() {
   view_.ShowPauseButton(true);
   ClearRunTexts();
   view_.ShowStatus(QString());  // the summary of the run before
-  view_.ShowAfterRunProblem(QString());
+  view_.ShowRunProblem(QString());
   stopped_ = false;
   const int serial = services_.engine.Start(options_.FilesAtOnce());
   runs_.push_back({serial, std::move(jobs), services_.outputs.Folder()});
@@ -273,6 +275,11 @@ void RunController::Terminate(const TTerminateInfo& info) {
   }
 }
 
+void RunController::PriorityRefused(int serial, int error) {
+  // Not a box: every run would stop on it. The engine's own line went to the log.
+  if (RunOf(serial)) view_.ShowRunProblem(PriorityRefusedText(error));
+}
+
 void RunController::EndRun(int unfinished) {
   groups_.SwitchKeepingSpeedButton(ControlGroup::Delete, false);
   groups_.SwitchKeepingSpeedButton(ControlGroup::Rename, false);
@@ -287,7 +294,7 @@ void RunController::EndRun(int unfinished) {
       // Told beside the summary, unless another run has started since; the
       // folder's path stands on the tab "输出目录".
       const auto failed = [this, end = ends_](const QString& why) {
-        if (end == ends_ && runs_.empty()) view_.ShowAfterRunProblem(OpenFailedText(QStringLiteral("输出文件夹"), why));
+        if (end == ends_ && runs_.empty()) view_.ShowRunProblem(OpenFailedText(QStringLiteral("输出文件夹"), why));
       };
       options_.OpenOutputFolder({view_.BoxParent(), failed});
       break;

@@ -48,6 +48,7 @@ class RunController {
   void ResumeClicked();
   void Progress(const TProgressInfo& info);
   void Terminate(const TTerminateInfo& info);
+  void PriorityRefused(int serial, int error);
   // Locks the option controls as a run starts (false) and frees them as
   // it ends (true).
   void SetOptionsUnlocked(bool unlocked);

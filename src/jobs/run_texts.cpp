@@ -1,6 +1,7 @@
 #include "jobs/run_texts.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "job_rows/job_text.h"
 
@@ -74,6 +75,12 @@ QString RunEndStatusText(int unfinished) {
   if (unfinished > 0) return QStringLiteral("转换已结束，但有 %1 个文件未能完成转换。").arg(unfinished);
   return QStringLiteral(
       "所有视频转换完成！如需转换其他视频文件，您可以点击“清空”按钮“清空”转换列表，然后进行添加文件。");
+}
+
+QString PriorityRefusedText(int error) {
+  const QString reason = ErrorKindOfErrno(error) == ErrorKind::NoAccess ? QStringLiteral("没有权限")
+                                                                         : QString::fromLocal8Bit(std::strerror(error));
+  return QStringLiteral("无法按所选的CPU利用方式调整优先级：%1").arg(reason);
 }
 
 QString OutputFolderGoneText(const QString& folder) { return QStringLiteral("输出文件夹“%1”不存在").arg(folder); }

@@ -36,6 +36,9 @@ QStringList ProgressColumnTexts();
 // to their end (stopped, never started, failed or ended early).
 QString RunEndStatusText(int unfinished);
 
+// The run's thread priority was refused by the system, for the errno `error`.
+QString PriorityRefusedText(int error);
+
 // Why a task failed when the output folder went during the run.
 QString OutputFolderGoneText(const QString& folder);
 

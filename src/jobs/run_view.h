@@ -20,8 +20,9 @@ class RunView {
   // Which of the pause and resume buttons, which share a place, is in view.
   virtual void ShowPauseButton(bool pauseInView) = 0;
   virtual void ShowStatus(const QString& text) = 0;  // the status bar
-  // Beside the status: what the after-run action could not do; empty: none.
-  virtual void ShowAfterRunProblem(const QString& text) = 0;
+  // Beside the status, until the next run: what the user should know of
+  // the run (its priority refused, the after-run action failed); empty: none.
+  virtual void ShowRunProblem(const QString& text) = 0;
 };
 
 class RunOptions {

@@ -19,6 +19,7 @@
 #include "engine_harness.h"
 #include "run_fixtures.h"
 #include "output_probe.h"
+#include "engine/thread_priority.h"
 #include "media/logger/ff_logger.h"
 #include "support/test_media.h"
 #include "support/thread_nices.h"
@@ -519,6 +520,28 @@ INSTANTIATE_TEST_SUITE_P(Priorities, WorkerPriority,
                                            PriorityCase{"lowest", TThreadPriority::tpLowest, 19, SCHED_OTHER},
                                            PriorityCase{"lower", TThreadPriority::tpLower, 10, SCHED_OTHER}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A priority the system refuses is logged and noticed once a run, however
+// many workers meet it, and again in the next run.
+TEST(EngineRun, ARefusedPriorityIsNoticedOnceARun) {
+  const std::string folder = MakeFolder("priority-refused");
+  EngineHarness h;
+  std::vector<std::pair<int, int>> refusals;  // run serial, errno
+  h.engine.OnPriorityRefused = [&](int serial, int error) { refusals.emplace_back(serial, error); };
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(h.Add(ShortClip(), folder + "/out" + std::to_string(i) + ".mp4", QuickOptions()), i);
+  h.engine.SetThreadPriority(TThreadPriority::tpLower);
+  ForceThreadPriorityRefusal(EPERM);
+  std::vector<std::pair<int, int>> expected;
+  for (int run = 0; run < 2; ++run) {
+    h.notices.clear();
+    expected.emplace_back(h.engine.Start(2), EPERM);
+    ASSERT_TRUE(h.WaitAllDone());
+    // The tasks convert at the priority they have.
+    for (int task = 0; task < 2; ++task) EXPECT_TRUE(h.EndOf(task) && h.EndOf(task)->end.Finished) << run << task;
+  }
+  ForceThreadPriorityRefusal(0);
+  EXPECT_EQ(refusals, expected);
+}
 
 // Started under nice 19, a run with each priority keeps every thread of the
 // program at 19: "lower" and "lowest" never raise one. Runs in a process of

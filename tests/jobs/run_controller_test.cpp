@@ -39,7 +39,7 @@ class FakeRunView : public RunView, public GroupSwitches, public RunOptions {
   void SetOptionsUnlocked(bool on) override { unlocked = on; }
   void ShowPauseButton(bool pauseInView) override { pause = pauseInView; }
   void ShowStatus(const QString& text) override { status = text; }
-  void ShowAfterRunProblem(const QString& text) override { problem = text; }
+  void ShowRunProblem(const QString& text) override { problem = text; }
   int AfterRunIndex() const override { return afterRun; }
   int FilesAtOnce() const override { return filesAtOnce; }
   int PriorityIndex() const override { return priority; }
@@ -439,6 +439,27 @@ TEST_F(RunControllerTest, NoticesOfTwoRunsQueuedReachTheirOwnJobs) {
   EXPECT_EQ(desktop_.boxes.size(), 1u);
 }
 
+// A refused priority is said beside the status, during the run and after
+// its end, until the next run; one of a run already ended is not.
+TEST_F(RunControllerTest, ARefusedPriorityIsSaidBesideTheStatusUntilTheNextRun) {
+  AddJobs({"/in/a.mkv", "/in/b.mkv"});
+  view_.priority = 2;  // lower
+  run_.Start();
+  engine_.OnPriorityRefused(engine_.runSerial, EPERM);
+  const QString refused = "无法按所选的CPU利用方式调整优先级：没有权限";
+  EXPECT_EQ(view_.problem, refused);
+  engine_.Notify(End(0, true));
+  engine_.Notify(End(1, true));
+  engine_.Notify(AllDone());
+  EXPECT_EQ(view_.status.left(8), "所有视频转换完成");
+  EXPECT_EQ(view_.problem, refused);
+  EXPECT_TRUE(desktop_.boxes.empty());
+  run_.Start();
+  EXPECT_EQ(view_.problem, "");
+  engine_.OnPriorityRefused(engine_.runSerial - 1, EACCES);
+  EXPECT_EQ(view_.problem, "");
+}
+
 TEST_F(RunControllerTest, DetachesTheEnginesNoticesBeforeItStops) {
   engine_.OnProgress = [](const TProgressInfo&) {};
   engine_.OnTerminate = [](const TTerminateInfo&) {};
@@ -446,6 +467,7 @@ TEST_F(RunControllerTest, DetachesTheEnginesNoticesBeforeItStops) {
   EXPECT_EQ(engine_.calls, QStringList{"Stop wait=1 progress=0 terminate=0"});
   EXPECT_FALSE(engine_.OnProgress);
   EXPECT_FALSE(engine_.OnTerminate);
+  EXPECT_FALSE(engine_.OnPriorityRefused);
 }
 
 }  // namespace
