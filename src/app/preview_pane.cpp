@@ -4,16 +4,17 @@
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
-#include "preview/preview_glyphs.h"
+#include "preview/link_image_pictures.h"
 #include "preview/video_panel.h"
 
 namespace orbanu {
 
 namespace {
 
-// A picture button `bsSkinLinkImage<number>`.
+// A picture button `bsSkinLinkImage<number>`, the one of `role`.
 struct PictureButton {
   size_t number;
+  TbsSkinButton* PictureButtons::*role;
   PreviewGlyph glyph;
   QRect place;
   const char* tip;
@@ -24,13 +25,16 @@ struct PictureButton {
 // In the order of creation, which stacks them: "取消声音" (7) lies under the
 // mute button (4), which covers it until muted.
 const PictureButton kPictureButtons[] = {
-    {1, PreviewGlyph::Play, {15, 192, 32, 29}, "播放", "播放", &PreviewController::Play},
-    {2, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停", "暂停", &PreviewController::Pause},
-    {3, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止", "停止", &PreviewController::Rewind},
-    {7, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音", "取消声音", &PreviewController::Unmute},
-    {4, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音", "静音", &PreviewController::Mute},
-    {5, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照", "捕捉视频快照", &PreviewController::Snapshot},
-    {6, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置", "视频快照设置", &PreviewController::ReadSnapshotType},
+    {1, &PictureButtons::play, PreviewGlyph::Play, {15, 192, 32, 29}, "播放", "播放", &PreviewController::Play},
+    {2, &PictureButtons::pause, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停", "暂停", &PreviewController::Pause},
+    {3, &PictureButtons::stop, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止", "停止", &PreviewController::Rewind},
+    {7, &PictureButtons::unmute, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音", "取消声音",
+     &PreviewController::Unmute},
+    {4, &PictureButtons::mute, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音", "静音", &PreviewController::Mute},
+    {5, &PictureButtons::snapshot, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照", "捕捉视频快照",
+     &PreviewController::Snapshot},
+    {6, &PictureButtons::settings, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置", "视频快照设置",
+     &PreviewController::ReadSnapshotType},
 };
 
 }  // namespace
@@ -50,14 +54,17 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
     auto* button = new TbsSkinButton({}, this);
     button->setObjectName("bsSkinLinkImage" + QString::number(row.number));
     button->setGeometry(row.place);
-    button->SetGlyph(PreviewGlyphPicture(row.glyph, 24));
+    LinkImageSet pictures = PreviewPictures(row.glyph);
+    // The mute button starts with a smaller picture than its normal one.
+    button->SetGlyph(row.role == &PictureButtons::mute ? MuteStartPicture() : pictures.normal);
+    new LinkImagePictures(button, std::move(pictures));
     button->setAutoRaise(true);
     button->setToolTip(QString::fromUtf8(row.tip));
-    pictureButtons_[row.number] = button;
+    pictureButtons_.*row.role = button;
   }
   // Covered by the mute button until muted; hidden meanwhile, so that Tab
   // does not stop on a button nobody sees.
-  pictureButtons_[7]->hide();
+  pictureButtons_.unmute->hide();
 
   PreviewServices preview;
   preview.desktop = &services.desktop;
@@ -73,13 +80,13 @@ PreviewPane::~PreviewPane() = default;
 
 void PreviewPane::BindButtons() {
   for (const PictureButton& row : kPictureButtons)
-    connect(pictureButtons_[row.number], &QAbstractButton::clicked, this,
+    connect(pictureButtons_.*row.role, &QAbstractButton::clicked, this,
             [this, handler = row.handler] { (preview_.get()->*handler)(); });
 }
 
 void PreviewPane::ShowHints(StatusHints& hints) {
   for (const PictureButton& row : kPictureButtons)
-    hints.SetHint(pictureButtons_[row.number], QString::fromUtf8(row.hint));
+    hints.SetHint(pictureButtons_.*row.role, QString::fromUtf8(row.hint));
   hints.AddClearer(this);
 }
 

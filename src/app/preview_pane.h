@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 #include "jobs/job_list_ports.h"
@@ -58,7 +57,7 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   const JobListModel& rows_;
   VideoPanel* videoArea_ = nullptr;
   TbsSkinSlider* positionSlider_ = nullptr;
-  std::array<TbsSkinButton*, 8> pictureButtons_{};  // 1..7 used
+  PictureButtons pictureButtons_;
   std::unique_ptr<PreviewController> preview_;
 };
 

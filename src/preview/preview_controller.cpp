@@ -12,7 +12,6 @@
 #include "platform/log_memo.h"
 #include "platform/notice_pump.h"
 #include "platform/paths.h"
-#include "preview/link_image_pictures.h"
 #include "preview/preview_numbers.h"
 #include "preview/snapshot_menu.h"
 #include "preview/video_panel.h"
@@ -34,17 +33,7 @@ PreviewController::PreviewController(const PreviewControls& controls, LogMemo& l
     snapshots_ = std::make_unique<SnapshotMenu>(controls_.window, *services_.desktop, *services_.settings,
                                                 *services_.folderDialog);
 
-  const PreviewGlyph glyphs[] = {PreviewGlyph::Play,     PreviewGlyph::Play,     PreviewGlyph::Pause,
-                                 PreviewGlyph::Stop,     PreviewGlyph::Mute,     PreviewGlyph::Snapshot,
-                                 PreviewGlyph::Settings, PreviewGlyph::Unmute};
-  for (size_t k = 1; k < controls_.pictureButtons.size(); ++k) {
-    TbsSkinButton* button = controls_.pictureButtons[k];
-    if (!button) continue;
-    const LinkImageSet pictures = PreviewPictures(glyphs[k]);
-    button->SetGlyph(k == 4 ? MuteStartPicture() : pictures.normal);
-    new LinkImagePictures(button, pictures);
-  }
-  if (TbsSkinButton* settings = controls_.pictureButtons[6]) {
+  if (TbsSkinButton* settings = controls_.pictureButtons.settings) {
     // A left press on the snapshot settings button pops the menu up.
     QObject::connect(new LeftPress(*settings), &LeftPress::Pressed, settings,
                      [this] { ShowSnapshotMenu(QCursor::pos()); });
@@ -114,8 +103,9 @@ void PreviewController::Unmute() { ShowMuted(false); }
 void PreviewController::ShowMuted(bool muted) {
   player_.SetMute(muted);
   // The unmute button lies under the mute button; one of them shows.
-  if (TbsSkinButton* hidden = controls_.pictureButtons[muted ? 4 : 7]) hidden->hide();
-  if (TbsSkinButton* shown = controls_.pictureButtons[muted ? 7 : 4]) shown->show();
+  const PictureButtons& buttons = controls_.pictureButtons;
+  if (TbsSkinButton* hidden = muted ? buttons.mute : buttons.unmute) hidden->hide();
+  if (TbsSkinButton* shown = muted ? buttons.unmute : buttons.mute) shown->show();
   muted_ = muted;
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 #include "player/ff_player.h"
@@ -28,11 +27,21 @@ class TbsSkinButton;
 class TbsSkinSlider;
 class VideoPanel;
 
+// The picture buttons by their role; the pane's table says which is which.
+struct PictureButtons {
+  TbsSkinButton* play = nullptr;
+  TbsSkinButton* pause = nullptr;
+  TbsSkinButton* stop = nullptr;
+  TbsSkinButton* mute = nullptr;
+  TbsSkinButton* unmute = nullptr;  // lies under the mute button
+  TbsSkinButton* snapshot = nullptr;
+  TbsSkinButton* settings = nullptr;  // the snapshot settings
+};
+
 // The pane's controls on the main window.
 struct PreviewControls {
   TbsSkinSlider& positionSlider;
-  // `bsSkinLinkImage1` to `bsSkinLinkImage7` at their numbers; 0 is unused.
-  std::array<TbsSkinButton*, 8> pictureButtons;
+  PictureButtons pictureButtons;
   VideoPanel* videoArea = nullptr;
   QWidget* jobList = nullptr;  // gets the focus after play, pause and stop
   QWidget* window = nullptr;   // the main window

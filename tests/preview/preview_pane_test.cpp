@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
+#include "preview/link_image_pictures.h"
 #include "preview/preview_controller.h"
 #include "preview/snapshot_menu.h"
 #include "preview/video_panel.h"
@@ -72,6 +74,28 @@ class PreviewPaneTest : public MainWindowFixture {
     return lines.mid(lines.lastIndexOf(first));
   }
 };
+
+// Each picture button shows its own glyph: at start (the mute button's
+// smaller start picture), and its normal picture once the mouse leaves it.
+TEST_F(PreviewPaneTest, EachPictureButtonShowsItsGlyph) {
+  struct Case {
+    size_t number;
+    PreviewGlyph glyph;
+  };
+  const Case cases[] = {{1, PreviewGlyph::Play},     {2, PreviewGlyph::Pause},   {3, PreviewGlyph::Stop},
+                        {4, PreviewGlyph::Mute},     {5, PreviewGlyph::Snapshot}, {6, PreviewGlyph::Settings},
+                        {7, PreviewGlyph::Unmute}};
+  MainWindow& window = Create();
+  for (const Case& c : cases) {
+    TbsSkinButton* button = WindowProbe(window).LinkImage(c.number);
+    ASSERT_TRUE(button) << c.number;
+    const QImage normal = PreviewPictures(c.glyph).normal.toImage();
+    EXPECT_EQ(button->Glyph().toImage(), c.number == 4 ? MuteStartPicture().toImage() : normal) << c.number;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_EQ(button->Glyph().toImage(), normal) << c.number;
+  }
+}
 
 TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
   MainWindow& window = ShownWindow();

@@ -1,6 +1,7 @@
 #pragma once
-// The eleven skins by index, and what start-up makes of the stored skin
-// index ("Skin"/"SetSkin" of option.ini). No widgets: plain rules.
+// The eleven skins by index, each a name, a file and a look, and what
+// start-up makes of the stored skin index ("Skin"/"SetSkin" of option.ini).
+// No widgets: plain rules.
 
 #include <QString>
 #include <QStringList>

@@ -26,7 +26,8 @@ struct SkinTheme {
   bool glossy = true;  // two-tone sheen instead of a plain gradient
   bool dark = false;   // light text on dark surfaces
 
-  // The theme of skin `index` (0 to 10); the built-in skin outside.
+  // The theme of skin `index` (0 to 10), from the skin's row of the skin
+  // table; the built-in skin's outside.
   static const SkinTheme& At(int index);
 };
 

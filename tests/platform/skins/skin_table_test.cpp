@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/skins/skin_table.h"
+#include "platform/skins/skin_theme.h"
 
 namespace orbanu {
 namespace {
@@ -25,6 +26,36 @@ TEST(SkinTable, NamesAndFilesByIndex) {
     EXPECT_EQ(SkinTable::IndexOf(QString::fromUtf8(expected[i].name)), i);
     EXPECT_EQ(SkinTable::Names().at(i), SkinTable::Name(i));
   }
+}
+
+// Each skin, found by its name, has its own look: its selection colour,
+// its corners, its sheen and whether it is dark tell every skin apart.
+TEST(SkinTable, EachNamedSkinHasItsOwnLook) {
+  const struct {
+    const char* name;
+    const char* accent;
+    int radius;
+    bool glossy;
+    bool dark;
+  } expected[] = {
+      {"蓝色Office2010", "#f8cf6a", 3, true, false}, {"银色Office2010", "#7eb4ea", 3, true, false},
+      {"黑色Office2010", "#f5b03c", 3, true, true},  {"典雅绿色", "#6bb454", 6, false, false},
+      {"典雅粉色", "#dc6a9c", 6, false, false},      {"典雅蓝色", "#4d94e0", 6, false, false},
+      {"经典灰色", "#0a246a", 1, false, false},      {"经典蓝色", "#316ac5", 3, true, false},
+      {"蓝色平面", "#1f7ae0", 0, false, false},      {"灰色平面", "#6e7781", 0, false, false},
+      {"深灰色皮肤", "#3c9be0", 4, true, true},
+  };
+  for (const auto& skin : expected) {
+    const int index = SkinTable::IndexOf(QString::fromUtf8(skin.name));
+    ASSERT_GE(index, 0) << skin.name;
+    const SkinTheme& look = SkinTheme::At(index);
+    EXPECT_EQ(look.accent, QColor(QLatin1String(skin.accent))) << skin.name;
+    EXPECT_EQ(look.radius, skin.radius) << skin.name;
+    EXPECT_EQ(look.glossy, skin.glossy) << skin.name;
+    EXPECT_EQ(look.dark, skin.dark) << skin.name;
+  }
+  // Outside the table, the built-in skin's look.
+  EXPECT_EQ(SkinTheme::At(-1).accent, SkinTheme::At(SkinTable::kBuiltInIndex).accent);
 }
 
 TEST(SkinTable, OutsideTheTableThereIsNoSkin) {
