@@ -1,4 +1,4 @@
-#include "engine/tail_scan.h"
+#include "file_end/tail_scan.h"
 
 namespace orbanu {
 namespace {

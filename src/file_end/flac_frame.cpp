@@ -1,4 +1,4 @@
-#include "engine/flac_frame.h"
+#include "file_end/flac_frame.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/asf_header.h"
+#include "file_end/asf_header.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
-#include "engine/stated_length.h"
+#include "file_end/stated_length.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/asf_header.h"
-#include "engine/file_end.h"
-#include "engine/movie_fragments.h"
-#include "engine/sound_data_chunk.h"
-#include "engine/stream_tail_end.h"
+#include "file_end/asf_header.h"
+#include "file_end/file_end.h"
+#include "file_end/movie_fragments.h"
+#include "file_end/sound_data_chunk.h"
+#include "file_end/stream_tail_end.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 

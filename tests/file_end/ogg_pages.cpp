@@ -1,10 +1,10 @@
-#include "ogg_pages.h"
+#include "file_end/ogg_pages.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "engine/ogg_page.h"
+#include "file_end/ogg_page.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>

@@ -1,4 +1,4 @@
-#include "engine/movie_fragments.h"
+#include "file_end/movie_fragments.h"
 
 #include <algorithm>
 #include <map>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ogg_page.h"
-#include "ogg_pages.h"
-#include "run_fixtures.h"
+#include "file_end/ogg_page.h"
+#include "file_end/ogg_pages.h"
+#include "support/patched_media.h"
 #include "support/test_media.h"
 
 extern "C" {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/file_end.h"
+#include "file_end/file_end.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -1,11 +1,11 @@
-#include "engine/raw_frames_end.h"
+#include "file_end/raw_frames_end.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/sound_tags.h"
+#include "file_end/sound_tags.h"
 #include "media/media_input.h"
 
 namespace orbanu {

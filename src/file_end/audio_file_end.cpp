@@ -1,12 +1,12 @@
-#include "engine/audio_file_end.h"
+#include "file_end/audio_file_end.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/flac_frame.h"
-#include "engine/sound_tags.h"
-#include "engine/tail_scan.h"
+#include "file_end/flac_frame.h"
+#include "file_end/sound_tags.h"
+#include "file_end/tail_scan.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 

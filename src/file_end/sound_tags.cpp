@@ -1,4 +1,4 @@
-#include "engine/sound_tags.h"
+#include "file_end/sound_tags.h"
 
 #include <string>
 

@@ -13,10 +13,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/flac_frame.h"
-#include "engine/ogg_page.h"
-#include "engine/ogg_tail.h"
-#include "engine/tail_scan.h"
+#include "file_end/flac_frame.h"
+#include "file_end/ogg_page.h"
+#include "file_end/ogg_tail.h"
+#include "file_end/tail_scan.h"
 #include "support/patched_media.h"
 #include "support/test_media.h"
 

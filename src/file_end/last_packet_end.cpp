@@ -1,11 +1,11 @@
-#include "engine/last_packet_end.h"
+#include "file_end/last_packet_end.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/mpeg_audio_frames.h"
-#include "engine/ogg_tail.h"
-#include "engine/sound_tags.h"
+#include "file_end/mpeg_audio_frames.h"
+#include "file_end/ogg_tail.h"
+#include "file_end/sound_tags.h"
 #include "media/media_input.h"
 
 extern "C" {

@@ -1,8 +1,8 @@
-#include "engine/ogg_tail.h"
+#include "file_end/ogg_tail.h"
 
 #include <algorithm>
 
-#include "engine/ogg_page.h"
+#include "file_end/ogg_page.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>

@@ -1,6 +1,6 @@
-#include "engine/mpeg_audio_frames.h"
+#include "file_end/mpeg_audio_frames.h"
 
-#include "engine/sound_tags.h"
+#include "file_end/sound_tags.h"
 #include "media/media_input.h"
 #include "media/mpeg_audio_header.h"
 

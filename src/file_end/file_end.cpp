@@ -1,16 +1,16 @@
-#include "engine/file_end.h"
+#include "file_end/file_end.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "engine/asf_header.h"
-#include "engine/audio_file_end.h"
-#include "engine/last_packet_end.h"
-#include "engine/matroska_end.h"
-#include "engine/movie_fragments.h"
-#include "engine/raw_frames_end.h"
-#include "engine/sound_data_chunk.h"
+#include "file_end/asf_header.h"
+#include "file_end/audio_file_end.h"
+#include "file_end/last_packet_end.h"
+#include "file_end/matroska_end.h"
+#include "file_end/movie_fragments.h"
+#include "file_end/raw_frames_end.h"
+#include "file_end/sound_data_chunk.h"
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 

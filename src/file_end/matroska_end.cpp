@@ -1,4 +1,4 @@
-#include "engine/matroska_end.h"
+#include "file_end/matroska_end.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/ogg_page.h"
+#include "file_end/ogg_page.h"
 
 extern "C" {
 #include <libavutil/bswap.h>

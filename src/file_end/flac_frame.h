@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/tail_scan.h"
+#include "file_end/tail_scan.h"
 
 namespace orbanu {
 

@@ -1,12 +1,12 @@
-#include "engine/stream_tail_end.h"
+#include "file_end/stream_tail_end.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/ogg_page.h"
-#include "engine/ogg_tail.h"
+#include "file_end/ogg_page.h"
+#include "file_end/ogg_tail.h"
 #include "media/media_input.h"
 
 extern "C" {

@@ -1,4 +1,4 @@
-#include "engine/sound_data_chunk.h"
+#include "file_end/sound_data_chunk.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/file_end.h"
-#include "engine/tail_scan.h"
+#include "file_end/file_end.h"
+#include "file_end/tail_scan.h"
 
 namespace orbanu {
 
