@@ -13,7 +13,6 @@
 
 #include "base/file_paths.h"
 #include "engine/audio_frame_sizer.h"
-#include "file_end/file_end.h"
 #include "media/codec_threads.h"
 #include "engine/filter_graph.h"
 #include "engine/frame_queue.h"
@@ -449,7 +448,7 @@ class Pipeline {
     if (++failedReads_ < kReadTries) return false;
     const int64_t size = in_->pb ? avio_size(in_->pb) : -1;
     readCut_ = firstReadError_ != AVERROR_EOF || (size > 0 && avio_tell(in_->pb) > size);
-    unreached_ = firstReadError_ != AVERROR_EOF && size > 0 && avio_tell(in_->pb) + kFileEndSlackBytes < size;
+    unreached_ = firstReadError_ != AVERROR_EOF && size > 0 && EndsBeforeTheFileEnd(avio_tell(in_->pb), size);
     if (firstReadError_ != AVERROR_EOF)
       observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(firstReadError_));
     return true;

@@ -131,4 +131,6 @@ int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrame
   return margin == INT64_MAX ? 0 : margin;
 }
 
+bool EndsBeforeTheFileEnd(int64_t at, int64_t fileSize) { return at + kFileEndSlackBytes < fileSize; }
+
 }  // namespace orbanu

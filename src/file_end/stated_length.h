@@ -1,6 +1,8 @@
 #pragma once
 // How long an input says its media lasts, measured from its first timestamp,
-// and how near a conversion must come to that to have converted it all.
+// whether its file shows a cut, and how near a conversion must come to that
+// length to have converted it all: all that the engine asks of the evidence
+// of a file's end.
 
 #include <cstdint>
 #include <vector>
@@ -46,5 +48,10 @@ int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFra
 // sound (two of the longest sound frames, for the encoder's delay that a
 // stated count includes, up to that).
 int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
+
+// Whether a reading that ended at byte `at` of a file of `fileSize` bytes
+// left more of it unread than the few bytes by which writers that count a
+// structure's own header in its size overshoot the file.
+bool EndsBeforeTheFileEnd(int64_t at, int64_t fileSize);
 
 }  // namespace orbanu
