@@ -14,6 +14,7 @@
 #include "engine/decode_stage.h"
 #include "engine/encode_stage.h"
 #include "engine/filter_stage.h"
+#include "engine/pictures_end.h"
 #include "engine/read_stage.h"
 #include "engine/write_stage.h"
 #include "file_end/stated_length.h"
@@ -29,8 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 // Drives a conversion through its stages: the input read, the packets of
 // the converted streams decoded, their frames filtered and encoded, the
-// output written. It alone knows both streams, so it also decides where
-// the media ends and how far the conversion went.
+// output written.
 class Pipeline {
  public:
   Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
@@ -171,7 +171,7 @@ class Pipeline {
       if (!lane->Converted()) continue;
       if (!control_.WaitWhilePaused(paused_)) return false;
       lane->decode.Close(*lane);
-      lane->filter.Close(lane == &video_ ? HeldEndOfPictures() : lane->decode.EndOfFrames());
+      lane->filter.Close(EndOf(*lane));
       Filtered(*lane);
       lane->encode.Close();
     }
@@ -183,6 +183,14 @@ class Pipeline {
       throw EngineError("Nothing of " + job_.input.FileName + " could be decoded.", ErrorKind::Damaged);
     }
     return true;
+  }
+
+  // Where a stream's filters close: at the end of its last frame, the
+  // pictures' weighed against the sound.
+  int64_t EndOf(const Lane& lane) {
+    if (&lane != &video_) return lane.decode.EndOfFrames();
+    return PicturesEnd(read_.Input(), video_.decode, audio_.Converted() ? &audio_.decode : nullptr, length_,
+                       read_.Timestamps());
   }
 
   // A duration past what a 32-bit count holds is a count that went below
@@ -245,58 +253,6 @@ class Pipeline {
       }
       av_frame_unref(filtered_.get());
     }
-  }
-
-  // The last picture lasts until the end of the media: as long as it says,
-  // but a claim of more than a jump of the input past the end of the sound
-  // ends there (or a jump after the picture, when the sound ended before
-  // it); without sound, no picture lasts longer than the longest step
-  // between pictures or a jump. What it claimed beyond is no part of the
-  // length the input states.
-  int64_t EndOfPictures() {
-    const DecodeStage& video = video_.decode;
-    const int64_t end = video.EndOfFrames();
-    if (end == AV_NOPTS_VALUE) return end;
-    if (video.Cover()) return EndOfCover();
-    const AVRational tb = video.TimeBase();
-    const int64_t jump = av_rescale_q(InputTimestamps::kJumpLimit, AV_TIME_BASE_Q, tb);
-    const int64_t start = video.LastFrame();
-    int64_t last = start + std::max(jump, video.LongestStep());
-    if (audio_.Converted() && audio_.decode.EndOfFrames() != AV_NOPTS_VALUE) {
-      const int64_t sound = av_rescale_q(audio_.decode.EndOfFrames(), audio_.decode.TimeBase(), tb);
-      last = end - sound <= jump ? end : start < sound ? sound : start + jump;
-    }
-    if (end <= last) return end;
-    length_.PastTheMedia(av_rescale_q(end - last, tb, AV_TIME_BASE_Q));
-    return last;
-  }
-
-  // A song's cover lasts as long as its sound, or without the sound, as
-  // long as the song states.
-  int64_t EndOfCover() const {
-    const AVRational tb = video_.decode.TimeBase();
-    int64_t end = video_.decode.EndOfFrames();
-    if (audio_.Converted() && audio_.decode.EndOfFrames() != AV_NOPTS_VALUE)
-      end = std::max(end, av_rescale_q(audio_.decode.EndOfFrames(), audio_.decode.TimeBase(), tb));
-    else if (length_.StatesPastTheStart())
-      end = std::max(end, av_rescale_q(length_.StatedUs(read_.Timestamps()), AV_TIME_BASE_Q, tb));
-    return end;
-  }
-
-  // Ogg holds a picture with packets of no bytes, which the demuxer passes
-  // by: the last picture lasts to the end its stream's last page states.
-  int64_t HeldEndOfPictures() {
-    const int64_t end = EndOfPictures();
-    const DecodeStage& video = video_.decode;
-    const AVStream* st = video.Stream();
-    if (end == AV_NOPTS_VALUE || !DemuxerIs(read_.Input(), "ogg") || length_.FileCut() ||
-        st->start_time == AV_NOPTS_VALUE || st->duration <= 0)
-      return end;
-    const AVRational tb = video.TimeBase();
-    int64_t held = av_rescale_q(st->start_time + st->duration, st->time_base, tb) - video.Offset();
-    held = std::min(held, video.LastFrame() + av_rescale_q(InputTimestamps::kWildLimit, AV_TIME_BASE_Q, tb));
-    if (video.EndPts() != AV_NOPTS_VALUE) held = std::min(held, video.EndPts());
-    return std::max(end, held);
   }
 
   void MaybePreview(const AVFrame* frame) {
