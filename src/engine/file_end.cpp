@@ -6,6 +6,7 @@
 
 #include "engine/asf_header.h"
 #include "engine/audio_file_end.h"
+#include "engine/avi_odml.h"
 #include "engine/last_packet_end.h"
 #include "engine/matroska_end.h"
 #include "engine/movie_fragments.h"
@@ -122,8 +123,11 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
   if (DemuxerIs(in, "avi")) {
     // A RIFF size left open by a writer to a pipe: its chunks show a cut.
+    // Whole RIFF lists of fewer pictures than an OpenDML header counts: cut
+    // at the start of the next.
     const FileEnd riff = RiffEnd(in, fileSize);
-    return riff == FileEnd::Unknown ? OpenAviEnd(in, fileSize) : riff;
+    if (riff == FileEnd::Unknown) return OpenAviEnd(in, fileSize);
+    return riff == FileEnd::Whole && OpenDmlEnd(in, fileSize) == FileEnd::Cut ? FileEnd::Cut : riff;
   }
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
   if (DemuxerIs(in, "mp3")) return Mp3End(in, fileSize);
