@@ -88,7 +88,8 @@ FileEnd AsfObjectsEnd(const AVFormatContext* in, int64_t at, int64_t end) {
     const std::string object = ReadInputBytes(in, at, 24);
     if (object.size() < 24) return FileEnd::Cut;
     const uint64_t size = AV_RL64(At(object, 16));
-    if (size < 24 || size > static_cast<uint64_t>(end - at)) return size < 24 ? FileEnd::Unknown : FileEnd::Cut;
+    if (size < 24) return FileEnd::Unknown;
+    if (size > static_cast<uint64_t>(end - at)) return FileEnd::Cut;
     at += static_cast<int64_t>(size);
   }
   return at == end ? FileEnd::Whole : FileEnd::Unknown;
