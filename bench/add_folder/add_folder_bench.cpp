@@ -2,8 +2,8 @@
 // add-folder-bench FOLDER [REPEAT]. The folder dialog answers FOLDER; the
 // window lives in a program and home folder of its own (offscreen). Prints
 // "ours files=N best_ms=T per_file_ms=P longest_unanswered_ms=U" for the
-// best of REPEAT adds; U is the longest the GUI thread left the window
-// unanswered during the adds.
+// best of REPEAT adds, each timed from the press to the add's end; U is the
+// longest the GUI thread left the window unanswered during the adds.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
       QElapsedTimer timer;
       timer.start();
       probe.Press("N21");  // "添加整个目录"
+      // The add makes its rows from the event loop; it ends with its box.
+      while (probe.JobList().Adding()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       files = probe.Jobs().Rows().Count();
       if (best < 0 || ms < best) best = ms;
