@@ -12,7 +12,7 @@
 #include <string>
 
 #include "logged_engine.h"
-#include "ogg_pages.h"
+#include "file_end/ogg_pages.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "logged_engine.h"
-#include "ogg_pages.h"
+#include "file_end/ogg_pages.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/patched_media.h"

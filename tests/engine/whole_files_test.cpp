@@ -26,7 +26,7 @@
 #include "container_edits.h"
 #include "engine_harness.h"
 #include "media/probe/ff_probe.h"
-#include "ogg_pages.h"
+#include "file_end/ogg_pages.h"
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/patched_media.h"

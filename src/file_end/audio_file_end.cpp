@@ -1,0 +1,175 @@
+#include "file_end/audio_file_end.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "file_end/flac_frame.h"
+#include "file_end/sound_tags.h"
+#include "file_end/tail_scan.h"
+#include "media/media_input.h"
+#include "media/placeholder_counts.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/intreadwrite.h>
+}
+
+namespace orbanu {
+namespace {
+
+constexpr int kMostChunks = 64;
+constexpr int kMostBlocks = 1 << 20;
+// The end of a FLAC whose STREAMINFO does not state its largest frame.
+constexpr int64_t kFlacTailWithoutSizes = 1 << 20;
+// Room for a FLAC frame's header with the last frame.
+constexpr int64_t kFlacHeaderBytes = 16;
+constexpr uint32_t kUnknownSize = 0xFFFFFFFF;
+
+const unsigned char* At(const std::string& bytes, size_t at) {
+  return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+}
+
+struct StreamInfo {
+  bool found = false;
+  uint32_t blockSamples = 0;  // of each frame but the last, where all are alike
+  int64_t largestFrame = 0;   // 0: not stated
+  uint64_t totalSamples = 0;  // 0: not stated (a FLAC written to a pipe)
+};
+
+StreamInfo StreamInfoOf(const AVFormatContext* in) {
+  StreamInfo info;
+  const std::string head = ReadInputBytes(in, TagsBeforeEnd(in), 8 + 34);
+  // STREAMINFO is the first metadata block.
+  if (head.size() < 42 || head.compare(0, 4, "fLaC") != 0 || (head[4] & 0x7F) != 0) return info;
+  const unsigned char* si = At(head, 8);
+  info.found = true;
+  info.blockSamples = AV_RB16(si + 2);
+  info.largestFrame = AV_RB24(si + 7);
+  info.totalSamples = uint64_t{si[13] & 0x0Fu} << 32 | AV_RB32(si + 14);
+  return info;
+}
+
+// Where the data chunk of an RF64 starts, or -1.
+int64_t Rf64DataAt(const AVFormatContext* in, int64_t fileSize) {
+  int64_t at = 12;
+  for (int i = 0; i < kMostChunks && at + 8 <= fileSize; ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 8);
+    if (chunk.size() < 8) return -1;
+    if (chunk.compare(0, 4, "data") == 0) return at;
+    const uint32_t size = AV_RL32(At(chunk, 4));
+    if (size == kUnknownSize) return -1;
+    at += 8 + size + (size & 1);
+  }
+  return -1;
+}
+
+// Total samples as WavPack writes them in 40 bits, the value all ones kept
+// for "unknown".
+uint64_t WavPackTotal(const unsigned char* block) {
+  const uint32_t low = AV_RL32(block + 12);
+  return low == kUnknownSize ? 0 : low + uint64_t{block[11]} * kUnknownSize;
+}
+
+}  // namespace
+
+FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize) {
+  const StreamInfo info = StreamInfoOf(in);
+  if (!info.found || info.totalSamples == 0) return FileEnd::Unknown;
+  const int64_t end = TagsAfterStart(in, fileSize);
+  const int64_t tailBytes = info.largestFrame > 0 ? 2 * (info.largestFrame + kFlacHeaderBytes) : kFlacTailWithoutSizes;
+  const int64_t from = std::max<int64_t>(0, end - tailBytes);
+  TailScan scan = TailScan::Of(in);
+  const uint64_t samples =
+      FlacSamplesEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), info.blockSamples, scan);
+  if (samples == 0) return FileEnd::Unknown;
+  return samples < info.totalSamples ? FileEnd::Cut : FileEnd::Whole;
+}
+
+FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize) {
+  const std::string form = ReadInputBytes(in, 0, 12);
+  if (form.size() < 12 || form.compare(0, 4, "FORM") != 0) return FileEnd::Unknown;
+  const int64_t formEnd = 8 + int64_t{AV_RB32(At(form, 4))};
+  if (formEnd == 8 || AiffSoundLeftOpen(in)) return FileEnd::Unknown;  // left open by its writer
+  if (FileEndAt(formEnd, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+  uint64_t frames = 0;
+  int channels = 0;
+  int64_t soundHeld = -1;
+  int64_t at = 12;
+  for (int i = 0; i < kMostChunks && at + 8 <= std::min(formEnd, fileSize); ++i) {
+    const std::string chunk = ReadInputBytes(in, at, 16);
+    if (chunk.size() < 8) break;
+    const int64_t size = AV_RB32(At(chunk, 4));
+    const int64_t end = at + 8 + size;
+    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+    if (chunk.size() < 16) {
+      // A last chunk too small for COMM or SSND.
+    } else if (chunk.compare(0, 4, "COMM") == 0) {
+      channels = AV_RB16(At(chunk, 8));
+      frames = AV_RB32(At(chunk, 10));
+    } else if (chunk.compare(0, 4, "SSND") == 0) {
+      soundHeld = std::min(end, fileSize) - (at + 16 + int64_t{AV_RB32(At(chunk, 8))});
+    }
+    at = end + (size & 1);
+  }
+  // Of uncompressed sound, where the frames' size is known.
+  const AVCodecParameters* par = in->nb_streams > 0 ? in->streams[0]->codecpar : nullptr;
+  const int bits = par && par->codec_id < AV_CODEC_ID_ADPCM_IMA_QT ? av_get_exact_bits_per_sample(par->codec_id) : 0;
+  if (bits > 0 && channels > 0 && soundHeld >= 0 &&
+      static_cast<int64_t>(frames * static_cast<uint64_t>(bits * channels / 8)) > soundHeld + kFileEndSlackBytes)
+    return FileEnd::Cut;
+  return FileEnd::Whole;
+}
+
+FileEnd AuEnd(const AVFormatContext* in, int64_t fileSize) {
+  const std::string head = ReadInputBytes(in, 0, 12);
+  if (head.size() < 12 || head.compare(0, 4, ".snd") != 0) return FileEnd::Unknown;
+  const uint32_t size = AV_RB32(At(head, 8));
+  if (size == kUnknownSize) return FileEnd::Unknown;
+  return FileEndAt(int64_t{AV_RB32(At(head, 4))} + size, fileSize);
+}
+
+bool IsRf64(const AVFormatContext* in) {
+  const std::string head = ReadInputBytes(in, 0, 12);
+  return head.size() == 12 && (head.compare(0, 4, "RF64") == 0 || head.compare(0, 4, "BW64") == 0) &&
+         head.compare(8, 4, "WAVE") == 0;
+}
+
+FileEnd Rf64End(const AVFormatContext* in, int64_t fileSize) {
+  const std::string ds64 = ReadInputBytes(in, 12, 24);
+  if (ds64.size() < 24 || ds64.compare(0, 4, "ds64") != 0) return FileEnd::Unknown;
+  // A writer that could not go back leaves them 0.
+  const uint64_t riffSize = AV_RL64(At(ds64, 8));
+  const uint64_t dataSize = AV_RL64(At(ds64, 16));
+  if (riffSize == 0 && dataSize == 0) return FileEnd::Unknown;
+  constexpr uint64_t kLargest = INT64_MAX / 2;
+  if (FileEndAt(8 + static_cast<int64_t>(std::min(riffSize, kLargest)), fileSize) == FileEnd::Cut) return FileEnd::Cut;
+  const int64_t dataAt = Rf64DataAt(in, fileSize);
+  if (dataAt < 0 || dataSize == 0) return FileEnd::Whole;
+  return FileEndAt(dataAt + 8 + static_cast<int64_t>(std::min(dataSize, kLargest)), fileSize);
+}
+
+FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize) {
+  constexpr size_t kHeader = 32;
+  const int64_t end = TagsAfterStart(in, fileSize);
+  uint64_t total = 0;
+  uint64_t samplesEnd = 0;
+  int64_t at = 0;
+  for (int i = 0; i < kMostBlocks && at < end; ++i) {
+    const std::string block = ReadInputBytes(in, at, kHeader);
+    const size_t left = static_cast<size_t>(std::min<int64_t>(end - at, kHeader));
+    if (block.compare(0, std::min<size_t>(4, left), std::string("wvpk", std::min<size_t>(4, left))) != 0) break;
+    if (left < kHeader || block.size() < kHeader) return FileEnd::Cut;  // a last header cut short
+    const int64_t blockEnd = at + 8 + AV_RL32(At(block, 4));
+    if (blockEnd > end) return FileEnd::Cut;
+    if (i == 0) total = WavPackTotal(At(block, 0));
+    const uint32_t samples = AV_RL32(At(block, 20));
+    if (samples > 0)
+      samplesEnd = std::max(samplesEnd, AV_RL32(At(block, 16)) + (uint64_t{*At(block, 10)} << 32) + samples);
+    at = blockEnd;
+  }
+  if (at == 0) return FileEnd::Unknown;
+  return total > 0 && samplesEnd < total ? FileEnd::Cut : FileEnd::Whole;
+}
+
+}  // namespace orbanu

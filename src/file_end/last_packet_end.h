@@ -1,0 +1,31 @@
+#pragma once
+// Whether the last frame, page, tag or packet of a container without sized
+// top-level structures fits in its file: a download cut short ends inside
+// one, while a whole file ends where its last one does. Each is found from
+// the file's end by following the chain of its neighbours, so that bytes
+// of media that look like a header mislead none.
+
+#include <cstdint>
+
+#include "file_end/file_end.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace orbanu {
+
+// MPEG audio: a Xing or Info frame's byte count past the file, or a last
+// frame that runs past it, is a cut.
+FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize);
+// Ogg: a last page cut short, or a last page that does not end the stream.
+FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize);
+// FLV: a last tag cut short, or a file size in its metadata past the file,
+// or where it states none, a duration past its last tags' media.
+FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize);
+// MPEG transport stream: a last packet cut short.
+FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize);
+// MPEG program stream: a last pack or packet cut short.
+FileEnd ProgramStreamEnd(const AVFormatContext* in, int64_t fileSize);
+
+}  // namespace orbanu

@@ -1,0 +1,25 @@
+#pragma once
+// Searches through the pages at an Ogg file's end, each checking page
+// checksums within what its TailScan allows.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "file_end/file_end.h"
+#include "file_end/tail_scan.h"
+
+namespace orbanu {
+
+// Of the bytes at the file's end: from the first page whose checksum holds,
+// the pages that follow one another to the end, of which the last ends its
+// stream (Whole); Cut when one is cut short or the last does not end its
+// stream. Unknown without such a page, or when `scan` ended the search.
+FileEnd OggChainsEnd(const std::string& tail, TailScan& scan);
+
+// The granule of the last whole page of the stream `serial` that starts
+// before `before` in `block` and ends a packet, searched back; -1 when
+// there is none, or when `scan` ended the search.
+int64_t OggLastGranule(const std::string& block, size_t before, uint32_t serial, TailScan& scan);
+
+}  // namespace orbanu

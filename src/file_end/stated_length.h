@@ -1,0 +1,57 @@
+#pragma once
+// How long an input says its media lasts, measured from its first timestamp,
+// whether its file shows a cut, and how near a conversion must come to that
+// length to have converted it all: all that the engine asks of the evidence
+// of a file's end.
+
+#include <cstdint>
+#include <vector>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace orbanu {
+
+struct StatedLength {
+  int64_t us = -1;  // -1: the input states no length
+  // Guessed from the bit rate (joined MP3s, a cut WAV of no stated size):
+  // the media is not held to it.
+  bool guessed = false;
+  // The file ends inside one of its own structures: media short of the
+  // figure (if any) was lost. Without that a shortfall shows a round, imprecise or
+  // impossible figure, not a loss.
+  bool cut = false;
+};
+
+// Microseconds from the input's first timestamp to the end its header states
+// for `streams` (the converted ones): what the container's header counts
+// where the demuxer reads less when the file is cut (an AVI stream header's
+// length, a WAV data chunk's size, an ASF header's play duration), else
+// their own stated ends where the input gives them (in a whole FLV or Ogg
+// file, where their last tags or pages lie), else the container's. A
+// placeholder that a writer left for a size it did not know states nothing,
+// nor does a cut file's length that was measured at its end (Ogg, MPEG
+// transport and program streams).
+StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
+
+// What a whole file's conversion may fall short of its stated length
+// without a word: a few pictures of the slower of the two frame rates, or
+// two of the longest sound frames. Past that, the media it lacks was
+// skipped or never held, which the log says.
+int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
+
+// What a conversion of a file that shows a cut (or whose reader stopped
+// short) may fall short of the stated length and still be whole: the
+// rounding of its figures, never a whole picture (half a picture at the
+// input's rate, else the output's) nor more than a tenth of a second of
+// sound (two of the longest sound frames, for the encoder's delay that a
+// stated count includes, up to that).
+int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
+
+// Whether a reading that ended at byte `at` of a file of `fileSize` bytes
+// left more of it unread than the few bytes by which writers that count a
+// structure's own header in its size overshoot the file.
+bool EndsBeforeTheFileEnd(int64_t at, int64_t fileSize);
+
+}  // namespace orbanu
