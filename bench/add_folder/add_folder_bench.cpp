@@ -119,10 +119,10 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &app, [&] {
     AnswerWatch watch;
     for (int r = 0; r < repeat; ++r) {
-      probe.Press("bsSkinButton8");  // clear
+      probe.Press(WindowControl::ClearToolButton);  // clear
       QElapsedTimer timer;
       timer.start();
-      probe.Press("N21");  // "添加整个目录"
+      probe.Press(WindowControl::AddFolderItem);  // "添加整个目录"
       const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       files = probe.Jobs().Rows().Count();
       if (best < 0 || ms < best) best = ms;
