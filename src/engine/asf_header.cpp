@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMostAsfObjects = 64;  // in the header object
 constexpr size_t kHeaderObject = 30;
-constexpr size_t kPropertiesBytes = 96;  // up to and with its flags
+constexpr size_t kPropertiesBytes = 100;  // up to and with its largest packet size
 
 }  // namespace
 
@@ -40,6 +40,7 @@ AsfFileProperties AsfFilePropertiesOf(const AVFormatContext* in) {
       properties.playDuration = AV_RL64(p + 64);
       properties.prerollMs = AV_RL64(p + 80);
       properties.broadcast = AV_RL32(p + 88) & 1;
+      if (AV_RL32(p + 92) == AV_RL32(p + 96)) properties.packetBytes = AV_RL32(p + 92);
       return properties;
     }
     at += static_cast<int64_t>(std::min<uint64_t>(size, INT64_MAX / 2));

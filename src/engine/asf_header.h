@@ -18,6 +18,7 @@ struct AsfFileProperties {
   uint64_t dataPackets = 0;
   uint64_t playDuration = 0;  // in 100 ns, the preroll included
   uint64_t prerollMs = 0;
+  uint32_t packetBytes = 0;  // of every data packet; 0: they differ
 };
 
 AsfFileProperties AsfFilePropertiesOf(const AVFormatContext* in);

@@ -6,9 +6,12 @@
 
 #include "engine/asf_header.h"
 #include "engine/audio_file_end.h"
+#include "engine/avi_odml.h"
 #include "engine/last_packet_end.h"
 #include "engine/matroska_end.h"
 #include "engine/movie_fragments.h"
+#include "engine/nut_end.h"
+#include "engine/open_sizes_end.h"
 #include "engine/raw_frames_end.h"
 #include "engine/sound_data_chunk.h"
 #include "media/media_input.h"
@@ -77,7 +80,7 @@ FileEnd MovEnd(const AVFormatContext* in, int64_t fileSize) {
 
 // RealMedia chunks one after the other: the header, its properties, the
 // data chunk of all the packets and any index chunks. A writer that could
-// not go back leaves a data chunk of no packets.
+// not go back leaves a data chunk of no packets: its packets show a cut.
 FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
   int64_t at = 0;
   for (int i = 0; i < kMostStructures && at + 10 <= fileSize; ++i) {
@@ -88,7 +91,7 @@ FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
     const int64_t size = AV_RB32(chunk.data() + 4);
     if (size < 10) return FileEnd::Unknown;
     if (chunk.compare(0, 4, "DATA") == 0) {
-      if (size <= kRealMediaDataHeader) return FileEnd::Unknown;
+      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, at + kRealMediaDataHeader, fileSize);
       if (at + size > fileSize + kRealMediaDataHeader) return FileEnd::Cut;
     } else if (FileEndAt(at + size, fileSize) == FileEnd::Cut) {
       return FileEnd::Cut;
@@ -99,10 +102,11 @@ FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
 }
 
 // The file size that an ASF header's file properties state; a broadcast's
-// is none.
+// is none, and its packets show a cut.
 FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
   const AsfFileProperties properties = AsfFilePropertiesOf(in);
-  if (!properties.found || properties.broadcast || properties.fileBytes == 0) return FileEnd::Unknown;
+  if (!properties.found) return FileEnd::Unknown;
+  if (properties.broadcast || properties.fileBytes == 0) return OpenAsfEnd(in, properties, fileSize);
   return FileEndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
 }
 
@@ -116,7 +120,15 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(in, fileSize);
   // A piped WAV's RIFF size comes from its data chunk's placeholder.
   if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
-  if (DemuxerIs(in, "avi") || DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
+  if (DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
+  if (DemuxerIs(in, "avi")) {
+    // A RIFF size left open by a writer to a pipe: its chunks show a cut.
+    // Whole RIFF lists of fewer pictures than an OpenDML header counts: cut
+    // at the start of the next.
+    const FileEnd riff = RiffEnd(in, fileSize);
+    if (riff == FileEnd::Unknown) return OpenAviEnd(in, fileSize);
+    return riff == FileEnd::Whole && OpenDmlEnd(in, fileSize) == FileEnd::Cut ? FileEnd::Cut : riff;
+  }
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
   if (DemuxerIs(in, "mp3")) return Mp3End(in, fileSize);
   if (DemuxerIs(in, "ogg")) return OggEnd(in, fileSize);
@@ -133,6 +145,8 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
   if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
   if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
+  if (DemuxerIs(in, "amr")) return AmrEnd(in, fileSize);
+  if (DemuxerIs(in, "nut")) return NutEnd(in, fileSize);
   return FileEnd::Unknown;
 }
 

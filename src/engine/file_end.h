@@ -28,11 +28,12 @@ inline FileEnd FileEndAt(int64_t end, int64_t fileSize) {
 
 // Of Matroska (its segment, or the elements in one of unknown size and the
 // duration its Info states), MOV/MP4 (its top-level boxes; a fragmented
-// one's stated duration), AVI and WAV (their RIFF chunks), ASF (the file
-// size its header states), RealMedia, Wave64 and CAF (their chunks), and
-// of MPEG audio, ADTS AAC, AC-3, DTS, Ogg, FLV and MPEG transport and
-// program streams (their last frame, page, tag or packet); Unknown for
-// other containers.
+// one's stated duration), AVI and WAV (their RIFF chunks; an OpenDML AVI's
+// dmlh count; a piped AVI's chunks), ASF (the file size its header states;
+// a piped one's packets), RealMedia (its chunks; a piped one's packets),
+// Wave64 and CAF (their chunks), and of MPEG audio, ADTS AAC, AC-3, DTS,
+// AMR, NUT, Ogg, FLV and MPEG transport and program streams (their last
+// frame, page, tag or packet); Unknown for other containers.
 FileEnd FileEndOf(const AVFormatContext* in);
 
 }  // namespace orbanu

@@ -52,10 +52,21 @@ size_t DtsFrameBytes(const std::string& b, size_t at) {
   return size >= 96 ? size : 0;  // smaller is no valid frame
 }
 
-struct Frames {
-  size_t (*bytes)(const std::string& b, size_t at);  // 0: no header there
-  int sync;                                           // the first byte of a header
-};
+// An AMR frame's first byte: a zero bit, the mode in four bits, a quality
+// bit and two bits of zero padding. Modes past the speech and silence
+// frames are reserved, but for the frames of no data (lost, or none).
+size_t AmrFrameBytes(const std::string& b, size_t at, const int (&sizes)[16]) {
+  const int header = ByteAt(b, at);
+  if ((header & 0x83) != 0) return 0;
+  return static_cast<size_t>(sizes[(header >> 3) & 0x0F]);
+}
+
+// With the header byte; 0: a reserved mode.
+constexpr int kAmrNarrowBytes[16] = {13, 14, 16, 18, 20, 21, 27, 32, 6, 0, 0, 0, 0, 0, 1, 1};
+constexpr int kAmrWideBytes[16] = {18, 24, 33, 37, 41, 47, 51, 59, 61, 6, 0, 0, 0, 0, 1, 1};
+
+size_t AmrNarrowFrameBytes(const std::string& b, size_t at) { return AmrFrameBytes(b, at, kAmrNarrowBytes); }
+size_t AmrWideFrameBytes(const std::string& b, size_t at) { return AmrFrameBytes(b, at, kAmrWideBytes); }
 
 // Where a chain of frames from a position of the tail leads: to the end,
 // past it, or to bytes that are no frame (Unknown); and how many whole
@@ -65,18 +76,19 @@ struct Link {
   int whole = 0;
 };
 
+}  // namespace
+
 // Every position of the tail, from its end back, looked at once: frames
 // from the first whose chain of a few whole frames ends with the tail
 // (Whole) or runs past it, inside a frame or its header (Cut).
-FileEnd ChainEnd(const std::string& tail, Frames frames) {
-  constexpr size_t kHeaderBytes = 8;
+FileEnd UnitsChainEnd(const std::string& tail, const ChainedUnits& units) {
   const size_t n = tail.size();
   std::vector<Link> links(n + 1);
   links[n] = {FileEnd::Whole, 0};
   for (size_t at = n; at-- > 0;) {
-    const size_t size = frames.bytes(tail, at);
+    const size_t size = units.bytes(tail, at);
     if (size == 0) {
-      if (n - at < kHeaderBytes && ByteAt(tail, at) == frames.sync) links[at] = {FileEnd::Cut, 0};
+      if (n - at < units.headerBytes && ByteAt(tail, at) == units.sync) links[at] = {FileEnd::Cut, 0};
       continue;
     }
     if (at + size > n) links[at] = {FileEnd::Cut, 0};
@@ -87,10 +99,15 @@ FileEnd ChainEnd(const std::string& tail, Frames frames) {
   return FileEnd::Unknown;
 }
 
-FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, Frames frames) {
+namespace {
+
+// Frames from past the file's own header (`first`) to its end, before any
+// tags after them.
+FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, const ChainedUnits& frames, int64_t first = 0) {
   const int64_t end = TagsAfterStart(in, fileSize);
-  const int64_t from = std::max<int64_t>(0, end - kTailBytes);
-  return ChainEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), frames);
+  const int64_t from = std::max<int64_t>(first, end - kTailBytes);
+  if (from >= end) return FileEnd::Unknown;
+  return UnitsChainEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), frames);
 }
 
 }  // namespace
@@ -98,5 +115,15 @@ FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, Frames frames) {
 FileEnd AdtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {AdtsFrameBytes, 0xFF}); }
 FileEnd Ac3End(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {Ac3FrameBytes, 0x0B}); }
 FileEnd DtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {DtsFrameBytes, 0x7F}); }
+
+FileEnd AmrEnd(const AVFormatContext* in, int64_t fileSize) {
+  static const std::string kNarrow = "#!AMR\n";
+  static const std::string kWide = "#!AMR-WB\n";
+  const std::string head = ReadInputBytes(in, 0, kWide.size());
+  if (head.compare(0, kNarrow.size(), kNarrow) == 0)
+    return FramesEnd(in, fileSize, {AmrNarrowFrameBytes}, static_cast<int64_t>(kNarrow.size()));
+  if (head == kWide) return FramesEnd(in, fileSize, {AmrWideFrameBytes}, static_cast<int64_t>(kWide.size()));
+  return FileEnd::Unknown;  // several channels, or no storage format header
+}
 
 }  // namespace orbanu

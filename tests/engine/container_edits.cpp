@@ -147,6 +147,41 @@ bool WriteVbriInsteadOfXing(std::string& mp3) {
   return true;
 }
 
+namespace {
+
+// Where the first AVI stream header of `type` starts, or npos.
+size_t AviStreamHeader(const std::string& avi, const char* type) {
+  size_t at = avi.find("strh");
+  while (at != std::string::npos && avi.compare(at + 8, 4, type) != 0) at = avi.find("strh", at + 1);
+  return at;
+}
+
+// Its length: after its type, handler, flags, priority and language,
+// initial frames, scale, rate and start.
+constexpr size_t kStreamLengthAt = 8 + 32;
+
+}  // namespace
+
+uint32_t AviStreamLength(const std::string& avi, const char* type) {
+  const size_t at = AviStreamHeader(avi, type);
+  if (at == std::string::npos || at + kStreamLengthAt + 4 > avi.size()) return 0;
+  uint32_t length = 0;
+  std::memcpy(&length, avi.data() + at + kStreamLengthAt, 4);
+  return length;
+}
+
+bool StateOpenDmlFrames(std::string& avi, uint32_t dmlhFrames, uint32_t streamFrames) {
+  const size_t found = avi.find("odmldmlh");
+  const size_t pictures = AviStreamHeader(avi, "vids");
+  if (found == std::string::npos || found < 8 || pictures == std::string::npos) return false;
+  const size_t odml = found - 8;
+  if (avi.compare(odml, 4, "JUNK") != 0) return false;
+  avi.replace(odml, 4, "LIST");
+  PutLittleEndian32(avi, odml + 20, dmlhFrames);
+  PutLittleEndian32(avi, pictures + kStreamLengthAt, streamFrames);
+  return true;
+}
+
 int64_t ClusterHolding(const std::string& mkv, int64_t pos) {
   static const std::string kCluster("\x1F\x43\xB6\x75", 4);
   const size_t at = mkv.rfind(kCluster, static_cast<size_t>(pos));

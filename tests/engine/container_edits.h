@@ -26,6 +26,14 @@ bool StateFlvDuration(std::string& flv, double seconds);
 // frames and bytes, as Fraunhofer's encoder writes. False without a Xing
 // frame that states both.
 bool WriteVbriInsteadOfXing(std::string& mp3);
+// An AVI's OpenDML header, which ffmpeg's writer keeps as padding in a file
+// under 1 GB, made a list whose dmlh counts `dmlhFrames`, and its first
+// picture stream's header's length `streamFrames`: what a file past 1 GB
+// cut after its first RIFF list states. False without those headers.
+bool StateOpenDmlFrames(std::string& avi, uint32_t dmlhFrames, uint32_t streamFrames);
+// The length that an AVI's first stream header of `type` ("vids", "auds")
+// states, or 0 without one.
+uint32_t AviStreamLength(const std::string& avi, const char* type);
 // Where the Matroska cluster that holds byte `pos` starts, or -1.
 int64_t ClusterHolding(const std::string& mkv, int64_t pos);
 

@@ -1,9 +1,10 @@
 // A decoding error passes over the damaged packet only: the pictures the
 // decoder holds behind it, also those it gives out at the end, reach the
 // output. An H.264 MP4 whose packet near the end has a broken NAL length,
-// and the same MP4 cut short, keep at least the pictures the ffmpeg tool
-// keeps of them. The decoder has threads of its own here, each holding a
-// picture, as for any conversion whose encoder is quicker than its decoder.
+// and the same MP4, an H.264 FLV and a fragmented MP4 cut short, keep at
+// least the pictures the ffmpeg tool keeps of them. The decoder has
+// threads of its own here, each holding a picture, as for any conversion
+// whose encoder is quicker than its decoder.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,17 @@ extern "C" {
 namespace orbanu::test {
 namespace {
 
-// 8 s at 25 pictures a second, a key picture every 2 s, the index first.
+// 8 s at 25 pictures a second, a key picture every 2 s: the index first,
+// in fragments, or in FLV.
+constexpr const char* kH264 = "-f lavfi -i testsrc=size=160x120:rate=25:duration=8 -c:v libx264 -g 50 ";
 std::string WholeMp4() {
-  return MakeClipFromArgs("decoding-errors-h264.mp4",
-                          "-f lavfi -i testsrc=size=160x120:rate=25:duration=8 -c:v libx264 -g 50 "
-                          "-movflags +faststart");
+  return MakeClipFromArgs("decoding-errors-h264.mp4", std::string(kH264) + "-movflags +faststart");
 }
+std::string WholeFragments() {
+  return MakeClipFromArgs("decoding-errors-fragments.mp4",
+                          std::string(kH264) + "-movflags +frag_keyframe+empty_moov+default_base_moof");
+}
+std::string WholeFlv() { return MakeClipFromArgs("decoding-errors-h264.flv", kH264); }
 
 // Where the `n`th video packet (from 0) lies in the file, or -1.
 int64_t VideoPacketAt(const std::string& path, int n) {
@@ -57,10 +63,10 @@ std::string BrokenNalLength(const std::string& mp4) {
   return path;
 }
 
-std::string CutAtNinetyPercent(const std::string& mp4) {
-  std::string data = ReadFile(mp4);
+std::string CutAtNinetyPercent(const std::string& file) {
+  std::string data = ReadFile(file);
   data.resize(data.size() * 9 / 10);
-  const std::string path = MediaDir() + "/decoding-errors-cut.mp4";
+  const std::string path = MediaDir() + "/decoding-errors-cut" + file.substr(file.rfind('.'));
   WriteFile(path, data);
   return path;
 }
@@ -75,14 +81,17 @@ void Mpeg4Avi(TOutputOptions& o) {
 
 struct Case {
   const char* name;
+  std::string (*whole)();
   std::string (*damage)(const std::string&);
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"nal_length_broken", BrokenNalLength},
-    {"cut_at_90_percent", CutAtNinetyPercent},
+    {"nal_length_broken", WholeMp4, BrokenNalLength},
+    {"cut_at_90_percent", WholeMp4, CutAtNinetyPercent},
+    {"fragments_cut_at_90_percent", WholeFragments, CutAtNinetyPercent},
+    {"flv_cut_at_90_percent", WholeFlv, CutAtNinetyPercent},
 };
 
 int VideoFrames(const std::string& path) {
@@ -95,7 +104,7 @@ class DecodingErrors : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DecodingErrors, KeepAtLeastThePicturesTheFfmpegToolKeeps) {
   const Case& c = GetParam();
-  const std::string whole = WholeMp4();
+  const std::string whole = c.whole();
   ASSERT_FALSE(whole.empty());
   const std::string in = c.damage(whole);
   ASSERT_FALSE(in.empty());
