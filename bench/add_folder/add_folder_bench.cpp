@@ -2,8 +2,9 @@
 // add-folder-bench FOLDER [REPEAT]. The folder dialog answers FOLDER; the
 // window lives in a program and home folder of its own (offscreen). Prints
 // "ours files=N best_ms=T per_file_ms=P longest_unanswered_ms=U" for the
-// best of REPEAT adds; U is the longest the GUI thread left the window
-// unanswered during the adds.
+// best of REPEAT adds, each timed from the press to the add's end; U is the
+// longest the GUI thread left the window unanswered during the adds (the
+// clears between them not counted).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,11 +66,17 @@ class AnswerWatch {
     thread_.join();
   }
   double LongestMs() const { return static_cast<double>(longestNs_) / 1e6; }
+  // Asks only while on: during the adds, not the clears between them.
+  void Ask(bool on) { asking_ = on; }
 
  private:
   void Watch() {
     using Clock = std::chrono::steady_clock;
     while (!stop_) {
+      if (!asking_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
       auto answered = std::make_shared<std::atomic<bool>>(false);
       const auto asked = Clock::now();
       QMetaObject::invokeMethod(qApp, [answered] { *answered = true; }, Qt::QueuedConnection);
@@ -82,6 +89,7 @@ class AnswerWatch {
     }
   }
   std::atomic<bool> stop_{false};
+  std::atomic<bool> asking_{false};
   std::atomic<int64_t> longestNs_{0};
   std::thread thread_;
 };
@@ -122,7 +130,11 @@ int main(int argc, char** argv) {
       probe.Press(WindowControl::ClearToolButton);  // clear
       QElapsedTimer timer;
       timer.start();
+      watch.Ask(true);
       probe.Press(WindowControl::AddFolderItem);  // "添加整个目录"
+      // The add makes its rows from the event loop; it ends with its box.
+      while (probe.JobList().Adding()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      watch.Ask(false);
       const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
       files = probe.Jobs().Rows().Count();
       if (best < 0 || ms < best) best = ms;

@@ -90,6 +90,9 @@ void MainWindow::AddLogLine(uint32_t threadId, TLogLevel level, const std::strin
 }
 
 void MainWindow::StopBeforeClosing() {
+  // An add under way ends where it stands: its probes break off, and no row
+  // or box follows.
+  jobList_->EndAdds();
   // From now on the player's reports log nothing and move no slider.
   preview_->Controller().DetachPlayerEvents();
   // Ends running and paused tasks; their end notices now reach no handler,

@@ -9,6 +9,7 @@
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"
+#include "platform/desktop/desktop_services.h"
 
 namespace orbanu {
 
@@ -38,6 +39,12 @@ void MainWindow::RenameInPlace() {
 }
 
 void MainWindow::StartRun() {
+  // The run takes the list as it stands, and rows an add has not made yet
+  // would be left out of it: the user starts once the add is done.
+  if (jobList_->Adding()) {
+    desktop_.Information(this, QStringLiteral("正在添加文件，请在添加完成后再开始转换。"));
+    return;
+  }
   // The run writes the names the rows show, so an open rename ends first;
   // a name refused there keeps the edit open and the run waits for another.
   if (!jobs_->OutputNames().Finish()) return;

@@ -8,6 +8,7 @@
 // drains it. Detaching is assigning an empty function.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "media/engine_records.h"
@@ -34,6 +35,10 @@ class IConversionEngine {
   // What the last failure was, for the user; the text is for the log.
   virtual ErrorKind LastErrKind() const { return ErrorKind::Other; }
   virtual IAVProbe& AVProbe() = 0;
+  // A probe of its own for one thread besides the GUI thread, which loads
+  // as AVProbe() does; a file it loads is not analysed again by AddTask.
+  // `stopped` (may be empty) is asked during a load: true breaks it off.
+  virtual std::unique_ptr<IAVProbe> NewProbe(std::function<bool()> stopped) = 0;
 
   // Index of the new task (its position), or -1 with LastErrMsg.
   // Writes the path into options.FileName when that is empty.

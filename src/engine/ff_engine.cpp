@@ -164,6 +164,12 @@ int TFFmpegEngine::TaskCount() const {
   return static_cast<int>(tasks_.size());
 }
 
+std::unique_ptr<IAVProbe> TFFmpegEngine::NewProbe(std::function<bool()> stopped) {
+  auto probe = std::make_unique<TAVProbe>(&summaries_);
+  probe->Stopped = std::move(stopped);
+  return probe;
+}
+
 int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) {
   if (Refuse("AddTask")) return -1;
   auto task = std::make_shared<Task>();

@@ -44,6 +44,7 @@ class TFFmpegEngine final : public IConversionEngine {
   std::string LastErrMsg() const override;
   ErrorKind LastErrKind() const override;
   IAVProbe& AVProbe() override { return probe_; }
+  std::unique_ptr<IAVProbe> NewProbe(std::function<bool()> stopped) override;
 
   int AddTask(const std::string& fileName, TInputOptions& options) override;
   std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "jobs/add_prober.h"
 #include "jobs/add_reasons.h"
 #include "jobs/add_report.h"
+#include "jobs/add_texts.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/new_job.h"
@@ -28,24 +30,12 @@ namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-// The pointer shows the wait while a many-file add runs.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 void LogBetweenEmptyLines(LogMemo& log, const QString& line) {
   log.Add(QString());
   log.Add(line);
   log.Add(QString());
 }
 
-const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文件）");
-const QString kGone = QStringLiteral("文件不存在");
-const QString kNotReached = QStringLiteral("没有处理，因为添加已在前一个文件处停止");
 
 // Why the chosen folder cannot be listed, in the user's words; nothing when it can.
 std::optional<QString> FolderProblem(const QString& folder) {
@@ -87,6 +77,18 @@ bool JobListController::LoadLibraries() {
 }
 
 JobListController::AddOutcome JobListController::AddJob(const QString& path, AddReport& report) {
+  // A full list takes no file: it is not even opened.
+  if (rows_.Count() >= kMaxJobs) return AddProbed(path, ProbedFile{}, report);
+  const AddOutcome outcome = AddProbed(path, ProbeFile(services_.engine.AVProbe(), PathBytes(path)), report);
+  if (outcome == AddOutcome::Added) {
+    preview_.SetFile(path);
+    view_.FocusStart();
+  }
+  return outcome;
+}
+
+JobListController::AddOutcome JobListController::AddProbed(const QString& path, const ProbedFile& probed,
+                                                           AddReport& report) {
   IConversionEngine& engine = services_.engine;
   LogMemo& log = services_.log;
   const std::string p = PathBytes(path);
@@ -100,19 +102,19 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
     report.NotTaken(path, kListFull);
     return AfterReason(AddOwnReason::ListFull) == AfterNotTaken::EndAdd ? AddOutcome::ListFull : AddOutcome::PassedOver;
   }
-  IAVProbe& probe = engine.AVProbe();
-  if (!probe.LoadFile(p, {})) {
-    LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + ToQString(probe.LastErrMsg()));
-    return notTaken(probe.LastErrKind(), probe.LastErrMsg());
+  if (!probed.loaded) {
+    LogBetweenEmptyLines(log, QStringLiteral("***File load error: ") + ToQString(probed.error));
+    return notTaken(probed.kind, probed.error);
   }
   NewJobFacts facts;
   facts.inputPath = path;
-  facts.durationMicroseconds = probe.FileStreamInfo().Duration;
-  facts.sizeBytes = probe.FileSize();
-  facts.namedFiles = probe.NamedFiles();
+  facts.durationMicroseconds = probed.durationMicroseconds;
+  facts.sizeBytes = probed.sizeBytes;
+  facts.namedFiles = probed.namedFiles;
 
   TInputOptions input;
   InitInputOptions(input);
+  // The probe's analysis serves the task: the file is not opened again.
   const int task = engine.AddTask(p, input);
   if (task < 0) {
     LogBetweenEmptyLines(log, QStringLiteral("***File open error: ") + ToQString(engine.LastErrMsg()));
@@ -120,7 +122,6 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   }
   log.Add(QString());
   log.Add(ToQString(engine.TaskInputFileInfoText(task, 0)));
-  preview_.SetFile(path);
   const NewJobChoice job = catalog_.NewJob(p);
   TOutputOptions output = job.settings.options;
   if (!engine.SetOutputFile(task, job.settings.Video_OutPutFileName, output)) {
@@ -142,7 +143,6 @@ JobListController::AddOutcome JobListController::AddJob(const QString& path, Add
   log.Add(QString());
   log.Add(QStringLiteral("***Can do convert."));
   log.Add(QString());
-  view_.FocusStart();
   return AddOutcome::Added;
 }
 
@@ -163,33 +163,10 @@ void JobListController::AddFile() {
   if (!LoadLibraries()) return;
   const std::optional<QString> file = view_.ChooseFile();
   if (!file || !PathExists(*file)) return;
-  AddReport report;
-  const AddOutcome outcome = AddJob(*file, report);
-  if (outcome == AddOutcome::Added) {
-    FocusList();
-    SelectLastRow();
-  }
-  Report(report);
-}
-
-bool JobListController::AddPaths(const QStringList& paths, AddReport& report) {
-  for (qsizetype i = paths.size() - 1; i >= 0; --i) {
-    const QString& path = paths[i];
-    AddOutcome outcome = AddOutcome::PassedOver;
-    if (!PathExists(path)) {
-      report.NotTaken(path, kGone);
-      if (AfterReason(AddOwnReason::FileGone) == AfterNotTaken::EndAdd) outcome = AddOutcome::Ended;
-    } else {
-      outcome = AddJob(path, report);
-    }
-    if (outcome == AddOutcome::Added || outcome == AddOutcome::PassedOver) continue;
-    // The add ends here; the files not reached are told too.
-    for (qsizetype j = i - 1; j >= 0; --j) {
-      report.NotTaken(paths[j], outcome == AddOutcome::ListFull ? kListFull : kNotReached);
-    }
-    return false;
-  }
-  return true;
+  PendingAdd add;
+  add.kind = PendingAdd::Kind::OneFile;
+  add.paths = {*file};
+  BeginAdd(std::move(add));
 }
 
 void JobListController::AddFiles() {
@@ -197,24 +174,19 @@ void JobListController::AddFiles() {
   const QStringList chosen = view_.ChooseFiles();
   if (chosen.isEmpty()) return;
   // Names typed into the dialog need not exist: those are told, the others
-  // added.
-  AddReport report;
-  QStringList files;
+  // added, from the last to the first.
+  PendingAdd add;
+  add.kind = PendingAdd::Kind::SeveralFiles;
   for (const QString& path : chosen) {
     if (PathExists(path))
-      files << path;
+      add.paths.prepend(path);
     else
-      report.NotTaken(path, kGone);
+      add.report.NotTaken(path, kGone);
   }
-  if (!files.isEmpty()) {
-    WaitCursor wait;
-    if (AddPaths(files, report)) SelectLastRow();
-  }
-  Report(report);
+  BeginAdd(std::move(add));
 }
 
 void JobListController::AddFolder() {
-  const int before = rows_.Count();
   if (!LoadLibraries()) return;
   const std::optional<QString> folder = view_.ChooseFolder();
   if (!folder || folder->isEmpty()) return;
@@ -224,15 +196,11 @@ void JobListController::AddFolder() {
   }
   const QStringList files = FolderFiles(*folder);
   view_.ShowFolderFiles(files);
-  AddReport report;
-  bool complete = false;
-  {
-    WaitCursor wait;
-    complete = AddPaths(files, report);
-    if (complete) SelectLastRow();
-  }
-  const bool nothing = complete && rows_.Count() <= before;
-  Report(report, nothing ? QStringLiteral("在该目录没有发现可以用的视频或音频文件！") : QString());
+  PendingAdd add;
+  add.kind = PendingAdd::Kind::Folder;
+  // From the last name to the first.
+  for (const QString& path : files) add.paths.prepend(path);
+  BeginAdd(std::move(add));
 }
 
 QStringList JobListController::FolderFiles(const QString& folder) {

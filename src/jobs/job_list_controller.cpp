@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_services.h"
 #include "engine/conversion_engine.h"
+#include "jobs/add_prober.h"
 
 namespace orbanu {
 
@@ -67,6 +68,8 @@ void JobListController::Clear() {
     services_.desktop.Information(view_.BoxParent(), QStringLiteral("转换正在进行，不能清空转换列表。"));
     return;
   }
+  // The list is given up whole: files of an add still to come with it.
+  EndAdds();
   rows_.Clear();
   view_.SwitchAddOn();
   view_.SwitchJobGroups(false);

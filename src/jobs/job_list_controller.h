@@ -3,18 +3,23 @@
 // each one job with its settings, and the handlers that add, remove, clear,
 // move, rename and select jobs.
 
+#include <deque>
+#include <memory>
 #include <optional>
 
 #include "job_rows/job_list_model.h"
 #include "jobs/job_list_ports.h"
+#include "jobs/pending_add.h"
 
 namespace orbanu {
 
+class AddProber;
 class AddReport;
 class DesktopServices;
 class IConversionEngine;
 class LogMemo;
 class OutputPlace;
+struct ProbedFile;
 
 // What the job list works with; all outlive the controller.
 struct JobListServices {
@@ -49,16 +54,18 @@ class JobListController {
   // Selects `row` (-1: none); selecting the selected row again changes nothing.
   void Select(int row) { rows_.SetSelectedRow(row); }
 
-  // One file through probe, engine and catalog into a new row; a file not
-  // taken goes into `report` with its reason.
+  // One file through probe, engine and catalog into a new row, on the
+  // calling thread; a file not taken goes into `report` with its reason.
   AddOutcome AddJob(const QString& path, AddReport& report);
 
-  // Handlers.
+  // Handlers. The three adds probe their files off the GUI thread and make
+  // the rows one at a time from the event loop, in the files' order; an add
+  // begun while another runs follows it, box included.
   void AddFile();    // one file
   void AddFiles();   // several files
   void AddFolder();  // every file of a folder
   void Remove();     // the selected row, with its engine task
-  void Clear();      // every row, unless a run is going on
+  void Clear();      // every row, and the adds under way, unless a run is going on
   void MoveUp();
   void MoveDown();
   // The rename command (with a box when nothing is selected) and a double
@@ -79,10 +86,23 @@ class JobListController {
   // The regular files of `folder`, sorted by name (`GetFilenames`).
   static QStringList FolderFiles(const QString& folder);
 
+  // An add has files not taken yet or its box still to show.
+  bool Adding() const { return !adds_.empty(); }
+  // Ends every add under way where it stands: the loads under way break
+  // off, and no further row or box comes of them (the window closes).
+  void EndAdds();
+
  private:
   bool LoadLibraries();
-  // Several paths, last to first; false when the add ended early.
-  bool AddPaths(const QStringList& paths, AddReport& report);
+  // A probed file into a new row, as AddJob after its probe.
+  AddOutcome AddProbed(const QString& path, const ProbedFile& probed, AddReport& report);
+  // Queues an add; its files become rows as their probes come in.
+  void BeginAdd(PendingAdd add);
+  // From the event loop: the next probed file of the first add, and the
+  // end of each add whose files are all taken.
+  void TakeProbed();
+  void TakeFile(PendingAdd& add, const ProbedFile& probed);
+  void EndAdd(const PendingAdd& add);
   void SelectLastRow();
   void Report(const AddReport& report, const QString& heading = {});
   void Move(int step);
@@ -97,6 +117,10 @@ class JobListController {
   JobPreview& preview_;
   JobListView& view_;
   QMetaObject::Connection selectItem_;
+  std::deque<PendingAdd> adds_;  // the first one runs, the others wait
+  std::unique_ptr<AddCursor> cursor_;  // while adds_ holds any
+  bool taking_ = false;  // TakeProbed runs (a box's event loop may call it again)
+  std::unique_ptr<AddProber> prober_;  // made at the first add; its workers end first
 };
 
 }  // namespace orbanu

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "engine_harness.h"
 #include "media/media_input.h"
@@ -34,6 +36,31 @@ TEST(AddTask, ProbeAddAndOutputOpenTheFileOnce) {
   fs::last_write_time(clip, fs::last_write_time(clip) + std::chrono::seconds(2));
   ASSERT_EQ(h.engine.AddTask(clip, input), 1) << h.engine.LastErrMsg();
   EXPECT_EQ(MediaInputOpenCount() - before, 2u);
+}
+
+// An add probes on a thread of its own: that probe's analysis serves the
+// task made on the GUI thread, and a probe whose caller gave up stops.
+TEST(AddTask, AProbeOfAnotherThreadServesTheTaskAndStopsWhenAsked) {
+  const std::string clip = MakeFolder("add-thread") + "/clip.mkv";
+  fs::copy_file(ShortClip(), clip, fs::copy_options::overwrite_existing);
+  EngineHarness h;
+  TInputOptions input;
+  InitInputOptions(input);
+
+  const uint64_t before = MediaInputOpenCount();
+  std::string description;
+  std::thread([&] {
+    const std::unique_ptr<IAVProbe> probe = h.engine.NewProbe({});
+    if (probe->LoadFile(clip)) description = probe->FileInfoText();
+  }).join();
+  ASSERT_FALSE(description.empty());
+  ASSERT_EQ(h.engine.AddTask(clip, input), 0) << h.engine.LastErrMsg();
+  EXPECT_EQ(h.engine.TaskInputFileInfoText(0, 0), description);
+  EXPECT_EQ(MediaInputOpenCount() - before, 1u);
+
+  const std::unique_ptr<IAVProbe> stopped = h.engine.NewProbe([] { return true; });
+  EXPECT_FALSE(stopped->LoadFile(clip));
+  EXPECT_EQ(MediaInputOpenCount() - before, 1u);
 }
 
 struct Refusal {

@@ -12,6 +12,7 @@
 
 #include "app/main_window_fixture.h"
 #include "platform/reason_texts.h"
+#include "support/add_wait.h"
 
 namespace orbanu {
 namespace {
@@ -48,6 +49,7 @@ class AddReasonsWindow : public MainWindowFixture {
     desktop_.boxes.clear();
     desktop_.folderAnswers = {folder_};
     Probe().Press(WindowControl::AddFolderItem);
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   QStringList Rows() {
     QStringList names;

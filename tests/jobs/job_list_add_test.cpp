@@ -162,6 +162,7 @@ TEST_F(JobListAdd, TypedNamesThatDoNotExistAreToldAndTheOthersAdded) {
     desktop_.boxes.clear();
     desktop_.filesAnswers.push_back(c.typed);
     Probe().AddFilesItem()->trigger();
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
     EXPECT_EQ(Captions(), c.rows);
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     QStringList told = desktop_.boxes[0].text.split('\n').mid(1);

@@ -164,8 +164,8 @@ TEST_F(JobListControllerTest, AnAddTakesTheNewJobAsTheCatalogGivesIt) {
   AddReport report;
   ASSERT_EQ(controller_.AddJob("/in/clip.mkv", report), JobListController::AddOutcome::Added);
   EXPECT_TRUE(report.Empty());
-  EXPECT_EQ(calls_, (QStringList{"SetFile /in/clip.mkv", "NewJob /in/clip.mkv", "ShowPlaceholder 0",
-                                 "SwitchJobGroups 1", "FocusStart"}));
+  EXPECT_EQ(calls_, (QStringList{"NewJob /in/clip.mkv", "ShowPlaceholder 0", "SwitchJobGroups 1",
+                                 "SetFile /in/clip.mkv", "FocusStart"}));
   ASSERT_EQ(rows_.Count(), 5);
   EXPECT_EQ(rows_.Cell(4, colOutputName), "clip.mov");
   EXPECT_EQ(rows_.Row(4).format, (CategoryChoice{0, 9}));

@@ -31,6 +31,7 @@
 #include "media/notice_queue.h"
 #include "platform/skins/skin_store.h"
 #include "settings/settings_file.h"
+#include "support/add_wait.h"
 #include "support/event_wait.h"
 #include "support/program_folder_fixture.h"
 #include "support/test_media.h"
@@ -115,18 +116,22 @@ class JobWindowFixture : public ProgramFolderFixture {
     EXPECT_TRUE(streams[1].startsWith("audio,")) << streams[1].toStdString();
   }
 
-  // The several-files dialog answers with `files`, then the add runs.
+  // The several-files dialog answers with `files`, then the add runs to
+  // its end.
   void AddFiles(const QStringList& files) {
     desktop_.filesAnswers.push_back(files);
     Probe().Press(WindowControl::AddFilesItem);  // "添加多个文件"
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   void AddFile(const QString& file) {
     desktop_.fileAnswers.push_back(file);
     Probe().Press(WindowControl::AddFileItem);  // "添加一个文件"
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   void AddFolder(const QString& folder) {
     desktop_.folderAnswers.push_back(folder);
     Probe().Press(WindowControl::AddFolderItem);  // "添加整个目录"
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
 
   // The category and format whose format key is `key`, chosen with no row

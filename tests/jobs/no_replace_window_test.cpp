@@ -29,6 +29,7 @@ class NoReplaceWindow : public JobWindowFixture {
   void Add(const QString& file) {
     desktop_.fileAnswers.push_back(file);
     Probe().AddFileItem()->trigger();
+    ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   QString Out(const QString& name) { return Window().Tabs().Outputs().Folder() + u'/' + name; }
   void WriteUsersFile() { Write(Window().Tabs().Outputs().Folder(), "b.mp4", kUsersBytes); }

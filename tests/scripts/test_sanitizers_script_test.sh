@@ -11,6 +11,8 @@ mkdir "$work/bin"
 for tool in cmake ctest apt-get; do
   printf '#!/bin/sh\necho "%s $*" >>"%s/calls"\n' "$tool" "$work" >"$work/bin/$tool"
 done
+# ctest also writes down the leak checker's options it runs under.
+printf 'echo "leaks $ASAN_OPTIONS $LSAN_OPTIONS" >>"%s/calls"\n' "$work" >>"$work/bin/ctest"
 # Every package installed, except the one named in $MISSING.
 cat >"$work/bin/dpkg-query" <<'TOOL'
 #!/bin/sh
@@ -33,6 +35,9 @@ run
 grep -q '^cmake --build build-asan --parallel 2$' "$work/calls" || fail "the build does not run 2 jobs at once"
 grep -q '^ctest .*--parallel 2 ' "$work/calls" || fail "the tests do not run 2 at once"
 ! grep -q '^apt-get' "$work/calls" || fail "the installer ran with nothing missing"
+grep -q '^leaks .*detect_leaks=1' "$work/calls" || fail "leaks are not reported"
+suppressions="$(sed -n 's/^leaks .* suppressions=\([^:]*\).*/\1/p' "$work/calls")"
+[ -f "$suppressions" ] || fail "the leak suppressions file '$suppressions' does not exist"
 
 run MISSING=ffmpeg
 grep -q '^apt-get install .*ffmpeg' "$work/calls" || fail "the installer did not install what is missing"

@@ -1,6 +1,9 @@
 #include "support/fake_engine.h"
 
+#include <chrono>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace orbanu::testing {
 
@@ -11,6 +14,60 @@ QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 bool FakeProbe::LoadFile(const std::string& fileName, const std::string&) {
   calls << "LoadFile " + ToQString(fileName);
   return loadResult && fileName != unloadable;
+}
+
+namespace {
+
+// One load at a time through the engine's probe, from any thread.
+std::mutex probeMutex;
+
+class ThreadProbe : public IAVProbe {
+ public:
+  ThreadProbe(FakeEngine& engine, std::function<bool()> stopped) : engine_(engine), stopped_(std::move(stopped)) {}
+  bool LoadFile(const std::string& fileName, const std::string& formatName) override {
+    if (!engine_.heldFile.empty() && fileName == engine_.heldFile) Hold();
+    std::lock_guard lock(probeMutex);
+    FakeProbe& probe = engine_.probe;
+    const bool loaded = probe.LoadFile(fileName, formatName);
+    error_ = probe.LastErrMsg();
+    kind_ = probe.LastErrKind();
+    info_ = probe.FileStreamInfo();
+    size_ = probe.FileSize();
+    infoText_ = probe.FileInfoText();
+    return loaded;
+  }
+  std::string LastErrMsg() const override { return error_; }
+  ErrorKind LastErrKind() const override { return kind_; }
+  const TFileStreamInfo& FileStreamInfo() const override { return info_; }
+  int64_t FileSize() const override { return size_; }
+  std::string FileInfoText() const override { return infoText_; }
+
+ private:
+  void Hold() {
+    ++engine_.holding;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < until) {
+      if (stopped_ && stopped_()) {
+        ++engine_.breakOffs;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  FakeEngine& engine_;
+  std::function<bool()> stopped_;
+  std::string error_;
+  ErrorKind kind_ = ErrorKind::Other;
+  TFileStreamInfo info_;
+  int64_t size_ = 0;
+  std::string infoText_;
+};
+
+}  // namespace
+
+std::unique_ptr<IAVProbe> FakeEngine::NewProbe(std::function<bool()> stopped) {
+  return std::make_unique<ThreadProbe>(*this, std::move(stopped));
 }
 
 bool FakeEngine::LoadAVLib(const std::string& folder) {

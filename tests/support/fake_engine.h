@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,9 @@ class FakeEngine : public IConversionEngine {
   std::string LastErrMsg() const override { return lastError; }
   ErrorKind LastErrKind() const override { return lastKind; }
   IAVProbe& AVProbe() override { return probe; }
+  // A probe that loads through `probe`, one load at a time whatever the
+  // thread; `stopped` serves the hold below.
+  std::unique_ptr<IAVProbe> NewProbe(std::function<bool()> stopped) override;
   int AddTask(const std::string& fileName, TInputOptions& options) override;
   std::string TaskInputFileInfoText(int taskIndex, int inputIndex) override;
   bool SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) override;
@@ -84,6 +89,12 @@ class FakeEngine : public IConversionEngine {
   std::function<void(const std::string&)> duringAddTask;
   std::vector<Task> tasks;
   FakeProbe probe;
+  // A load of this file through NewProbe's probes lasts until it is
+  // broken off (or a minute passes); `holding` counts those begun,
+  // `breakOffs` those broken off.
+  std::string heldFile;
+  std::atomic<int> holding{0};
+  std::atomic<int> breakOffs{0};
   bool loaded = true;
   bool addResult = true;
   // AddTask of this input fails, as an input that can no longer be opened.

@@ -73,6 +73,7 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     InputOpenOptions options;
     options.formatName = formatName;
     options.timeout = std::chrono::milliseconds(TimeoutMs);
+    options.stopped = Stopped;
     options.checkMedia = true;
     ff::InputPtr in = OpenMediaInput(fileName, options);
     ReadStreams(in.get());

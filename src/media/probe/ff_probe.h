@@ -3,6 +3,7 @@
 // so that it accepts exactly the files that the engine converts.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ class TAVProbe : public IAVProbe {
 
   // How long opening and analysing may take before giving up.
   int TimeoutMs = 10000;
+  // Asked while a file loads: true breaks the load off (its caller no
+  // longer wants it). May be empty.
+  std::function<bool()> Stopped;
 
  private:
   void Clear();
