@@ -127,11 +127,11 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &app, [&] {
     AnswerWatch watch;
     for (int r = 0; r < repeat; ++r) {
-      probe.Press("bsSkinButton8");  // clear
+      probe.Press(WindowControl::ClearToolButton);  // clear
       QElapsedTimer timer;
       timer.start();
       watch.Ask(true);
-      probe.Press("N21");  // "添加整个目录"
+      probe.Press(WindowControl::AddFolderItem);  // "添加整个目录"
       // The add makes its rows from the event loop; it ends with its box.
       while (probe.JobList().Adding()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       watch.Ask(false);

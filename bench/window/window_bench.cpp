@@ -132,16 +132,16 @@ int main(int argc, char** argv) {
   const WindowProbe probe(window);
   window.show();
 
-  probe.Press("Item121");  // "添加多个文件"
+  probe.Press(WindowControl::AddFilesItem);  // "添加多个文件"
   const int jobs = probe.Jobs().Rows().Count();
   if (jobs != desktop.files.size()) {
     std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));
     return 1;
   }
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(threads - 1);
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(priority);
-  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
+  probe.AfterRunSelector()->SetItemIndex(2);  // nothing after the run
+  probe.FilesAtOnceSelector()->SetItemIndex(threads - 1);
+  probe.PrioritySelector()->SetItemIndex(priority);
+  probe.StatusPanel()->SetCaption({});
 
   QElapsedTimer wall;
   QElapsedTimer sinceTick;
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   double guiCpu = 0;
   double guiCpuAtStart = 0;
   const auto quitWhenEnded = [&] {
-    if (probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty() || seconds > 0) return;
+    if (probe.StatusPanel()->Caption().isEmpty() || seconds > 0) return;
     seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     guiCpu = GuiThreadCpuSeconds() - guiCpuAtStart;
     ticker.stop();
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     if (guiTicks) ticker.start();
     guiCpuAtStart = GuiThreadCpuSeconds();
     wall.start();
-    probe.Find<TbsSkinButton>("bsSkinButton2")->click();
+    probe.StartButton()->click();
     quitWhenEnded();
   });
   app.exec();
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   if (guiTicks) std::printf("gui longest gap=%lldms\n", static_cast<long long>(longestGap));
   std::printf("ext %s\n", probe.Jobs().Rows().Row(0).options.FileExt.c_str());
   std::printf("fields%s\n", Fields(probe.Jobs().Rows().Row(0).options).c_str());
-  std::printf("status %s\n", qPrintable(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption()));
+  std::printf("status %s\n", qPrintable(probe.StatusPanel()->Caption()));
   window.close();
   return finished == jobs ? 0 : 1;
 }

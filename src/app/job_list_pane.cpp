@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "app/control_groups.h"
-#include "app/form_places.h"
+#include "app/layout_places.h"
 #include "app/status_hints.h"
 #include "job_rows/job_list_columns.h"
 #include "job_rows/job_list_model.h"
@@ -17,8 +17,8 @@
 
 namespace orbanu {
 
-using form::PictureButton;
-using form::Place;
+using layout::PictureButton;
+using layout::Place;
 
 JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidget* window)
     : QFrame(window),
@@ -26,7 +26,7 @@ JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidge
       groups_(groups),
       // It opens in the home folder, as the open-file dialogs do.
       folderDialog_(desktop, "选择目录", QDir::homePath()) {
-  setObjectName("bsSkinPanel1");
+  setObjectName(ObjectName(WindowControl::JobListPanel));
   setGeometry(4, 121, 575, 227);
   setFrameShape(QFrame::StyledPanel);
   BuildList();
@@ -38,9 +38,9 @@ JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidge
 }
 
 void JobListPane::BuildList() {
-  QFrame* frame = form::Panel(this, "bsSkinPanel6", 16, 8, 542, 175);
+  QFrame* frame = layout::Panel(this, WindowControl::JobListFrame, 16, 8, 542, 175);
   frame->setFrameShape(QFrame::NoFrame);
-  auto* view = Place(new TbsSkinListView(frame), "lvFiles", 1, 1, 540, 173);
+  auto* view = Place(new TbsSkinListView(frame), WindowControl::FileList, 1, 1, 540, 173);
   connect(view, &TbsSkinListView::Click, this, &JobListPane::ListClicked);
   list_ = view;
   rows_ = new JobListModel(this);
@@ -69,33 +69,33 @@ void JobListPane::BuildList() {
 void JobListPane::BuildButtons() {
   struct ListButton {
     TbsSkinButton** button;
-    const char* name;
+    WindowControl role;
     ToolIcon icon;
     const char* caption;
   };
   const ListButton buttons[] = {
-      {&removeButton_, "bsSkinSpeedButton1", ToolIcon::Delete, "删除"},
-      {&clearButton_, "bsSkinSpeedButton2", ToolIcon::Clear, "清空"},
-      {&moveDownButton_, "bsSkinSpeedButton3", ToolIcon::MoveDown, "下移"},
-      {&moveUpButton_, "bsSkinSpeedButton4", ToolIcon::MoveUp, "上移"},
-      {&renameButton_, "bsSkinSpeedButton5", ToolIcon::Rename, "重命名"},
+      {&removeButton_, WindowControl::RemoveButton, ToolIcon::Delete, "删除"},
+      {&clearButton_, WindowControl::ClearButton, ToolIcon::Clear, "清空"},
+      {&moveDownButton_, WindowControl::MoveDownButton, ToolIcon::MoveDown, "下移"},
+      {&moveUpButton_, WindowControl::MoveUpButton, ToolIcon::MoveUp, "上移"},
+      {&renameButton_, WindowControl::RenameButton, ToolIcon::Rename, "重命名"},
   };
   int x = 16;
   for (const ListButton& b : buttons) {
-    *b.button = PictureButton(this, b.name, Artwork::ToolPicture(b.icon, true, 16), b.caption, x, 191, 84, 26);
+    *b.button = PictureButton(this, b.role, Artwork::ToolPicture(b.icon, true, 16), b.caption, x, 191, 84, 26);
     (*b.button)->setAutoRaise(true);
     x += 92;
   }
-  hiddenRenameButton_ =
-      PictureButton(this, "bsSkinButton21", groups_.Picture(ControlGroup::Rename, true), "重命名", 480, 191, 80, 26);
+  hiddenRenameButton_ = PictureButton(this, WindowControl::HiddenRenameButton,
+                                      groups_.Picture(ControlGroup::Rename, true), "重命名", 480, 191, 80, 26);
   hiddenRenameButton_->setVisible(false);
 }
 
 void JobListPane::BuildPlaceholder(QWidget* window) {
   // The placeholder covers the list while it is empty.
-  placeholder_ = form::Panel(window, "bsSkinPanel5", 4, 121, 574, 228);
+  placeholder_ = layout::Panel(window, WindowControl::Placeholder, 4, 121, 574, 228);
   placeholder_->setFrameShape(QFrame::NoFrame);
-  placeholderPicture_ = Place(new QLabel(placeholder_), "Image1", 0, 0, 574, 228);
+  placeholderPicture_ = Place(new QLabel(placeholder_), WindowControl::PlaceholderPicture, 0, 0, 574, 228);
   placeholderPicture_->setPixmap(Artwork::UsageSteps(QSize(574, 228)));
   // The picture has see-through parts; the list must not show through them.
   placeholder_->setAutoFillBackground(true);

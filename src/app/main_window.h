@@ -125,7 +125,7 @@ class MainWindow : public QWidget {
 
   // --- Off-screen state ------------------------------------------------------
   LogMemo log_;                // the log, never shown
-  FolderDialog folderDialog_;  // `bsSkinSelectDirectoryDialog2`, output and snapshot folders
+  FolderDialog folderDialog_;  // "选择输出目录", for the output and snapshot folders
   // The groups and their pictures, before any control that shows one.
   ControlGroups groups_;
 

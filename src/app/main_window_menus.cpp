@@ -23,26 +23,28 @@ namespace orbanu {
 
 void MainWindow::BuildMenus() {
   auto* bar = new QMenuBar(this);
-  bar->setObjectName("bsSkinMainMenuBar1");
+  bar->setObjectName(ObjectName(WindowControl::MenuBar));
   bar->setGeometry(0, 0, kClientWidth, 22);
   // The bar sizes itself to its parent and its font; it must not grow over
   // the tool bar below it.
   bar->setFixedHeight(22);
   bar->setNativeMenuBar(false);
-  for (const auto& [name, caption] : {std::pair{"N1", "文件"}, std::pair{"N6", "编辑"}, std::pair{"N3", "动作"},
-                                      std::pair{"N22", "功能"}, std::pair{"N9", "帮助"}})
-    bar->addMenu(QString::fromUtf8(caption))->setObjectName(name);
+  using C = WindowControl;
+  for (const auto& [menu, caption] :
+       {std::pair{C::FileMenu, "文件"}, std::pair{C::EditMenu, "编辑"}, std::pair{C::ActionMenu, "动作"},
+        std::pair{C::FunctionsMenu, "功能"}, std::pair{C::HelpMenu, "帮助"}})
+    bar->addMenu(QString::fromUtf8(caption))->setObjectName(ObjectName(menu));
   // The whole menu "功能" is hidden. Its skin item stays reachable through
   // the tool bar's skin button; the Options item is shared only with buttons
   // that are hidden too, so no visible control opens the Options dialog.
-  QAction* functions = findChild<QMenu*>("N22")->menuAction();
-  functions->setObjectName("N22");
+  QAction* functions = findChild<QMenu*>(ObjectName(C::FunctionsMenu))->menuAction();
+  functions->setObjectName(ObjectName(C::FunctionsMenu));
   functions->setVisible(false);
   BuildCommands();
   groups_.JoinDropDownButton(ControlGroup::Add, addButton_);
   hints_->SetHint(addButton_, "添加需要转换的视频和音频");
 
-  QAction* helpSystem = findChild<QAction*>(CommandRow(Command::Help).items[0].name);
+  QAction* helpSystem = findChild<QAction*>(ObjectName(*CommandRow(Command::Help).items[0].control));
   helpSystem->setShortcut(Qt::Key_F1);
   helpSystem->setShortcutContext(Qt::WindowShortcut);
   addAction(helpSystem);  // F1 works anywhere in the window
@@ -60,19 +62,19 @@ void MainWindow::BuildCommands() {
     const auto run = [owners, handler = row.handler] { handler(owners); };
     QAction* first = nullptr;
     for (const CommandItem& place : row.items) {
-      if (!place.name) continue;
-      auto* menu = findChild<QMenu*>(place.menu);
+      if (!place.control) continue;
+      auto* menu = findChild<QMenu*>(ObjectName(place.menu));
       Q_ASSERT(menu);
       if (!first && row.separatorBefore) menu->addSeparator();
       QAction* item = menu->addAction(QString::fromUtf8(row.caption));
-      item->setObjectName(place.name);
+      item->setObjectName(ObjectName(*place.control));
       connect(item, &QAction::triggered, this, run);
       if (row.group) groups_.JoinMenuItems(*row.group, {item});
       if (!first) first = item;
     }
     for (const CommandButton& stand : row.buttons) {
-      if (!stand.name) continue;
-      auto* button = findChild<TbsSkinButton*>(stand.name);
+      if (!stand.control) continue;
+      auto* button = findChild<TbsSkinButton*>(ObjectName(*stand.control));
       Q_ASSERT(button);
       if (stand.click == CommandButton::Click::Shared)
         ShareAction(*button, *first);

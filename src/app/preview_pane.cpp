@@ -1,6 +1,7 @@
 #include "app/preview_pane.h"
 
 #include "app/status_hints.h"
+#include "app/window_controls.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
@@ -11,9 +12,10 @@ namespace orbanu {
 
 namespace {
 
-// A picture button `bsSkinLinkImage<number>`, the one of `role`.
+// A picture button: the window's control it is, and its slot among the
+// pane's buttons.
 struct PictureButton {
-  size_t number;
+  WindowControl control;
   TbsSkinButton* PictureButtons::*role;
   PreviewGlyph glyph;
   QRect place;
@@ -22,37 +24,41 @@ struct PictureButton {
   void (PreviewController::*handler)();
 };
 
-// In the order of creation, which stacks them: "取消声音" (7) lies under the
-// mute button (4), which covers it until muted.
+// In the order of creation, which stacks them: "取消声音" lies under the
+// mute button, which covers it until muted.
 const PictureButton kPictureButtons[] = {
-    {1, &PictureButtons::play, PreviewGlyph::Play, {15, 192, 32, 29}, "播放", "播放", &PreviewController::Play},
-    {2, &PictureButtons::pause, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停", "暂停", &PreviewController::Pause},
-    {3, &PictureButtons::stop, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止", "停止", &PreviewController::Rewind},
-    {7, &PictureButtons::unmute, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音", "取消声音",
-     &PreviewController::Unmute},
-    {4, &PictureButtons::mute, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音", "静音", &PreviewController::Mute},
-    {5, &PictureButtons::snapshot, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照", "捕捉视频快照",
-     &PreviewController::Snapshot},
-    {6, &PictureButtons::settings, PreviewGlyph::Settings, {229, 190, 26, 29}, "设置", "视频快照设置",
-     &PreviewController::ReadSnapshotType},
+    {WindowControl::PlayButton, &PictureButtons::play, PreviewGlyph::Play, {15, 192, 32, 29}, "播放", "播放",
+     &PreviewController::Play},
+    {WindowControl::PreviewPauseButton, &PictureButtons::pause, PreviewGlyph::Pause, {53, 192, 28, 27}, "暂停", "暂停",
+     &PreviewController::Pause},
+    {WindowControl::PreviewStopButton, &PictureButtons::stop, PreviewGlyph::Stop, {91, 192, 28, 27}, "停止", "停止",
+     &PreviewController::Rewind},
+    {WindowControl::UnmuteButton, &PictureButtons::unmute, PreviewGlyph::Unmute, {140, 190, 27, 29}, "静音",
+     "取消声音", &PreviewController::Unmute},
+    {WindowControl::MuteButton, &PictureButtons::mute, PreviewGlyph::Mute, {139, 190, 30, 27}, "静音", "静音",
+     &PreviewController::Mute},
+    {WindowControl::SnapshotButton, &PictureButtons::snapshot, PreviewGlyph::Snapshot, {189, 190, 28, 29}, "快照",
+     "捕捉视频快照", &PreviewController::Snapshot},
+    {WindowControl::SnapshotSettingsButton, &PictureButtons::settings, PreviewGlyph::Settings, {229, 190, 26, 29},
+     "设置", "视频快照设置", &PreviewController::ReadSnapshotType},
 };
 
 }  // namespace
 
 PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWidget* window)
     : QGroupBox("视频预览", window), rows_(services.rows) {
-  setObjectName("bsSkinPanel3");
+  setObjectName(ObjectName(WindowControl::PreviewPanel));
   setGeometry(586, 121, 271, 227);
   videoArea_ = new VideoPanel(this);
-  videoArea_->setObjectName("Panel6");
+  videoArea_->setObjectName(ObjectName(WindowControl::VideoArea));
   videoArea_->setGeometry(9, 28, 251, 136);
   positionSlider_ = new TbsSkinSlider(this);
-  positionSlider_->setObjectName("bsSkinSlider1");
+  positionSlider_->setObjectName(ObjectName(WindowControl::PositionSlider));
   positionSlider_->setGeometry(7, 164, 256, 26);
 
   for (const PictureButton& row : kPictureButtons) {
     auto* button = new TbsSkinButton({}, this);
-    button->setObjectName("bsSkinLinkImage" + QString::number(row.number));
+    button->setObjectName(ObjectName(row.control));
     button->setGeometry(row.place);
     LinkImageSet pictures = PreviewPictures(row.glyph);
     // The mute button starts with a smaller picture than its normal one.

@@ -31,7 +31,7 @@ class PreviewPane : public QGroupBox, public JobPreview, public PreviewWindow {
   struct Services {
     DesktopServices& desktop;
     SettingsFile& settings;
-    FolderDialog& snapshotFolder;  // `bsSkinSelectDirectoryDialog2`
+    FolderDialog& snapshotFolder;  // the window's "选择输出目录"
     LogMemo& log;
     const JobListModel& rows;      // whose selection the preview follows
   };

@@ -3,32 +3,34 @@
 #include <algorithm>
 
 #include "app/control_groups.h"
-#include "app/form_places.h"
+#include "app/layout_places.h"
 #include "app/status_hints.h"
 #include "platform/controls/skin_status_panel.h"
 
 namespace orbanu {
 
-using form::PictureButton;
+using layout::PictureButton;
 
 RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
-  setObjectName("bsSkinPanel7");
+  setObjectName(ObjectName(WindowControl::RunPanel));
   setGeometry(585, 358, 272, 108);
   setFrameShape(QFrame::StyledPanel);
   const auto greyed = [&groups](ControlGroup group) { return groups.Picture(group, false); };
-  startButton_ = PictureButton(this, "bsSkinButton2", greyed(ControlGroup::Start), "开始转换", 10, 11, 130, 85);
+  startButton_ =
+      PictureButton(this, WindowControl::StartButton, greyed(ControlGroup::Start), "开始转换", 10, 11, 130, 85);
   startButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  stopButton_ = PictureButton(this, "bsSkinButton10", greyed(ControlGroup::Stop), "停止", 162, 12, 93, 36);
+  stopButton_ = PictureButton(this, WindowControl::StopButton, greyed(ControlGroup::Stop), "停止", 162, 12, 93, 36);
   // "暂停" and "继续" share one place; "暂停" is in view at start.
-  pauseButton_ = PictureButton(this, "bsSkinButton11", greyed(ControlGroup::Pause), "暂停", 162, 58, 93, 37);
-  resumeButton_ = PictureButton(this, "bsSkinButton12", greyed(ControlGroup::Resume), "继续", 162, 58, 93, 37);
+  pauseButton_ = PictureButton(this, WindowControl::PauseButton, greyed(ControlGroup::Pause), "暂停", 162, 58, 93, 37);
+  resumeButton_ =
+      PictureButton(this, WindowControl::ResumeButton, greyed(ControlGroup::Resume), "继续", 162, 58, 93, 37);
   resumeButton_->setVisible(false);
 
-  statusBar_ = form::Panel(window, "bsSkinStatusBar1", 0, 480, window->width(), 35);
-  statusPanel_ = form::Place(new TbsSkinStatusPanel(statusBar_), "bsSkinStatusPanel1", 6, 0, 600, 35);
+  statusBar_ = layout::Panel(window, WindowControl::StatusBar, 0, 480, window->width(), 35);
+  statusPanel_ = layout::Place(new TbsSkinStatusPanel(statusBar_), WindowControl::StatusPanel, 6, 0, 600, 35);
   statusPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   problemPanel_ = new TbsSkinStatusPanel(statusBar_);
-  problemPanel_->setObjectName("afterRunProblemPanel");
+  problemPanel_->setObjectName(ObjectName(WindowControl::AfterRunProblemPanel));
   problemPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // A line parts it from the summary.
   problemLine_ = new QFrame(statusBar_);

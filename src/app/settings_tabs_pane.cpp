@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/form_places.h"
+#include "app/layout_places.h"
 #include "app/status_hints.h"
 #include "catalog_controls/catalog_controller.h"
 #include "unreached/first_generation/first_generation_catalog.h"
@@ -23,9 +23,9 @@
 
 namespace orbanu {
 
-using form::ComboBox;
-using form::Label;
-using form::Place;
+using layout::ComboBox;
+using layout::Label;
+using layout::Place;
 
 SettingsTabsPane::SettingsTabsPane(const Services& services, QWidget* window)
     : QTabWidget(window),
@@ -34,26 +34,26 @@ SettingsTabsPane::SettingsTabsPane(const Services& services, QWidget* window)
       outputFolderDialog_(services.outputFolderDialog),
       focusAfter_(services.focusAfter),
       outputs_(services.rows) {
-  setObjectName("bsSkinPageControl1");
+  setObjectName(ObjectName(WindowControl::SettingsTabs));
   setGeometry(4, 355, 575, 112);
-  const auto page = [this](QWidget*& sheet, const char* name, const QString& caption) {
+  const auto page = [this](QWidget*& sheet, WindowControl role, const QString& caption) {
     sheet = new QWidget;
-    sheet->setObjectName(name);
+    sheet->setObjectName(ObjectName(role));
     addTab(sheet, caption);
   };
-  page(outputFormatTab_, "bsSkinTabSheet1", "输出格式");
-  page(videoTab_, "bsSkinTabSheet2", "视频参数");
-  page(audioTab_, "bsSkinTabSheet3", "音频参数");
-  page(outputFolderTab_, "bsSkinTabSheet4", "输出目录");
-  page(runTab_, "bsSkinTabSheet5", "转换设置");
-  page(otherTab_, "bsSkinTabSheet6", "其他设置");
+  page(outputFormatTab_, WindowControl::FormatTab, "输出格式");
+  page(videoTab_, WindowControl::VideoTab, "视频参数");
+  page(audioTab_, WindowControl::AudioTab, "音频参数");
+  page(outputFolderTab_, WindowControl::OutputFolderTab, "输出目录");
+  page(runTab_, WindowControl::ConversionTab, "转换设置");
+  page(otherTab_, WindowControl::OtherTab, "其他设置");
   BuildTabOutputFormat(outputFormatTab_, services.addMenu);
   BuildTabVideo(videoTab_);
   BuildTabAudio(audioTab_);
   BuildTabOutputFolder(outputFolderTab_);
   BuildTabRun(runTab_);
   livePreviewBox_ = Place(new TbsSkinCheckRadioBox("转换时进行实时视频预览", otherTab_),
-                               "bsSkinCheckRadioBox8", 16, 24, 260, 22);
+                          WindowControl::LivePreviewBox, 16, 24, 260, 22);
   connect(livePreviewBox_, &TbsSkinCheckRadioBox::Click, this,
           [this] { emit LivePreviewClicked(livePreviewBox_->Checked()); });
   setCurrentIndex(0);
@@ -64,72 +64,75 @@ SettingsTabsPane::SettingsTabsPane(const Services& services, QWidget* window)
 SettingsTabsPane::~SettingsTabsPane() = default;
 
 void SettingsTabsPane::BuildTabOutputFormat(QWidget* page, QMenu& addMenu) {
-  outputFormatPanel_ = form::Panel(page, "bsSkinPanel2", 0, 0, 569, 80);
+  outputFormatPanel_ = layout::Panel(page, WindowControl::FormatPanel, 0, 0, 569, 80);
   outputFormatPanel_->setFrameShape(QFrame::NoFrame);
   outputFormatLabel_ = Label(outputFormatPanel_, "输出格式：", 10, 24);
-  outputFormatLabel_->setObjectName("bsSkinStdLabel1");
+  outputFormatLabel_->setObjectName(ObjectName(WindowControl::FormatLabel));
   categoryMenu_ = new TbsSkinImagesMenu(this);
-  categoryMenu_->setObjectName("bsSkinImagesMenu1");
+  categoryMenu_->setObjectName(ObjectName(WindowControl::CategoryMenu));
   categoryMenu_->SetColumnsCount(3);
-  categoryButton_ = Place(new TbsSkinMenuSpeedButton(outputFormatPanel_), "bsSkinMenuSpeedButton2", 80, 6, 115, 57);
+  categoryButton_ =
+      Place(new TbsSkinMenuSpeedButton(outputFormatPanel_), WindowControl::CategoryButton, 80, 6, 115, 57);
   categoryButton_->SetSkinImagesMenu(categoryMenu_);
-  formatChooser_ = Place(new TbsSkinOfficeComboBox(outputFormatPanel_), "bsSkinOfficeComboBox1", 205, 6, 318, 56);
+  formatChooser_ = Place(new TbsSkinOfficeComboBox(outputFormatPanel_), WindowControl::FormatChooser, 205, 6, 318, 56);
   formatChooser_->SetListBoxItemHeight(60);
   formatChooser_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(formatChooser_, &QWidget::customContextMenuRequested, this,
           [this, &addMenu](const QPoint& pos) { addMenu.popup(formatChooser_->mapToGlobal(pos)); });
-  optionsButton_ = Place(new TbsSkinButton("设置", outputFormatPanel_), "bsSkinButton1", 575, 6, 55, 51);
+  optionsButton_ =
+      Place(new TbsSkinButton("设置", outputFormatPanel_), WindowControl::FormatOptionsButton, 575, 6, 55, 51);
   optionsButton_->setVisible(false);
-  firstGenerationCategories_ = Place(new TbsSkinOfficeComboBox(outputFormatPanel_), "bsSkinOfficeComboBox2", 521, 126, 119, 51);
+  firstGenerationCategories_ =
+      Place(new TbsSkinOfficeComboBox(outputFormatPanel_), WindowControl::FirstGenerationCategories, 521, 126, 119, 51);
   // Never seen, so never in the Tab order either.
   firstGenerationCategories_->setFocusPolicy(Qt::NoFocus);
 }
 
 void SettingsTabsPane::BuildTabVideo(QWidget* page) {
   Label(page, "视频分辨率：", 12, 14);
-  resolution_ = ComboBox(page, "bsSkinComboBox1", 92, 10);
+  resolution_ = ComboBox(page, WindowControl::ResolutionSelector, 92, 10);
   Label(page, "视频比特率：", 292, 14);
-  videoBitrate_ = ComboBox(page, "bsSkinComboBox2", 372, 10);
+  videoBitrate_ = ComboBox(page, WindowControl::VideoBitrateSelector, 372, 10);
   Label(page, "视频帧率：", 12, 48);
-  frameRate_ = ComboBox(page, "bsSkinComboBox9", 92, 44);
+  frameRate_ = ComboBox(page, WindowControl::FrameRateSelector, 92, 44);
   Label(page, "视频缩放：", 292, 48);
-  aspect_ = ComboBox(page, "bsSkinComboBox4", 372, 44);
+  aspect_ = ComboBox(page, WindowControl::AspectSelector, 372, 44);
 }
 
 void SettingsTabsPane::BuildTabAudio(QWidget* page) {
   Label(page, "音频比特率：", 12, 14);
-  audioBitrate_ = ComboBox(page, "bsSkinComboBox3", 92, 10);
+  audioBitrate_ = ComboBox(page, WindowControl::AudioBitrateSelector, 92, 10);
   Label(page, "音频采样率：", 292, 14);
-  sampleRate_ = ComboBox(page, "bsSkinComboBox10", 372, 10);
+  sampleRate_ = ComboBox(page, WindowControl::SampleRateSelector, 372, 10);
 }
 
 void SettingsTabsPane::BuildTabOutputFolder(QWidget* page) {
   Label(page, "输出目录：", 12, 26);
-  outputFolderEdit_ = Place(new QLineEdit(page), "Video_OutPut_Folder_Edit", 80, 22, 300, 24);
+  outputFolderEdit_ = Place(new QLineEdit(page), WindowControl::OutputFolderEdit, 80, 22, 300, 24);
   outputFolderEdit_->setReadOnly(true);
   outputFolderEdit_->setFocusPolicy(Qt::ClickFocus);
   outputFolderEdit_->installEventFilter(this);
-  browseButton_ = Place(new QPushButton("浏览", page), "bsSkinButton5", 392, 20, 75, 28);
-  openFolderButton_ = Place(new QPushButton("打开", page), "bsSkinButton6", 476, 20, 75, 28);
+  browseButton_ = Place(new QPushButton("浏览", page), WindowControl::OutputFolderBrowseButton, 392, 20, 75, 28);
+  openFolderButton_ = Place(new QPushButton("打开", page), WindowControl::OutputFolderOpenButton, 476, 20, 75, 28);
   connect(browseButton_, &QAbstractButton::clicked, this, &SettingsTabsPane::ChooseOutputFolder);
   connect(openFolderButton_, &QAbstractButton::clicked, this, &SettingsTabsPane::ShowOutputFolder);
 }
 
 void SettingsTabsPane::BuildTabRun(QWidget* page) {
   Label(page, "转换完成后：", 12, 14);
-  afterRun_ = ComboBox(page, "bsSkinComboBox5", 124, 10, 150);
+  afterRun_ = ComboBox(page, WindowControl::AfterRunSelector, 124, 10, 150);
   for (const AfterRunChoice& choice : kAfterRunChoices) afterRun_->AddItem(choice.caption);
   afterRun_->SetItemIndex(0);
   Label(page, "输出文件存在时：", 290, 14);
-  existingOutput_ = ComboBox(page, "bsSkinComboBox6", 410, 10, 150);
+  existingOutput_ = ComboBox(page, WindowControl::ExistingOutputSelector, 410, 10, 150);
   existingOutput_->SetItems({"直接覆盖", "自动重命名"});
   existingOutput_->SetItemIndex(1);
   Label(page, "同时转换的文件数：", 12, 48);
-  filesAtOnce_ = ComboBox(page, "bsSkinComboBox7", 124, 44, 150);
+  filesAtOnce_ = ComboBox(page, WindowControl::FilesAtOnceSelector, 124, 44, 150);
   for (int i = 1; i <= 19; ++i) filesAtOnce_->AddItem(QString::number(i));
   filesAtOnce_->SetItemIndex(0);
   Label(page, "CPU利用方式：", 290, 48);
-  priority_ = ComboBox(page, "bsSkinComboBox8", 410, 44, 150);
+  priority_ = ComboBox(page, WindowControl::PrioritySelector, 410, 44, 150);
   priority_->SetItems({"系统空闲时", "最低优先级", "较低优先级", "正常优先级"});
   priority_->SetItemIndex(3);
 }

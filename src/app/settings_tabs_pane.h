@@ -42,7 +42,7 @@ class SettingsTabsPane : public QTabWidget, public JobCatalog, public RunOptions
   struct Services {
     DesktopServices& desktop;
     SettingsFile& settings;
-    FolderDialog& outputFolderDialog;  // `bsSkinSelectDirectoryDialog2`
+    FolderDialog& outputFolderDialog;  // "选择输出目录"
     JobListModel& rows;
     WorkingJob& job;
     QMenu& addMenu;       // opened on the format chooser

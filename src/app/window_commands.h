@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "app/window_controls.h"
 #include "jobs/control_group.h"
 
 namespace orbanu {
@@ -38,16 +39,16 @@ struct CommandButton {
     Own,     // keeps its own state and runs the handler itself
   };
   enum class Role { None, Skinned, Speed };  // how it joins the group
-  const char* name = nullptr;
+  std::optional<WindowControl> control;
   Click click = Click::Shared;
   Role role = Role::None;
   bool hinted = true;  // shows the row's hint
 };
 
-// A menu item of a command: its menu's and its own object name.
+// A menu item of a command: its menu, and the item itself.
 struct CommandItem {
-  const char* menu = nullptr;
-  const char* name = nullptr;
+  WindowControl menu{};
+  std::optional<WindowControl> control;
 };
 
 struct WindowCommand {

@@ -7,11 +7,9 @@
 namespace orbanu {
 namespace {
 
-// The form order of the selectors (bsSkinComboBox1, 2, 3, 4, 9, 10), in
-// which they are cleared and enabled.
-constexpr Selector kFormOrder[] = {Selector::Resolution, Selector::VideoBitrate,
-                                   Selector::AudioBitrate, Selector::Aspect,
-                                   Selector::FrameRate, Selector::SampleRate};
+// The order in which the selectors are cleared and enabled.
+constexpr Selector kClearOrder[] = {Selector::Resolution, Selector::VideoBitrate, Selector::AudioBitrate,
+                                    Selector::Aspect,     Selector::FrameRate,    Selector::SampleRate};
 
 // The order in which a fill completes the selectors, and so the order of
 // their change handlers: the aspect mode comes last.
@@ -31,8 +29,8 @@ TbsSkinComboBox& Box(const SelectorControls& selectors, Selector s) {
 const ChoiceProfile* FillSelectorsForKey(const CatalogGeneration& catalog, int key,
                                          const SelectorControls& selectors,
                                          WorkingJob& job) {
-  for (const Selector s : kFormOrder) Box(selectors, s).ClearItems();
-  for (const Selector s : kFormOrder) Box(selectors, s).setEnabled(true);
+  for (const Selector s : kClearOrder) Box(selectors, s).ClearItems();
+  for (const Selector s : kClearOrder) Box(selectors, s).setEnabled(true);
 
   job.ChooseFormat(key);
   const ChoiceProfile* profile = FindChoiceProfile(catalog, key);

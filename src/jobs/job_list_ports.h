@@ -59,8 +59,7 @@ class JobListView {
   virtual void FocusList() = 0;  // the focus to the job list
   // The rename edit `edt` over row `row`'s output name, with the focus.
   virtual void EditOutputName(int row) = 0;
-  // The add dialogs: one file, several files, a folder (`OpenDialog1`,
-  // `OpenDialog2`, `bsSkinSelectDirectoryDialog1`).
+  // The add dialogs: one file, several files, a folder.
   virtual std::optional<QString> ChooseFile() = 0;
   virtual QStringList ChooseFiles() = 0;
   virtual std::optional<QString> ChooseFolder() = 0;

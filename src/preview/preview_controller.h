@@ -60,7 +60,7 @@ class PreviewWindow {
 struct PreviewServices {
   DesktopServices* desktop = nullptr;
   SettingsFile* settings = nullptr;
-  FolderDialog* folderDialog = nullptr;  // `bsSkinSelectDirectoryDialog2`
+  FolderDialog* folderDialog = nullptr;  // the window's "选择输出目录"
   const PreviewWindow* window = nullptr;
 };
 

@@ -22,14 +22,14 @@ TEST_F(FolderNamesTest, AFolderNameEndingInASpaceReadsBackTheSame) {
     MainWindow& window = Create();
     const WindowProbe probe(window);
     desktop_.folderAnswers = {output};
-    probe.Press("bsSkinButton5");
+    probe.Press(WindowControl::OutputFolderBrowseButton);
     desktop_.folderAnswers = {shots};
     probe.Preview().Controller().Snapshots()->chooseFolderItem->trigger();
   }
   // The next start.
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), output);
+  EXPECT_EQ(probe.OutputFolderEdit()->text(), output);
   EXPECT_EQ(window.Tabs().Outputs().Folder(), output);
   desktop_.calls.clear();
   probe.Preview().Controller().Snapshots()->openFolderItem->trigger();

@@ -34,16 +34,16 @@ TEST_F(ShellTest, HelpAndWebSiteGoThroughTheDesktop) {
     QString call;
   };
   const Case cases[] = {
-      {[&] { probe.Action("N15")->trigger(); }, help},
-      {[&] { probe.Action("N19")->trigger(); }, web},
-      {[&] { probe.Find<TbsSkinButton>("bsSkinButton24")->click(); }, web},
+      {[&] { probe.HelpItem()->trigger(); }, help},
+      {[&] { probe.WebSiteItem()->trigger(); }, web},
+      {[&] { probe.WebSiteButton()->click(); }, web},
   };
   for (const Case& c : cases) {
     desktop_.calls.clear();
     c.run();
     EXPECT_EQ(desktop_.calls, QStringList{c.call});
   }
-  EXPECT_EQ(probe.Action("N15")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(probe.HelpItem()->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
@@ -64,17 +64,17 @@ TEST_F(ShellTest, BrowseTakesOnlyAConfirmedExistingFolder) {
   for (const Case& c : cases) {
     desktop_.folderAnswers = {c.answer};
     desktop_.calls.clear();
-    probe.Find<QPushButton>("bsSkinButton5")->click();
+    probe.OutputFolderBrowseButton()->click();
     ASSERT_EQ(desktop_.calls.size(), 1);
     EXPECT_TRUE(desktop_.calls[0].startsWith("SelectFolder 选择输出目录")) << desktop_.calls[0].toStdString();
-    EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), c.folder);
+    EXPECT_EQ(probe.OutputFolderEdit()->text(), c.folder);
     EXPECT_EQ(window.Tabs().Outputs().Folder(), c.folder);
     EXPECT_TRUE(IniContent().contains(("OutPath=" + c.folder + "\n").toUtf8()));
   }
   EXPECT_EQ(desktop_.calls[0].toStdString(), ("SelectFolder 选择输出目录 | " + chosen).toStdString());
 
   desktop_.calls.clear();
-  probe.Find<QPushButton>("bsSkinButton6")->click();  // "打开"
+  probe.OutputFolderOpenButton()->click();  // "打开"
   EXPECT_EQ(desktop_.calls, QStringList{"OpenFolder " + chosen});
 }
 
@@ -93,7 +93,7 @@ TEST_F(ShellTest, SkinDialogSelectsWhenConfirmedAndStoresEitherWay) {
       dialog->SetSkinIndex(c.confirm ? c.skin : 2);
       c.confirm ? dialog->accept() : dialog->reject();
     });
-    WindowProbe(window).Find<TbsSkinButton>("bsSkinButton9")->click();
+    WindowProbe(window).SkinButton()->click();
     EXPECT_EQ(skins_.SkinIndex(), c.skin);
     EXPECT_TRUE(IniContent().contains(QByteArray("SetSkin=") + QByteArray::number(c.skin)));
   }
@@ -108,7 +108,7 @@ TEST_F(ShellTest, CloseDetachesTheEventsThenStopsAndWaits) {
   // The stop logs; that line still reaches the log.
   engine_.duringStop = [&] { logger.Log(TLogLevel::llInfo, "stopping the workers"); };
 
-  probe.Action("N4")->trigger();  // "退出"
+  probe.ExitItem()->trigger();  // "退出"
 
   ASSERT_FALSE(engine_.calls.isEmpty());
   EXPECT_EQ(engine_.calls.last(), "Stop wait=1 progress=0 terminate=0");
@@ -135,7 +135,7 @@ bool InSight(const QWidget& widget) {
 TEST_F(ShellTest, TheJobListElidesLongPathsInTheMiddle) {
   MainWindow& window = Create();
   // The file name at the end of a long input path stays in view.
-  EXPECT_EQ(WindowProbe(window).Find<QTableView>("lvFiles")->textElideMode(), Qt::ElideMiddle);
+  EXPECT_EQ(WindowProbe(window).FileList()->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
@@ -145,8 +145,8 @@ TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
   window.activateWindow();
   test::ProcessUntil([&] { return QApplication::activeWindow() == &window; }, 60000);
   ASSERT_EQ(QApplication::activeWindow(), &window);
-  for (int page = probe.Find<QTabWidget>("bsSkinPageControl1")->count() - 1; page >= 0; --page) {
-    probe.Find<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(page);
+  for (int page = probe.Tabs().count() - 1; page >= 0; --page) {
+    probe.Tabs().setCurrentIndex(page);
     for (QWidget* w : window.findChildren<QWidget*>()) {
       if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
         EXPECT_TRUE(InSight(*w)) << w->objectName().toStdString() << " " << w->metaObject()->className();
@@ -154,12 +154,12 @@ TEST_F(ShellTest, ControlsNeverSeenTakeNoFocus) {
     }
   }
   // Tab from the format chooser goes to a control the user sees.
-  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->setFocus(Qt::TabFocusReason);
+  probe.FormatChooser()->setFocus(Qt::TabFocusReason);
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"), &tab);
+  QApplication::sendEvent(probe.FormatChooser(), &tab);
   QWidget* next = QApplication::focusWidget();
   ASSERT_NE(next, nullptr);
-  EXPECT_NE(next, probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"));
+  EXPECT_NE(next, probe.FormatChooser());
   EXPECT_TRUE(InSight(*next)) << next->objectName().toStdString();
 }
 

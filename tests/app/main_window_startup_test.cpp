@@ -45,12 +45,12 @@ TEST_F(StartupTest, WindowHasItsTitleAndFixedClientSize) {
   EXPECT_EQ(window.size(), QSize(871, 515));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->count(), 6);
-  EXPECT_EQ(probe.Find<QTabWidget>("bsSkinPageControl1")->currentIndex(), 0);
-  EXPECT_TRUE(probe.Find<QFrame>("bsSkinPanel5")->isVisibleTo(&window)) << "the placeholder covers the empty list";
+  EXPECT_EQ(probe.Tabs().count(), 6);
+  EXPECT_EQ(probe.Tabs().currentIndex(), 0);
+  EXPECT_TRUE(probe.Placeholder()->isVisibleTo(&window)) << "the placeholder covers the empty list";
 
   // The job list's header: seven columns shown, the option columns hidden.
-  const QHeaderView* header = probe.Find<QTableView>("lvFiles")->horizontalHeader();
+  const QHeaderView* header = probe.FileList()->horizontalHeader();
   ASSERT_EQ(header->count(), 25);
   const std::pair<int, int> shown[] = {{0, 80}, {1, 70}, {2, 70}, {3, 80}};
   for (const auto& [column, width] : shown) {
@@ -108,37 +108,36 @@ TEST_F(StartupTest, OnlyTheAddGroupIsOnAtStart) {
       EXPECT_EQ(m.skinnedButton, nullptr) << g;
     }
   }
-  EXPECT_TRUE(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton1")->isEnabled());
+  EXPECT_TRUE(probe.AddButton()->isEnabled());
   // Moving, the shell's commands and the catalog belong to no group.
-  for (QAction* item : {probe.Action("N16"), probe.Action("N17"), probe.Action("N4"), probe.Action("N15"),
-                        probe.Action("N19"), probe.Action("N5")})
+  for (QAction* item : {probe.MoveUpItem(), probe.MoveDownItem(), probe.ExitItem(), probe.HelpItem(),
+                        probe.WebSiteItem(), probe.AboutItem()})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           probe.Find<TbsSkinButton>("bsSkinSpeedButton3"), probe.Find<TbsSkinButton>("bsSkinSpeedButton4"),
-           probe.Find<TbsSkinButton>("bsSkinButton9"), probe.Find<TbsSkinButton>("bsSkinButton24"),
-           probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"),
-           probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")})
+  for (QWidget* w : std::initializer_list<QWidget*>{probe.MoveDownButton(), probe.MoveUpButton(), probe.SkinButton(),
+                                                    probe.WebSiteButton(), probe.CategoryButton(),
+                                                    probe.FormatChooser()})
     EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 
   // Switching a group on gives its button the enabled picture.
   probe.Groups().Switch(ControlGroup::Start, true);
-  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton2")->isEnabled());
-  EXPECT_TRUE(probe.Action("N7")->isEnabled());
-  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton2")->Glyph().cacheKey(), probe.Groups().Picture(ControlGroup::Start, true).cacheKey());
+  EXPECT_TRUE(probe.StartButton()->isEnabled());
+  EXPECT_TRUE(probe.StartItem()->isEnabled());
+  EXPECT_EQ(probe.StartButton()->Glyph().cacheKey(), probe.Groups().Picture(ControlGroup::Start, true).cacheKey());
 
   // The end of a run switches Delete off but leaves its speed button alone.
   probe.Groups().Switch(ControlGroup::Delete, true);
   probe.Groups().SwitchKeepingSpeedButton(ControlGroup::Delete, false);
-  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinSpeedButton1")->isEnabled());
-  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton7")->isEnabled());
-  EXPECT_FALSE(probe.Action("N13")->isEnabled());
-  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton7")->Glyph().cacheKey(), probe.Groups().Picture(ControlGroup::Delete, false).cacheKey());
+  EXPECT_TRUE(probe.RemoveButton()->isEnabled());
+  EXPECT_FALSE(probe.RemoveToolButton()->isEnabled());
+  EXPECT_FALSE(probe.RemoveItem()->isEnabled());
+  EXPECT_EQ(probe.RemoveToolButton()->Glyph().cacheKey(),
+            probe.Groups().Picture(ControlGroup::Delete, false).cacheKey());
 }
 
 TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
+  EXPECT_EQ(probe.OutputFolderEdit()->text(), DefaultOut());
   EXPECT_EQ(window.Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_TRUE(QFileInfo(DefaultOut()).isDir());
   EXPECT_EQ(IniContent().toStdString(),
@@ -148,9 +147,9 @@ TEST_F(StartupTest, FirstStartStoresTheDefaultsAndLeavesTheStartingState) {
 
   EXPECT_EQ(probe.Jobs().Rows().Count(), 0);
   EXPECT_FALSE(WindowProbe(window).SliderHeld());
-  EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 0);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 0);
+  EXPECT_EQ(probe.CategoryMenu()->ItemIndex(), 0);
+  EXPECT_EQ(probe.FormatChooser()->Count(), 15);
+  EXPECT_EQ(probe.FormatChooser()->ItemIndex(), 0);
   EXPECT_EQ(probe.Job().FormatKey(), 700);
   EXPECT_EQ(probe.Jobs().OneFileRequest().filter.count('|'), 8) << "four entries";
   EXPECT_EQ(probe.Jobs().FilesRequest().filter, probe.Jobs().OneFileRequest().filter);
@@ -161,11 +160,11 @@ TEST_F(StartupTest, UnwritableSettingsFileKeepsDefaultsInMemoryWithOneMessage) {
   ASSERT_TRUE(QDir().mkpath(ProgramFile("option.ini")));
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), DefaultOut());
+  EXPECT_EQ(probe.OutputFolderEdit()->text(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   // The rest of the creation handler ran.
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
+  EXPECT_EQ(probe.FormatChooser()->Count(), 15);
   EXPECT_FALSE(WindowProbe(window).SliderHeld());
 }
 
@@ -206,7 +205,7 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
       {"功能", false, {"转换设置", "软件皮肤"}},
       {"帮助", true, {"帮助系统", "-", "官方网站", "关于软件"}},
   };
-  const QList<QAction*> bar = probe.Find<QMenuBar>("bsSkinMainMenuBar1")->actions();
+  const QList<QAction*> bar = probe.MenuBar()->actions();
   ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(menus)));
   for (size_t m = 0; m < std::size(menus); ++m) {
     QAction* title = bar.at(static_cast<qsizetype>(m));
@@ -220,10 +219,9 @@ TEST_F(StartupTest, MenusWithTheirItemsAndStartingStates) {
     EXPECT_EQ(items.join(" | ").toStdString(), menus[m].items.join(" | ").toStdString());
   }
   QStringList add;
-  for (QAction* item : probe.Find<QMenu>("bsSkinPopupMenu1")->actions()) add << item->text();
+  for (QAction* item : probe.AddMenu()->actions()) add << item->text();
   EXPECT_EQ(add, (QStringList{"添加一个文件", "添加多个文件", "添加整个目录"}));
-  EXPECT_EQ(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton1")->menu(),
-            probe.Find<QMenu>("bsSkinPopupMenu1"));
+  EXPECT_EQ(probe.AddButton()->menu(), probe.AddMenu());
 }
 
 // Each selector of the settings tabs with the label beside it, its items
@@ -232,8 +230,7 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
   QStringList tabs;
-  for (int t = 0; t < probe.Find<QTabWidget>("bsSkinPageControl1")->count(); ++t)
-    tabs << probe.Find<QTabWidget>("bsSkinPageControl1")->tabText(t);
+  for (int t = 0; t < probe.Tabs().count(); ++t) tabs << probe.Tabs().tabText(t);
   EXPECT_EQ(tabs, (QStringList{"输出格式", "视频参数", "音频参数", "输出目录", "转换设置", "其他设置"}));
   QStringList oneToNineteen;
   for (int i = 1; i <= 19; ++i) oneToNineteen << QString::number(i);
@@ -244,33 +241,28 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
     QStringList items;
     QString shown;
   } rows[] = {
-      {probe.Find<QWidget>("bsSkinTabSheet1"),
-       "输出格式：",
-       probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"),
-       {},
-       {}},
-      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频分辨率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox1"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频比特率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox2"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频帧率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox9"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet2"), "视频缩放：", probe.Find<TbsSkinComboBox>("bsSkinComboBox4"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet3"), "音频比特率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox3"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet3"), "音频采样率：", probe.Find<TbsSkinComboBox>("bsSkinComboBox10"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet4"), "输出目录：", probe.Find<QLineEdit>("Video_OutPut_Folder_Edit"), {}, {}},
-      {probe.Find<QWidget>("bsSkinTabSheet5"),
+      {probe.FormatTab(), "输出格式：", probe.CategoryButton(), {}, {}},
+      {probe.VideoTab(), "视频分辨率：", probe.ResolutionSelector(), {}, {}},
+      {probe.VideoTab(), "视频比特率：", probe.VideoBitrateSelector(), {}, {}},
+      {probe.VideoTab(), "视频帧率：", probe.FrameRateSelector(), {}, {}},
+      {probe.VideoTab(), "视频缩放：", probe.AspectSelector(), {}, {}},
+      {probe.AudioTab(), "音频比特率：", probe.AudioBitrateSelector(), {}, {}},
+      {probe.AudioTab(), "音频采样率：", probe.SampleRateSelector(), {}, {}},
+      {probe.OutputFolderTab(), "输出目录：", probe.OutputFolderEdit(), {}, {}},
+      {probe.ConversionTab(),
        "转换完成后：",
-       probe.Find<TbsSkinComboBox>("bsSkinComboBox5"),
+       probe.AfterRunSelector(),
        {"打开输出文件夹", "关闭计算机", "不进行任何操作"},
        "打开输出文件夹"},
-      {probe.Find<QWidget>("bsSkinTabSheet5"),
+      {probe.ConversionTab(),
        "输出文件存在时：",
-       probe.Find<TbsSkinComboBox>("bsSkinComboBox6"),
+       probe.ExistingOutputSelector(),
        {"直接覆盖", "自动重命名"},
        "自动重命名"},
-      {probe.Find<QWidget>("bsSkinTabSheet5"), "同时转换的文件数：", probe.Find<TbsSkinComboBox>("bsSkinComboBox7"),
-       oneToNineteen, "1"},
-      {probe.Find<QWidget>("bsSkinTabSheet5"),
+      {probe.ConversionTab(), "同时转换的文件数：", probe.FilesAtOnceSelector(), oneToNineteen, "1"},
+      {probe.ConversionTab(),
        "CPU利用方式：",
-       probe.Find<TbsSkinComboBox>("bsSkinComboBox8"),
+       probe.PrioritySelector(),
        {"系统空闲时", "最低优先级", "较低优先级", "正常优先级"},
        "正常优先级"},
   };
@@ -291,14 +283,13 @@ TEST_F(StartupTest, SettingsTabsWithTheirLabelsSelectorsAndDefaults) {
     }
   }
   QStringList folderButtons;
-  for (QPushButton* b : {probe.Find<QPushButton>("bsSkinButton5"), probe.Find<QPushButton>("bsSkinButton6")})
+  for (QPushButton* b : {probe.OutputFolderBrowseButton(), probe.OutputFolderOpenButton()})
     folderButtons << b->text();
   EXPECT_EQ(folderButtons, (QStringList{"浏览", "打开"}));
-  EXPECT_TRUE(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->isReadOnly());
-  EXPECT_EQ(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->text(), "转换时进行实时视频预览");
-  EXPECT_FALSE(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->Checked());
-  EXPECT_TRUE(
-      probe.Find<QWidget>("bsSkinTabSheet6")->isAncestorOf(probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")));
+  EXPECT_TRUE(probe.OutputFolderEdit()->isReadOnly());
+  EXPECT_EQ(probe.LivePreviewBox()->text(), "转换时进行实时视频预览");
+  EXPECT_FALSE(probe.LivePreviewBox()->Checked());
+  EXPECT_TRUE(probe.OtherTab()->isAncestorOf(probe.LivePreviewBox()));
 }
 
 // The regions at their places in the client area, and the buttons of the
@@ -313,15 +304,15 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
     QWidget* region;
     QRect place;  // in the client area
   } regions[] = {
-      {probe.Find<QMenuBar>("bsSkinMainMenuBar1"), {0, 0, 871, 22}},
-      {probe.Find<QFrame>("bsSkinToolBar2"), {0, 22, 871, 89}},
-      {probe.Find<QFrame>("bsSkinPanel1"), {4, 121, 575, 227}},
-      {probe.Find<QFrame>("bsSkinPanel5"), {4, 121, 574, 228}},
-      {probe.Find<QGroupBox>("bsSkinPanel3"), {586, 121, 271, 227}},
-      {probe.Find<VideoPanel>("Panel6"), {595, 149, 251, 136}},
-      {probe.Find<QTabWidget>("bsSkinPageControl1"), {4, 355, 575, 112}},
-      {probe.Find<QFrame>("bsSkinPanel7"), {585, 358, 272, 108}},
-      {probe.Find<QFrame>("bsSkinStatusBar1"), {0, 480, 871, 35}},
+      {probe.MenuBar(), {0, 0, 871, 22}},
+      {probe.ToolBar(), {0, 22, 871, 89}},
+      {&probe.Jobs(), {4, 121, 575, 227}},
+      {probe.Placeholder(), {4, 121, 574, 228}},
+      {&probe.Preview(), {586, 121, 271, 227}},
+      {probe.VideoArea(), {595, 149, 251, 136}},
+      {&probe.Tabs(), {4, 355, 575, 112}},
+      {&probe.RunButtons(), {585, 358, 272, 108}},
+      {probe.StatusBar(), {0, 480, 871, 35}},
   };
   for (const auto& r : regions) {
     const QRect place(r.region->mapTo(&window, QPoint()), r.region->size());
@@ -329,7 +320,7 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   }
   // Every menu's title fits on the bar; none is folded away behind the
   // bar's overflow button.
-  QMenuBar* bar = probe.Find<QMenuBar>("bsSkinMainMenuBar1");
+  QMenuBar* bar = probe.MenuBar();
   for (QAction* title : bar->actions()) {
     if (!title->isVisible()) continue;
     const QRect at = bar->actionGeometry(title);
@@ -341,18 +332,18 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
     QWidget* control;
     QSize size;
   } sizes[] = {
-      {probe.Find<QTableView>("lvFiles"), {540, 173}},
-      {probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"), {115, 57}},
-      {probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"), {318, 56}},
-      {probe.Find<TbsSkinButton>("bsSkinButton2"), {130, 85}},
-      {probe.Find<TbsSkinButton>("bsSkinButton10"), {93, 36}},
-      {probe.Find<TbsSkinButton>("bsSkinButton12"), {93, 37}},
+      {probe.FileList(), {540, 173}},
+      {probe.CategoryButton(), {115, 57}},
+      {probe.FormatChooser(), {318, 56}},
+      {probe.StartButton(), {130, 85}},
+      {probe.StopButton(), {93, 36}},
+      {probe.ResumeButton(), {93, 37}},
   };
   for (const auto& s : sizes) EXPECT_EQ(s.control->size(), s.size) << s.control->objectName().toStdString();
 
   // Left to right, as far as the user sees them.
   QList<QWidget*> shown;
-  for (QWidget* w : probe.Find<QFrame>("bsSkinToolBar2")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (QWidget* w : probe.ToolBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (w->isVisibleTo(&window)) shown << w;
   std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   QStringList order;
@@ -360,40 +351,37 @@ TEST_F(StartupTest, RegionsAtTheirPlacesAndTheToolBarInOrder) {
   EXPECT_EQ(order.join(" ").toStdString(),
             "bsSkinMenuSpeedButton1 bsSkinButton7 bsSkinButton8 bsSkinBevel1 bsSkinButton9 bsSkinButton24");
   for (QWidget* w : shown) {
-    if (w == probe.Find<QFrame>("bsSkinBevel1")) continue;
+    if (w == probe.ToolBarBevel()) continue;
     EXPECT_EQ(w->size(), QSize(79, 76)) << w->objectName().toStdString();
   }
   for (int i = 1; i < shown.size(); ++i)
     EXPECT_LE(shown[i - 1]->geometry().right(), shown[i]->x()) << "no overlap";
-  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton19")->isVisibleTo(&window));
+  EXPECT_FALSE(probe.OptionsToolButton()->isVisibleTo(&window));
 
   QStringList listButtons;
   for (TbsSkinButton* b :
-       {probe.Find<TbsSkinButton>("bsSkinSpeedButton1"), probe.Find<TbsSkinButton>("bsSkinSpeedButton2"),
-        probe.Find<TbsSkinButton>("bsSkinSpeedButton3"), probe.Find<TbsSkinButton>("bsSkinSpeedButton4"),
-        probe.Find<TbsSkinButton>("bsSkinSpeedButton5")})
+       {probe.RemoveButton(), probe.ClearButton(), probe.MoveDownButton(), probe.MoveUpButton(), probe.RenameButton()})
     listButtons << b->text();
   EXPECT_EQ(listButtons, (QStringList{"删除", "清空", "下移", "上移", "重命名"}));
   QStringList runButtons;
-  for (TbsSkinButton* b : {probe.Find<TbsSkinButton>("bsSkinButton2"), probe.Find<TbsSkinButton>("bsSkinButton10"),
-                           probe.Find<TbsSkinButton>("bsSkinButton11"), probe.Find<TbsSkinButton>("bsSkinButton12")})
+  for (TbsSkinButton* b : {probe.StartButton(), probe.StopButton(), probe.PauseButton(), probe.ResumeButton()})
     runButtons << b->text();
   EXPECT_EQ(runButtons, (QStringList{"开始转换", "停止", "暂停", "继续"}));
-  EXPECT_TRUE(probe.Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window));
-  EXPECT_FALSE(probe.Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&window));
-  EXPECT_EQ(probe.Find<TbsSkinButton>("bsSkinButton11")->geometry(),
-            probe.Find<TbsSkinButton>("bsSkinButton12")->geometry())
-      << "暂停 and 继续 share one place";
+  EXPECT_TRUE(probe.PauseButton()->isVisibleTo(&window));
+  EXPECT_FALSE(probe.ResumeButton()->isVisibleTo(&window));
+  EXPECT_EQ(probe.PauseButton()->geometry(), probe.ResumeButton()->geometry()) << "暂停 and 继续 share one place";
 
   // The preview's picture buttons, left to right, with their tips.
   QStringList tips;
-  for (int i = 1; i <= 6; ++i) {
-    TbsSkinButton* b = probe.LinkImage(i);
-    EXPECT_TRUE(probe.Find<QGroupBox>("bsSkinPanel3")->isAncestorOf(b));
-    EXPECT_TRUE(b->isVisibleTo(&window)) << i;
-    if (i > 1) {
-      EXPECT_LT(probe.LinkImage(i - 1)->x(), b->x()) << i;
+  const TbsSkinButton* left = nullptr;
+  for (TbsSkinButton* b : {probe.PlayButton(), probe.PreviewPauseButton(), probe.PreviewStopButton(),
+                           probe.MuteButton(), probe.SnapshotButton(), probe.SnapshotSettingsButton()}) {
+    EXPECT_TRUE(probe.Preview().isAncestorOf(b));
+    EXPECT_TRUE(b->isVisibleTo(&window)) << b->objectName().toStdString();
+    if (left) {
+      EXPECT_LT(left->x(), b->x()) << b->objectName().toStdString();
     }
+    left = b;
     tips << b->toolTip();
   }
   EXPECT_EQ(tips, (QStringList{"播放", "暂停", "停止", "静音", "快照", "设置"}));

@@ -24,8 +24,7 @@ class OpenFoldersTest : public MainWindowFixture {
   };
   std::vector<Opening> Openings() const {
     return {
-        {"打开", DefaultOut(), "输出文件夹",
-         [](const WindowProbe& probe) { probe.Find<QPushButton>("bsSkinButton6")->click(); }},
+        {"打开", DefaultOut(), "输出文件夹", [](const WindowProbe& probe) { probe.OutputFolderOpenButton()->click(); }},
         {"打开快照目录", DefaultSnapshotFolder(), "快照文件夹",
          [](const WindowProbe& probe) { probe.Preview().Controller().Snapshots()->openFolderItem->trigger(); }},
     };

@@ -78,8 +78,7 @@ TEST_F(ProgramWindowsTest, VisibleThreadCountStartsOnTheOptionsDialogsCount) {
   for (const Case& c : cases) {
     PutIni(QByteArray("[Options]\nThread_Count=") + c.stored + "\n");
     ProgramWindows& windows = Start();
-    EXPECT_EQ(WindowProbe(windows.Main()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text().toStdString(), c.shown)
-        << c.stored;
+    EXPECT_EQ(WindowProbe(windows.Main()).FilesAtOnceSelector()->Text().toStdString(), c.shown) << c.stored;
     EXPECT_EQ(windows.Options().ThreadCount(), QString(c.shown).toInt()) << c.stored;
     windows_.reset();
   }
@@ -117,10 +116,13 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
   QDialog* const options = &windows.Options();
   QDialog* const about = &windows.About();
   const struct {
-    const char* opener;  // an invisible button or a menu item
+    WindowControl opener;  // an invisible button or a menu item
     QDialog* dialog;
   } cases[] = {
-      {"bsSkinButton19", options}, {"bsSkinButton1", options}, {"N24", options}, {"N5", about},
+      {WindowControl::OptionsToolButton, options},
+      {WindowControl::FormatOptionsButton, options},
+      {WindowControl::OptionsItem, options},
+      {WindowControl::AboutItem, about},
   };
   const QByteArray before = IniContent();
   for (const auto& c : cases) {
@@ -130,8 +132,8 @@ TEST_F(ProgramWindowsTest, OpenersShowTheirDialogsModally) {
       if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
     });
     probe.Press(c.opener);
-    EXPECT_EQ(shown, c.dialog) << c.opener;
-    EXPECT_FALSE(c.dialog->isVisible()) << c.opener;
+    EXPECT_EQ(shown, c.dialog) << ObjectName(c.opener);
+    EXPECT_FALSE(c.dialog->isVisible()) << ObjectName(c.opener);
   }
   EXPECT_EQ(IniContent(), before);
 }
@@ -143,7 +145,7 @@ TEST_F(ProgramWindowsTest, UnwritableSettingsFileIsReportedOnceForAllWindows) {
   ProgramWindows& windows = Start();
   EXPECT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(windows.Options().Values(), (OptionsValues{1, 0, 3, 1, false}));
-  EXPECT_EQ(WindowProbe(windows.Main()).Find<TbsSkinComboBox>("bsSkinComboBox7")->Text(), "1");
+  EXPECT_EQ(WindowProbe(windows.Main()).FilesAtOnceSelector()->Text(), "1");
   EXPECT_EQ(windows.Main().Tabs().Outputs().Folder(), DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), 0);
 }

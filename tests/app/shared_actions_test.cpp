@@ -27,8 +27,9 @@ TEST_F(SharedActionsTest, ButtonsGoOnAndOffWithTheirMenuItem) {
     for (bool on : {false, true, false}) {
       item->setEnabled(on);
       for (size_t i = 0; i < row.buttons.size(); ++i) {
-        if (!row.buttons[i].name || KeepsOwnState(row.id, i)) continue;
-        EXPECT_EQ(probe.Button(row.id, i)->isEnabled(), on) << row.caption << " " << row.buttons[i].name;
+        if (!row.buttons[i].control || KeepsOwnState(row.id, i)) continue;
+        EXPECT_EQ(probe.Button(row.id, i)->isEnabled(), on)
+            << row.caption << " " << ObjectName(*row.buttons[i].control);
         ++shared;
       }
     }
@@ -43,7 +44,7 @@ TEST_F(SharedActionsTest, DeleteAndRenameSpeedButtonsKeepTheirOwnState) {
     auto* button = probe.Button(command, 1);
     button->setEnabled(true);
     probe.Item(command)->setEnabled(false);
-    EXPECT_TRUE(button->isEnabled()) << WindowProbe::ButtonName(command, 1);
+    EXPECT_TRUE(button->isEnabled()) << ObjectName(WindowProbe::ButtonOf(command, 1));
   }
 }
 

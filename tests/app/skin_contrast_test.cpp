@@ -111,9 +111,10 @@ TEST_F(SkinContrast, EveryControlStandsOutInEverySkin) {
   for (int skin = 0; skin < SkinTable::kCount; ++skin) {
     skins_.SelectSkin(skin);
     const QSet<QWidget*> measured = MeasureAllPages(mainWindow, SkinTable::Name(skin));
-    const auto named = [&](const char* name) { return measured.contains(mainWindow.findChild<QWidget*>(name)); };
     // The ones seen hidden before.
-    EXPECT_TRUE(named("bsSkinLinkImage1") && named("bsSkinCheckRadioBox8")) << SkinTable::Name(skin).toStdString();
+    const WindowProbe probe(mainWindow);
+    EXPECT_TRUE(measured.contains(probe.PlayButton()) && measured.contains(probe.LivePreviewBox()))
+        << SkinTable::Name(skin).toStdString();
     EXPECT_GT(measured.size(), 30) << SkinTable::Name(skin).toStdString();
   }
 }

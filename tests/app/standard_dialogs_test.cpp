@@ -62,12 +62,10 @@ TEST_F(StandardDialogs, FileAndFolderDialogsSpeakChineseAndFolderChoosersHaveNoT
     bool folder;
   };
   Case cases[] = {
-      {"OpenDialog1", MakeOpenFileDialog(&window, probe.Jobs().OneFileRequest(), false), false},
-      {"OpenDialog2", MakeOpenFileDialog(&window, probe.Jobs().FilesRequest(), true), false},
-      {"bsSkinSelectDirectoryDialog1",
-       MakeFolderDialog(&window, probe.Jobs().FolderRequest().Title(), QDir::homePath()), true},
-      {"bsSkinSelectDirectoryDialog2",
-       MakeFolderDialog(&window, probe.bsSkinSelectDirectoryDialog2().Title(), QString()), true},
+      {"add one file", MakeOpenFileDialog(&window, probe.Jobs().OneFileRequest(), false), false},
+      {"add files", MakeOpenFileDialog(&window, probe.Jobs().FilesRequest(), true), false},
+      {"add a folder", MakeFolderDialog(&window, probe.Jobs().FolderRequest().Title(), QDir::homePath()), true},
+      {"output folder", MakeFolderDialog(&window, probe.OutputFolderDialog().Title(), QString()), true},
   };
   for (Case& c : cases) {
     QFileDialog& dialog = *c.dialog;

@@ -21,12 +21,9 @@ void MoveMouseOver(QWidget* widget) {
   QCoreApplication::sendEvent(widget, &move);
 }
 
-class StatusHintsTest : public MainWindowFixture {
- protected:
-  QWidget* Find(const char* name) {
-    return QString(name) == "Form1" ? window_.get() : Probe().Find<QWidget>(name);
-  }
-};
+using StatusHintsTest = MainWindowFixture;
+
+std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
 
 constexpr const char* kUnchanged = "\x01";
 
@@ -43,20 +40,18 @@ TEST_F(StatusHintsTest, GreyedButtonsShowNoHint) {
   const WindowProbe probe(window);
   skins_.SelectSkin(3);
   SwitchAllGroups(window, false);
-  for (const char* control : {WindowProbe::ButtonName(Command::Remove), WindowProbe::ButtonName(Command::Clear), WindowProbe::ButtonName(Command::Remove, 1),
-                              WindowProbe::ButtonName(Command::Clear, 1), WindowProbe::ButtonName(Command::Rename, 1), WindowProbe::ButtonName(Command::Start),
-                              WindowProbe::ButtonName(Command::Stop), WindowProbe::ButtonName(Command::Pause), WindowProbe::ButtonName(Command::Resume)}) {
-    QWidget* widget = Find(control);
-    ASSERT_NE(widget, nullptr) << control;
-    ASSERT_FALSE(widget->isEnabled()) << control;
-    probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           probe.RemoveToolButton(), probe.ClearToolButton(), probe.RemoveButton(), probe.ClearButton(),
+           probe.RenameButton(), probe.StartButton(), probe.StopButton(), probe.PauseButton(), probe.ResumeButton()}) {
+    ASSERT_FALSE(widget->isEnabled()) << Name(widget);
+    probe.StatusPanel()->SetCaption("earlier");
     MoveMouseOver(widget);
-    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), "") << control;
+    EXPECT_EQ(probe.StatusPanel()->Caption().toStdString(), "") << Name(widget);
   }
   // Switched on again, the same button shows its hint.
   probe.Groups().Switch(ControlGroup::Delete, true);
-  MoveMouseOver(Find(WindowProbe::ButtonName(Command::Remove)));
-  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), "删除选中的转换列表");
+  MoveMouseOver(probe.RemoveToolButton());
+  EXPECT_EQ(probe.StatusPanel()->Caption().toStdString(), "删除选中的转换列表");
 }
 
 TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
@@ -66,63 +61,60 @@ TEST_F(StatusHintsTest, MouseMoveWritesClearsOrKeepsTheText) {
   skins_.SelectSkin(3);
   SwitchAllGroups(window, true);
   struct Case {
-    const char* control;
+    QWidget* control;
     const char* text;  // kUnchanged: the earlier text stays
   };
   const Case cases[] = {
-      {"bsSkinMenuSpeedButton1", "添加需要转换的视频和音频"},
-      {WindowProbe::ButtonName(Command::Remove), "删除选中的转换列表"},
-      {WindowProbe::ButtonName(Command::Clear), "清空转换列表"},
-      {WindowProbe::ButtonName(Command::Options), "软件转换设置"},
-      {WindowProbe::ButtonName(Command::Skin), "软件皮肤设置"},
-      {WindowProbe::ButtonName(Command::WebSite), "访问软件网站"},
-      {WindowProbe::ButtonName(Command::Remove, 1), "删除选中的转换列表"},
-      {WindowProbe::ButtonName(Command::Clear, 1), "清空转换列表"},
-      {WindowProbe::ButtonName(Command::MoveDown), "视频列表下移"},
-      {WindowProbe::ButtonName(Command::MoveUp), "视频列表上移"},
-      {WindowProbe::ButtonName(Command::Rename, 1), "输出的视频重命名"},
-      {"bsSkinMenuSpeedButton2", "选择输出视频类别"},
-      {"bsSkinButton5", "选择视频输出目录"},
-      {"bsSkinButton6", "打开视频输出目录"},
-      {WindowProbe::ButtonName(Command::Start), "开始转换视频和音频"},
-      {WindowProbe::ButtonName(Command::Stop), "停止全部视频的转换"},
-      {WindowProbe::ButtonName(Command::Pause), "暂停视频的转换"},
-      {WindowProbe::ButtonName(Command::Resume), "恢复视频的转换"},
-      {"bsSkinLinkImage1", "播放"},
-      {"bsSkinLinkImage5", "捕捉视频快照"},
-      {"bsSkinLinkImage7", "取消声音"},
-      {"Form1", ""},
-      {"lvFiles", ""},
-      {"Image1", ""},
-      {"bsSkinPanel1", ""},
-      {"bsSkinPanel2", ""},
-      {"bsSkinPanel3", ""},
-      {"bsSkinPanel7", ""},
-      {"bsSkinPageControl1", ""},
-      {"bsSkinTabSheet1", ""},
-      {"bsSkinTabSheet2", ""},
-      {"bsSkinTabSheet4", ""},
-      {"bsSkinStdLabel1", ""},
-      {"bsSkinToolBar2", ""},
-      {"bsSkinComboBox1", kUnchanged},
-      {"bsSkinComboBox8", kUnchanged},
-      {"bsSkinOfficeComboBox1", kUnchanged},
-      {"Video_OutPut_Folder_Edit", kUnchanged},
-      {"bsSkinMainMenuBar1", kUnchanged},
-      {"bsSkinTabSheet3", kUnchanged},
-      {"bsSkinTabSheet5", kUnchanged},
-      {"bsSkinTabSheet6", kUnchanged},
-      {"bsSkinCheckRadioBox8", kUnchanged},
-      {"bsSkinSlider1", kUnchanged},
+      {probe.AddButton(), "添加需要转换的视频和音频"},
+      {probe.RemoveToolButton(), "删除选中的转换列表"},
+      {probe.ClearToolButton(), "清空转换列表"},
+      {probe.OptionsToolButton(), "软件转换设置"},
+      {probe.SkinButton(), "软件皮肤设置"},
+      {probe.WebSiteButton(), "访问软件网站"},
+      {probe.RemoveButton(), "删除选中的转换列表"},
+      {probe.ClearButton(), "清空转换列表"},
+      {probe.MoveDownButton(), "视频列表下移"},
+      {probe.MoveUpButton(), "视频列表上移"},
+      {probe.RenameButton(), "输出的视频重命名"},
+      {probe.CategoryButton(), "选择输出视频类别"},
+      {probe.OutputFolderBrowseButton(), "选择视频输出目录"},
+      {probe.OutputFolderOpenButton(), "打开视频输出目录"},
+      {probe.StartButton(), "开始转换视频和音频"},
+      {probe.StopButton(), "停止全部视频的转换"},
+      {probe.PauseButton(), "暂停视频的转换"},
+      {probe.ResumeButton(), "恢复视频的转换"},
+      {probe.PlayButton(), "播放"},
+      {probe.SnapshotButton(), "捕捉视频快照"},
+      {probe.UnmuteButton(), "取消声音"},
+      {&window, ""},
+      {probe.FileList(), ""},
+      {probe.PlaceholderPicture(), ""},
+      {&probe.Jobs(), ""},
+      {probe.FormatPanel(), ""},
+      {&probe.Preview(), ""},
+      {&probe.RunButtons(), ""},
+      {&probe.Tabs(), ""},
+      {probe.FormatTab(), ""},
+      {probe.VideoTab(), ""},
+      {probe.OutputFolderTab(), ""},
+      {probe.FormatLabel(), ""},
+      {probe.ToolBar(), ""},
+      {probe.ResolutionSelector(), kUnchanged},
+      {probe.PrioritySelector(), kUnchanged},
+      {probe.FormatChooser(), kUnchanged},
+      {probe.OutputFolderEdit(), kUnchanged},
+      {probe.MenuBar(), kUnchanged},
+      {probe.AudioTab(), kUnchanged},
+      {probe.ConversionTab(), kUnchanged},
+      {probe.OtherTab(), kUnchanged},
+      {probe.LivePreviewBox(), kUnchanged},
+      {probe.PositionSlider(), kUnchanged},
   };
   for (const Case& c : cases) {
-    QWidget* widget = Find(c.control);
-    ASSERT_NE(widget, nullptr) << c.control;
-    probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
-    MoveMouseOver(widget);
+    probe.StatusPanel()->SetCaption("earlier");
+    MoveMouseOver(c.control);
     const QString expected = c.text == kUnchanged ? "earlier" : QString::fromUtf8(c.text);
-    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().toStdString(), expected.toStdString())
-        << c.control;
+    EXPECT_EQ(probe.StatusPanel()->Caption().toStdString(), expected.toStdString()) << Name(c.control);
   }
 }
 
@@ -130,45 +122,48 @@ TEST_F(StatusHintsTest, ListRowsAndTheAudioTabClearOnTheirOwnTerms) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
   // Over the list's rows the move lands on its viewport.
-  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
-  MoveMouseOver(probe.Find<QTableView>("lvFiles")->viewport());
-  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
+  probe.StatusPanel()->SetCaption("earlier");
+  MoveMouseOver(probe.FileList()->viewport());
+  EXPECT_EQ(probe.StatusPanel()->Caption(), "");
 
   // The tab "音频参数" clears only when the mouse leaves it.
-  probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption("earlier");
+  probe.StatusPanel()->SetCaption("earlier");
   QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(probe.Find<QWidget>("bsSkinTabSheet3"), &leave);
-  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
+  QCoreApplication::sendEvent(probe.AudioTab(), &leave);
+  EXPECT_EQ(probe.StatusPanel()->Caption(), "");
 
   // From a tool-bar button onto the bare tool bar.
   MoveMouseOver(probe.Button<TbsSkinButton>(Command::Skin));
-  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "软件皮肤设置");
-  MoveMouseOver(probe.Find<QFrame>("bsSkinToolBar2"));
-  EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "");
+  EXPECT_EQ(probe.StatusPanel()->Caption(), "软件皮肤设置");
+  MoveMouseOver(probe.ToolBar());
+  EXPECT_EQ(probe.StatusPanel()->Caption(), "");
 }
 
-// Each picture button shows its own tooltip and hint; the unmute button (7),
+// Each picture button shows its own tooltip and hint; the unmute button,
 // hidden under the mute button, shares the mute button's tooltip.
 TEST_F(StatusHintsTest, PictureButtonsShowTheirTipsAndHints) {
-  MainWindow& form = Create();
-  const WindowProbe probe(form);
+  MainWindow& window = Create();
+  const WindowProbe probe(window);
   struct Case {
-    size_t number;
+    TbsSkinButton* button;
     const char* tip;
     const char* hint;
   };
   const Case cases[] = {
-      {1, "播放", "播放"},         {2, "暂停", "暂停"},         {3, "停止", "停止"},
-      {4, "静音", "静音"},         {5, "快照", "捕捉视频快照"}, {6, "设置", "视频快照设置"},
-      {7, "静音", "取消声音"},
+      {probe.PlayButton(), "播放", "播放"},
+      {probe.PreviewPauseButton(), "暂停", "暂停"},
+      {probe.PreviewStopButton(), "停止", "停止"},
+      {probe.MuteButton(), "静音", "静音"},
+      {probe.SnapshotButton(), "快照", "捕捉视频快照"},
+      {probe.SnapshotSettingsButton(), "设置", "视频快照设置"},
+      {probe.UnmuteButton(), "静音", "取消声音"},
   };
-  auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
+  auto* status = probe.StatusPanel();
   for (const Case& c : cases) {
-    TbsSkinButton* button = probe.LinkImage(c.number);
-    EXPECT_EQ(button->toolTip().toStdString(), c.tip) << c.number;
+    EXPECT_EQ(c.button->toolTip().toStdString(), c.tip) << Name(c.button);
     status->SetCaption("earlier");
-    MoveMouseOver(button);
-    EXPECT_EQ(status->Caption().toStdString(), c.hint) << c.number;
+    MoveMouseOver(c.button);
+    EXPECT_EQ(status->Caption().toStdString(), c.hint) << Name(c.button);
   }
 }
 

@@ -61,20 +61,20 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
 
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  EXPECT_EQ(probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(), GetParam().stored ? stored : DefaultOut());
+  EXPECT_EQ(probe.OutputFolderEdit()->text(), GetParam().stored ? stored : DefaultOut());
   EXPECT_EQ(skins_.SkinIndex(), GetParam().stored ? 7 : 0);
   // A change: used now, not kept.
   const QString chosen = Path("chosen");
   ASSERT_TRUE(QDir().mkpath(chosen));
   desktop_.folderAnswers = {chosen};
-  probe.Find<QPushButton>("bsSkinButton5")->click();
+  probe.OutputFolderBrowseButton()->click();
   EXPECT_EQ(window.Tabs().Outputs().Folder(), chosen);
 
   // The snapshot menu's choices hold as well: the type, which the settings
   // button reads again, and the folder, which "打开快照目录" opens.
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
   menu.pngItem->trigger();
-  probe.Press("bsSkinLinkImage6");
+  probe.Press(WindowControl::SnapshotSettingsButton);
   EXPECT_EQ(menu.CheckedType(), "PNG");
   const QString shots = Path("shots");
   ASSERT_TRUE(QDir().mkpath(shots));
@@ -88,7 +88,7 @@ TEST_P(UnwritableSettingsTest, TheMessageSaysWhichSettingsAreUsed) {
   row.caption = QString::fromStdString(test::ColourBandsClip());
   probe.Jobs().Rows().Append(row);
   probe.Jobs().Rows().SetSelectedRow(0);
-  probe.Press("bsSkinLinkImage5");
+  probe.Press(WindowControl::SnapshotButton);
   EXPECT_EQ(QDir(shots).entryList(QDir::Files), QStringList{"bands-va_1.png"});
   EXPECT_EQ(IniContent(), before);
 

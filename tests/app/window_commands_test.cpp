@@ -44,12 +44,12 @@ enum class Before {
 };
 
 struct Binding {
-  std::string control;
+  WindowControl control;
   Before before;
   const char* effect;  // what changed, as Observe() writes it
 };
 
-void PrintTo(const Binding& b, std::ostream* os) { *os << b.control; }
+void PrintTo(const Binding& b, std::ostream* os) { *os << ObjectName(b.control); }
 
 // A command's effect, shown by every menu item and button that runs it.
 struct CommandEffect {
@@ -90,24 +90,23 @@ const CommandEffect kCommandEffects[] = {
 
 // The controls that run no command of the table.
 const Binding kOtherBindings[] = {
-    {"bsSkinCheckRadioBox8", Before::Idle, "engine: SetPreview 1"},
-    {"bsSkinButton5", Before::Idle, "desktop: SelectFolder 选择输出目录"},
-    {"bsSkinButton6", Before::Idle, "desktop: OpenFolder ~/Orbanu视频软件/输出"},
+    {WindowControl::LivePreviewBox, Before::Idle, "engine: SetPreview 1"},
+    {WindowControl::OutputFolderBrowseButton, Before::Idle, "desktop: SelectFolder 选择输出目录"},
+    {WindowControl::OutputFolderOpenButton, Before::Idle, "desktop: OpenFolder ~/Orbanu视频软件/输出"},
     // The preview's picture buttons.
-    {"bsSkinLinkImage1", Before::Preview, "preview: playing"},
-    {"bsSkinLinkImage2", Before::Playing, "preview: paused"},
-    {"bsSkinLinkImage3", Before::Playing, "preview: paused, stopped"},
-    {"bsSkinLinkImage4", Before::Preview, "preview: muted"},
-    {"bsSkinLinkImage7", Before::Muted, "preview: unmuted"},
-    {"bsSkinLinkImage5", Before::Preview, "preview: 1 snapshot, GIF checked"},
-    {"bsSkinLinkImage6", Before::Preview, "preview: GIF checked"},
+    {WindowControl::PlayButton, Before::Preview, "preview: playing"},
+    {WindowControl::PreviewPauseButton, Before::Playing, "preview: paused"},
+    {WindowControl::PreviewStopButton, Before::Playing, "preview: paused, stopped"},
+    {WindowControl::MuteButton, Before::Preview, "preview: muted"},
+    {WindowControl::UnmuteButton, Before::Muted, "preview: unmuted"},
+    {WindowControl::SnapshotButton, Before::Preview, "preview: 1 snapshot, GIF checked"},
+    {WindowControl::SnapshotSettingsButton, Before::Preview, "preview: GIF checked"},
 };
 
 std::vector<Binding> Bindings() {
   std::vector<Binding> bindings;
   for (const CommandEffect& c : kCommandEffects)
-    for (const QString& name : WindowProbe::ControlNames(c.command))
-      bindings.push_back({name.toStdString(), c.before, c.effect});
+    for (WindowControl control : WindowProbe::ControlsOf(c.command)) bindings.push_back({control, c.before, c.effect});
   bindings.insert(bindings.end(), std::begin(kOtherBindings), std::end(kOtherBindings));
   return bindings;
 }
@@ -146,7 +145,7 @@ class WindowCommands : public MainWindowFixture, public ::testing::WithParamInte
   }
 
   // Presses `control`, closing whatever modal dialog it opens.
-  void Press(const QString& control) {
+  void Press(WindowControl control) {
     QTimer::singleShot(0, [this] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         modal_ = modal->metaObject()->className();
@@ -211,12 +210,14 @@ TEST_P(WindowCommands, APressRunsTheControlsOwnCommand) {
   ASSERT_FALSE(HasFatalFailure());
   QString before = Observe().join('\n');
   ASSERT_EQ(before, "") << "the state prepared already differs";
-  Press(QString::fromStdString(b.control));
-  EXPECT_EQ(Observe().join('\n').toStdString(), b.effect) << b.control;
+  Press(b.control);
+  EXPECT_EQ(Observe().join('\n').toStdString(), b.effect) << ObjectName(b.control);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, WindowCommands, ::testing::ValuesIn(Bindings()),
-                         [](const ::testing::TestParamInfo<Binding>& info) { return info.param.control; });
+                         [](const ::testing::TestParamInfo<Binding>& info) {
+                           return std::string(ObjectName(info.param.control));
+                         });
 
 // Every command of the table is pressed above.
 TEST(WindowCommandTable, EveryCommandHasItsEffect) {
@@ -225,33 +226,33 @@ TEST(WindowCommandTable, EveryCommandHasItsEffect) {
         << static_cast<int>(row.id);
 }
 
-// The controls the layout makes for each command, by the object names the
-// layout gives them: a table that bound one command to another's button
-// would show that button's picture with the wrong command, which the
-// presses above, reading the table, would not see.
+// The controls the layout makes for each command: a table that bound one
+// command to another's button would show that button's picture with the
+// wrong command, which the presses above, reading the table, would not see.
 TEST(WindowCommandTable, NamesTheControlsTheLayoutMadeForEachCommand) {
-  const std::pair<Command, QStringList> kLayout[] = {
-      {Command::AddFile, {"Item111", "N11111"}},
-      {Command::AddFiles, {"Item121", "N2222"}},
-      {Command::AddFolder, {"N21", "N3331"}},
-      {Command::Exit, {"N4"}},
-      {Command::MoveUp, {"N16", "bsSkinSpeedButton4"}},
-      {Command::MoveDown, {"N17", "bsSkinSpeedButton3"}},
-      {Command::Remove, {"N13", "bsSkinButton7", "bsSkinSpeedButton1"}},
-      {Command::Clear, {"N14", "bsSkinButton8", "bsSkinSpeedButton2"}},
-      {Command::Rename, {"N26", "bsSkinButton21", "bsSkinSpeedButton5"}},
-      {Command::Start, {"N7", "bsSkinButton2"}},
-      {Command::Stop, {"N8", "bsSkinButton10"}},
-      {Command::Pause, {"N10", "bsSkinButton11"}},
-      {Command::Resume, {"N11", "bsSkinButton12"}},
-      {Command::Options, {"N24", "bsSkinButton19", "bsSkinButton1"}},
-      {Command::Skin, {"N23", "bsSkinButton9"}},
-      {Command::Help, {"N15"}},
-      {Command::WebSite, {"N19", "bsSkinButton24"}},
-      {Command::About, {"N5"}},
+  using C = WindowControl;
+  const std::pair<Command, std::vector<WindowControl>> kLayout[] = {
+      {Command::AddFile, {C::AddFileItem, C::AddMenuFileItem}},
+      {Command::AddFiles, {C::AddFilesItem, C::AddMenuFilesItem}},
+      {Command::AddFolder, {C::AddFolderItem, C::AddMenuFolderItem}},
+      {Command::Exit, {C::ExitItem}},
+      {Command::MoveUp, {C::MoveUpItem, C::MoveUpButton}},
+      {Command::MoveDown, {C::MoveDownItem, C::MoveDownButton}},
+      {Command::Remove, {C::RemoveItem, C::RemoveToolButton, C::RemoveButton}},
+      {Command::Clear, {C::ClearItem, C::ClearToolButton, C::ClearButton}},
+      {Command::Rename, {C::RenameItem, C::HiddenRenameButton, C::RenameButton}},
+      {Command::Start, {C::StartItem, C::StartButton}},
+      {Command::Stop, {C::StopItem, C::StopButton}},
+      {Command::Pause, {C::PauseItem, C::PauseButton}},
+      {Command::Resume, {C::ResumeItem, C::ResumeButton}},
+      {Command::Options, {C::OptionsItem, C::OptionsToolButton, C::FormatOptionsButton}},
+      {Command::Skin, {C::SkinItem, C::SkinButton}},
+      {Command::Help, {C::HelpItem}},
+      {Command::WebSite, {C::WebSiteItem, C::WebSiteButton}},
+      {Command::About, {C::AboutItem}},
   };
-  for (const auto& [command, names] : kLayout)
-    EXPECT_EQ(WindowProbe::ControlNames(command), names) << static_cast<int>(command);
+  for (const auto& [command, controls] : kLayout)
+    EXPECT_EQ(WindowProbe::ControlsOf(command), controls) << static_cast<int>(command);
 }
 
 }  // namespace

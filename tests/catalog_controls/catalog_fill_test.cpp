@@ -30,9 +30,8 @@ TEST_F(CatalogFill, StartUpShowsIPhoneWithItsFirstFormatAndDefaultItems) {
   EXPECT_EQ(job.FormatKey(), 700);
 
   const SelectorState expected[] = {
-      {&box1, 25, 7, "480*320"},        {&box2, 9, 3, "768 kbps"},
-      {&box9, 10, 7, "25.00"},          {&box4, 5, 0, "保持原视频模式"},
-      {&box3, 5, 2, "128 kbps"},        {&box10, 4, 3, "48000"},
+      {&resolutionBox, 25, 7, "480*320"},   {&videoBitrateBox, 9, 3, "768 kbps"}, {&frameRateBox, 10, 7, "25.00"},
+      {&aspectBox, 5, 0, "保持原视频模式"}, {&audioBitrateBox, 5, 2, "128 kbps"}, {&sampleRateBox, 4, 3, "48000"},
   };
   for (const SelectorState& s : expected) {
     EXPECT_EQ(s.box->Count(), s.count) << s.text;
@@ -70,24 +69,25 @@ TEST_F(CatalogFill, ChooserItemsTakeTheirCaptionsAndTwoPictures) {
 
 TEST_F(CatalogFill, AudioOnlyFormatsLockTheFourVideoSelectors) {
   UserChoosesCategory(23);  // "MP3音频"
-  for (TbsSkinComboBox* box : {&box1, &box2, &box4, &box9}) {
+  for (TbsSkinComboBox* box : {&resolutionBox, &videoBitrateBox, &aspectBox, &frameRateBox}) {
     EXPECT_FALSE(box->isEnabled());
     EXPECT_EQ(box->Count(), 1);
     EXPECT_EQ(box->ItemIndex(), 0);
   }
-  EXPECT_EQ(box1.Text(), "该格式无视频");
-  EXPECT_EQ(box2.Text(), "无视频");
-  EXPECT_EQ(box4.Text(), "无视频");
-  EXPECT_EQ(box9.Text(), "无视频");
-  EXPECT_TRUE(box3.isEnabled());
-  EXPECT_TRUE(box10.isEnabled());
-  EXPECT_GT(box3.Count(), 1);
+  EXPECT_EQ(resolutionBox.Text(), "该格式无视频");
+  EXPECT_EQ(videoBitrateBox.Text(), "无视频");
+  EXPECT_EQ(aspectBox.Text(), "无视频");
+  EXPECT_EQ(frameRateBox.Text(), "无视频");
+  EXPECT_TRUE(audioBitrateBox.isEnabled());
+  EXPECT_TRUE(sampleRateBox.isEnabled());
+  EXPECT_GT(audioBitrateBox.Count(), 1);
   // The fill itself never marks the job settings as audio only.
   EXPECT_FALSE(job.Settings().options.DisableVideo);
 
   chooser.SetItemIndex(0);
   UserChoosesCategory(0);
-  for (TbsSkinComboBox* box : {&box1, &box2, &box3, &box4, &box9, &box10}) {
+  for (TbsSkinComboBox* box :
+       {&resolutionBox, &videoBitrateBox, &audioBitrateBox, &aspectBox, &frameRateBox, &sampleRateBox}) {
     EXPECT_TRUE(box->isEnabled());
   }
 }

@@ -22,24 +22,24 @@ TEST_F(CatalogFiring, WritingTheMenuIndexFromCodeFiresNothing) {
 
 TEST_F(CatalogFiring, ChoosingTheCurrentCategoryChangesNothing) {
   chooser.SetItemIndex(3);
-  box1.SetItemIndex(1);
+  resolutionBox.SetItemIndex(1);
   SelectRow(AddRow("/clips/clip.avi", "clip.avi"));
   const JobRow before = jobs.Row(0);
   const int focusBefore = focusCount;
   UserChoosesCategory(0);
   EXPECT_EQ(chooser.Count(), 15);
   EXPECT_EQ(chooser.ItemIndex(), 3);
-  EXPECT_EQ(box1.ItemIndex(), 1);
+  EXPECT_EQ(resolutionBox.ItemIndex(), 1);
   EXPECT_EQ(jobs.Row(0), before);
   EXPECT_EQ(focusCount, focusBefore);
 }
 
 TEST_F(CatalogFiring, TheChooserFiresAgainForTheSameFormat) {
-  box1.SetItemIndex(2);
-  box3.SetItemIndex(0);
+  resolutionBox.SetItemIndex(2);
+  audioBitrateBox.SetItemIndex(0);
   chooser.SetItemIndex(0);
-  EXPECT_EQ(box1.ItemIndex(), 7);  // the format's default items come back
-  EXPECT_EQ(box3.ItemIndex(), 2);
+  EXPECT_EQ(resolutionBox.ItemIndex(), 7);  // the format's default items come back
+  EXPECT_EQ(audioBitrateBox.ItemIndex(), 2);
 }
 
 TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
@@ -49,13 +49,13 @@ TEST_F(CatalogFiring, ASelectorFiresOnlyWhenItsTextChanges) {
   jobs.SetPositions(0, ones);
   // "48000" is item 3 of the iPhone list and item 5 of AVI's first format.
   UserChoosesCategory(6);
-  EXPECT_EQ(box10.Text(), "44100");
+  EXPECT_EQ(sampleRateBox.Text(), "44100");
   UserChoosesCategory(0);
-  EXPECT_EQ(box10.ItemIndex(), 3);
+  EXPECT_EQ(sampleRateBox.ItemIndex(), 3);
   const QString code = Cell(0, colOptionIndexCode);
   // Between AVI and iPhone the frame rate reads "25.00" both times: it
   // fires nothing, yet the row's code holds the position shown.
-  EXPECT_EQ(box9.ItemIndex(), 7);
+  EXPECT_EQ(frameRateBox.ItemIndex(), 7);
   EXPECT_EQ(code.mid(8, 2), "07");
   EXPECT_EQ(code.mid(10, 2), "03");
 }

@@ -15,7 +15,8 @@ void CatalogFixture::SetUp() {
   std::filesystem::remove_all(outputFolder);
   std::filesystem::create_directories(outputFolder);
   const CatalogControls controls{
-      menu, dropDown, chooser, box1, box2, box3, box4, box9, box10, outputs};
+      menu,      dropDown,     chooser,       resolutionBox, videoBitrateBox, audioBitrateBox,
+      aspectBox, frameRateBox, sampleRateBox, outputs};
   outputs.SetFolder(QString::fromStdString(outputFolder.string()));
   catalog = std::make_unique<CatalogController>(controls, jobs, job);
   QObject::connect(catalog.get(), &CatalogController::JobListFocusWanted, [this] { ++focusCount; });

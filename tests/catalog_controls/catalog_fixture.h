@@ -39,7 +39,7 @@ class CatalogFixture : public ::testing::Test {
   TbsSkinImagesMenu menu;
   TbsSkinMenuSpeedButton dropDown;
   TbsSkinOfficeComboBox chooser;
-  TbsSkinComboBox box1, box2, box3, box4, box9, box10;
+  TbsSkinComboBox resolutionBox, videoBitrateBox, audioBitrateBox, aspectBox, frameRateBox, sampleRateBox;
   JobListModel jobs;
   WorkingJob job;  // the working job
   OutputPlace outputs{jobs};  // folder: outputFolder

@@ -38,8 +38,8 @@ TEST_F(CatalogRow, ChoosingACategoryMovesTheSelectedRowToItsFirstFormat) {
   for (const auto& [column, text] : expected) EXPECT_EQ(Cell(0, column), text) << column;
   // The value columns are what the selectors show ("900 kbps", "25.00"),
   // not the format's table defaults; the code holds the positions shown.
-  EXPECT_EQ(box9.ItemIndex(), 9);
-  EXPECT_EQ(box3.ItemIndex(), 10);
+  EXPECT_EQ(frameRateBox.ItemIndex(), 9);
+  EXPECT_EQ(audioBitrateBox.ItemIndex(), 10);
   EXPECT_EQ(Cell(0, colOptionIndexCode), "000610000904");
   EXPECT_GT(focusCount, 0);
   // Button13 ran after the defaults: the JobSettings hold the selectors' values.
@@ -63,7 +63,7 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
   AddRow("/clips/clip.avi", "clip.avi");
   const JobRow unselected = jobs.Row(0);
   const JobSettings settingsBefore = job.Settings();
-  box3.SetItemIndex(0);  // "64 kbps"
+  audioBitrateBox.SetItemIndex(0);  // "64 kbps"
   EXPECT_EQ(jobs.Row(0), unselected);
   EXPECT_EQ(job.Settings(), settingsBefore);
 
@@ -77,12 +77,12 @@ TEST_F(CatalogRow, SelectorChangesReachOnlyTheSelectedRow) {
     const char* code;
   };
   const Case cases[] = {
-      {&box3, 4, colAudioBitrate, "192000", "030404020506"},
-      {&box1, 0, colFrameSize, "", "000404020506"},
-      {&box2, 8, colVideoBitrate, "2000000", "000804020506"},
-      {&box4, 3, colAspectRatio, "37:20", "000804030506"},
-      {&box9, 2, colFrameRate, "12.00", "000804030206"},
-      {&box10, 0, colSampleRate, "22050", "000804030200"},
+      {&audioBitrateBox, 4, colAudioBitrate, "192000", "030404020506"},
+      {&resolutionBox, 0, colFrameSize, "", "000404020506"},
+      {&videoBitrateBox, 8, colVideoBitrate, "2000000", "000804020506"},
+      {&aspectBox, 3, colAspectRatio, "37:20", "000804030506"},
+      {&frameRateBox, 2, colFrameRate, "12.00", "000804030206"},
+      {&sampleRateBox, 0, colSampleRate, "22050", "000804030200"},
   };
   for (const Case& c : cases) {
     c.box->SetItemIndex(c.index);
@@ -177,7 +177,7 @@ TEST_F(CatalogRow, ShowingAJobMovesNoFocus) {
   EXPECT_EQ(Cell(0, colOutputName), "song.wav");
   EXPECT_EQ(focusCount, 0);
   // The user's own changes afterwards end in the list, as always.
-  box3.SetItemIndex(1);
+  audioBitrateBox.SetItemIndex(1);
   EXPECT_EQ(focusCount, 1);
 }
 
@@ -202,7 +202,8 @@ TEST_F(CatalogRow, RestoringSelectorPositions) {
 TEST_F(CatalogRow, ARunLocksTheCategoryAndTheSelectors) {
   SelectRow(AddRow("/clips/clip.mov", "clip.mp4"));
   const JobRow before = jobs.Row(0);
-  TbsSkinComboBox* const selectors[] = {&box1, &box2, &box3, &box4, &box9, &box10};
+  TbsSkinComboBox* const selectors[] = {&resolutionBox, &videoBitrateBox, &audioBitrateBox,
+                                        &aspectBox,     &frameRateBox,    &sampleRateBox};
   catalog->SetOptionsLocked(true);
   for (TbsSkinComboBox* box : selectors) box->setEnabled(false);
   UserChoosesCategory(6);

@@ -32,9 +32,9 @@ TEST_F(CategoryMenuKeys, EachDropDownKeyOpensTheMenuAndArrowsWithReturnChoose) {
   const WindowProbe probe(mainWindow);
   mainWindow.show();
   QApplication::setActiveWindow(&mainWindow);
-  auto& button = *probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2");
-  auto& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
-  auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
+  auto& button = *probe.CategoryButton();
+  auto& menu = *probe.CategoryMenu();
+  auto& chooser = *probe.FormatChooser();
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;

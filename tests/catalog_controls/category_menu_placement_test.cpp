@@ -29,8 +29,8 @@ TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
                            screen.bottomRight() - QPoint(mainWindow.width(), mainWindow.height())};
   for (const QPoint& place : places) {
     mainWindow.move(place);
-    PressButton(*probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"));
-    TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+    PressButton(*probe.CategoryButton());
+    TbsSkinImagesMenu& menu = *probe.CategoryMenu();
     ASSERT_TRUE(menu.isVisible());
     EXPECT_TRUE(screen.contains(menu.frameGeometry())) << menu.frameGeometry().width() << "x" << menu.frameGeometry().height() << " at " << menu.frameGeometry().x() << ","
                                                        << menu.frameGeometry().y() << " on "
@@ -42,7 +42,7 @@ TEST_F(CategoryMenuPlacement, OpensOnTheScreenWhereverTheWindowStands) {
 TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) {
   MainWindow& mainWindow = Create();
   const WindowProbe probe(mainWindow);
-  TbsSkinImagesMenu& menu = *probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+  TbsSkinImagesMenu& menu = *probe.CategoryMenu();
   menu.Popup(QRect(0, 0, 10, 10));
   const QSize size = menu.frameGeometry().size();
   menu.hide();
@@ -53,9 +53,8 @@ TEST_F(CategoryMenuPlacement, TheWholeMenuFitsSmallScreensAroundACentredWindow) 
                        Case{{1920, 0, 1280, 800}}}) {
     // The button's place in a window centred on that screen.
     const QPoint window = c.screen.center() - QPoint(mainWindow.width() / 2, mainWindow.height() / 2);
-    const QRect anchor(
-        window + probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->mapTo(&mainWindow, QPoint(0, 0)),
-        probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->size());
+    const QRect anchor(window + probe.CategoryButton()->mapTo(&mainWindow, QPoint(0, 0)),
+                       probe.CategoryButton()->size());
     const QRect placed(TbsSkinImagesMenu::PopupPlace(size, anchor, c.screen), size);
     EXPECT_TRUE(c.screen.contains(placed)) << c.screen.width() << "x" << c.screen.height();
   }

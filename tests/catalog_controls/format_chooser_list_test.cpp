@@ -33,9 +33,9 @@ TEST_F(FormatChooserList, ShowsThreeFormatsWithAScrollBarOnTheScreenWhereverTheW
   const WindowProbe probe(window);
   window.show();
   // "电脑视频": 15 formats.
-  Press(*probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2"));
-  probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(1);
-  auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
+  Press(*probe.CategoryButton());
+  probe.CategoryMenu()->ChooseItem(1);
+  auto& chooser = *probe.FormatChooser();
   ASSERT_EQ(chooser.count(), 15);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QPoint places[] = {screen.topLeft(), screen.center() - QPoint(window.width() / 2, window.height() / 2),

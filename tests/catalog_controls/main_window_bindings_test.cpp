@@ -17,7 +17,7 @@ namespace {
 
 struct SelectorCase {
   const char* name;
-  const char* box;    // object name of the selector
+  WindowControl box;  // the selector
   int index;          // the item picked
   int column;         // the row's column that shows the value
   const char* value;  // its text then
@@ -41,7 +41,7 @@ TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   added.Text(colOutputName) = "clip.mp4";
   rows.SetSelectedRow(rows.Append(added));
   // "AVI视频": every selector has a list to pick from.
-  auto* menu = probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+  auto* menu = probe.CategoryMenu();
   menu->Popup(QRect(0, 0, 10, 10));
   menu->ChooseItem(6);
   const auto cells = [&rows] {
@@ -62,17 +62,19 @@ TEST_P(MainWindowSelectors, APickWritesItsOwnColumnOfTheSelectedRow) {
   ASSERT_NE(expected, before);
   const QStringList after = cells();
   for (int column = 0; column < kJobColumnCount; ++column)
-    EXPECT_EQ(after[column].toStdString(), expected[column].toStdString()) << "column " << column << ", " << c.box << " shows " << box->Text().toStdString();
+    EXPECT_EQ(after[column].toStdString(), expected[column].toStdString())
+        << "column " << column << ", " << c.name << " shows " << box->Text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SixSelectors, MainWindowSelectors,
-    ::testing::Values(SelectorCase{"resolution", "bsSkinComboBox1", 3, colFrameSize, "240*176", 0},
-                      SelectorCase{"video_bitrate", "bsSkinComboBox2", 8, colVideoBitrate, "1200000", 1},
-                      SelectorCase{"audio_bitrate", "bsSkinComboBox3", 4, colAudioBitrate, "48000", 2},
-                      SelectorCase{"aspect", "bsSkinComboBox4", 3, colAspectRatio, "37:20", 3},
-                      SelectorCase{"frame_rate", "bsSkinComboBox9", 2, colFrameRate, "13.00", 4},
-                      SelectorCase{"sample_rate", "bsSkinComboBox10", 0, colSampleRate, "11025", 5}),
+    ::testing::Values(
+        SelectorCase{"resolution", WindowControl::ResolutionSelector, 3, colFrameSize, "240*176", 0},
+        SelectorCase{"video_bitrate", WindowControl::VideoBitrateSelector, 8, colVideoBitrate, "1200000", 1},
+        SelectorCase{"audio_bitrate", WindowControl::AudioBitrateSelector, 4, colAudioBitrate, "48000", 2},
+        SelectorCase{"aspect", WindowControl::AspectSelector, 3, colAspectRatio, "37:20", 3},
+        SelectorCase{"frame_rate", WindowControl::FrameRateSelector, 2, colFrameRate, "13.00", 4},
+        SelectorCase{"sample_rate", WindowControl::SampleRateSelector, 0, colSampleRate, "11025", 5}),
     [](const ::testing::TestParamInfo<SelectorCase>& info) { return std::string(info.param.name); });
 
 using MainWindowChooserMenu = MainWindowFixture;
@@ -83,8 +85,8 @@ TEST_F(MainWindowChooserMenu, ARightClickOnTheFormatChooserPopsUpTheAddMenu) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
   window.show();
-  auto* chooser = probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
-  auto* addMenu = probe.Find<QMenu>("bsSkinPopupMenu1");
+  auto* chooser = probe.FormatChooser();
+  auto* addMenu = probe.AddMenu();
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
 
   const QPoint at(12, 9);

@@ -23,22 +23,17 @@ using MainWindowCatalog = MainWindowFixture;
 TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  ASSERT_EQ(probe.Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->SkinImagesMenu(),
-            probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1"));
-  EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SelectedCaption(), "iPhone视频");
-  EXPECT_FALSE(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SelectedPicture().isNull());
-  EXPECT_EQ(probe.Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->Count(), 27);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Text(),
-            "iPhone - 标准iPhone MPEG-4视频(*.mp4)");
+  ASSERT_EQ(probe.CategoryButton()->SkinImagesMenu(), probe.CategoryMenu());
+  EXPECT_EQ(probe.CategoryMenu()->SelectedCaption(), "iPhone视频");
+  EXPECT_FALSE(probe.CategoryMenu()->SelectedPicture().isNull());
+  EXPECT_EQ(probe.CategoryMenu()->Count(), 27);
+  EXPECT_EQ(probe.FormatChooser()->Count(), 15);
+  EXPECT_EQ(probe.FormatChooser()->Text(), "iPhone - 标准iPhone MPEG-4视频(*.mp4)");
   EXPECT_EQ(probe.Job().FormatKey(), 700);
   const std::pair<TbsSkinComboBox*, const char*> shown[] = {
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox1"), "480*320"},
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox2"), "768 kbps"},
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox9"), "25.00"},
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox4"), "保持原视频模式"},
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox3"), "128 kbps"},
-      {probe.Find<TbsSkinComboBox>("bsSkinComboBox10"), "48000"},
+      {probe.ResolutionSelector(), "480*320"},    {probe.VideoBitrateSelector(), "768 kbps"},
+      {probe.FrameRateSelector(), "25.00"},       {probe.AspectSelector(), "保持原视频模式"},
+      {probe.AudioBitrateSelector(), "128 kbps"}, {probe.SampleRateSelector(), "48000"},
   };
   for (const auto& [box, text] : shown) EXPECT_EQ(box->Text(), text);
 }
@@ -46,7 +41,7 @@ TEST_F(MainWindowCatalog, StartUpShowsIPhoneAndTheFirstFormatsDefaults) {
 TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
+  const QString folder = probe.OutputFolderEdit()->text();
   {
     QFile existing(folder + "/clip.mp4");
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -62,8 +57,8 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
   };
   for (const Case c : {Case{0, "clip.mp4"}, Case{1, "clip_1.mp4"}}) {
     probe.Jobs().Rows().SetCell(0, colOutputName, "clip.avi");
-    probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(c.itemIndex);
-    probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(0);
+    probe.ExistingOutputSelector()->SetItemIndex(c.itemIndex);
+    probe.FormatChooser()->SetItemIndex(0);
     EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), c.name);
     EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoCodec), "mpeg4");
     EXPECT_EQ(probe.Jobs().Rows().Cell(0, colCategoryCode), "100");
@@ -76,16 +71,16 @@ TEST_F(MainWindowCatalog, FormatChangeUsesTheWindowsFolderAndOverwriteChoice) {
 TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
   auto& window = Create();
   const WindowProbe probe(window);
-  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
-  auto& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1");
+  const QString folder = probe.OutputFolderEdit()->text();
+  probe.ExistingOutputSelector()->SetItemIndex(1);  // 自动重命名
+  auto& chooser = *probe.FormatChooser();
   JobListModel& rows = probe.Jobs().Rows();
   JobRow added;
   added.caption = "/clips/clip.mkv";
   added.Text(colOutputName) = "clip.mkv";
   rows.SetSelectedRow(rows.Append(added));
   chooser.SetItemIndex(9);  // "iPhone - 标准MOV视频(*.mov)"
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox2")->SetItemIndex(1);
+  probe.VideoBitrateSelector()->SetItemIndex(1);
   ASSERT_EQ(rows.Cell(0, colOutputName), "clip.mov");
   const JobRow before = rows.Row(0);
   const int keyBefore = probe.Job().FormatKey();
@@ -109,7 +104,7 @@ TEST_F(MainWindowCatalog, FormatChangeWithNoFreeNameKeepsTheRow) {
 
   engine_.calls.clear();
   probe.Groups().Switch(ControlGroup::Start, true);
-  probe.Press("bsSkinButton2");
+  probe.Press(WindowControl::StartButton);
   ASSERT_EQ(engine_.tasks.size(), 1u) << engine_.calls.join(", ").toStdString();
   EXPECT_EQ(engine_.tasks[0].output, (folder + "/clip.mov").toStdString());
   EXPECT_EQ(engine_.tasks[0].out.FileExt, before.options.FileExt);
@@ -130,13 +125,14 @@ TEST_F(MainWindowCatalog, PicksOnARowReachTheEngineAsTheyRead) {
   added.caption = "/clips/clip.mkv";
   added.Text(colOutputName) = "clip.mkv";
   rows.SetSelectedRow(rows.Append(added));
-  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);  // "iPhone - 标准MOV视频(*.mov)"
+  probe.FormatChooser()->SetItemIndex(9);  // "iPhone - 标准MOV视频(*.mov)"
   ASSERT_EQ(rows.Cell(0, colOutputName), "clip.mov");
   const struct {
-    const char* box;
+    WindowControl box;
     const char* item;
     int column;
-  } picks[] = {{"bsSkinComboBox1", "640*480", colFrameSize}, {"bsSkinComboBox10", "22050", colSampleRate}};
+  } picks[] = {{WindowControl::ResolutionSelector, "640*480", colFrameSize},
+               {WindowControl::SampleRateSelector, "22050", colSampleRate}};
   for (const auto& pick : picks) {
     TbsSkinComboBox& box = *probe.Find<TbsSkinComboBox>(pick.box);
     const int item = static_cast<int>(box.Items().indexOf(pick.item));
@@ -148,7 +144,7 @@ TEST_F(MainWindowCatalog, PicksOnARowReachTheEngineAsTheyRead) {
   const TOutputOptions before = rows.Row(0).options;
 
   probe.Groups().Switch(ControlGroup::Start, true);
-  probe.Press("bsSkinButton2");
+  probe.Press(WindowControl::StartButton);
   ASSERT_EQ(engine_.tasks.size(), 1u) << engine_.calls.join(", ").toStdString();
   const TOutputOptions& started = engine_.tasks[0].out;
   EXPECT_EQ(started.FrameSize, (PictureSize{640, 480})) << testing::SizeText(started.FrameSize);

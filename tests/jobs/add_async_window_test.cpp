@@ -93,7 +93,7 @@ class AddAsyncWindow : public MainWindowFixture {
       return true;
     });
     desktop_.folderAnswers = {folder_};
-    Probe().Press(WindowProbe::ItemName(Command::AddFolder));
+    Probe().Press(WindowControl::AddFolderItem);
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
     EXPECT_TRUE(done);
   }
@@ -127,7 +127,7 @@ TEST_F(AddAsyncWindow, ASecondAddDuringTheFirstFollowsItWithItsOwnBox) {
   ASSERT_TRUE(QFile(x).open(QIODevice::WriteOnly));
   AddFolderAnd([&] {
     desktop_.filesAnswers.push_back({x, Path("other") + "/gone.mkv"});
-    Probe().Press(WindowProbe::ItemName(Command::AddFiles));
+    Probe().Press(WindowControl::AddFilesItem);
   });
   EXPECT_EQ(Names(), (QStringList{"d.mkv", "c.mkv", "a.mkv", "x.mkv"}));
   ExpectTasksFollowRows();
@@ -139,7 +139,7 @@ TEST_F(AddAsyncWindow, ASecondAddDuringTheFirstFollowsItWithItsOwnBox) {
 TEST_F(AddAsyncWindow, ADeleteDuringAnAddLosesNoOtherRow) {
   AddFolderAnd([&] {
     Probe().JobList().Select(0);
-    Probe().Press(WindowProbe::ItemName(Command::Remove));
+    Probe().Press(WindowControl::RemoveItem);
   });
   EXPECT_EQ(Names(), (QStringList{"c.mkv", "b.mkv", "a.mkv"}));
   ExpectTasksFollowRows();
@@ -147,26 +147,26 @@ TEST_F(AddAsyncWindow, ADeleteDuringAnAddLosesNoOtherRow) {
 }
 
 TEST_F(AddAsyncWindow, AClearDuringAnAddEndsItThereWithoutABox) {
-  AddFolderAnd([&] { Probe().Press(WindowProbe::ItemName(Command::Clear)); });
+  AddFolderAnd([&] { Probe().Press(WindowControl::ClearItem); });
   EXPECT_TRUE(Names().isEmpty());
   EXPECT_TRUE(engine_.tasks.empty());
   EXPECT_TRUE(desktop_.boxes.empty());
   // The next add is whole.
   desktop_.folderAnswers = {folder_};
-  Probe().Press(WindowProbe::ItemName(Command::AddFolder));
+  Probe().Press(WindowControl::AddFolderItem);
   ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   EXPECT_EQ(Names(), (QStringList{"d.mkv", "c.mkv", "b.mkv", "a.mkv"}));
   ExpectTasksFollowRows();
 }
 
 TEST_F(AddAsyncWindow, StartDuringAnAddIsToldAndStartsNothing) {
-  AddFolderAnd([&] { Probe().Press(WindowProbe::ItemName(Command::Start)); });
+  AddFolderAnd([&] { Probe().Press(WindowControl::StartItem); });
   EXPECT_TRUE(engine_.calls.filter(QRegularExpression("^Start ")).isEmpty());
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "正在添加文件，请在添加完成后再开始转换。");
   EXPECT_EQ(Names(), (QStringList{"d.mkv", "c.mkv", "b.mkv", "a.mkv"}));
   // Once the add is done, Start runs the whole list.
-  Probe().Press(WindowProbe::ItemName(Command::Start));
+  Probe().Press(WindowControl::StartItem);
   EXPECT_EQ(engine_.calls.filter(QRegularExpression("^Start ")).size(), 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(AddAsyncWindow, ClosingDuringAnAddBreaksOffTheLoadUnderWayAndAddsNothingM
     return true;
   });
   desktop_.folderAnswers = {folder_};
-  Probe().Press(WindowProbe::ItemName(Command::AddFolder));
+  Probe().Press(WindowControl::AddFolderItem);
   ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   ASSERT_TRUE(closed);
   // Whatever the add still had queued comes to nothing, and no box.

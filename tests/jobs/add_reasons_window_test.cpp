@@ -48,7 +48,7 @@ class AddReasonsWindow : public MainWindowFixture {
   void AddFolder() {
     desktop_.boxes.clear();
     desktop_.folderAnswers = {folder_};
-    Probe().Press(WindowProbe::ItemName(Command::AddFolder));
+    Probe().Press(WindowControl::AddFolderItem);
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   QStringList Rows() {
@@ -60,7 +60,7 @@ class AddReasonsWindow : public MainWindowFixture {
   QStringList BoxLines() const {
     return desktop_.boxes.size() == 1 ? desktop_.boxes[0].text.split(u'\n') : QStringList{"no one box"};
   }
-  void ClearList() { Probe().Press(WindowProbe::ItemName(Command::Clear)); }
+  void ClearList() { Probe().Press(WindowControl::ClearItem); }
 
   // What the add must have done: the middle file told with `reason`, then
   // the others taken, or the first not reached (told as `notReached`).

@@ -51,7 +51,7 @@ TEST_F(EndOnSignalChild, DISABLED_Program) {
   ASSERT_TRUE(PumpUntil([this] { return !Probe().Log().Lines().filter("duration: 300.").isEmpty(); }))
       << Probe().Log().Lines().join('\n').toStdString();
   if (qEnvironmentVariableIntValue(kChildCase) == 1) {
-    Probe().Find<TbsSkinButton>("bsSkinButton2")->click();  // 开始转换
+    Probe().StartButton()->click();  // 开始转换
     ASSERT_TRUE(PumpUntil([this] { return PartWritten(); }));
   }
   std::printf("ready %s\n", Window().Tabs().Outputs().Folder().toLocal8Bit().constData());

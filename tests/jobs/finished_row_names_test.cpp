@@ -28,10 +28,10 @@ class FinishedRowNames : public JobWindowFixture {
     JobWindowFixture::SetUp();
     ShowActive();
   }
-  QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
-  QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
+  QTableView& List() { return *Probe().FileList(); }
+  QString OutFolder() { return Probe().OutputFolderEdit()->text(); }
   void Settle() { QApplication::processEvents(); }
-  void Press(const char* button) {
+  void Press(WindowControl button) {
     Probe().Find<TbsSkinButton>(button)->click();
     Settle();
   }
@@ -64,8 +64,8 @@ class FinishedRowNames : public JobWindowFixture {
     Settle();
   }
   void Start() {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-    Press("bsSkinButton2");
+    Probe().StatusPanel()->SetCaption({});
+    Press(WindowControl::StartButton);
   }
 
   // Every row whose progress claims success names a file in the output folder.
@@ -91,7 +91,7 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
       {"an edit open at Start",
        [this] {
          Rows().SetSelectedRow(0);
-         Press("bsSkinSpeedButton5");  // 重命名
+         Press(WindowControl::RenameButton);  // 重命名
          ASSERT_NE(Probe().Jobs().OutputNames().OpenEdit(), nullptr);
          Probe().Jobs().OutputNames().OpenEdit()->setText("renamed");
        },
@@ -105,7 +105,7 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
       {"another category after the run", nothing, nothing,
        [this] {
          ClickRow(0);
-         auto* menu = Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+         auto* menu = Probe().CategoryMenu();
          menu->Popup(QRect(0, 0, 10, 10));
          menu->ChooseItem(23);  // "MP3音频"
          Settle();
@@ -117,7 +117,7 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
       {"another format after the run", nothing, nothing,
        [this] {
          ClickRow(1);
-         Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);  // MOV
+         Probe().FormatChooser()->SetItemIndex(9);  // MOV
          Settle();
          EXPECT_TRUE(Cell(1, colOutputName).endsWith(".mov")) << Cell(1, colOutputName).toStdString();
          EXPECT_EQ(Cell(1, colProgress), "");
@@ -127,14 +127,14 @@ TEST_F(FinishedRowNames, NoRenameOrFormatChangeMakesARowClaimAFileNotWritten) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (Rows().Count() > 0) Press("bsSkinSpeedButton2");  // 清空
+    if (Rows().Count() > 0) Press(WindowControl::ClearButton);  // 清空
     const QString out = Folder(QStringLiteral("out%1").arg(n++));
     ASSERT_TRUE(QDir().mkpath(out));
-    Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(out);
+    Probe().OutputFolderEdit()->setText(out);
     ChooseFormat(700);  // iPhone MP4
     AddFiles({Copy(VideoClip(), Folder("in"), "b.mkv"), Copy(VideoClip(), Folder("in"), "a.mkv")});
     ASSERT_EQ(Rows().Count(), 2);
-    Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+    Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
     c.beforeStart();
     Start();
     c.duringRun();

@@ -26,7 +26,7 @@ namespace {
 
 class JobListAdd : public JobWindowFixture {
  protected:
-  QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
+  QString OutFolder() { return Probe().OutputFolderEdit()->text(); }
   QStringList BoxTexts() {
     QStringList out;
     for (const auto& box : desktop_.boxes) out << box.text;
@@ -62,7 +62,7 @@ TEST_F(JobListAdd, OneFileBecomesTheSelectedFirstRow) {
   EXPECT_EQ(Rows().Row(0).options.VideoCodec, "mpeg4");
   EXPECT_EQ(Rows().Row(0).options.VideoBitrate, 768000);
   EXPECT_EQ(engine_.TaskCount(), 1);
-  EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
+  EXPECT_TRUE(Probe().Placeholder()->isHidden());
   for (ControlGroup g : {ControlGroup::Add, ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear,
                          ControlGroup::Start}) {
     EXPECT_TRUE(Probe().Groups().IsOn(g)) << static_cast<int>(g);
@@ -113,7 +113,7 @@ TEST_F(JobListAdd, OneFileThatIsNoMediaIsReportedAndLeavesNothing) {
     EXPECT_TRUE(desktop_.boxes[0].text.contains(QString::fromUtf8(c.reason))) << desktop_.boxes[0].text.toStdString();
     EXPECT_TRUE(Probe().Log().Lines().last().isEmpty());
     EXPECT_TRUE(Probe().Log().Lines().value(Probe().Log().Lines().size() - 2).startsWith("***File load error: "));
-    EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
+    EXPECT_FALSE(Probe().Placeholder()->isHidden());
   }
 }
 
@@ -158,10 +158,10 @@ TEST_F(JobListAdd, TypedNamesThatDoNotExistAreToldAndTheOthersAdded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Probe().Find<TbsSkinButton>("bsSkinButton8")->click();  // "清空"
+    Probe().ClearToolButton()->click();  // "清空"
     desktop_.boxes.clear();
     desktop_.filesAnswers.push_back(c.typed);
-    Probe().Action("Item121")->trigger();
+    Probe().AddFilesItem()->trigger();
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
     EXPECT_EQ(Captions(), c.rows);
     ASSERT_EQ(desktop_.boxes.size(), 1u);
@@ -177,8 +177,8 @@ TEST_F(JobListAdd, TheFolderChooserStartsInTheHomeFolder) {
   const QString dir = Folder("media");
   Copy(VideoClip(), dir, "a-video.mkv");
   desktop_.folderAnswers.push_back(dir);
-  Probe().Action("N21")->trigger();
-  Probe().Action("N21")->trigger();  // cancelled
+  Probe().AddFolderItem()->trigger();
+  Probe().AddFolderItem()->trigger();  // cancelled
   EXPECT_EQ(desktop_.calls.filter("SelectFolder "),
             (QStringList{"SelectFolder 选择目录 | " + QDir::homePath(), "SelectFolder 选择目录 | " + dir}));
 }
@@ -190,7 +190,7 @@ TEST_F(JobListAdd, RowsOfOneFolderShowTheEndsOfTheirFileNames) {
   AddFiles({Copy(VideoClip(), in, "b-ip.mkv"), Copy(VideoClip(), in, "a-ip.mkv")});
   ASSERT_EQ(Captions(), (QStringList{"a-ip.mkv", "b-ip.mkv"}));
   ShowActive();
-  auto* list = Probe().Find<QTableView>("lvFiles");
+  auto* list = Probe().FileList();
   QImage cells[2];
   for (int row = 0; row < 2; ++row) {
     const QModelIndex index = list->model()->index(row, colInputFile);
@@ -297,7 +297,7 @@ TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {
   }
   // Cancelled: nothing at all.
   desktop_.boxes.clear();
-  Probe().Press("N3331");
+  Probe().Press(WindowControl::AddMenuFolderItem);
   EXPECT_TRUE(desktop_.boxes.empty());
 }
 
@@ -361,7 +361,7 @@ TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
   const QStringList files = {Copy(VideoClip(), in, "x.mkv"), Copy(SoundClip(), in, "y.wav")};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    Probe().Press("bsSkinButton8");
+    Probe().Press(WindowControl::ClearToolButton);
     ChooseFormat(c.key);
     AddFiles(files);
     ASSERT_EQ(Rows().Count(), 2);
@@ -377,8 +377,8 @@ TEST_F(JobListAdd, EveryRowOfAnAddCarriesItsFormatsOwnColumns) {
 TEST_F(JobListAdd, JobsFromOneInputNeverShareAnOutputName) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    Probe().Press("bsSkinButton8");
-    Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
+    Probe().Press(WindowControl::ClearToolButton);
+    Probe().ExistingOutputSelector()->SetItemIndex(mode);
     const QString clip = Copy(VideoClip(), Folder("same"), "same.mkv");
     AddFile(clip);
     AddFile(clip);

@@ -48,29 +48,29 @@ TEST_F(JobListEdit, RemovingASelectedJob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
-    Probe().Press("bsSkinButton8");
+    Probe().Press(WindowControl::ClearToolButton);
     AddThree();
     Rows().SetSelectedRow(c.selected);
-    Probe().Press("bsSkinButton7");
+    Probe().Press(WindowControl::RemoveToolButton);
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(TaskNumbers(), c.numbers);
     EXPECT_EQ(engine_.TaskCount(), 2);
     EXPECT_EQ(Rows().SelectedRow(), 0);
     EXPECT_EQ(Probe().Preview().Controller().FileName(), Cell(0, colInputFile));
     EXPECT_TRUE(GroupsOn({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
-    EXPECT_TRUE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
+    EXPECT_TRUE(Probe().Placeholder()->isHidden());
   }
 }
 
 TEST_F(JobListEdit, TaskNumbersTravelWithMovedJobsAndStayTrueAfterARemoval) {
   AddThree();
   Rows().SetSelectedRow(0);
-  Probe().Press("N17");  // a moves down: b a c
-  Probe().Press("N17");  // b c a
+  Probe().Press(WindowControl::MoveDownItem);  // a moves down: b a c
+  Probe().Press(WindowControl::MoveDownItem);  // b c a
   EXPECT_EQ(Captions(), (QStringList{"b.wav", "c.mkv", "a.mkv"}));
   EXPECT_EQ(TaskNumbers(), (QStringList{"2", "3", "1"}));
   Rows().SetSelectedRow(2);
-  Probe().Press("bsSkinButton7");  // a, task 1, goes; the others name their tasks
+  Probe().Press(WindowControl::RemoveToolButton);  // a, task 1, goes; the others name their tasks
   EXPECT_EQ(Captions(), (QStringList{"b.wav", "c.mkv"}));
   EXPECT_EQ(TaskNumbers(), (QStringList{"1", "2"}));
   for (int i = 0; i < 2; ++i) {
@@ -82,7 +82,7 @@ TEST_F(JobListEdit, TaskNumbersTravelWithMovedJobsAndStayTrueAfterARemoval) {
 TEST_F(JobListEdit, RemovingWithoutASelectionOnlyAsks) {
   AddThree();
   Rows().SetSelectedRow(-1);
-  Probe().Press("bsSkinSpeedButton1");
+  Probe().Press(WindowControl::RemoveButton);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "请先选择您需要删除的项目！");
   EXPECT_EQ(desktop_.boxes[0].caption, "提示");
@@ -94,17 +94,17 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
   for (const bool clear : {false, true}) {
     SCOPED_TRACE(clear);
     AddFile(Copy(VideoClip(), Folder("in"), "only.mkv"));
-    Probe().Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue());
+    Probe().PositionSlider()->SetValue(Probe().PositionSlider()->MaxValue());
     if (clear) {
       Probe().Groups().Switch(ControlGroup::Add, false);  // as the end of a run leaves it
-      Probe().Press("bsSkinSpeedButton2");
+      Probe().Press(WindowControl::ClearButton);
     } else {
-      Probe().Press("bsSkinSpeedButton1");
+      Probe().Press(WindowControl::RemoveButton);
     }
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(engine_.TaskCount(), 0);
-    EXPECT_FALSE(Probe().Find<QFrame>("bsSkinPanel5")->isHidden());
-    EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
+    EXPECT_FALSE(Probe().Placeholder()->isHidden());
+    EXPECT_EQ(Probe().PositionSlider()->Value(), 0);
     EXPECT_TRUE(GroupsOff({ControlGroup::Delete, ControlGroup::Rename, ControlGroup::Clear, ControlGroup::Start}));
     EXPECT_EQ(Probe().Groups().IsOn(ControlGroup::Add), true);
   }
@@ -112,7 +112,7 @@ TEST_F(JobListEdit, RemovingTheLastJobAndClearingEmptyTheList) {
 
 TEST_F(JobListEdit, AnAddAfterAClearIsTaskOne) {
   AddThree();
-  Probe().Press("bsSkinButton8");
+  Probe().Press(WindowControl::ClearToolButton);
   AddFile(Copy(VideoClip(), Folder("in"), "next.mkv"));
   EXPECT_EQ(Cell(0, colTaskNumber), "1");
 }
@@ -121,7 +121,7 @@ TEST_F(JobListEdit, ClearRefusedByABusyEngineChangesNothing) {
   const QString longer = QString::fromStdString(test::MakeClip({.name = "joblist-long", .seconds = 20}));
   AddFile(Copy(longer, Folder("in"), "long.mkv"));
   engine_.Start(1);
-  Probe().Press("bsSkinButton8");
+  Probe().Press(WindowControl::ClearToolButton);
   engine_.Stop(true);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "转换正在进行，不能清空转换列表。");
@@ -146,12 +146,12 @@ TEST_F(JobListEdit, MovesExchangeRows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.selected << (c.up ? " up" : " down"));
     // A fresh a b c, whatever the moves before did.
-    Probe().Press("bsSkinButton8");
+    Probe().Press(WindowControl::ClearToolButton);
     AddThree();
     Rows().SetSelectedRow(c.selected);
     const QString movedFile = Cell(c.selected, colInputFile);
     Probe().Preview().Controller().SetFileName({});
-    c.up ? Probe().Press("bsSkinSpeedButton4") : Probe().Press("bsSkinSpeedButton3");
+    c.up ? Probe().Press(WindowControl::MoveUpButton) : Probe().Press(WindowControl::MoveDownButton);
     EXPECT_EQ(Captions(), c.captions);
     EXPECT_EQ(Rows().SelectedRow(), c.selectedAfter);
     EXPECT_EQ(engine_.TaskCount(), 3);

@@ -32,7 +32,7 @@ class JobListNames : public JobWindowFixture {
 
   QString In(const char* name) const { return in_ + u'/' + QString::fromUtf8(name); }
   // The tab "输出目录" shows it; where outputs go follows.
-  void SetOutputFolder(const QString& folder) { Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(folder); }
+  void SetOutputFolder(const QString& folder) { Probe().OutputFolderEdit()->setText(folder); }
 
   // Every row's output in `folder` against every row's input and the files
   // that input names.
@@ -59,7 +59,7 @@ class JobListNames : public JobWindowFixture {
 
   void RenameTo(int row, const QString& typed) {
     Rows().SetSelectedRow(row);
-    Probe().Press("N26");
+    Probe().Press(WindowControl::RenameItem);
     QLineEdit* edit = Probe().Jobs().OutputNames().OpenEdit();
     ASSERT_NE(edit, nullptr);
     edit->setText(typed);
@@ -68,9 +68,9 @@ class JobListNames : public JobWindowFixture {
   }
 
   bool StartAndRunToTheEnd() {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-    Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
-    Probe().Press("bsSkinButton2");
+    Probe().StatusPanel()->SetCaption({});
+    Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
+    Probe().Press(WindowControl::StartButton);
     if (!desktop_.boxes.empty()) return false;  // refused
     return RunToTheEnd();
   }
@@ -156,11 +156,11 @@ TEST_F(JobListNames, NoOutputNameIsEverAJobsInput) {
   for (int mode : {0, 1}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (mode == 0 ? ", 直接覆盖" : ", 自动重命名"));
-      Probe().Press("bsSkinButton8");
+      Probe().Press(WindowControl::ClearToolButton);
       desktop_.boxes.clear();
       QFile::remove(Folder("link"));
       SetOutputFolder(in_);
-      Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
+      Probe().ExistingOutputSelector()->SetItemIndex(mode);
       c.steps();
       ASSERT_EQ(Rows().Count(), 2);
       ExpectNoOutputIsAnInput(in_, "after the steps");
@@ -176,13 +176,13 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
   for (int mode : {0, 1}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (mode == 0 ? ", 直接覆盖" : ", 自动重命名"));
-      Probe().Press("bsSkinButton8");
+      Probe().Press(WindowControl::ClearToolButton);
       const QString out = Folder("out");
       QFile::remove(out);
       QDir(out).removeRecursively();
       QDir().mkpath(out);
       SetOutputFolder(out);
-      Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(mode);
+      Probe().ExistingOutputSelector()->SetItemIndex(mode);
       ChooseFormat(700);
       AddFiles({In("c.mkv"), In("c.mp4")});
       ASSERT_EQ(Rows().Count(), 2);
@@ -201,7 +201,7 @@ TEST_F(JobListNames, StartMovesOutputsOffInputsThatCameAfterTheAdd) {
       }
       ExpectNoOutputIsAnInput(Window().Tabs().Outputs().Folder(), "at Start");
       EXPECT_EQ(InputHashes(), before);
-      EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
+      EXPECT_EQ(Probe().StatusPanel()->Caption().left(8), QString("所有视频转换完成"));
       for (int row = 0; row < 2; ++row) {
         EXPECT_TRUE(QFile::exists(Window().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName))) << row;
       }
@@ -250,10 +250,10 @@ TEST_F(JobListNames, NamesThatAreNotUtf8KeepTheirBytesFromTheFolderToTheOutputs)
   for (int row = 0; row < 3; ++row) inputs.insert(PathBytes(Cell(row, colInputFile)));
   EXPECT_EQ(inputs, (std::set<std::string>{raw + "/a.mkv", raw + "/b\xff\xfe.mkv", raw + "/c.mkv"}));
 
-  Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-  Probe().Press("bsSkinButton2");
+  Probe().StatusPanel()->SetCaption({});
+  Probe().Press(WindowControl::StartButton);
   EXPECT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().left(8), QString("所有视频转换完成"));
+  EXPECT_EQ(Probe().StatusPanel()->Caption().left(8), QString("所有视频转换完成"));
   EXPECT_EQ(Entries(out), (std::set<std::string>{"a.mp4", "b\xff\xfe.mp4", "c.mp4"}));
   const std::string probe = Folder("probe.mp4").toStdString();
   const QString first = Streams(out + "/a.mp4", probe).join(' ');

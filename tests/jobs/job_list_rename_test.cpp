@@ -25,19 +25,19 @@ class JobListRename : public JobWindowFixture {
     ASSERT_EQ(Captions(), (QStringList{"first.mkv", "second.mkv"}));
     ShowActive();
   }
-  QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
+  QTableView& List() { return *Probe().FileList(); }
   // The rename edit open now; nullptr when none.
   QLineEdit* Edit() { return Probe().Jobs().OutputNames().OpenEdit(); }
-  QString OutFolder() { return Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->text(); }
+  QString OutFolder() { return Probe().OutputFolderEdit()->text(); }
   void Settle() { QApplication::processEvents(); }
-  void Press(const char* button) {
+  void Press(WindowControl button) {
     Probe().Find<TbsSkinButton>(button)->click();
     Settle();
   }
   // "重命名" under the list, for row `row`.
   void RenameRow(int row) {
     Rows().SetSelectedRow(row);
-    Press("bsSkinSpeedButton5");
+    Press(WindowControl::RenameButton);
     ASSERT_NE(Edit(), nullptr);
   }
   QRect CellRect(int row) { return List().visualRect(Rows().index(row, colOutputName)); }
@@ -185,8 +185,8 @@ TEST_F(JobListRename, ARefusedNameLeftByAClickGetsTheFocusBackForReturnAndEscape
 
 TEST_F(JobListRename, TheInputFileItselfIsRefused) {
   // MKV outputs into the inputs' own folder: "first" names the input.
-  Press("bsSkinSpeedButton2");  // 清空
-  Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(Folder("in"));
+  Press(WindowControl::ClearButton);  // 清空
+  Probe().OutputFolderEdit()->setText(Folder("in"));
   ChooseFormat(1000);
   AddFile(Folder("in") + "/first.mkv");
   ASSERT_EQ(Cell(0, colOutputName), "first_1.mkv");
@@ -211,7 +211,7 @@ TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing)
   Settle();
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_EQ(Edit(), nullptr);
-  Press("bsSkinSpeedButton5");
+  Press(WindowControl::RenameButton);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "请先选中您需要重命名的项目！");
   EXPECT_EQ(Edit(), nullptr);
@@ -220,7 +220,7 @@ TEST_F(JobListRename, WithoutASelectionTheGroupAsksAndTheDoubleClickDoesNothing)
 TEST_F(JobListRename, ARemovalWhileEditingClosesTheEditAndRenamesNothing) {
   RenameRow(1);
   Edit()->setText("gone");
-  Probe().Action("N13")->trigger();  // 删除选择: the menu takes no focus
+  Probe().RemoveItem()->trigger();  // 删除选择: the menu takes no focus
   Settle();
   EXPECT_EQ(Edit(), nullptr);
   EXPECT_EQ(Captions(), QStringList{"first.mkv"});
@@ -230,7 +230,7 @@ TEST_F(JobListRename, ARemovalWhileEditingClosesTheEditAndRenamesNothing) {
 TEST_F(JobListRename, ARefusedEditStaysWithItsJobWhereverTheSelectionGoes) {
   // Row 0 becomes a MOV job, row 1 stays MP4.
   Rows().SetSelectedRow(0);
-  Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(9);
+  Probe().FormatChooser()->SetItemIndex(9);
   ASSERT_EQ(Cell(0, colOutputName), "first.mov");
   RenameRow(1);
   Edit()->setText("a/b");
@@ -274,18 +274,18 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
   const struct {
     const char* what;
     int removeFirst;      // rows removed before the edit opens
-    const char* button;   // under the list; none takes the focus
+    WindowControl button;  // under the list; none takes the focus
   } cases[] = {
-      {"clear", 0, "bsSkinSpeedButton2"},
-      {"remove the edited row", 0, "bsSkinSpeedButton1"},
-      {"remove the last row", 1, "bsSkinSpeedButton1"},
+      {"clear", 0, WindowControl::ClearButton},
+      {"remove the edited row", 0, WindowControl::RemoveButton},
+      {"remove the last row", 1, WindowControl::RemoveButton},
   };
   const QString in = Folder("in");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Press("bsSkinSpeedButton2");
+    Press(WindowControl::ClearButton);
     AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
-    for (int i = 0; i < c.removeFirst; ++i) Press("bsSkinSpeedButton1");
+    for (int i = 0; i < c.removeFirst; ++i) Press(WindowControl::RemoveButton);
     RenameRow(Rows().Count() - 1);
     ASSERT_TRUE(Edit()->hasFocus());
     Edit()->setText("stale");
@@ -303,12 +303,13 @@ TEST_F(JobListRename, TheEditGoesWithItsRow) {
 TEST_F(JobListRename, ARefusedEditFollowsItsJobWhenRowsGoOrMove) {
   const struct {
     const char* what;
-    const char* button;  // pressed with row 0 ("first") selected
-  } cases[] = {{"the row above goes", "bsSkinSpeedButton1"}, {"the row above moves down", "bsSkinSpeedButton3"}};
+    WindowControl button;  // pressed with row 0 ("first") selected
+  } cases[] = {{"the row above goes", WindowControl::RemoveButton},
+               {"the row above moves down", WindowControl::MoveDownButton}};
   const QString in = Folder("in");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Press("bsSkinSpeedButton2");
+    Press(WindowControl::ClearButton);
     AddFiles({Copy(VideoClip(), in, "second.mkv"), Copy(VideoClip(), in, "first.mkv")});
     desktop_.boxes.clear();
     RenameRow(1);

@@ -34,7 +34,7 @@ class JobListSelect : public JobWindowFixture {
   QString ShownCode() { return QString::fromStdString(OptionIndexCode(Catalog().CurrentSelectorIndexes())); }
   // A left click into the empty part of the list, below the rows.
   void ClickEmptyPart() {
-    QWidget* viewport = Probe().Find<QTableView>("lvFiles")->viewport();
+    QWidget* viewport = Probe().FileList()->viewport();
     const QPoint empty(10, viewport->height() - 5);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, empty, viewport->mapToGlobal(empty), Qt::LeftButton,
@@ -55,14 +55,14 @@ TEST_F(JobListSelect, EachRowBringsBackItsOwnFormatAndPositions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     Rows().SetSelectedRow(c.row);
-    EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), c.menuIndex);
-    EXPECT_EQ(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), c.formatIndex);
+    EXPECT_EQ(Probe().CategoryMenu()->ItemIndex(), c.menuIndex);
+    EXPECT_EQ(Probe().FormatChooser()->ItemIndex(), c.formatIndex);
     EXPECT_EQ(Probe().Job().FormatKey(), c.key);
     EXPECT_EQ(Cell(c.row, colCategoryCode), c.categoryCode);
     // The row's code is the positions shown.
     EXPECT_EQ(Cell(c.row, colOptionIndexCode), ShownCode());
     EXPECT_EQ(Probe().Preview().Controller().FileName(), Cell(c.row, colInputFile));
-    EXPECT_EQ(Probe().Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
+    EXPECT_EQ(Probe().PositionSlider()->Value(), 0);
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(JobListSelect, ARestoredJobStaysExactlyAsItWas) {
 
 TEST_F(JobListSelect, APositionTheUserChoseComesBackAfterAnotherCategory) {
   Rows().SetSelectedRow(0);
-  TbsSkinComboBox& resolution = *Probe().Find<TbsSkinComboBox>("bsSkinComboBox1");
+  TbsSkinComboBox& resolution = *Probe().ResolutionSelector();
   const int chosen = resolution.ItemIndex() == 1 ? 2 : 1;
   resolution.SetItemIndex(chosen);
   const QString text = resolution.Text();
@@ -117,8 +117,8 @@ TEST_F(JobListSelect, DeselectingChangesNothingOnTheControls) {
   Probe().Preview().Controller().SetFileName({});
   ClickEmptyPart();
   EXPECT_EQ(Rows().SelectedRow(), -1);
-  EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), 6);
-  EXPECT_EQ(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->ItemIndex(), 1);
+  EXPECT_EQ(Probe().CategoryMenu()->ItemIndex(), 6);
+  EXPECT_EQ(Probe().FormatChooser()->ItemIndex(), 1);
   EXPECT_EQ(Probe().Preview().Controller().FileName(), QString());
   // Selecting the selected row again is no selection either.
   Rows().SetSelectedRow(1);
@@ -161,7 +161,7 @@ TEST_F(JobFormatChange, TheTabShowsWhatTheJobMakes) {
     for (const int other : {0, 1, 2})
       EXPECT_EQ(testing::Describe(StartRecord(other)), testing::Describe(StartRecord(row))) << other;
   }
-  TbsSkinImagesMenu& menu = *Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1");
+  TbsSkinImagesMenu& menu = *Probe().CategoryMenu();
   menu.Popup(QRect(0, 0, 10, 10));
   menu.ChooseItem(23);  // "MP3音频"
   ASSERT_TRUE(Cell(0, colOutputName).endsWith(".mp3"));
@@ -191,16 +191,16 @@ TEST_F(JobFormatChange, ReselectingLeavesTheJobAsTheUserSawIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Probe().Press("bsSkinButton8");
+    Probe().Press(WindowControl::ClearToolButton);
     ChooseFormat(c.key);
     AddFile(Copy(VideoClip(), Folder("in"), "job.mkv"));
     ASSERT_EQ(Rows().SelectedRow(), 0);
     const QString text = Catalog().SelectorControl(c.same).Text();
     const int before = Catalog().SelectorControl(c.same).ItemIndex();
     if (c.menuIndex >= 0)
-      Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(c.menuIndex);
+      Probe().CategoryMenu()->ChooseItem(c.menuIndex);
     else
-      Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(c.format);
+      Probe().FormatChooser()->SetItemIndex(c.format);
     ASSERT_EQ(Catalog().SelectorControl(c.same).Text(), text);
     ASSERT_NE(Catalog().SelectorControl(c.same).ItemIndex(), before);
     const JobRow seen = Rows().Row(0);

@@ -146,12 +146,14 @@ class JobSettingsShown : public ::testing::Test {
   TbsSkinImagesMenu menu_;
   TbsSkinMenuSpeedButton dropDown_;
   TbsSkinOfficeComboBox chooser_;
-  TbsSkinComboBox box1_, box2_, box3_, box4_, box9_, box10_;
+  TbsSkinComboBox resolutionBox_, videoBitrateBox_, audioBitrateBox_, aspectBox_, frameRateBox_, sampleRateBox_;
   JobListModel rows_;
   WorkingJob job_;
   OutputPlace outputs_{rows_, QStringLiteral("/nonexistent-out")};
-  CatalogController catalog_{
-      {menu_, dropDown_, chooser_, box1_, box2_, box3_, box4_, box9_, box10_, outputs_}, rows_, job_};
+  CatalogController catalog_{{menu_, dropDown_, chooser_, resolutionBox_, videoBitrateBox_, audioBitrateBox_,
+                              aspectBox_, frameRateBox_, sampleRateBox_, outputs_},
+                             rows_,
+                             job_};
   CatalogPort port_{catalog_};
   testing::FakeEngine engine_;
   testing::FakeDesktop desktop_;

@@ -120,17 +120,17 @@ class JobWindowFixture : public ProgramFolderFixture {
   // its end.
   void AddFiles(const QStringList& files) {
     desktop_.filesAnswers.push_back(files);
-    Probe().Press("Item121");  // "添加多个文件"
+    Probe().Press(WindowControl::AddFilesItem);  // "添加多个文件"
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   void AddFile(const QString& file) {
     desktop_.fileAnswers.push_back(file);
-    Probe().Press("Item111");  // "添加一个文件"
+    Probe().Press(WindowControl::AddFileItem);  // "添加一个文件"
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   void AddFolder(const QString& folder) {
     desktop_.folderAnswers.push_back(folder);
-    Probe().Press("N21");  // "添加整个目录"
+    Probe().Press(WindowControl::AddFolderItem);  // "添加整个目录"
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
 
@@ -146,11 +146,11 @@ class JobWindowFixture : public ProgramFolderFixture {
     const CatalogGeneration& catalog = CurrentCatalog();
     for (int i = 0; i < static_cast<int>(catalog.categories.size()); ++i) {
       if (catalog.categories[static_cast<size_t>(i)].formatListKey + 1 != key / 100) continue;
-      Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->SetItemIndex(i);
+      Probe().CategoryMenu()->SetItemIndex(i);
       break;
     }
     Probe().Tabs().Catalog().ShowCategoryFormats();
-    Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->SetItemIndex(key % 100);
+    Probe().FormatChooser()->SetItemIndex(key % 100);
   }
 
   // A key as the keyboard gives it: to the widget with the focus.
@@ -184,7 +184,7 @@ class JobWindowFixture : public ProgramFolderFixture {
   }
   // Until the end of the run writes the status line, which starts empty.
   bool RunToTheEnd() {
-    return PumpUntil([this] { return !Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption().isEmpty(); });
+    return PumpUntil([this] { return !Probe().StatusPanel()->Caption().isEmpty(); });
   }
 
   NoticeQueue notices_;

@@ -29,20 +29,20 @@ TEST_F(MovedOutputFolderTest, TheFileConvertingFailsNamingTheFolderAndTheFilesAf
   AddFile(Copy(VideoClip(), Folder("in"), "b.mkv"));
   ASSERT_EQ(Rows().Count(), 3);
   ASSERT_EQ(FileName(Cell(0, colInputFile)), "long.mkv");
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
-  Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
+  Probe().FilesAtOnceSelector()->SetItemIndex(0);  // one at a time
+  Probe().AfterRunSelector()->SetItemIndex(2);     // nothing after the run
+  Probe().StartButton()->click();
 
   // Its progress shows once it writes; held by the pause, it cannot end.
   ASSERT_TRUE(PumpUntil([&] { return !Cell(0, colProgress).isEmpty(); }));
-  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();
+  Probe().PauseButton()->click();
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
   ASSERT_EQ(PartFiles(folder), 1) << "the first file is held while it writes";
   ASSERT_TRUE(QDir().rename(folder, moved));
-  Probe().Find<TbsSkinButton>("bsSkinButton12")->click();
+  Probe().ResumeButton()->click();
   ASSERT_TRUE(RunToTheEnd());
 
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].text, "文件“" + Cell(0, colInputFile) + "”没有转换完成：输出文件夹“" + folder + "”不存在");
   EXPECT_EQ(Cell(0, colProgress), "失败");

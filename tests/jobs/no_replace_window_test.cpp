@@ -20,15 +20,15 @@ const QByteArray kUsersBytes = "the user's own b.mp4";
 
 class NoReplaceWindow : public JobWindowFixture {
  protected:
-  void SetMode(int index) { Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(index); }
-  void Press(const char* button) { Probe().Find<TbsSkinButton>(button)->click(); }
+  void SetMode(int index) { Probe().ExistingOutputSelector()->SetItemIndex(index); }
+  void Press(WindowControl button) { Probe().Find<TbsSkinButton>(button)->click(); }
   void Start() {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-    Press("bsSkinButton2");
+    Probe().StatusPanel()->SetCaption({});
+    Press(WindowControl::StartButton);
   }
   void Add(const QString& file) {
     desktop_.fileAnswers.push_back(file);
-    Probe().Action("Item111")->trigger();
+    Probe().AddFileItem()->trigger();
     ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
   }
   QString Out(const QString& name) { return Window().Tabs().Outputs().Folder() + u'/' + name; }
@@ -77,10 +77,10 @@ TEST_P(UsersFile, IsKeptAndTheRowNamesTheFileWritten) {
   Start();
   EXPECT_EQ(Cell(0, colOutputName), r.shownAtStart);
   if (r.writeDuringRun) {
-    Press("bsSkinButton11");  // 暂停
+    Press(WindowControl::PauseButton);  // 暂停
     ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
     WriteUsersFile();
-    Press("bsSkinButton12");  // 继续
+    Press(WindowControl::ResumeButton);  // 继续
   }
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
@@ -105,10 +105,10 @@ TEST_F(NoReplaceWindow, AStartAfterStopKeepsTheFilesTheStoppedRunFinished) {
   Add(Copy(longClip, Folder("in"), "long.mkv"));
   ASSERT_EQ(Rows().Count(), 2);
   ASSERT_EQ(Cell(0, colOutputName), "b_1.mp4");
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
+  Probe().FilesAtOnceSelector()->SetItemIndex(0);  // one at a time
   Start();
   ASSERT_TRUE(PumpUntil([&] { return Cell(0, colProgress) == "100%"; }));
-  Press("bsSkinButton10");  // 停止
+  Press(WindowControl::StopButton);  // 停止
   ASSERT_TRUE(RunToTheEnd());
   ASSERT_EQ(Cell(1, colProgress), "已停止");
   const QByteArray firstRun = Bytes(Out("b_1.mp4"));
@@ -121,7 +121,7 @@ TEST_F(NoReplaceWindow, AStartAfterStopKeepsTheFilesTheStoppedRunFinished) {
   // Start cleared the row's texts of the first run; the job is done once
   // its file is there.
   ASSERT_TRUE(PumpUntil([&] { return QFile::exists(Out("b_2.mp4")); }));
-  Press("bsSkinButton10");  // the long job need not convert again
+  Press(WindowControl::StopButton);  // the long job need not convert again
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Bytes(Out("b.mp4")), kUsersBytes);
   EXPECT_EQ(Bytes(Out("b_1.mp4")), firstRun);

@@ -26,22 +26,22 @@ class OutputNamesWindow : public JobWindowFixture {
   void SetUp() override {
     JobWindowFixture::SetUp();
     ChooseFormat(700);  // iPhone MPEG-4
-    Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+    Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   }
 
-  void SetMode(int index) { Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(index); }
+  void SetMode(int index) { Probe().ExistingOutputSelector()->SetItemIndex(index); }
   // "浏览", answered with `folder`.
   void Browse(const QString& folder) {
     QDir().mkpath(folder);
     desktop_.folderAnswers.push_back(folder);
-    Probe().Press("bsSkinButton5");
+    Probe().Press(WindowControl::OutputFolderBrowseButton);
     ASSERT_EQ(Window().Tabs().Outputs().Folder(), folder);
   }
   void Start() {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-    Probe().Press("bsSkinButton2");
+    Probe().StatusPanel()->SetCaption({});
+    Probe().Press(WindowControl::StartButton);
   }
-  void Press(const char* button) { Probe().Find<TbsSkinButton>(button)->click(); }
+  void Press(WindowControl button) { Probe().Find<TbsSkinButton>(button)->click(); }
   QString Out(const QString& name) { return Window().Tabs().Outputs().Folder() + u'/' + name; }
   void WriteUsersFile(const QString& name) { Write(Window().Tabs().Outputs().Folder(), name, kUsersBytes); }
   static QByteArray Bytes(const QString& path) {
@@ -131,7 +131,7 @@ TEST_P(NameTakenDuringTheRun, GivesTheNextNumberOfItsBase) {
   ASSERT_EQ(Rows().Count(), 1);
   if (c.typed) {
     Rows().SetSelectedRow(0);
-    Probe().Press("N26");  // 重命名
+    Probe().Press(WindowControl::RenameItem);  // 重命名
     ASSERT_NE(Probe().Jobs().OutputNames().OpenEdit(), nullptr);
     Probe().Jobs().OutputNames().OpenEdit()->setText(c.typed);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -139,10 +139,10 @@ TEST_P(NameTakenDuringTheRun, GivesTheNextNumberOfItsBase) {
   }
   Start();
   ASSERT_EQ(Cell(0, colOutputName), c.shown);
-  Press("bsSkinButton11");  // 暂停
+  Press(WindowControl::PauseButton);  // 暂停
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
   WriteUsersFile(c.shown);
-  Press("bsSkinButton12");  // 继续
+  Press(WindowControl::ResumeButton);  // 继续
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
   EXPECT_EQ(Bytes(Out(c.shown)), kUsersBytes);

@@ -22,7 +22,7 @@ class RowTextsWindow : public JobWindowFixture {
     AddFile(VideoClip());
     ASSERT_EQ(Rows().Count(), 1);
   }
-  QTableView& List() { return *Probe().Find<QTableView>("lvFiles"); }
+  QTableView& List() { return *Probe().FileList(); }
 
   // The width the view's delegate wants for cell (0, column) with `text`.
   int WidthWanted(int column, const QString& text) {
@@ -70,7 +70,7 @@ using NarrowColumnsWindow = JobWindowFixture;
 
 TEST_F(NarrowColumnsWindow, NamesThatDifferAtTheirEndReadApart) {
   Window().show();
-  QTableView& list = *Probe().Find<QTableView>("lvFiles");
+  QTableView& list = *Probe().FileList();
   const struct {
     int column;
     const char* name;  // %1: what tells the rows apart
@@ -112,7 +112,7 @@ TEST_F(NarrowColumnsWindow, NamesThatDifferAtTheirEndReadApart) {
 // a cell with Chinese after them as in one without.
 TEST_F(NarrowColumnsWindow, ChineseNamesStandOnTheRowsBaseline) {
   Window().show();
-  QTableView& list = *Probe().Find<QTableView>("lvFiles");
+  QTableView& list = *Probe().FileList();
   Rows().Clear();
   JobRow row;
   row.caption = QStringLiteral("HHHH汉字");

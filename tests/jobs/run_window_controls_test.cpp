@@ -79,24 +79,19 @@ class RunWindowControls : public MainWindowFixture {
       }
       s += on ? '1' : '0';
     }
-    const QWidget* options[] = {WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox1"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox2"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox3"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox4"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox9"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox10"),
-                                WindowProbe(window).Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1"),
-                                WindowProbe(window).Find<QPushButton>("bsSkinButton5"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox5"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox6"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox7"),
-                                WindowProbe(window).Find<TbsSkinComboBox>("bsSkinComboBox8")};
+    const QWidget* options[] = {
+        WindowProbe(window).ResolutionSelector(),   WindowProbe(window).VideoBitrateSelector(),
+        WindowProbe(window).AudioBitrateSelector(), WindowProbe(window).AspectSelector(),
+        WindowProbe(window).FrameRateSelector(),    WindowProbe(window).SampleRateSelector(),
+        WindowProbe(window).FormatChooser(),        WindowProbe(window).OutputFolderBrowseButton(),
+        WindowProbe(window).AfterRunSelector(),     WindowProbe(window).ExistingOutputSelector(),
+        WindowProbe(window).FilesAtOnceSelector(),  WindowProbe(window).PrioritySelector()};
     int unlocked = 0;
     for (const QWidget* w : options) unlocked += w->isEnabled() ? 1 : 0;
     s += unlocked == 12 ? " | unlocked" : unlocked == 0 ? " | locked" : " | mixed";
-    s += WindowProbe(window).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window) ? " | pause" : " | resume";
-    if (WindowProbe(window).Find<TbsSkinButton>("bsSkinButton12")->isVisibleTo(&window) ==
-        WindowProbe(window).Find<TbsSkinButton>("bsSkinButton11")->isVisibleTo(&window))
+    s += WindowProbe(window).PauseButton()->isVisibleTo(&window) ? " | pause" : " | resume";
+    if (WindowProbe(window).ResumeButton()->isVisibleTo(&window) ==
+        WindowProbe(window).PauseButton()->isVisibleTo(&window))
       s += " both";
     return s;
   }
@@ -114,17 +109,17 @@ TEST_F(RunWindowControls, SwitchesThroughStartPauseResumeStopAndEnd) {
   // Columns: Add Delete Rename Clear Start Stop Pause Resume.
   const Step stopped[] = {
       {"jobs waiting", [] {}, "11111000 | unlocked | pause"},
-      {"start", [&] { probe.Find<TbsSkinButton>("bsSkinButton2")->click(); }, "00000110 | locked | pause"},
-      {"pause", [&] { probe.Find<TbsSkinButton>("bsSkinButton11")->click(); }, "00000101 | locked | resume"},
-      {"resume", [&] { probe.Find<TbsSkinButton>("bsSkinButton12")->click(); }, "00000110 | locked | pause"},
-      {"pause from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
-      {"stop while paused", [&] { probe.Action("N8")->trigger(); }, "00001001 | unlocked | resume"},
+      {"start", [&] { probe.StartButton()->click(); }, "00000110 | locked | pause"},
+      {"pause", [&] { probe.PauseButton()->click(); }, "00000101 | locked | resume"},
+      {"resume", [&] { probe.ResumeButton()->click(); }, "00000110 | locked | pause"},
+      {"pause from the menu", [&] { probe.PauseItem()->trigger(); }, "00000101 | locked | resume"},
+      {"stop while paused", [&] { probe.StopItem()->trigger(); }, "00001001 | unlocked | resume"},
       {"all done after the stop", [&] { engine_.Notify(AllDone()); }, "00011000 | unlocked | resume"},
       // The pause button comes back into view with the run it can pause.
-      {"start again", [&] { probe.Action("N7")->trigger(); }, "00000110 | locked | pause"},
-      {"resume is greyed", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
-      {"pause again from the menu", [&] { probe.Action("N10")->trigger(); }, "00000101 | locked | resume"},
-      {"resume from the menu", [&] { probe.Action("N11")->trigger(); }, "00000110 | locked | pause"},
+      {"start again", [&] { probe.StartItem()->trigger(); }, "00000110 | locked | pause"},
+      {"resume is greyed", [&] { probe.ResumeItem()->trigger(); }, "00000110 | locked | pause"},
+      {"pause again from the menu", [&] { probe.PauseItem()->trigger(); }, "00000101 | locked | resume"},
+      {"resume from the menu", [&] { probe.ResumeItem()->trigger(); }, "00000110 | locked | pause"},
       {"ends by itself", [&] { engine_.Notify(AllDone()); }, "00010000 | unlocked | pause"},
   };
   for (const Step& step : stopped) {
@@ -143,17 +138,17 @@ TEST_F(RunWindowControls, AfterRunActions) {
     MainWindow& window = CreateWithJobs({"/in/a.mkv"});
     const WindowProbe probe(window);
     // The item is picked by the caption the user reads.
-    auto* afterRun = probe.Find<TbsSkinComboBox>("bsSkinComboBox5");
+    auto* afterRun = probe.AfterRunSelector();
     afterRun->SetItemIndex(afterRun->Items().indexOf(c.caption));
     ASSERT_EQ(afterRun->Text(), c.caption);
-    probe.Press("bsSkinButton2");
-    if (c.stopped) probe.Press("bsSkinButton10");
+    probe.Press(WindowControl::StartButton);
+    if (c.stopped) probe.Press(WindowControl::StopButton);
     desktop_.calls.clear();
     engine_.Notify(End(0, !c.stopped));
     engine_.Notify(AllDone());
     EXPECT_EQ(desktop_.calls, testing::AfterRunCalls(c.action, "OpenFolder " + DefaultOut()))
         << c.caption << " stopped=" << c.stopped;
-    EXPECT_EQ(probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), testing::RunEndStatus(c.stopped));
+    EXPECT_EQ(probe.StatusPanel()->Caption(), testing::RunEndStatus(c.stopped));
   }
 }
 
@@ -173,9 +168,9 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
   for (const Case& c : cases) {
     MainWindow& window = CreateWithJobs({"/in/a.mkv"});
     const WindowProbe probe(window);
-    probe.Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(c.filesItem);
-    probe.Find<TbsSkinComboBox>("bsSkinComboBox8")->SetItemIndex(c.priorityItem);
-    probe.Press("bsSkinButton2");
+    probe.FilesAtOnceSelector()->SetItemIndex(c.filesItem);
+    probe.PrioritySelector()->SetItemIndex(c.priorityItem);
+    probe.Press(WindowControl::StartButton);
     EXPECT_TRUE(engine_.calls.contains(c.start)) << engine_.calls.join(", ").toStdString();
     EXPECT_TRUE(engine_.calls.contains(c.priority)) << engine_.calls.join(", ").toStdString();
   }
@@ -184,8 +179,8 @@ TEST_F(RunWindowControls, StartTakesTheFileCountAndPriorityShownOnTheRunTab) {
 TEST_F(RunWindowControls, LivePreviewFollowsTheBox) {
   MainWindow& window = CreateWithJobs({});
   const WindowProbe probe(window);
-  probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
-  probe.Find<TbsSkinCheckRadioBox>("bsSkinCheckRadioBox8")->click();
+  probe.LivePreviewBox()->click();
+  probe.LivePreviewBox()->click();
   EXPECT_EQ(engine_.calls, (QStringList{"SetPreview 1", "SetPreview 0"}));
 }
 
@@ -200,16 +195,16 @@ namespace {
 TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
   MainWindow& window = CreateWithJobs({"/in/a.mkv", "/in/b.mkv", "/in/c.mkv"});
   const WindowProbe probe(window);
-  const auto* status = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
-  probe.Press("bsSkinButton2");
-  probe.Press("bsSkinButton10");  // stopped: Start converts again
+  const auto* status = probe.StatusPanel();
+  probe.AfterRunSelector()->SetItemIndex(2);  // nothing after the run
+  probe.Press(WindowControl::StartButton);
+  probe.Press(WindowControl::StopButton);  // stopped: Start converts again
   for (int task = 0; task < 3; ++task) engine_.Notify(End(task, false));
   engine_.Notify(AllDone());
   const QString summary = "转换已结束，但有 3 个文件未能完成转换。";
   ASSERT_EQ(status->Caption(), summary);
 
-  QWidget* skinButton = probe.Find<QWidget>("bsSkinButton9");
+  QWidget* skinButton = probe.SkinButton();
   MoveMouseOver(skinButton);
   EXPECT_EQ(status->Caption(), "软件皮肤设置");
   MouseLeaves(skinButton);
@@ -217,10 +212,10 @@ TEST_F(RunWindowControls, TheSummaryOfARunOutlastsTheHintsUntilTheNextRun) {
   MoveMouseOver(skinButton);
   MoveMouseOver(&window);  // what empties the panel otherwise
   EXPECT_EQ(status->Caption(), summary);
-  MoveMouseOver(probe.Find<QWidget>("bsSkinPanel6"));
+  MoveMouseOver(probe.JobListFrame());
   EXPECT_EQ(status->Caption(), summary);
 
-  probe.Press("bsSkinButton2");  // the next run
+  probe.Press(WindowControl::StartButton);  // the next run
   EXPECT_EQ(status->Caption(), "");
   MoveMouseOver(skinButton);
   MoveMouseOver(&window);
@@ -241,13 +236,12 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
     QString text;
   };
   const Case cases[] = {
-      {"打开", [&] { probe.Find<QPushButton>("bsSkinButton6")->click(); },
-       "无法打开输出文件夹“" + DefaultOut() + "”：" + why},
-      {"F1", [&] { probe.Action("N15")->trigger(); }, "无法打开帮助文件“" + ProgramFile("help.chm") + "”：" + why},
-      {"官方网站", [&] { probe.Action("N19")->trigger(); }, web},
-      {"the web-site button", [&] { probe.Find<TbsSkinButton>("bsSkinButton24")->click(); }, web},
+      {"打开", [&] { probe.OutputFolderOpenButton()->click(); }, "无法打开输出文件夹“" + DefaultOut() + "”：" + why},
+      {"F1", [&] { probe.HelpItem()->trigger(); }, "无法打开帮助文件“" + ProgramFile("help.chm") + "”：" + why},
+      {"官方网站", [&] { probe.WebSiteItem()->trigger(); }, web},
+      {"the web-site button", [&] { probe.WebSiteButton()->click(); }, web},
   };
-  EXPECT_EQ(probe.Action("N15")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(probe.HelpItem()->shortcut(), QKeySequence(Qt::Key_F1));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     desktop_.boxes.clear();
@@ -270,24 +264,24 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
   }
 
   desktop_.boxes.clear();
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(0);  // open the output folder
-  probe.Press("bsSkinButton2");
+  probe.AfterRunSelector()->SetItemIndex(0);  // open the output folder
+  probe.Press(WindowControl::StartButton);
   engine_.Notify(End(0, true));
   engine_.Notify(AllDone());
   QCoreApplication::processEvents();
   const QString status = testing::RunEndStatus(false);
   const QString problem = "无法打开输出文件夹：" + why;
-  const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
-  const auto* problemPanel = probe.Find<TbsSkinStatusPanel>("afterRunProblemPanel");
+  const auto* panel = probe.StatusPanel();
+  const auto* problemPanel = probe.AfterRunProblemPanel();
   EXPECT_EQ(panel->Caption(), status);
   EXPECT_EQ(problemPanel->Caption(), problem);
   EXPECT_TRUE(desktop_.boxes.empty());
-  MoveMouseOver(probe.Find<QWidget>("bsSkinButton9"));
+  MoveMouseOver(probe.SkinButton());
   MoveMouseOver(&window);
   EXPECT_EQ(panel->Caption(), status);
   EXPECT_EQ(problemPanel->Caption(), problem);
   probe.Groups().Switch(ControlGroup::Start, true);  // a finished run leaves it off
-  probe.Press("bsSkinButton2");  // the next run
+  probe.Press(WindowControl::StartButton);           // the next run
   EXPECT_EQ(problemPanel->Caption(), "");
   EXPECT_FALSE(problemPanel->isVisibleTo(&window));
 }
@@ -298,9 +292,9 @@ TEST_F(RunWindowControls, AnOpeningThatNothingCanDoIsReportedWhereTheUserLooks) 
 TEST_F(RunWindowControls, TheSummaryAndTheAfterRunFailureReadWhole) {
   MainWindow& window = CreateWithJobs({"/in/a.mkv", "/in/b.mkv"});
   const WindowProbe probe(window);
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(0);  // open the output folder
-  const auto* panel = probe.Find<TbsSkinStatusPanel>("bsSkinStatusPanel1");
-  const auto* problemPanel = probe.Find<TbsSkinStatusPanel>("afterRunProblemPanel");
+  probe.AfterRunSelector()->SetItemIndex(0);  // open the output folder
+  const auto* panel = probe.StatusPanel();
+  const auto* problemPanel = probe.AfterRunProblemPanel();
   // Whole: the caption is what the panel draws, within its bar.
   const auto readsWhole = [&](const TbsSkinStatusPanel* p) {
     const int room = p->contentsRect().width();
@@ -315,7 +309,7 @@ TEST_F(RunWindowControls, TheSummaryAndTheAfterRunFailureReadWhole) {
       SCOPED_TRACE((why + (unfinished ? " unfinished" : " all done")).toStdString());
       desktop_.openFailure = why;
       probe.Groups().Switch(ControlGroup::Start, true);  // a finished run leaves it off
-      probe.Press("bsSkinButton2");
+      probe.Press(WindowControl::StartButton);
       engine_.Notify(End(0, true));
       engine_.Notify(End(1, !unfinished));
       engine_.Notify(AllDone());
@@ -330,7 +324,7 @@ TEST_F(RunWindowControls, TheSummaryAndTheAfterRunFailureReadWhole) {
   // A reason nobody wrote for the bar: cut, and whole as the tool tip.
   desktop_.openFailure = "未知错误（" + QString(60, u'x') + "）";
   probe.Groups().Switch(ControlGroup::Start, true);
-  probe.Press("bsSkinButton2");
+  probe.Press(WindowControl::StartButton);
   engine_.Notify(End(0, true));
   engine_.Notify(End(1, true));
   engine_.Notify(AllDone());

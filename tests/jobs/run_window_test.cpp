@@ -30,8 +30,8 @@ const QString kAllDone =
 class RunWindowTest : public JobWindowFixture {
  protected:
   void Start() {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
-    Probe().Find<TbsSkinButton>("bsSkinButton2")->click();
+    Probe().StatusPanel()->SetCaption({});
+    Probe().StartButton()->click();
   }
   QString OutPath(int row) { return Window().Tabs().Outputs().Folder() + u'/' + Cell(row, colOutputName); }
   QStringList OutFolderEntries() {
@@ -47,8 +47,7 @@ class RunWindowTest : public JobWindowFixture {
   // convert, in Chinese (the engine's line went to the log), and the status
   // line counts one file that did not.
   void ExpectOneFileFailed(const QString& input, const QString& reason) {
-    EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-              "转换已结束，但有 1 个文件未能完成转换。");
+    EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_EQ(desktop_.boxes[0].kind, "shown warning");
     EXPECT_EQ(desktop_.boxes[0].text.toStdString(), ("文件“" + input + "”没有转换完成：" + reason).toStdString());
@@ -83,10 +82,10 @@ TEST_F(RunWindowTest, ThreeFormatsTwoAtOnceEndAtHundredPercentAndOpenTheFolder) 
   ChooseFormat(3000);  // MP3
   AddFile(sound);
   ASSERT_EQ(Rows().Count(), 3);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);  // two at once
+  Probe().FilesAtOnceSelector()->SetItemIndex(1);  // two at once
   Start();
   ASSERT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), kAllDone);
   EXPECT_EQ(desktop_.calls.filter("OpenFolder"), QStringList{"OpenFolder " + Window().Tabs().Outputs().Folder()});
   EXPECT_TRUE(desktop_.boxes.empty());
   const char* const formats[] = {"mp4", "flv", "mp3"};
@@ -132,7 +131,7 @@ TEST_F(RunWindowTest, ADamagedInputGivesOneWarningAndTheOthersFinish) {
   const QByteArray head = file.read(2000);
   file.close();
   Write(Folder("in"), "damaged.mkv", head);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   ExpectOneFileFailed(damaged, "文件已损坏或不完整");
@@ -152,9 +151,9 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
   ASSERT_EQ(Rows().Count(), 3);
   ASSERT_EQ(Cell(1, colInputFile), gone);
   ASSERT_TRUE(QFile::remove(gone));
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
-  EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());  // the run started
+  EXPECT_FALSE(Probe().StartButton()->isEnabled());  // the run started
   ASSERT_TRUE(RunToTheEnd());
   ExpectOneFileFailed(gone, "文件或文件夹不存在");
   EXPECT_NE(Cell(1, colProgress), "100%");
@@ -172,14 +171,14 @@ TEST_F(RunWindowTest, AFileDeletedAfterTheAddFailsAloneAndTheOthersConvert) {
 // at Start, before anything converts, with the reason; the folder stays and
 // the rows beside it convert.
 TEST_F(RunWindowTest, AFolderHoldingAnOutputNameFailsItsRowAloneAtStart) {
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(0);  // "直接覆盖"
+  Probe().ExistingOutputSelector()->SetItemIndex(0);  // "直接覆盖"
   const QString video = Clip("run-av", 2);
   AddFiles({Copy(video, Folder("in"), "first.mkv"), Copy(video, Folder("in"), "held.mkv"),
             Copy(video, Folder("in"), "third.mkv")});
   ASSERT_EQ(Rows().Count(), 3);
   ASSERT_EQ(Window().Tabs().Outputs().Mode(), ExistingOutput::Overwrite);
   ASSERT_TRUE(QDir().mkpath(OutPath(1) + "/inside"));
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   ExpectOneFileFailed(Cell(1, colInputFile), "输出文件夹中已有与输出文件同名的文件夹");
@@ -196,7 +195,7 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
   const QString video = Clip("run-av", 2);
   AddFiles({Copy(video, Folder("in"), "one.mkv"), Copy(video, Folder("in"), "two.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   // The rows without the progress columns, which the run writes.
   const auto jobs = [this] {
     std::vector<JobRow> rows;
@@ -208,21 +207,20 @@ TEST_F(RunWindowTest, ACategoryChosenDuringTheRunChangesNoJobAndLeavesTheOptions
     return rows;
   };
   const std::vector<JobRow> started = jobs();
-  const int category = Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex();
-  TbsSkinComboBox* const selectors[] = {
-      Probe().Find<TbsSkinComboBox>("bsSkinComboBox1"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox2"),
-      Probe().Find<TbsSkinComboBox>("bsSkinComboBox3"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox4"),
-      Probe().Find<TbsSkinComboBox>("bsSkinComboBox9"), Probe().Find<TbsSkinComboBox>("bsSkinComboBox10")};
+  const int category = Probe().CategoryMenu()->ItemIndex();
+  TbsSkinComboBox* const selectors[] = {Probe().ResolutionSelector(),   Probe().VideoBitrateSelector(),
+                                        Probe().AudioBitrateSelector(), Probe().AspectSelector(),
+                                        Probe().FrameRateSelector(),    Probe().SampleRateSelector()};
   Start();
   for (const int selected : {1, 0, -1}) {
     SCOPED_TRACE(selected);
     Rows().SetSelectedRow(selected);
-    EXPECT_TRUE(Probe().Find<TbsSkinMenuSpeedButton>("bsSkinMenuSpeedButton2")->isEnabled());
-    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->Popup(QRect(0, 0, 10, 10));
-    Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ChooseItem(6);  // "AVI视频"
-    EXPECT_EQ(Probe().Find<TbsSkinImagesMenu>("bsSkinImagesMenu1")->ItemIndex(), category);
+    EXPECT_TRUE(Probe().CategoryButton()->isEnabled());
+    Probe().CategoryMenu()->Popup(QRect(0, 0, 10, 10));
+    Probe().CategoryMenu()->ChooseItem(6);  // "AVI视频"
+    EXPECT_EQ(Probe().CategoryMenu()->ItemIndex(), category);
     EXPECT_TRUE(jobs() == started);
-    EXPECT_FALSE(Probe().Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->isEnabled());
+    EXPECT_FALSE(Probe().FormatChooser()->isEnabled());
     for (TbsSkinComboBox* selector : selectors) EXPECT_FALSE(selector->isEnabled());
   }
   ASSERT_TRUE(RunToTheEnd());
@@ -251,12 +249,11 @@ TEST_F(RunWindowTest, AFileCutShortIsKeptAndItsRowSaysItEndedEarly) {
   const QString cut = Write(Folder("in"), "cut.mp4", bytes.left(bytes.size() / 2));
   AddFiles({cut, whole});
   ASSERT_EQ(Rows().Count(), 2);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty());
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-            "转换已结束，但有 1 个文件未能完成转换。");
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
   const int cutRow = Cell(0, colInputFile) == cut ? 0 : 1;
   const QString early = Cell(cutRow, colProgress);
   ASSERT_TRUE(early.startsWith("提前结束 ")) << early.toStdString();
@@ -286,9 +283,9 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   ChooseFormat(1500);  // DVD PAL
   AddFiles(inputs);
   ASSERT_EQ(Rows().Count(), 6);
-  Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(full);  // where outputs go follows
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(3);   // four at once
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);   // nothing after the run
+  Probe().OutputFolderEdit()->setText(full);       // where outputs go follows
+  Probe().FilesAtOnceSelector()->SetItemIndex(3);  // four at once
+  Probe().AfterRunSelector()->SetItemIndex(2);     // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
 
@@ -307,8 +304,7 @@ TEST_F(RunWindowTest, FilesThatFindTheDiskFullFailAndTheirRowsSaySo) {
   EXPECT_EQ(OutFolderEntries().size(), 6 - failed) << OutFolderEntries().join(' ').toStdString();
   ASSERT_EQ(static_cast<int>(desktop_.boxes.size()), failed);
   for (const auto& box : desktop_.boxes) EXPECT_TRUE(box.text.contains("磁盘已满")) << box.text.toStdString();
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-            QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), QString("转换已结束，但有 %1 个文件未能完成转换。").arg(failed));
 }
 
 // The output folder chosen with "浏览" and removed since: Start makes it
@@ -317,16 +313,16 @@ TEST_F(RunWindowTest, AnOutputFolderRemovedSinceItWasChosenIsMadeAgainAtStart) {
   const QString folder = Folder("chosen/输出");
   ASSERT_TRUE(QDir().mkpath(folder));
   desktop_.folderAnswers.push_back(folder);
-  Probe().Find<QPushButton>("bsSkinButton5")->click();
+  Probe().OutputFolderBrowseButton()->click();
   ASSERT_EQ(Window().Tabs().Outputs().Folder(), folder);
   AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av", 2), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
   ASSERT_TRUE(QDir(Folder("chosen")).removeRecursively());
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_TRUE(desktop_.boxes.empty()) << desktop_.boxes.front().text.toStdString();
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2) << OutPath(row).toStdString();
@@ -370,15 +366,15 @@ TEST_F(RunWindowTest, AnOutputFolderThatCannotBeMadeRefusesTheStartNamingItAndWh
       Write(place, "file", "not a folder");
       folder = place + "/file/输出";
     }
-    Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(folder);  // where outputs go follows
+    Probe().OutputFolderEdit()->setText(folder);  // where outputs go follows
     desktop_.boxes.clear();
     Start();
     QApplication::processEvents();
     ASSERT_EQ(desktop_.boxes.size(), 1u);
     EXPECT_EQ(desktop_.boxes[0].text, QString("无法使用输出文件夹“%1”：%2\n转换没有开始。").arg(folder, c.reason));
     EXPECT_EQ(Cell(0, colProgress), "");
-    EXPECT_TRUE(Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled());
-    EXPECT_FALSE(Probe().Find<TbsSkinButton>("bsSkinButton10")->isEnabled());
+    EXPECT_TRUE(Probe().StartButton()->isEnabled());
+    EXPECT_FALSE(Probe().StopButton()->isEnabled());
   }
 }
 
@@ -387,10 +383,10 @@ TEST_F(RunWindowTest, AnOutputFolderThatCannotBeMadeRefusesTheStartNamingItAndWh
 TEST_F(RunWindowTest, StartClearsTheTextsOfTheRunBefore) {
   AddFiles({Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv")});
   ASSERT_EQ(Rows().Count(), 1);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);  // nothing after the run
+  Probe().AfterRunSelector()->SetItemIndex(2);  // nothing after the run
   Start();
   ASSERT_TRUE(PumpUntil([&] { return Cell(0, colConvertedSize) != "" && Cell(0, colConvertedSize) != "0MB"; }));
-  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
+  Probe().StopButton()->click();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Cell(0, colProgress), "已停止");
   EXPECT_NE(Cell(0, colCurrentTime), "");
@@ -398,14 +394,14 @@ TEST_F(RunWindowTest, StartClearsTheTextsOfTheRunBefore) {
   EXPECT_TRUE(OutFolderEntries().isEmpty()) << OutFolderEntries().join(' ').toStdString();
 
   Start();
-  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();  // paused at once
+  Probe().PauseButton()->click();  // paused at once
   for (int column : {colProgress, colFps, colCurrentTime, colConvertedSize}) EXPECT_EQ(Cell(0, column), "") << column;
-  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
+  Probe().StopButton()->click();
   ASSERT_TRUE(RunToTheEnd());
 }
 
 TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) {
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(0);  // overwrite existing outputs
+  Probe().ExistingOutputSelector()->SetItemIndex(0);  // overwrite existing outputs
   // Long enough to be caught in the middle.
   const QString longClip = Copy(Clip("run-long", 30, true, 1280, 720), Folder("in"), "long.mkv");
   AddFiles({longClip, Copy(Clip("run-av", 2), Folder("in"), "short.mkv")});
@@ -413,20 +409,20 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   const int L = 0;
   if (Cell(0, colInputFile) != longClip) {  // the long job goes first
     Rows().SetSelectedRow(1);
-    Probe().Press("N16");
+    Probe().Press(WindowControl::MoveUpItem);
   }
   ASSERT_EQ(Cell(L, colInputFile), longClip);
   const QString existing = OutPath(L);
   Write(Window().Tabs().Outputs().Folder(), Cell(L, colOutputName), "kept as it was");
   const QStringList before = OutFolderEntries();
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(1);  // power off after the run
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
+  Probe().AfterRunSelector()->SetItemIndex(1);     // power off after the run
+  Probe().FilesAtOnceSelector()->SetItemIndex(0);  // one at a time
 
   Start();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colConvertedSize) != "" && Cell(L, colConvertedSize) != "0MB"; }));
 
   // Pause holds the row's progress; resume goes on.
-  Probe().Find<TbsSkinButton>("bsSkinButton11")->click();
+  Probe().PauseButton()->click();
   // Held once its worker waits; the notices it posted before that are
   // queued by then and still arrive, and no more come while it is held.
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
@@ -439,10 +435,10 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   }
   EXPECT_EQ(engine_.TasksHeldByPause(), 1);
   EXPECT_EQ(Cell(L, colCurrentTime) + Cell(L, colConvertedSize), held);
-  Probe().Find<TbsSkinButton>("bsSkinButton12")->click();
+  Probe().ResumeButton()->click();
   ASSERT_TRUE(PumpUntil([&] { return Cell(L, colCurrentTime) + Cell(L, colConvertedSize) != held; }));
 
-  Probe().Find<TbsSkinButton>("bsSkinButton10")->click();
+  Probe().StopButton()->click();
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(OutFolderEntries(), before);
   QFile kept(existing);
@@ -450,14 +446,13 @@ TEST_F(RunWindowTest, StopLeavesNothingBehindAndASecondStartConvertsEverything) 
   EXPECT_EQ(kept.readAll(), "kept as it was");
   kept.close();
   EXPECT_FALSE(desktop_.calls.contains("PowerOff"));
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(),
-            "转换已结束，但有 2 个文件未能完成转换。");
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 2 个文件未能完成转换。");
 
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox5")->SetItemIndex(2);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(1);
+  Probe().AfterRunSelector()->SetItemIndex(2);
+  Probe().FilesAtOnceSelector()->SetItemIndex(1);
   Start();
   ASSERT_TRUE(RunToTheEnd());
-  EXPECT_EQ(Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->Caption(), kAllDone);
+  EXPECT_EQ(Probe().StatusPanel()->Caption(), kAllDone);
   for (int row = 0; row < 2; ++row) {
     EXPECT_EQ(Cell(row, colProgress), "100%");
     EXPECT_EQ(ProbeStreams(OutPath(row)).size(), 2);
@@ -470,12 +465,12 @@ TEST_F(RunWindowTest, ARowMovedDuringTheRunReceivesItsOwnProgress) {
   // whose notices it received, however fast the tasks run.
   AddFiles({Copy(Clip("run-av", 2), Folder("in"), "a.mkv"), Copy(Clip("run-av-5s", 5), Folder("in"), "b.mkv")});
   ASSERT_EQ(Rows().Count(), 2);
-  Probe().Find<TbsSkinComboBox>("bsSkinComboBox7")->SetItemIndex(0);  // one at a time
+  Probe().FilesAtOnceSelector()->SetItemIndex(0);  // one at a time
   Start();
   // The first row's job moves down before any notice is handled.
   const QString first = Cell(0, colInputFile);
   Rows().SetSelectedRow(0);
-  Probe().Press("N17");
+  Probe().Press(WindowControl::MoveDownItem);
   ASSERT_EQ(Cell(1, colInputFile), first);
   ASSERT_TRUE(RunToTheEnd());
   EXPECT_EQ(Cell(0, colProgress), "100%");

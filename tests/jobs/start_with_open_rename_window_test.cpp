@@ -22,39 +22,39 @@ class StartWithOpenRename : public JobWindowFixture {
   QLineEdit* Edit() { return Probe().Jobs().OutputNames().OpenEdit(); }
   void Settle() { QApplication::processEvents(); }
   // "开始转换" through the tool bar's button or the menu's item `control`.
-  void Start(const char* control) {
-    Probe().Find<TbsSkinStatusPanel>("bsSkinStatusPanel1")->SetCaption({});
+  void Start(WindowControl control) {
+    Probe().StatusPanel()->SetCaption({});
     Probe().Press(control);
     Settle();
   }
-  bool StartIsOn() { return Probe().Find<TbsSkinButton>("bsSkinButton2")->isEnabled(); }
+  bool StartIsOn() { return Probe().StartButton()->isEnabled(); }
 };
 
 TEST_F(StartWithOpenRename, ARefusedNameHoldsTheRunUntilCorrectedOrDropped) {
   const struct {
     const char* typed;    // refused
     const char* because;  // in the box that tells it
-    const char* start;    // the tool bar's "开始转换" or the menu's
+    WindowControl start;  // the run's "开始转换" button or the menu's item
     const char* retyped;  // nullptr: Escape drops the edit
     const char* written;  // the renamed row's output once the run went
   } cases[] = {
-      {"x/y", "不能用作文件名", "bsSkinButton2", nullptr, "b.mp4"},
-      {"..", "不能用作文件名", "N7", "fixed", "fixed.mp4"},
-      {"a", "已被转换列表中的其他文件使用", "bsSkinButton2", "c", "c.mp4"},
+      {"x/y", "不能用作文件名", WindowControl::StartButton, nullptr, "b.mp4"},
+      {"..", "不能用作文件名", WindowControl::StartItem, "fixed", "fixed.mp4"},
+      {"a", "已被转换列表中的其他文件使用", WindowControl::StartButton, "c", "c.mp4"},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    if (Rows().Count() > 0) Probe().Press("bsSkinSpeedButton2");  // 清空
+    if (Rows().Count() > 0) Probe().Press(WindowControl::ClearButton);  // 清空
     desktop_.boxes.clear();
     const QString out = Folder(QStringLiteral("out%1").arg(n++));
     ASSERT_TRUE(QDir().mkpath(out));
-    Probe().Find<QLineEdit>("Video_OutPut_Folder_Edit")->setText(out);
+    Probe().OutputFolderEdit()->setText(out);
     ChooseFormat(700);  // iPhone MP4
     AddFiles({Copy(VideoClip(), Folder("in"), "b.mkv"), Copy(VideoClip(), Folder("in"), "a.mkv")});
     ASSERT_EQ(Captions(), (QStringList{"a.mkv", "b.mkv"}));
     Rows().SetSelectedRow(1);
-    Probe().Press("bsSkinSpeedButton5");  // 重命名
+    Probe().Press(WindowControl::RenameButton);  // 重命名
     ASSERT_NE(Edit(), nullptr);
     Edit()->setText(QString::fromUtf8(c.typed));
 

@@ -27,7 +27,7 @@ class WindowFocus : public JobWindowFixture {
 
   // Where the focus goes with `steps` Tabs from the format chooser.
   QList<QWidget*> Walk(int steps) {
-    QWidget* start = Probe().Find<QWidget>(QStringLiteral("bsSkinOfficeComboBox1"));
+    QWidget* start = Probe().FormatChooser();
     start->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QList<QWidget*> seen{QApplication::focusWidget()};
@@ -76,8 +76,8 @@ TEST_F(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
     EXPECT_EQ(seen.indexOf(w), i) << "comes twice in one round";
   }
   // The round holds the list and the run's start button.
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().Find<QTableView>("lvFiles"))));
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().Find<TbsSkinButton>("bsSkinButton2"))));
+  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().FileList())));
+  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().StartButton())));
 }
 
 // In every skin each control of the round looks different with the focus.

@@ -61,7 +61,7 @@ class PreviewPaneTest : public MainWindowFixture {
     return test::ProcessUntil([&] { return WindowProbe(window).Log().Lines().mid(from).count(line) >= times; }, 60000);
   }
   static int ShownBand(MainWindow& window) {
-    const auto picture = WindowProbe(window).Find<VideoPanel>("Panel6")->Shown();
+    const auto picture = WindowProbe(window).VideoArea()->Shown();
     if (!picture) return -1;
     const uint8_t* p = &picture->pixels[(static_cast<size_t>(picture->height / 2) * picture->width +
                                          picture->width / 2) * 3];
@@ -78,39 +78,41 @@ class PreviewPaneTest : public MainWindowFixture {
 // Each picture button shows its own glyph: at start (the mute button's
 // smaller start picture), and its normal picture once the mouse leaves it.
 TEST_F(PreviewPaneTest, EachPictureButtonShowsItsGlyph) {
+  using C = WindowControl;
   struct Case {
-    size_t number;
+    WindowControl button;
     PreviewGlyph glyph;
   };
-  const Case cases[] = {{1, PreviewGlyph::Play},     {2, PreviewGlyph::Pause},   {3, PreviewGlyph::Stop},
-                        {4, PreviewGlyph::Mute},     {5, PreviewGlyph::Snapshot}, {6, PreviewGlyph::Settings},
-                        {7, PreviewGlyph::Unmute}};
+  const Case cases[] = {
+      {C::PlayButton, PreviewGlyph::Play},         {C::PreviewPauseButton, PreviewGlyph::Pause},
+      {C::PreviewStopButton, PreviewGlyph::Stop},  {C::MuteButton, PreviewGlyph::Mute},
+      {C::SnapshotButton, PreviewGlyph::Snapshot}, {C::SnapshotSettingsButton, PreviewGlyph::Settings},
+      {C::UnmuteButton, PreviewGlyph::Unmute}};
   MainWindow& window = Create();
   for (const Case& c : cases) {
-    TbsSkinButton* button = WindowProbe(window).LinkImage(c.number);
-    ASSERT_TRUE(button) << c.number;
+    SCOPED_TRACE(ObjectName(c.button));
+    TbsSkinButton* button = WindowProbe(window).Find<TbsSkinButton>(c.button);
     const QImage normal = PreviewPictures(c.glyph).normal.toImage();
-    EXPECT_EQ(button->Glyph().toImage(), c.number == 4 ? MuteStartPicture().toImage() : normal) << c.number;
+    EXPECT_EQ(button->Glyph().toImage(), c.button == C::MuteButton ? MuteStartPicture().toImage() : normal);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(button, &leave);
-    EXPECT_EQ(button->Glyph().toImage(), normal) << c.number;
+    EXPECT_EQ(button->Glyph().toImage(), normal);
   }
 }
 
 TEST_F(PreviewPaneTest, SelectingAJobShowsItsFirstPicturePausedWithTheLogLines) {
   MainWindow& window = ShownWindow();
-  WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->SetValue(40);
+  WindowProbe(window).PositionSlider()->SetValue(40);
   Select(window, test::ColourBandsClip());
   // Red at once: the first picture is there when the open returns.
   EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
   // Fitted into the video area at the picture's own shape, 4:3.
-  const VideoPanel* area = WindowProbe(window).Find<VideoPanel>("Panel6");
+  const VideoPanel* area = WindowProbe(window).VideoArea();
   ASSERT_NE(area->Shown(), nullptr);
   EXPECT_EQ(area->Shown()->height, area->height());
   EXPECT_EQ(area->Shown()->width, area->height() * 4 / 3);
-  EXPECT_EQ(WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->Value(), 0);
-  EXPECT_EQ(WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue(),
-            WindowProbe(window).Find<TbsSkinSlider>("bsSkinSlider1")->width());
+  EXPECT_EQ(WindowProbe(window).PositionSlider()->Value(), 0);
+  EXPECT_EQ(WindowProbe(window).PositionSlider()->MaxValue(), WindowProbe(window).PositionSlider()->width());
   EXPECT_EQ(WindowProbe(window).Preview().Controller().Duration(), 5000000);
   EXPECT_EQ(WindowProbe(window).Preview().Controller().DurationText(), "5.00");
   ASSERT_TRUE(WaitForLine(window, "Pause"));
@@ -132,13 +134,13 @@ TEST_F(PreviewPaneTest, PlayRunsToTheEndAndReturnsToTheFirstPicturePaused) {
   Select(window, test::ShortColourBandsClip());
   ASSERT_TRUE(WaitForLine(window, "Pause"));
   const qsizetype start = probe.Log().Lines().size();
-  probe.LinkImage(1)->click();  // 播放
+  probe.PlayButton()->click();  // 播放
   ASSERT_TRUE(WaitForLine(window, "End", 1, start));
   ASSERT_TRUE(WaitForLine(window, "Pause", 1, start));
   EXPECT_EQ(probe.Log().Lines().mid(start), (QStringList{"Resume", "End", "Pause"}));
-  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts == 0; }, 60000));
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.VideoArea()->Shown()->pts == 0; }, 60000));
   EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
-  EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000));
+  EXPECT_TRUE(test::ProcessUntil([&] { return probe.PositionSlider()->Value() == 0; }, 60000));
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
 
@@ -147,7 +149,7 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   const WindowProbe probe(window);
   Select(window, test::ColourBandsClip());
   ASSERT_TRUE(WaitForLine(window, "Pause"));
-  TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
+  TbsSkinSlider& slider = *probe.PositionSlider();
   const QPoint thumb = slider.rect().center();
   test::SendMouse(slider, QEvent::MouseButtonPress, thumb);
   EXPECT_TRUE(WindowProbe(window).SliderHeld());
@@ -155,8 +157,8 @@ TEST_F(PreviewPaneTest, ReleasingTheSliderAtThreeQuartersShowsWhite) {
   test::SendMouse(slider, QEvent::MouseButtonRelease, thumb);  // pause, seek, play
   EXPECT_FALSE(WindowProbe(window).SliderHeld());
   EXPECT_FALSE(probe.Preview().Controller().Player().Paused());
-  WindowProbe(window).Press("bsSkinLinkImage2");  // hold the first picture after the seek
-  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
+  WindowProbe(window).Press(WindowControl::PreviewPauseButton);  // hold the first picture after the seek
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.VideoArea()->Shown()->pts >= 3000000; }, 60000));
   EXPECT_EQ(ShownBand(window), static_cast<int>(Band::White));
   EXPECT_TRUE(WaitForLine(window, "Resume"));
 }
@@ -168,18 +170,18 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
   ASSERT_TRUE(WaitForLine(window, "Pause"));
   // Away from the first picture, held there whatever the machine's speed:
   // a seek to three quarters, played, then paused on its first picture.
-  TbsSkinSlider& slider = *probe.Find<TbsSkinSlider>("bsSkinSlider1");
+  TbsSkinSlider& slider = *probe.PositionSlider();
   test::SendMouse(slider, QEvent::MouseButtonPress, slider.rect().center());
   slider.SetValue(slider.MaxValue() * 3 / 4 + 1);
   test::SendMouse(slider, QEvent::MouseButtonRelease, slider.rect().center());
-  WindowProbe(window).Press("bsSkinLinkImage2");
-  ASSERT_TRUE(test::ProcessUntil([&] { return probe.Find<VideoPanel>("Panel6")->Shown()->pts >= 3000000; }, 60000));
+  WindowProbe(window).Press(WindowControl::PreviewPauseButton);
+  ASSERT_TRUE(test::ProcessUntil([&] { return probe.VideoArea()->Shown()->pts >= 3000000; }, 60000));
   ASSERT_TRUE(WaitForLine(window, "Resume"));
   ASSERT_EQ(ShownBand(window), static_cast<int>(Band::White));
   // No selected row: the stop button does nothing.
   probe.Jobs().Rows().SetSelectedRow(-1);
   const qsizetype before = probe.Log().Lines().size();
-  WindowProbe(window).Press("bsSkinLinkImage3");
+  WindowProbe(window).Press(WindowControl::PreviewStopButton);
   EXPECT_EQ(probe.Log().Lines().size(), before);
   EXPECT_EQ(ShownBand(window), static_cast<int>(Band::White));
   {
@@ -188,18 +190,18 @@ TEST_F(PreviewPaneTest, StopButtonOpensAgainOnTheFirstPictureAndClearStopsToBlac
     probe.Jobs().Rows().SetSelectedRow(0);
   }
   window.activateWindow();
-  probe.LinkImage(3)->setFocus();
+  probe.PreviewStopButton()->setFocus();
   const qsizetype start = probe.Log().Lines().size();
-  WindowProbe(window).Press("bsSkinLinkImage3");
-  EXPECT_TRUE(probe.Find<QTableView>("lvFiles")->hasFocus());  // back to the job list
+  WindowProbe(window).Press(WindowControl::PreviewStopButton);
+  EXPECT_TRUE(probe.FileList()->hasFocus());  // back to the job list
   EXPECT_EQ(ShownBand(window), static_cast<int>(Band::Red));
   EXPECT_EQ(probe.Log().Lines().value(start), "Stop");
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
   // A clear (or removing the last row) stops the player: the area goes black.
   probe.Preview().Controller().StopPlayer();
-  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
+  EXPECT_EQ(probe.VideoArea()->Shown(), nullptr);
   EXPECT_EQ(probe.Log().Lines().last(), "Stop");
-  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
+  EXPECT_EQ(probe.VideoArea()->grab().toImage().pixelColor(125, 68), QColor(Qt::black));
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
 }
 
@@ -207,21 +209,20 @@ TEST_F(PreviewPaneTest, SoundOnlyFilePlaysWithNoPictureAndTheSliderFollowsTheRew
   MainWindow& window = ShownWindow();
   const WindowProbe probe(window);
   Select(window, test::ShortColourBandsClip(false, true));
-  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
+  EXPECT_EQ(probe.VideoArea()->Shown(), nullptr);
   int highest = 0;
-  QObject::connect(probe.Find<TbsSkinSlider>("bsSkinSlider1"), &QSlider::valueChanged,
-                   [&](int v) { highest = std::max(highest, v); });
+  QObject::connect(probe.PositionSlider(), &QSlider::valueChanged, [&](int v) { highest = std::max(highest, v); });
   ASSERT_TRUE(WaitForLine(window, "Pause"));
   const qsizetype start = probe.Log().Lines().size();
-  WindowProbe(window).Press("bsSkinLinkImage1");
+  WindowProbe(window).Press(WindowControl::PlayButton);
   ASSERT_TRUE(WaitForLine(window, "End", 1, start));
   ASSERT_TRUE(WaitForLine(window, "Pause", 1, start));
   EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: -1x-1"));
-  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
-  EXPECT_GT(highest, probe.Find<TbsSkinSlider>("bsSkinSlider1")->MaxValue() * 9 / 10);
+  EXPECT_EQ(probe.VideoArea()->Shown(), nullptr);
+  EXPECT_GT(highest, probe.PositionSlider()->MaxValue() * 9 / 10);
   // The end rewinds to the start and pauses: the slider goes with it.
-  EXPECT_TRUE(test::ProcessUntil([&] { return probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value() == 0; }, 60000))
-      << probe.Find<TbsSkinSlider>("bsSkinSlider1")->Value();
+  EXPECT_TRUE(test::ProcessUntil([&] { return probe.PositionSlider()->Value() == 0; }, 60000))
+      << probe.PositionSlider()->Value();
   EXPECT_EQ(WindowProbe(window).Preview().Controller().PositionText().toStdString(), "0.00");
   EXPECT_TRUE(probe.Preview().Controller().Player().Paused());
 }
@@ -234,11 +235,11 @@ TEST_F(PreviewPaneTest, PictureStoredOnItsSideShowsAndSnapsUpright) {
   const test::UprightHalves want = test::UprightHalvesOf(90);
   Select(window, clip);
   EXPECT_TRUE(probe.Log().Contains("duration: 1.00, frame size: 180x320"));
-  const auto shown = probe.Find<VideoPanel>("Panel6")->Shown();
+  const auto shown = probe.VideoArea()->Shown();
   ASSERT_NE(shown, nullptr);
   EXPECT_LT(shown->width, shown->height);
   EXPECT_TRUE(test::ShowsHalves(shown->pixels.data(), shown->width, shown->height, want));
-  WindowProbe(window).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press(WindowControl::SnapshotButton);
   const QString shot = DefaultSnapshotFolder() + "/turned-90_1.png";
   const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB888);
   ASSERT_FALSE(image.isNull()) << shot.toStdString();
@@ -260,24 +261,24 @@ TEST_F(PreviewPaneTest, DamagedFileLogsItsReasonAndLeavesThePaneStopped) {
   Select(window, path.toStdString());
   EXPECT_TRUE(probe.Log().Lines().last().contains(path)) << probe.Log().Lines().last().toStdString();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
-  EXPECT_EQ(probe.Find<VideoPanel>("Panel6")->Shown(), nullptr);
+  EXPECT_EQ(probe.VideoArea()->Shown(), nullptr);
 }
 
 TEST_F(PreviewPaneTest, MuteSwapsItsButtonsAndHoldsAcrossFiles) {
   MainWindow& window = ShownWindow();
   const WindowProbe probe(window);
-  EXPECT_TRUE(probe.LinkImage(4)->isVisible());
-  probe.LinkImage(4)->click();
-  EXPECT_FALSE(probe.LinkImage(4)->isVisible());
-  EXPECT_TRUE(probe.LinkImage(7)->isVisible());
+  EXPECT_TRUE(probe.MuteButton()->isVisible());
+  probe.MuteButton()->click();
+  EXPECT_FALSE(probe.MuteButton()->isVisible());
+  EXPECT_TRUE(probe.UnmuteButton()->isVisible());
   Select(window, test::ColourBandsClip());
   EXPECT_TRUE(probe.Preview().Controller().Player().Mute());
-  EXPECT_TRUE(probe.LinkImage(7)->isVisible());
+  EXPECT_TRUE(probe.UnmuteButton()->isVisible());
   EXPECT_FALSE(!WindowProbe(window).Preview().Controller().Muted());
   EXPECT_TRUE(WindowProbe(window).Preview().Controller().Muted());
-  probe.LinkImage(7)->click();
-  EXPECT_TRUE(probe.LinkImage(4)->isVisible());
-  EXPECT_FALSE(probe.LinkImage(7)->isVisible());
+  probe.UnmuteButton()->click();
+  EXPECT_TRUE(probe.MuteButton()->isVisible());
+  EXPECT_FALSE(probe.UnmuteButton()->isVisible());
   EXPECT_FALSE(probe.Preview().Controller().Player().Mute());
   EXPECT_TRUE(!WindowProbe(window).Preview().Controller().Muted());
   EXPECT_FALSE(WindowProbe(window).Preview().Controller().Muted());
@@ -287,7 +288,7 @@ TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter)
   MainWindow& window = ShownWindow();
   const WindowProbe probe(window);
   Select(window, test::ColourBandsClip());
-  WindowProbe(window).Press("bsSkinLinkImage1");
+  WindowProbe(window).Press(WindowControl::PlayButton);
   ASSERT_TRUE(WaitForLine(window, "Resume"));
   window.close();
   EXPECT_FALSE(probe.Preview().Controller().Player().IsOpen());
@@ -302,11 +303,11 @@ TEST_F(PreviewPaneTest, ClosingWhilePlayingStopsThePlayerAndReportsNothingAfter)
 TEST_F(PreviewPaneTest, SnapshotRightAfterSelectingIsTheFirstPicture) {
   MainWindow& window = ShownWindow();
   Select(window, "/no/such/dir/clip.final.mkv");  // fails: nothing open
-  WindowProbe(window).Press("bsSkinLinkImage5");                  // no picture: no file, no box
+  WindowProbe(window).Press(WindowControl::SnapshotButton);  // no picture: no file, no box
   EXPECT_TRUE(desktop_.boxes.empty());
   const std::string clip = test::ColourBandsClip();
   Select(window, clip);
-  WindowProbe(window).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press(WindowControl::SnapshotButton);
   const QString shot = DefaultSnapshotFolder() + "/" + QFileInfo(QString::fromStdString(clip)).completeBaseName() +
                        "_1.bmp";
   const QImage image(shot);
@@ -321,11 +322,11 @@ TEST_F(PreviewPaneTest, ASongsCoverFillsTheVideoAreaAndTheSnapshot) {
   const std::string song = test::MakeClipFromArgs("song-cover.mp3", test::Mp3WithCoverArgs());
   ASSERT_FALSE(song.empty());
   Select(window, song);
-  const VideoPanel* area = WindowProbe(window).Find<VideoPanel>("Panel6");
+  const VideoPanel* area = WindowProbe(window).VideoArea();
   ASSERT_NE(area->Shown(), nullptr);
   EXPECT_EQ(area->Shown()->height, area->height());
   EXPECT_EQ(area->Shown()->width, area->height() * test::kCoverWidth / test::kCoverHeight);
-  WindowProbe(window).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press(WindowControl::SnapshotButton);
   const QImage shot(DefaultSnapshotFolder() + "/song-cover_1.bmp");
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), QSize(test::kCoverWidth, test::kCoverHeight));
@@ -341,7 +342,7 @@ TEST_F(PreviewPaneTest, SnapshotThatCannotBeWrittenShowsTheFileAndReason) {
   blocker.close();
   ASSERT_TRUE(settings_->Write("SnapShot", "Dir", Path("blocker") + "/shots"));
   Select(window, test::ColourBandsClip());
-  WindowProbe(window).Press("bsSkinLinkImage5");
+  WindowProbe(window).Press(WindowControl::SnapshotButton);
   ASSERT_EQ(desktop_.boxes.size(), 1u);
   EXPECT_EQ(desktop_.boxes[0].kind, "warning");
   EXPECT_TRUE(desktop_.boxes[0].text.contains(Path("blocker") + "/shots/bands-va_1.bmp"));
@@ -355,7 +356,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   EXPECT_EQ(menu.CheckedType(), "BMP");  // at start, whatever the file says
   ASSERT_TRUE(settings_->Write("SnapShot", "Picture", "GIF"));
   EXPECT_EQ(menu.CheckedType(), "BMP");
-  WindowProbe(window).Press("bsSkinLinkImage6");
+  WindowProbe(window).Press(WindowControl::SnapshotSettingsButton);
   EXPECT_EQ(menu.CheckedType(), "GIF");
   menu.pngItem->trigger();
   EXPECT_EQ(menu.CheckedType(), "PNG");
@@ -372,7 +373,7 @@ TEST_F(PreviewPaneTest, SnapshotMenuTypesAndFolders) {
   const QString output = Path("output");
   ASSERT_TRUE(QDir().mkpath(output));
   desktop_.folderAnswers = {output};
-  WindowProbe(window).Press("bsSkinButton5");  // 浏览: the output folder, same dialog
+  WindowProbe(window).Press(WindowControl::OutputFolderBrowseButton);  // 浏览: the output folder, same dialog
   desktop_.folderAnswers = {std::nullopt};
   menu.chooseFolderItem->trigger();
   EXPECT_EQ(settings_->Read("SnapShot", "Dir").value_or(""), chosen);
@@ -414,8 +415,9 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
   QDir shots(DefaultSnapshotFolder());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), probe.LinkImage(6)->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(probe.LinkImage(6), &rightClick);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 probe.SnapshotSettingsButton()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(probe.SnapshotSettingsButton(), &rightClick);
     ASSERT_TRUE(test::ProcessUntil([&] { return menu.menu->isVisible(); }, 60000));
     ASSERT_TRUE(click(*menu.menu, "快照保存类型"));
     QMenu* types = menu.typeMenuItem->menu();
@@ -424,7 +426,7 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
     ASSERT_TRUE(test::ProcessUntil([&] { return !menu.menu->isVisible(); }, 60000));
 
     const QStringList before = shots.entryList(QDir::Files);
-    probe.Press("bsSkinLinkImage5");
+    probe.Press(WindowControl::SnapshotButton);
     QStringList made = shots.entryList(QDir::Files);
     for (const QString& old : before) made.removeOne(old);
     ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
@@ -443,7 +445,7 @@ TEST_F(PreviewPaneTest, EachTypeItemGivesSnapshotsOfTheTypeItsCaptionNames) {
 TEST_F(PreviewPaneTest, SettingsButtonMenuShowsTheTypeTheNextSnapshotUses) {
   MainWindow& mainWindow = ShownWindow();
   const WindowProbe probe(mainWindow);
-  TbsSkinButton& button = *probe.LinkImage(6);
+  TbsSkinButton& button = *probe.SnapshotSettingsButton();
   SnapshotMenu& menu = *probe.Preview().Controller().Snapshots();
   QWindow* window = mainWindow.windowHandle();
   ASSERT_NE(window, nullptr);

@@ -18,7 +18,9 @@ class FirstGeneration : public CatalogFixture {
   void SetUp() override {
     CatalogFixture::SetUp();
     firstGen = std::make_unique<FirstGenerationCatalog>(
-        CatalogControls{menu, dropDown, chooser, box1, box2, box3, box4, box9, box10, outputs}, categories, jobs, job);
+        CatalogControls{menu, dropDown, chooser, resolutionBox, videoBitrateBox, audioBitrateBox, aspectBox,
+                        frameRateBox, sampleRateBox, outputs},
+        categories, jobs, job);
     QObject::connect(firstGen.get(), &FirstGenerationCatalog::JobListFocusWanted, [this] { ++focusCount; });
     QObject::connect(firstGen.get(), &FirstGenerationCatalog::Problem, [this](const QString& text) { reports << text; });
     firstGen->SetUpCategoryChooser();
@@ -92,12 +94,12 @@ TEST_F(FirstGeneration, FillReplacesTheChooserAndChoosesTheFirstFormat) {
 TEST_F(FirstGeneration, FillWithNoCategorySelectsNothing) {
   categories.SetItemIndex(-1);
   job.SetFormatKey(42);
-  const QString resolution = box1.Text();
+  const QString resolution = resolutionBox.Text();
   firstGen->ShowCategoryFormats();
   EXPECT_EQ(chooser.Count(), 0);
   EXPECT_EQ(chooser.ItemIndex(), -1);
   EXPECT_EQ(job.FormatKey(), 42);
-  EXPECT_EQ(box1.Text(), resolution);
+  EXPECT_EQ(resolutionBox.Text(), resolution);
 }
 
 struct ProfileCase {
@@ -129,17 +131,17 @@ TEST_F(FirstGeneration, ProfilesFillTheSixSelectors) {
     Choose(c.category, c.format);
     firstGen->FillSelectors();
     EXPECT_EQ(job.FormatKey(), c.key);
-    EXPECT_EQ(box1.Count(), c.resolutionItems);
-    EXPECT_EQ(box1.Text(), c.resolution);
-    EXPECT_EQ(box2.Text(), c.videoBitrate);
-    EXPECT_EQ(box9.Text(), c.frameRate);
-    EXPECT_EQ(box3.Text(), c.audioBitrate);
-    EXPECT_EQ(box10.Text(), c.sampleRate);
-    EXPECT_EQ(box4.Text(), c.aspect);
-    for (const TbsSkinComboBox* box : {&box1, &box2, &box4, &box9})
+    EXPECT_EQ(resolutionBox.Count(), c.resolutionItems);
+    EXPECT_EQ(resolutionBox.Text(), c.resolution);
+    EXPECT_EQ(videoBitrateBox.Text(), c.videoBitrate);
+    EXPECT_EQ(frameRateBox.Text(), c.frameRate);
+    EXPECT_EQ(audioBitrateBox.Text(), c.audioBitrate);
+    EXPECT_EQ(sampleRateBox.Text(), c.sampleRate);
+    EXPECT_EQ(aspectBox.Text(), c.aspect);
+    for (const TbsSkinComboBox* box : {&resolutionBox, &videoBitrateBox, &aspectBox, &frameRateBox})
       EXPECT_EQ(box->isEnabled(), !c.videoLocked);
-    EXPECT_TRUE(box3.isEnabled());
-    EXPECT_TRUE(box10.isEnabled());
+    EXPECT_TRUE(audioBitrateBox.isEnabled());
+    EXPECT_TRUE(sampleRateBox.isEnabled());
     EXPECT_FALSE(job.Settings().options.DisableVideo);
   }
 }
@@ -161,7 +163,8 @@ TEST_F(FirstGeneration, KeysWithoutAProfileLeaveTheSelectorsEmptyAndEnabled) {
     chooser.SetItemIndex(c.format);
     firstGen->FillSelectors();
     EXPECT_EQ(job.FormatKey(), c.key);
-    for (const TbsSkinComboBox* box : {&box1, &box2, &box3, &box4, &box9, &box10}) {
+    for (const TbsSkinComboBox* box :
+         {&resolutionBox, &videoBitrateBox, &audioBitrateBox, &aspectBox, &frameRateBox, &sampleRateBox}) {
       EXPECT_EQ(box->Count(), 0) << c.key;
       EXPECT_TRUE(box->isEnabled()) << c.key;
     }
@@ -337,7 +340,7 @@ TEST_F(FirstGeneration, ChosenFormatGoesToThisCatalogsRules) {
   EXPECT_EQ(Cell(0, colOutputName), "movie.avi");
   EXPECT_EQ(Cell(0, colVideoTag), "XVID");
   EXPECT_EQ(Cell(0, colCategoryCode), "100");
-  EXPECT_EQ(box1.Count(), 28) << "the first generation's lists";
+  EXPECT_EQ(resolutionBox.Count(), 28) << "the first generation's lists";
   EXPECT_GT(focusCount, 0);
 
   chooser.SetItemIndex(13);  // the user picks "VCD - 视频格式(*.mpg)", key 113

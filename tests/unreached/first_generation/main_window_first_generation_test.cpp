@@ -19,16 +19,16 @@ using MainWindowFirstGeneration = MainWindowFixture;
 TEST_F(MainWindowFirstGeneration, CategoryChooserLiesOutsideItsPanel) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  TbsSkinOfficeComboBox& chooser = *probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2");
+  TbsSkinOfficeComboBox& chooser = *probe.FirstGenerationCategories();
   EXPECT_EQ(chooser.Count(), 17);
   EXPECT_EQ(chooser.ItemIndex(), 0);
   EXPECT_EQ(chooser.Item(0).Caption, "常用视频");
-  EXPECT_EQ(chooser.parentWidget(), probe.Find<QFrame>("bsSkinPanel2"));
+  EXPECT_EQ(chooser.parentWidget(), probe.FormatPanel());
   EXPECT_EQ(chooser.geometry(), QRect(521, 126, 119, 51));
-  EXPECT_FALSE(probe.Find<QFrame>("bsSkinPanel2")->rect().intersects(chooser.geometry()));
+  EXPECT_FALSE(probe.FormatPanel()->rect().intersects(chooser.geometry()));
   // Start-up left the current catalog in place.
   EXPECT_EQ(probe.Job().FormatKey(), 700);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 15);
+  EXPECT_EQ(probe.FormatChooser()->Count(), 15);
 }
 
 TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
@@ -39,24 +39,23 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
   row.Text(colOutputName) = "clip.mp4";
   probe.Jobs().Rows().Append(row);
 
-  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(1);  // "常用音频"
+  probe.FirstGenerationCategories()->SetItemIndex(1);  // "常用音频"
   probe.Tabs().FirstGeneration().ShowCategoryFormats();
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Count(), 13);
-  EXPECT_EQ(probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox1")->Item(0).Title,
-            "MP3 - MPEG Layer-3音频格式(*.mp3)");
+  EXPECT_EQ(probe.FormatChooser()->Count(), 13);
+  EXPECT_EQ(probe.FormatChooser()->Item(0).Title, "MP3 - MPEG Layer-3音频格式(*.mp3)");
   EXPECT_EQ(probe.Job().FormatKey(), 200);
-  EXPECT_FALSE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled()) << "audio-only profile";
+  EXPECT_FALSE(probe.ResolutionSelector()->isEnabled()) << "audio-only profile";
 
-  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
+  probe.FirstGenerationCategories()->SetItemIndex(0);
   probe.Tabs().FirstGeneration().FillSelectors();  // key 100 with the audio list still shown
-  EXPECT_EQ(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->Count(), 28);
-  EXPECT_TRUE(probe.Find<TbsSkinComboBox>("bsSkinComboBox1")->isEnabled());
+  EXPECT_EQ(probe.ResolutionSelector()->Count(), 28);
+  EXPECT_TRUE(probe.ResolutionSelector()->isEnabled());
 
   probe.Jobs().Rows().SetSelectedRow(0);
   probe.Job().SetInputFile("/clips/clip.mkv");
   probe.Tabs().FirstGeneration().ApplyChosenFormat();
   EXPECT_EQ(QString::fromStdString(probe.Job().Settings().Video_OutPutFileName),
-            probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text() + "/clip.avi");
+            probe.OutputFolderEdit()->text() + "/clip.avi");
   EXPECT_EQ(probe.Jobs().Rows().Cell(0, colOutputName), "clip.avi");
   EXPECT_EQ(probe.Jobs().Rows().Cell(0, colVideoTag), "XVID");
 }
@@ -64,13 +63,13 @@ TEST_F(MainWindowFirstGeneration, ProceduresWorkOnTheWindowsControls) {
 TEST_F(MainWindowFirstGeneration, NoFreeNameIsShownAsAWarning) {
   MainWindow& window = Create();
   const WindowProbe probe(window);
-  const QString folder = probe.Find<QLineEdit>("Video_OutPut_Folder_Edit")->text();
+  const QString folder = probe.OutputFolderEdit()->text();
   for (int k = 0; k <= kMaxNameNumber; ++k) {
     QFile file(folder + (k == 0 ? QString("/clip.avi") : QString("/clip_%1.avi").arg(k)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  probe.Find<TbsSkinComboBox>("bsSkinComboBox6")->SetItemIndex(1);  // 自动重命名
-  probe.Find<TbsSkinOfficeComboBox>("bsSkinOfficeComboBox2")->SetItemIndex(0);
+  probe.ExistingOutputSelector()->SetItemIndex(1);  // 自动重命名
+  probe.FirstGenerationCategories()->SetItemIndex(0);
   probe.Tabs().FirstGeneration().ShowCategoryFormats();
   probe.Job().SetInputFile("/clips/clip.mkv");
   probe.Tabs().FirstGeneration().ApplyChosenFormat();
