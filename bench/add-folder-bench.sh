@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Case add-folder: 200 generated short clips added as a folder through the
+# Case add-folder: 200 (ADD_FOLDER_COUNT) generated short clips added as a folder through the
 # main window's add path (in-process probe, engine task and catalog per
 # file), beside the ffprobe tool run once per file on the same folder.
 # Ours also gives the longest time the window went unanswered during an
@@ -10,11 +10,11 @@ BUILD_DIR=${1:-build-release}  # run-bench.sh checks that it is a Release build
 BENCH=$BUILD_DIR/bench/add_folder/add-folder-bench
 BENCH_DIR=${BENCH_DIR:-/tmp/orbanu-bench}
 REPEAT=${REPEAT:-3}
-COUNT=200
+COUNT=${ADD_FOLDER_COUNT:-200}
 [[ -x $BENCH ]] || { echo "no $BENCH; build the target 'add-folder-bench' first" >&2; exit 2; }
 command -v ffprobe >/dev/null || { echo "the ffprobe tool is needed" >&2; exit 2; }
 
-# 200 distinct one-second clips (MPEG-4 video and AAC sound), made once.
+# COUNT distinct one-second clips (MPEG-4 video and AAC sound), made once.
 FOLDER=$BENCH_DIR/add-folder
 if [[ $(find "$FOLDER" -maxdepth 1 -name 'clip*.mp4' 2>/dev/null | wc -l) -ne $COUNT ]]; then
   echo "making $COUNT clips in $FOLDER" >&2

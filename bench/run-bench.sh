@@ -14,11 +14,19 @@
 #              the main window's Start, offscreen, against the engine's own
 #              driver, and the longest stall of the window's event loop while
 #              8 tasks run; preview-open, preview-seek and preview-play, the
-#              preview player against ffmpeg and ffplay).
+#              preview player against ffmpeg and ffplay),
+#              TINY (1: a check that the case runs, not a measure: any
+#              build, small short clips, few files, one run).
 set -euo pipefail
 
 BUILD_DIR=${1:-build-release}
-if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
+TINY=${TINY:-0}
+if ((TINY)); then
+  # Each clip 1 s (the preview's 16 s, past its seek) at 320x180, the
+  # folder add and the scaling case on 8 and 4 files, one run each.
+  export CLIP_SECONDS=1 CLIP_SIZE=320x180 PREVIEW_SECONDS=16 PLAY_SECONDS=1 ADD_FOLDER_COUNT=8 SHORT_COUNT=4
+  REPEAT=${REPEAT:-1}
+elif ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
   echo "$BUILD_DIR is no Release build; make one with" \
     "BUILD_DIR=$BUILD_DIR bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release" >&2
   exit 2
@@ -34,15 +42,15 @@ if [[ $CASES == add-folder ]]; then
 fi
 WINDOW_BENCH=$BUILD_DIR/bench/window-bench
 
-# make_clip PATH [x264 options...]: a 720p H.264 clip of CLIP_SECONDS
-# (default 30) with stereo AAC, made once.
+# make_clip PATH [x264 options...]: a 720p (CLIP_SIZE) H.264 clip of
+# CLIP_SECONDS (default 30) with stereo AAC, made once.
 make_clip() {
   local clip=$1 seconds=${CLIP_SECONDS:-30}
   shift
   [[ -s $clip ]] && return
   echo "making $clip" >&2
   ffmpeg -nostdin -v error -y \
-    -f lavfi -i testsrc2=size=1280x720:rate=25:duration="$seconds" \
+    -f lavfi -i testsrc2=size="${CLIP_SIZE:-1280x720}":rate=25:duration="$seconds" \
     -f lavfi -i sine=frequency=440:sample_rate=48000:duration="$seconds" \
     -c:v libx264 -preset veryfast -crf 23 "$@" -pix_fmt yuv420p -c:a aac -b:a 128k -ac 2 "$clip.tmp.mp4"
   mv "$clip.tmp.mp4" "$clip"
@@ -58,7 +66,7 @@ case $CASES in
     [[ $CASES != preview-play ]] || command -v ffplay >/dev/null || { echo "ffplay is needed" >&2; exit 2; }
     mkdir -p "$BENCH_DIR/in"
     PCLIP=$BENCH_DIR/in/preview720.mp4
-    make_clip "$PCLIP" -g 250 -keyint_min 250 -sc_threshold 0
+    CLIP_SECONDS=${PREVIEW_SECONDS:-30} make_clip "$PCLIP" -g 250 -keyint_min 250 -sc_threshold 0
     echo "load before: $(uptime)"
     echo "best of $REPEAT runs"
     REPEAT=$REPEAT SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$PREVIEW" "${CASES#preview-}" "$PCLIP"
@@ -236,9 +244,10 @@ if [[ $CASES == scaling ]]; then
   # in a rotated order; the best wall time and the largest peak of each.
   # 4 of the files at 4 at once show whether memory grows across tasks.
   SHORT=$BENCH_DIR/in/short720.mp4
-  CLIP_SECONDS=5 make_clip "$SHORT"
+  SHORT_SECONDS=$((TINY ? CLIP_SECONDS : 5))
+  CLIP_SECONDS=$SHORT_SECONDS make_clip "$SHORT"
   SHORTS=()
-  for i in $(seq 1 32); do
+  for i in $(seq 1 "${SHORT_COUNT:-32}"); do
     ln -f "$SHORT" "$BENCH_DIR/in/short$i.mp4"
     SHORTS+=("$BENCH_DIR/in/short$i.mp4")
   done
@@ -267,7 +276,7 @@ if [[ $CASES == scaling ]]; then
     PEAK4=$(( p > ${PEAK4:-0} ? p : ${PEAK4:-0} ))
   done
   echo
-  echo "$BATCH_FORMAT, 32 files of 5 s 720p; best of $REPEAT runs, the largest peak"
+  echo "$BATCH_FORMAT, ${#SHORTS[@]} files of $SHORT_SECONDS s ${CLIP_SIZE:-1280x720}; best of $REPEAT runs, the largest peak"
   echo "| at once | wall s | cpu s | peak MB |"
   echo "|---------|--------|-------|---------|"
   for n in "${AT[@]}"; do
@@ -275,7 +284,7 @@ if [[ $CASES == scaling ]]; then
       'BEGIN { printf "| %7d | %6.2f | %5.1f | %7.0f |\n", n, w, c, p / 1024 }'
   done
   awk -v a="$PEAK4" -v b="${PEAK[4]}" \
-    'BEGIN { printf "memory at 4 at once: peak %.0f MB over 4 files, %.0f MB over 32 files (%+.1f %%)\n", a / 1024, b / 1024, (b / a - 1) * 100 }'
+    'BEGIN { printf "memory at 4 at once: peak %.0f MB over 4 files, %.0f MB over all files (%+.1f %%)\n", a / 1024, b / 1024, (b / a - 1) * 100 }'
   echo "load after: $(uptime)"
   awk -v w32="${WALL[32]}" -v w8="${WALL[8]}" -v p="${PEAK[32]}" \
     'BEGIN { printf "scaling at32/at8 %.3f MB32 %.0f\n", w32 / w8, p / 1024 }'

@@ -3,6 +3,7 @@
 //   preview_bench seek CLIP   exact seek to 15.5 s        vs ffmpeg -ss 15.5 -i CLIP -frames:v 1 -f null -
 //   preview_bench play CLIP   10 s of playing: pictures shown, CPU time vs ffplay -autoexit -t 10 CLIP
 // Each case runs REPEAT times (environment, default 3); the best counts.
+// PLAY_SECONDS (environment) plays that long instead of 10 s.
 // Prints the figures, then one result line.
 
 #include <sys/resource.h>
@@ -25,7 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kSeekTarget = 15500000;
-constexpr int64_t kPlayLength = 10000000;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -132,7 +132,10 @@ int Seek(const std::string& clip) {
 
 int Play(const std::string& clip, double frameRate) {
   double oursCpu = 1e9, theirsCpu = 1e9, shownBest = 0;
-  const int inFile = static_cast<int>(frameRate * kPlayLength / 1000000 + 0.5);
+  const char* seconds = std::getenv("PLAY_SECONDS");
+  const int playSeconds = seconds && std::atoi(seconds) > 0 ? std::atoi(seconds) : 10;
+  const int64_t playLength = int64_t{playSeconds} * 1000000;
+  const int inFile = static_cast<int>(frameRate * playLength / 1000000 + 0.5);
   // Neither side has a screen or a sound card here; both use SDL's dummies.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -141,17 +144,17 @@ int Play(const std::string& clip, double frameRate) {
     {
       TFFPlayer player;
       CountingSink sink;
-      sink.Reset(kPlayLength);
+      sink.Reset(playLength);
       int64_t position = 0;
       player.OnPosition = [&](int64_t pts) { position = pts; };
       if (!player.Open(clip, &sink, true)) return 1;
       player.Resume();
-      if (!RunReportsUntil(player, [&] { return position >= kPlayLength; })) return 1;
+      if (!RunReportsUntil(player, [&] { return position >= playLength; })) return 1;
       player.Stop(true);
       shownBest = std::max(shownBest, 100.0 * sink.Count() / inFile);
     }
     oursCpu = std::min(oursCpu, SelfCpuSeconds() - cpu0);
-    const bench::PoolResult r = RunTool({"ffplay", "-loglevel", "quiet", "-autoexit", "-t", "10", clip});
+    const bench::PoolResult r = RunTool({"ffplay", "-loglevel", "quiet", "-autoexit", "-t", std::to_string(playSeconds), clip});
     theirsCpu = std::min(theirsCpu, r.cpuSeconds);
   }
   std::printf("ours %.2f s CPU (pictures 251x136), ffplay %.2f s CPU (its own window size)\n", oursCpu, theirsCpu);

@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
   window.show();
 
   probe.Press(WindowControl::AddFilesItem);  // "添加多个文件"
+  // The add makes its rows from the event loop, once its files are probed.
+  while (probe.JobList().Adding()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const int jobs = probe.Jobs().Rows().Count();
   if (jobs != desktop.files.size()) {
     std::fprintf(stderr, "only %d of %d files were added\n", jobs, static_cast<int>(desktop.files.size()));

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -482,22 +483,9 @@ struct PriorityCase {
 
 class WorkerPriority : public ::testing::TestWithParam<PriorityCase> {};
 
-bool SomeThreadHas(int nice, int policy) {
-  for (const auto& e : fs::directory_iterator("/proc/self/task")) {
-    const int tid = std::stoi(e.path().filename().string());
-    std::ifstream stat(e.path() / "stat");
-    std::string line;
-    std::getline(stat, line);
-    // Fields after the command name: state is field 3, nice is field 19.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 19 && fields >> field; ++i) {
-    }
-    if (std::stoi(field) == nice && sched_getscheduler(tid) == policy) return true;
-  }
-  return false;
-}
-
+// The threads the run made (the worker and the codecs' threads it starts)
+// have the wanted nice and policy; every thread there before, the caller of
+// Start among them, keeps the nice it had.
 TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   const PriorityCase& c = GetParam();
   const std::string folder = MakeFolder(std::string("priority-") + c.name);
@@ -505,12 +493,25 @@ TEST_P(WorkerPriority, WorkersRunWithTheChosenPriority) {
   ASSERT_EQ(h.Add(SlowClip(), folder + "/out.mp4", SlowOptions()), 0);
   h.engine.SetThreadPriority(c.priority);
   EXPECT_EQ(h.engine.ThreadPriority(), c.priority);
+  const std::map<int, int> before = testing::ThreadNices();
   h.engine.Start(1);
   ASSERT_TRUE(h.DrainUntil([&] { return h.ProgressCount(0) > 0; }, 300s));
   h.engine.Pause();  // holds the workers while /proc is read
   ASSERT_TRUE(h.DrainUntil([&] { return h.engine.TasksHeldByPause() == 1; }, 300s));
   // The suite may itself run niced; the idle policy leaves that as it is.
-  EXPECT_TRUE(SomeThreadHas(c.nice.value_or(getpriority(PRIO_PROCESS, 0)), c.policy));
+  const int wanted = c.nice.value_or(getpriority(PRIO_PROCESS, 0));
+  int made = 0;
+  for (const auto& [tid, nice] : testing::ThreadNices()) {
+    const auto old = before.find(tid);
+    if (old != before.end()) {
+      EXPECT_EQ(nice, old->second) << "thread " << tid << " was there before the run";
+      continue;
+    }
+    ++made;
+    EXPECT_EQ(nice, wanted) << "thread " << tid;
+    EXPECT_EQ(sched_getscheduler(tid), c.policy) << "thread " << tid;
+  }
+  EXPECT_GT(made, 0);
   h.engine.Stop(true);
   ASSERT_TRUE(h.WaitAllDone());
 }

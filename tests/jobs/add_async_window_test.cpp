@@ -170,10 +170,27 @@ TEST_F(AddAsyncWindow, StartDuringAnAddIsToldAndStartsNothing) {
   EXPECT_EQ(engine_.calls.filter(QRegularExpression("^Start ")).size(), 1);
 }
 
+TEST_F(AddAsyncWindow, AFileStillLoadingWhenTheRowBeforeItIsMadeKeepsItsPlace) {
+  // The first two files taken load until they are let go: the first row
+  // is made while the second file still loads.
+  engine_.heldFiles = {File("d.mkv"), File("c.mkv")};
+  desktop_.folderAnswers = {folder_};
+  Probe().Press(WindowControl::AddFolderItem);
+  engine_.LetGo(File("d.mkv"));
+  // No event has run yet: d.mkv's row is not made before c.mkv's load begins.
+  ASSERT_TRUE(engine_.WaitForHolds(2));
+  ASSERT_TRUE(test::ProcessUntil([&] { return Names().size() == 1; }, 120000));
+  engine_.LetGo(File("c.mkv"));
+  ASSERT_TRUE(test::WaitForAdds(Probe().JobList()));
+  EXPECT_EQ(Names(), (QStringList{"d.mkv", "c.mkv", "b.mkv", "a.mkv"}));
+  ExpectTasksFollowRows();
+  EXPECT_TRUE(desktop_.boxes.empty());
+}
+
 TEST_F(AddAsyncWindow, ClosingDuringAnAddBreaksOffTheLoadUnderWayAndAddsNothingMore) {
   // The second file taken loads until it is broken off: the window closes
   // with the first row there and that load under way.
-  engine_.heldFile = File("c.mkv");
+  engine_.heldFiles = {File("c.mkv")};
   bool closed = false;
   EveryTurn(turns_, [&] {
     if (engine_.holding == 0 || Probe().JobList().Rows().Count() == 0) return false;

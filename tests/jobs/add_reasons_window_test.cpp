@@ -1,7 +1,6 @@
-// Every reason the add gives for a file it does not take, walked through
-// the add's table on the main window over the recording engine: "添加整个目录"
-// of three files whose middle one meets the reason either passes it over
-// and takes the other two, or ends the add there.
+// Every reason the add gives for a file it does not take, on the main
+// window over the recording engine: what the user sees when the middle file
+// of a folder of three meets it, stated here case by case.
 
 #include "jobs/add_reasons.h"
 
@@ -28,6 +27,65 @@ std::vector<ErrorKind> EveryErrorKind() {
 
 // Where in the add a file meets an error kind.
 enum class Step { Probe, Task, Output };
+
+// What the user sees once "添加整个目录" of a.mkv, b.mkv and c.mkv (taken
+// from the last name to the first) meets a reason at b.mkv: the rows, and
+// the box's lines under its heading.
+struct Seen {
+  QStringList rows;
+  QStringList box;
+};
+
+// b.mkv alone is left out: the files on either side of it are rows.
+Seen PassedOver(const QString& reason) { return {{"c.mkv", "a.mkv"}, {"b.mkv：" + reason}}; }
+// Every later file meets it too: the add ends at b.mkv, and a.mkv is told
+// as not reached.
+Seen Ended(const QString& reason) {
+  return {{"c.mkv"}, {"b.mkv：" + reason, QStringLiteral("a.mkv：没有处理，因为添加已在前一个文件处停止")}};
+}
+
+// Lists compared as their lines, which a failure prints readably.
+std::string Lines(const QStringList& list) { return list.join(u'\n').toStdString(); }
+
+struct KindCase {
+  ErrorKind kind;
+  Seen seen;
+};
+
+const KindCase kKindCases[] = {
+    {ErrorKind::Other, PassedOver("未知错误")},
+    {ErrorKind::NotFound, PassedOver("文件或文件夹不存在")},
+    {ErrorKind::NotRegularFile, PassedOver("不是普通文件")},
+    {ErrorKind::EmptyFile, PassedOver("文件是空的")},
+    {ErrorKind::NotMedia, PassedOver("不是视频或音频文件")},
+    {ErrorKind::Damaged, PassedOver("文件已损坏或不完整")},
+    {ErrorKind::NoMediaStream, PassedOver("文件中没有视频或音频")},
+    {ErrorKind::NoMediaData, PassedOver("文件中只有文件头，没有视频或音频数据")},
+    {ErrorKind::TooShort, PassedOver("文件太短，不到两个相连的音频帧，无法读取")},
+    {ErrorKind::NoAccess, PassedOver("没有访问权限")},
+    {ErrorKind::NotAFolder, PassedOver("路径中有一项不是文件夹")},
+    {ErrorKind::TimedOut, PassedOver("读取文件超时")},
+    {ErrorKind::NameTooLong, PassedOver("文件名太长")},
+    {ErrorKind::NoDecoder, PassedOver("文件中的视频或音频编码格式不受支持，无法解码")},
+    {ErrorKind::RawPictures, PassedOver("原始图像数据没有说明图像大小，无法读取")},
+    {ErrorKind::TooManyStreams, PassedOver("文件中的流太多，无法读取")},
+    {ErrorKind::NamedFileRefused, PassedOver("文件中列出的文件无法打开（只能打开本机的普通文件）")},
+    {ErrorKind::JoinList, PassedOver("不支持合并多个文件的列表")},
+    {ErrorKind::ListLoop, PassedOver("播放列表引用了自身或互相引用，形成循环，无法读取")},
+    {ErrorKind::ListTooLong, PassedOver("播放列表的条目太多（最多 100000 个），无法读取")},
+    {ErrorKind::DashList, PassedOver("不支持 DASH 播放列表（.mpd）")},
+    {ErrorKind::CannotConvert, PassedOver("无法转换为所选的输出格式")},
+    {ErrorKind::PictureTooLarge, PassedOver("图像太大，所选格式的编码器无法编码")},
+    {ErrorKind::OutOfMemory, PassedOver("内存不足")},
+    {ErrorKind::StartPastEnd, PassedOver("开始时间超出了文件的长度")},
+    {ErrorKind::SameAsInput, PassedOver("输出文件就是输入文件")},
+    {ErrorKind::OutputIsFolder, PassedOver("输出文件夹中已有与输出文件同名的文件夹")},
+    // What every later file would meet as well.
+    {ErrorKind::Busy, Ended("转换正在进行")},
+    {ErrorKind::ReadOnly, Ended("磁盘是只读的")},
+    {ErrorKind::NoSpace, Ended("磁盘已满")},
+    {ErrorKind::OutputFolderGone, Ended("输出文件夹不存在")},
+};
 
 class AddReasonsWindow : public MainWindowFixture {
  protected:
@@ -57,86 +115,72 @@ class AddReasonsWindow : public MainWindowFixture {
     for (int row = 0; row < rows.Count(); ++row) names << QFileInfo(rows.Cell(row, colInputFile)).fileName();
     return names;
   }
-  QStringList BoxLines() const {
-    return desktop_.boxes.size() == 1 ? desktop_.boxes[0].text.split(u'\n') : QStringList{"no one box"};
+  // The one box's lines under its heading.
+  QStringList Box() const {
+    if (desktop_.boxes.size() != 1) return {QStringLiteral("%1 boxes").arg(desktop_.boxes.size())};
+    const QStringList lines = desktop_.boxes[0].text.split(u'\n');
+    EXPECT_EQ(lines[0], "以下文件没有加入转换列表：");
+    return lines.mid(1);
   }
   void ClearList() { Probe().Press(WindowControl::ClearItem); }
-
-  // What the add must have done: the middle file told with `reason`, then
-  // the others taken, or the first not reached (told as `notReached`).
-  void Expect(AfterNotTaken after, const QString& reason, const QString& notReached) {
-    const QStringList lines = BoxLines();
-    ASSERT_GE(lines.size(), 2) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines[1], "b.mkv：" + reason);
-    if (after == AfterNotTaken::NextFile) {
-      EXPECT_EQ(Rows(), (QStringList{"c.mkv", "a.mkv"}));
-      EXPECT_EQ(lines.size(), 2);
-    } else {
-      EXPECT_EQ(Rows().mid(Rows().size() - 1), QStringList{"c.mkv"});
-      ASSERT_EQ(lines.size(), 3);
-      EXPECT_EQ(lines[2], "a.mkv：" + notReached);
-    }
-  }
 
   QString folder_;
 };
 
-const QString kNotReached = QStringLiteral("没有处理，因为添加已在前一个文件处停止");
-const QString kListFull = QStringLiteral("转换列表已满（最多 501 个文件）");
-
-TEST_F(AddReasonsWindow, EveryErrorKindHasOneRow) {
+TEST_F(AddReasonsWindow, EveryErrorKindHasOneRowAndOneCase) {
   std::set<ErrorKind> inTable;
   for (const AddReason& row : kAddReasons) {
     if (const auto* kind = std::get_if<ErrorKind>(&row.reason)) {
       EXPECT_TRUE(inTable.insert(*kind).second) << "twice: " << static_cast<int>(*kind);
     }
   }
-  for (ErrorKind kind : EveryErrorKind()) EXPECT_TRUE(inTable.count(kind)) << "no row: " << static_cast<int>(kind);
+  std::set<ErrorKind> inCases;
+  for (const KindCase& c : kKindCases) EXPECT_TRUE(inCases.insert(c.kind).second) << "twice: " << static_cast<int>(c.kind);
+  for (ErrorKind kind : EveryErrorKind()) {
+    EXPECT_TRUE(inTable.count(kind)) << "no row: " << static_cast<int>(kind);
+    EXPECT_TRUE(inCases.count(kind)) << "no case: " << static_cast<int>(kind);
+  }
   EXPECT_EQ(inTable.size(), EveryErrorKind().size());
 }
 
-TEST_F(AddReasonsWindow, EachErrorKindAtEachStepDoesWhatItsRowSays) {
-  for (const AddReason& row : kAddReasons) {
-    const auto* kind = std::get_if<ErrorKind>(&row.reason);
-    if (!kind) continue;
+TEST_F(AddReasonsWindow, EachErrorKindAtEachStepShowsItsRowsAndBox) {
+  for (const KindCase& c : kKindCases) {
     for (Step step : {Step::Probe, Step::Task, Step::Output}) {
-      SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(*kind) << " step " << static_cast<int>(step));
+      SCOPED_TRACE(::testing::Message() << Lines(c.seen.box.mid(0, 1)) << " at step " << static_cast<int>(step));
       engine_.probe.unloadable = step == Step::Probe ? Middle() : std::string();
       engine_.refusedInput = step == Step::Task ? Middle() : std::string();
       engine_.refusedOutputOf = step == Step::Output ? Middle() : std::string();
-      engine_.probe.lastKind = engine_.lastKind = *kind;
+      engine_.probe.lastKind = engine_.lastKind = c.kind;
       AddFolder();
-      Expect(row.after, ReasonText(*kind), kNotReached);
+      EXPECT_EQ(Lines(Rows()), Lines(c.seen.rows));
+      EXPECT_EQ(Lines(Box()), Lines(c.seen.box));
       ClearList();
     }
   }
 }
 
-TEST_F(AddReasonsWindow, TheAddsOwnReasonsDoWhatTheirRowsSay) {
-  for (const AddReason& row : kAddReasons) {
-    const auto* own = std::get_if<AddOwnReason>(&row.reason);
-    if (!own) continue;
-    SCOPED_TRACE(static_cast<int>(*own));
-    if (*own == AddOwnReason::FileGone) {
-      // The middle file goes while the one taken before it is added.
-      engine_.duringAddTask = [this](const std::string& input) {
-        if (input.ends_with("/c.mkv")) QFile::remove(QString::fromStdString(Middle()));
-      };
-      AddFolder();
-      engine_.duringAddTask = nullptr;
-      Expect(row.after, QStringLiteral("文件不存在"), kNotReached);
-    } else {
-      // One job slot left: the first file taken fills it.
-      for (int i = 0; i < JobListController::kMaxJobs - 1; ++i) {
-        JobRow filler;
-        filler.caption = QStringLiteral("/filler/%1.avi").arg(i);
-        ASSERT_TRUE(Probe().JobList().AppendJob(filler));
-      }
-      AddFolder();
-      Expect(row.after, kListFull, kListFull);
-    }
-    ClearList();
+TEST_F(AddReasonsWindow, AFileGoneBeforeItsTurnIsPassedOver) {
+  // The middle file goes while the one taken before it is added.
+  engine_.duringAddTask = [this](const std::string& input) {
+    if (input.ends_with("/c.mkv")) QFile::remove(QString::fromStdString(Middle()));
+  };
+  AddFolder();
+  const Seen seen = PassedOver("文件不存在");
+  EXPECT_EQ(Lines(Rows()), Lines(seen.rows));
+  EXPECT_EQ(Lines(Box()), Lines(seen.box));
+}
+
+TEST_F(AddReasonsWindow, AFullListEndsTheAddAndTellsEachFileLeft) {
+  // One job slot left: the first file taken fills it.
+  for (int i = 0; i < JobListController::kMaxJobs - 1; ++i) {
+    JobRow filler;
+    filler.caption = QStringLiteral("/filler/%1.avi").arg(i);
+    ASSERT_TRUE(Probe().JobList().AppendJob(filler));
   }
+  AddFolder();
+  EXPECT_EQ(Rows().size(), JobListController::kMaxJobs);
+  EXPECT_EQ(Rows().last(), "c.mkv");
+  EXPECT_EQ(Lines(Box()), Lines({"b.mkv：转换列表已满（最多 501 个文件）", "a.mkv：转换列表已满（最多 501 个文件）"}));
 }
 
 }  // namespace

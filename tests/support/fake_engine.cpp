@@ -25,7 +25,7 @@ class ThreadProbe : public IAVProbe {
  public:
   ThreadProbe(FakeEngine& engine, std::function<bool()> stopped) : engine_(engine), stopped_(std::move(stopped)) {}
   bool LoadFile(const std::string& fileName, const std::string& formatName) override {
-    if (!engine_.heldFile.empty() && fileName == engine_.heldFile) Hold();
+    if (engine_.heldFiles.count(fileName)) Hold(fileName);
     std::lock_guard lock(probeMutex);
     FakeProbe& probe = engine_.probe;
     const bool loaded = probe.LoadFile(fileName, formatName);
@@ -43,10 +43,10 @@ class ThreadProbe : public IAVProbe {
   std::string FileInfoText() const override { return infoText_; }
 
  private:
-  void Hold() {
-    ++engine_.holding;
+  void Hold(const std::string& file) {
+    engine_.HoldBegun();
     const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < until) {
+    while (std::chrono::steady_clock::now() < until && !engine_.LetGoOf(file)) {
       if (stopped_ && stopped_()) {
         ++engine_.breakOffs;
         return;
@@ -65,6 +65,27 @@ class ThreadProbe : public IAVProbe {
 };
 
 }  // namespace
+
+void FakeEngine::HoldBegun() {
+  std::lock_guard lock(holdMutex_);
+  ++holding;
+  holdsChanged_.notify_all();
+}
+
+bool FakeEngine::LetGoOf(const std::string& file) {
+  std::lock_guard lock(holdMutex_);
+  return letGo_.count(file) > 0;
+}
+
+void FakeEngine::LetGo(const std::string& file) {
+  std::lock_guard lock(holdMutex_);
+  letGo_.insert(file);
+}
+
+bool FakeEngine::WaitForHolds(int count) {
+  std::unique_lock lock(holdMutex_);
+  return holdsChanged_.wait_for(lock, std::chrono::minutes(1), [&] { return holding >= count; });
+}
 
 std::unique_ptr<IAVProbe> FakeEngine::NewProbe(std::function<bool()> stopped) {
   return std::make_unique<ThreadProbe>(*this, std::move(stopped));

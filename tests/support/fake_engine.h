@@ -6,8 +6,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,12 +92,17 @@ class FakeEngine : public IConversionEngine {
   std::function<void(const std::string&)> duringAddTask;
   std::vector<Task> tasks;
   FakeProbe probe;
-  // A load of this file through NewProbe's probes lasts until it is
-  // broken off (or a minute passes); `holding` counts those begun,
-  // `breakOffs` those broken off.
-  std::string heldFile;
+  // A load of one of these files through NewProbe's probes lasts until the
+  // test lets it go, it is broken off, or a minute passes; `holding` counts
+  // those begun, `breakOffs` those broken off.
+  std::set<std::string> heldFiles;
   std::atomic<int> holding{0};
   std::atomic<int> breakOffs{0};
+  // Ends the hold of `file`'s load, begun or to come.
+  void LetGo(const std::string& file);
+  // Waits, running no events, until `count` holds have begun (a minute at
+  // most); gives whether they have.
+  bool WaitForHolds(int count);
   bool loaded = true;
   bool addResult = true;
   // AddTask of this input fails, as an input that can no longer be opened.
@@ -110,6 +118,15 @@ class FakeEngine : public IConversionEngine {
   bool preview = false;
   int runSerial = 0;  // counts the Starts
   std::vector<std::function<void()>> queued;
+
+  // For the probes: a load begins its hold; whether `file` is let go.
+  void HoldBegun();
+  bool LetGoOf(const std::string& file);
+
+ private:
+  std::mutex holdMutex_;
+  std::condition_variable holdsChanged_;
+  std::set<std::string> letGo_;
 };
 
 }  // namespace orbanu::testing
