@@ -7,6 +7,8 @@
 #include "file_end/asf_header.h"
 #include "file_end/audio_file_end.h"
 #include "file_end/avi_odml.h"
+#include "file_end/chunk_walk.h"
+#include "file_end/input_bytes.h"
 #include "file_end/last_packet_end.h"
 #include "file_end/matroska_end.h"
 #include "file_end/movie_fragments.h"
@@ -33,18 +35,14 @@ constexpr int64_t kFragmentsSlackUs = AV_TIME_BASE / 2;
 constexpr int64_t kRealMediaDataHeader = 18;
 
 // RIFF chunks one after the other (an AVI over 1 GB has several).
-FileEnd RiffEnd(const AVFormatContext* in, int64_t fileSize) {
-  int64_t at = 0;
-  for (int i = 0; i < kMostStructures && at + 8 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 8);
-    if (chunk.size() < 8 || chunk.compare(0, 4, "RIFF") != 0) break;  // what follows is no part of it
-    const int64_t size = AV_RL32(chunk.data() + 4);
-    const int64_t end = at + 8 + size;
-    if (PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8)) return FileEnd::Unknown;
-    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
-    at = end + (size & 1);
+FileEnd RiffEnd(const InputBytes& file) {
+  ChunkWalk walk(file, kRiffChunks, 0, file.Size());
+  bool any = false;
+  for (Chunk riff; walk.Next(riff) && riff.Is("RIFF"); any = true) {  // what follows is no part of it
+    if (PlaceholderCount(riff.size, 1, file.Size() - riff.data)) return FileEnd::Unknown;
+    if (FileEndAt(riff.end, file.Size()) == FileEnd::Cut) return FileEnd::Cut;
   }
-  return at > 0 ? FileEnd::Whole : FileEnd::Unknown;
+  return any ? FileEnd::Whole : FileEnd::Unknown;
 }
 
 FileEnd BoxesEnd(const AVFormatContext* in, int64_t fileSize) {
@@ -110,24 +108,23 @@ FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
   return FileEndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
 }
 
-}  // namespace
-
-FileEnd FileEndOf(const AVFormatContext* in) {
-  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
+// Of the container's own structures, by its demuxer.
+FileEnd ContainerEnd(const AVFormatContext* in, const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   if (fileSize <= 0) return FileEnd::Unknown;
-  if (DemuxerIs(in, "matroska")) return SegmentEnd(in, fileSize);
+  if (DemuxerIs(in, "matroska")) return SegmentEnd(file);
   if (DemuxerIs(in, "mov")) return MovEnd(in, fileSize);
-  if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(in, fileSize);
+  if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(file);
   // A piped WAV's RIFF size comes from its data chunk's placeholder.
   if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
-  if (DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
+  if (DemuxerIs(in, "wav")) return RiffEnd(file);
   if (DemuxerIs(in, "avi")) {
     // A RIFF size left open by a writer to a pipe: its chunks show a cut.
     // Whole RIFF lists of fewer pictures than an OpenDML header counts: cut
     // at the start of the next.
-    const FileEnd riff = RiffEnd(in, fileSize);
-    if (riff == FileEnd::Unknown) return OpenAviEnd(in, fileSize);
-    return riff == FileEnd::Whole && OpenDmlEnd(in, fileSize) == FileEnd::Cut ? FileEnd::Cut : riff;
+    const FileEnd riff = RiffEnd(file);
+    if (riff == FileEnd::Unknown) return OpenAviEnd(file);
+    return riff == FileEnd::Whole && OpenDmlEnd(file) == FileEnd::Cut ? FileEnd::Cut : riff;
   }
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
   if (DemuxerIs(in, "mp3")) return Mp3End(in, fileSize);
@@ -136,18 +133,27 @@ FileEnd FileEndOf(const AVFormatContext* in) {
   if (DemuxerIs(in, "mpegts")) return TransportStreamEnd(in, fileSize);
   if (DemuxerIs(in, "mpeg")) return ProgramStreamEnd(in, fileSize);
   if (DemuxerIs(in, "flac")) return FlacEnd(in, fileSize);
-  if (DemuxerIs(in, "aiff")) return AiffEnd(in, fileSize);
+  if (DemuxerIs(in, "aiff")) return AiffEnd(in, file);
   if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
   if (DemuxerIs(in, "wv")) return WavPackEnd(in, fileSize);
   if (DemuxerIs(in, "rm")) return RealMediaEnd(in, fileSize);
-  if (DemuxerIs(in, "w64")) return W64End(in, fileSize);
-  if (DemuxerIs(in, "caf")) return CafEnd(in, fileSize);
+  if (DemuxerIs(in, "w64")) return W64End(file);
+  if (DemuxerIs(in, "caf")) return CafEnd(file);
   if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
   if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
   if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
   if (DemuxerIs(in, "amr")) return AmrEnd(in, fileSize);
   if (DemuxerIs(in, "nut")) return NutEnd(in, fileSize);
   return FileEnd::Unknown;
+}
+
+}  // namespace
+
+FileEnd FileEndOf(const AVFormatContext* in) {
+  const InputBytes file(in);
+  const FileEnd end = ContainerEnd(in, file);
+  // A reader broken off (its budget spent, or the task stopped) shows nothing.
+  return file.Budget().Ended() ? FileEnd::Unknown : end;
 }
 
 }  // namespace orbanu

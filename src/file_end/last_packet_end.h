@@ -18,7 +18,8 @@ namespace orbanu {
 // MPEG audio: a Xing or Info frame's byte count past the file, or a last
 // frame that runs past it, is a cut.
 FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize);
-// Ogg: a last page cut short, or a last page that does not end the stream.
+// Ogg: a last page cut short (a whole last page without the end-of-stream
+// flag shows no cut: writers leave it unset).
 FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize);
 // FLV: a last tag cut short, or a file size in its metadata past the file,
 // or where it states none, a duration past its last tags' media.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "file_end/chunk_walk.h"
 #include "file_end/raw_frames_end.h"
 #include "media/media_input.h"
 
@@ -43,15 +44,11 @@ size_t AviChunkBytes(const std::string& b, size_t at) {
 }
 
 // Where the movi list's chunks start, or -1.
-int64_t AviMoviAt(const AVFormatContext* in, int64_t fileSize) {
-  int64_t at = 12;
-  for (int i = 0; i < kMostChunks && at + 12 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 12);
-    if (chunk.size() < 12) return -1;
-    if (chunk.compare(0, 4, "LIST") == 0 && chunk.compare(8, 4, "movi") == 0) return at + 12;
-    const int64_t size = AV_RL32(At(chunk, 4));
-    at += 8 + size + (size & 1);
-  }
+int64_t AviMoviAt(const InputBytes& file) {
+  ChunkWalk walk(file, kRiffChunks, 12, file.Size());
+  int chunks = 0;
+  for (Chunk chunk; chunks++ < kMostChunks && walk.Next(chunk);)
+    if (chunk.IsList("movi")) return chunk.ListAt();
   return -1;
 }
 
@@ -97,12 +94,12 @@ FileEnd AsfObjectsEnd(const AVFormatContext* in, int64_t at, int64_t end) {
 
 }  // namespace
 
-FileEnd OpenAviEnd(const AVFormatContext* in, int64_t fileSize) {
-  const int64_t movi = AviMoviAt(in, fileSize);
+FileEnd OpenAviEnd(const InputBytes& file) {
+  const int64_t movi = AviMoviAt(file);
   if (movi < 0) return FileEnd::Unknown;
-  const int64_t from = std::max(movi, fileSize - kAviTailBytes);
-  if (from >= fileSize) return FileEnd::Unknown;
-  return UnitsChainEnd(ReadInputBytes(in, from, static_cast<size_t>(fileSize - from)), {AviChunkBytes});
+  const int64_t from = std::max(movi, file.Size() - kAviTailBytes);
+  if (from >= file.Size()) return FileEnd::Unknown;
+  return UnitsChainEnd(file.Read(from, static_cast<size_t>(file.Size() - from)), {AviChunkBytes});
 }
 
 FileEnd OpenRealMediaEnd(const AVFormatContext* in, int64_t packetsAt, int64_t fileSize) {

@@ -5,6 +5,7 @@
 
 #include "file_end/asf_header.h"
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 #include "file_end/movie_fragments.h"
 #include "file_end/sound_data_chunk.h"
 #include "file_end/stream_tail_end.h"
@@ -67,8 +68,8 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   // one's sound by the file's size.
   if (streams.size() == 1) {
     const int64_t bytes = DemuxerIs(in, "wav")   ? WavDataOf(in).bytes
-                          : DemuxerIs(in, "w64") ? W64DataBytes(in)
-                          : DemuxerIs(in, "caf") ? CafDataBytes(in)
+                          : DemuxerIs(in, "w64") ? W64DataBytes(InputBytes(in))
+                          : DemuxerIs(in, "caf") ? CafDataBytes(InputBytes(in))
                                                  : -1;
     const int64_t pcm = PcmStatedUs(streams.front(), bytes);
     if (pcm >= 0) return {pcm, false};
