@@ -22,7 +22,6 @@ namespace orbanu {
 namespace {
 
 constexpr int kMostChunks = 64;
-constexpr int kMostBlocks = 1 << 20;
 // The end of a FLAC whose STREAMINFO does not state its largest frame.
 constexpr int64_t kFlacTailWithoutSizes = 1 << 20;
 // Room for a FLAC frame's header with the last frame.
@@ -62,13 +61,6 @@ std::optional<Chunk> Rf64Data(const InputBytes& file) {
     if (chunk.size == kUnknownSize) break;
   }
   return std::nullopt;
-}
-
-// Total samples as WavPack writes them in 40 bits, the value all ones kept
-// for "unknown".
-uint64_t WavPackTotal(const unsigned char* block) {
-  const uint32_t low = AV_RL32(block + 12);
-  return low == kUnknownSize ? 0 : low + uint64_t{block[11]} * kUnknownSize;
 }
 
 }  // namespace
@@ -149,23 +141,29 @@ FileEnd Rf64End(const InputBytes& file) {
   return FileEndAt(FarSum(data->data, dataSize), file.Size());
 }
 
-FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file) {
   constexpr size_t kHeader = 32;
-  const int64_t end = TagsAfterStart(in, fileSize);
+  const int64_t end = TagsAfterStart(in, file.Size());
   uint64_t total = 0;
   uint64_t samplesEnd = 0;
   int64_t at = 0;
-  for (int i = 0; i < kMostBlocks && at < end; ++i) {
-    const std::string block = ReadInputBytes(in, at, kHeader);
-    const size_t left = static_cast<size_t>(std::min<int64_t>(end - at, kHeader));
-    if (block.compare(0, std::min<size_t>(4, left), std::string("wvpk", std::min<size_t>(4, left))) != 0) break;
-    if (left < kHeader || block.size() < kHeader) return FileEnd::Cut;  // a last header cut short
-    const int64_t blockEnd = at + 8 + AV_RL32(At(block, 4));
+  for (bool first = true; at < end; first = false) {
+    const std::string block = file.Read(at, static_cast<size_t>(std::min<int64_t>(end - at, kHeader)));
+    if (!file.Step()) return FileEnd::Unknown;
+    ByteCursor c(block);
+    if (block.empty() || !std::string_view("wvpk").starts_with(c.Bytes(4))) break;
+    if (block.size() < kHeader) return FileEnd::Cut;  // a last header cut short
+    const int64_t blockEnd = FarSum(at + 8, c.RL32());
     if (blockEnd > end) return FileEnd::Cut;
-    if (i == 0) total = WavPackTotal(At(block, 0));
-    const uint32_t samples = AV_RL32(At(block, 20));
-    if (samples > 0)
-      samplesEnd = std::max(samplesEnd, AV_RL32(At(block, 16)) + (uint64_t{*At(block, 10)} << 32) + samples);
+    c.Skip(2);  // version
+    const uint64_t indexHigh = c.U8();
+    const uint64_t totalHigh = c.U8();
+    const uint32_t totalLow = c.RL32();
+    const uint32_t index = c.RL32();
+    const uint32_t samples = c.RL32();
+    // Total samples in 40 bits, the low 32 all ones kept for "unknown".
+    if (first) total = totalLow == kUnknownSize ? 0 : totalLow + totalHigh * kUnknownSize;
+    if (samples > 0) samplesEnd = std::max(samplesEnd, index + (indexHigh << 32) + samples);
     at = blockEnd;
   }
   if (at == 0) return FileEnd::Unknown;

@@ -29,6 +29,6 @@ bool IsRf64(const AVFormatContext* in);
 FileEnd Rf64End(const InputBytes& file);
 // WavPack: a last block cut short, or blocks that end before the total
 // samples that the first states.
-FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file);
 
 }  // namespace orbanu

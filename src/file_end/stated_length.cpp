@@ -96,7 +96,7 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
     end = DurationFromZero(in) && in->duration > start ? in->duration : start + in->duration;
   // A fragmented MP4 cut between fragments: the demuxer's lengths are of
   // the fragments it found, its movie extends header's of all of them.
-  if (cut && DemuxerIs(in, "mov")) end = std::max(end, MovieFragmentsOf(in, avio_size(in->pb)).statedUs);
+  if (cut && DemuxerIs(in, "mov")) end = std::max(end, MovieFragmentsOf(InputBytes(in)).statedUs);
   return {std::max<int64_t>(0, end - start), guessed};
 }
 
