@@ -89,7 +89,7 @@ FileEnd RealMediaEnd(const AVFormatContext* in, const InputBytes& file) {
     const uint32_t size = chunk.RB32();
     if (size < 10) return FileEnd::Unknown;
     if (name == "DATA") {
-      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, at + kRealMediaDataHeader, fileSize);
+      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, file, at + kRealMediaDataHeader);
       if (at + size > fileSize + kRealMediaDataHeader) return FileEnd::Cut;
     } else if (FileEndAt(at + size, fileSize) == FileEnd::Cut) {
       return FileEnd::Cut;
@@ -101,11 +101,11 @@ FileEnd RealMediaEnd(const AVFormatContext* in, const InputBytes& file) {
 
 // The file size that an ASF header's file properties state; a broadcast's
 // is none, and its packets show a cut.
-FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
-  const AsfFileProperties properties = AsfFilePropertiesOf(in);
+FileEnd AsfEnd(const InputBytes& file) {
+  const AsfFileProperties properties = AsfFilePropertiesOf(file);
   if (!properties.found) return FileEnd::Unknown;
-  if (properties.broadcast || properties.fileBytes == 0) return OpenAsfEnd(in, properties, fileSize);
-  return FileEndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
+  if (properties.broadcast || properties.fileBytes == 0) return OpenAsfEnd(file, properties);
+  return FileEndAt(FarSum(0, properties.fileBytes), file.Size());
 }
 
 // Of the container's own structures, by its demuxer.
@@ -126,7 +126,7 @@ FileEnd ContainerEnd(const AVFormatContext* in, const InputBytes& file) {
     if (riff == FileEnd::Unknown) return OpenAviEnd(file);
     return riff == FileEnd::Whole && OpenDmlEnd(file) == FileEnd::Cut ? FileEnd::Cut : riff;
   }
-  if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
+  if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(file);
   if (DemuxerIs(in, "mp3")) return Mp3End(in, file);
   if (DemuxerIs(in, "ogg")) return OggEnd(file);
   if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvEnd(file);

@@ -72,6 +72,12 @@ struct Movie {
   std::map<uint32_t, Track> tracks;
 };
 
+// The movie's track `id`, made on first use; none past kMostTracks.
+Track* TrackOf(Movie& movie, uint32_t id) {
+  if (!movie.tracks.contains(id) && movie.tracks.size() >= kMostTracks) return nullptr;
+  return &movie.tracks[id];
+}
+
 void ReadTrak(const std::string& b, const Box& trak, Movie& movie) {
   uint32_t id = 0;
   uint32_t timescale = 0;
@@ -82,7 +88,7 @@ void ReadTrak(const std::string& b, const Box& trak, Movie& movie) {
         if (inner.type == "mdhd") timescale = FieldAfterTimes(b, inner);
       });
   });
-  if (id != 0 && (movie.tracks.contains(id) || movie.tracks.size() < kMostTracks)) movie.tracks[id].timescale = timescale;
+  if (Track* track = id != 0 ? TrackOf(movie, id) : nullptr) track->timescale = timescale;
 }
 
 Movie ReadMoov(const std::string& b) {
@@ -93,9 +99,8 @@ Movie ReadMoov(const std::string& b) {
     if (box.type != "mvex") return;
     EachBox(b, box.body, box.end, [&](const Box& inner) {
       if (inner.type == "mehd") movie.stated = VersionedField(b, inner);
-      const uint32_t id = Field32(b, inner, 4);
-      if (inner.type == "trex" && (movie.tracks.contains(id) || movie.tracks.size() < kMostTracks))
-        movie.tracks[id].defaultDuration = Field32(b, inner, 12);
+      if (inner.type != "trex") return;
+      if (Track* track = TrackOf(movie, Field32(b, inner, 4))) track->defaultDuration = Field32(b, inner, 12);
     });
   });
   return movie;

@@ -77,7 +77,7 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   // The demuxer takes the play duration only when the file holds the size
   // the header states.
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) {
-    const int64_t asf = AsfStatedUs(in);
+    const int64_t asf = AsfStatedUs(InputBytes(in));
     if (asf >= 0) return {asf, false};
   }
   const bool guessed = in->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
