@@ -143,7 +143,7 @@ FileEnd ContainerEnd(const AVFormatContext* in, const InputBytes& file) {
   if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
   if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
   if (DemuxerIs(in, "amr")) return AmrEnd(in, fileSize);
-  if (DemuxerIs(in, "nut")) return NutEnd(in, fileSize);
+  if (DemuxerIs(in, "nut")) return NutEnd(file);
   return FileEnd::Unknown;
 }
 

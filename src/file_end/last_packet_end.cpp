@@ -152,10 +152,13 @@ int64_t ProgramStreamUnitEnd(const std::string& b, size_t at) {
   return static_cast<int64_t>(at + 6 + AV_RB16(At(b, at + 4)));
 }
 
-FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at) {
+// Each link spends from the file's budget: chains from packs a few bytes
+// apart would each run on to the end.
+FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at, const InputBytes& file) {
   const std::string& b = tail.bytes;
   for (int links = 0;; ++links) {
     if (at == b.size()) return links >= kLinksBelieved ? FileEnd::Whole : FileEnd::Unknown;
+    if (!file.Step()) return FileEnd::Unknown;
     const int64_t end = ProgramStreamUnitEnd(b, at);
     if (end == 0) return FileEnd::Unknown;
     if (end < 0 || end > static_cast<int64_t>(b.size())) return links >= kLinksBelieved ? FileEnd::Cut : FileEnd::Unknown;
@@ -231,8 +234,9 @@ FileEnd TransportStreamEnd(const InputBytes& file) {
 FileEnd ProgramStreamEnd(const InputBytes& file) {
   const Tail tail = TailOf(file, file.Size(), 2 * kLargestPacket);
   static const std::string kPack("\x00\x00\x01\xBA", 4);
-  for (size_t at = tail.bytes.find(kPack); at != std::string::npos; at = tail.bytes.find(kPack, at + 1)) {
-    const FileEnd end = ProgramStreamChainFrom(tail, at);
+  for (size_t at = tail.bytes.find(kPack); at != std::string::npos && !file.Budget().Ended();
+       at = tail.bytes.find(kPack, at + 1)) {
+    const FileEnd end = ProgramStreamChainFrom(tail, at, file);
     if (end != FileEnd::Unknown) return end;
   }
   return FileEnd::Unknown;
