@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
-#include "media/media_input.h"
-
-extern "C" {
-#include <libavutil/intreadwrite.h>
-}
+#include "file_end/byte_cursor.h"
 
 namespace orbanu {
 namespace {
@@ -18,38 +15,44 @@ constexpr size_t kPropertiesBytes = 100;  // up to and with its largest packet s
 
 }  // namespace
 
-AsfFileProperties AsfFilePropertiesOf(const AVFormatContext* in) {
+AsfFileProperties AsfFilePropertiesOf(const InputBytes& file) {
   static const std::string kProperties("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
   AsfFileProperties properties;
-  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
-  const std::string header = ReadInputBytes(in, 0, kHeaderObject);
-  if (fileSize <= 0 || header.size() < kHeaderObject) return properties;
+  const std::string header = file.Read(0, kHeaderObject);
+  ByteCursor h(header);
+  h.Seek(16);
+  const int64_t end = std::min(file.Size(), FarSum(0, h.RL64()));
+  if (h.Short()) return properties;
   int64_t at = kHeaderObject;
-  const int64_t end = std::min<int64_t>(fileSize, static_cast<int64_t>(AV_RL64(header.data() + 16)));
-  for (int i = 0; i < kMostAsfObjects && at + 24 <= end; ++i) {
-    const std::string object = ReadInputBytes(in, at, kPropertiesBytes);
-    if (object.size() < 24) return properties;
-    const uint64_t size = AV_RL64(object.data() + 16);
-    if (size < 24) return properties;
-    if (object.compare(0, 16, kProperties) == 0) {
-      if (object.size() < kPropertiesBytes) return properties;
-      const char* p = object.data();
+  for (int i = 0; i < kMostAsfObjects && end - at >= 24; ++i) {
+    const std::string object = file.Read(at, kPropertiesBytes);
+    ByteCursor c(object);
+    const std::string_view guid = c.Bytes(16);
+    const uint64_t size = c.RL64();
+    if (c.Short() || size < 24) return properties;
+    if (guid == kProperties) {
+      c.Seek(40);
+      properties.fileBytes = c.RL64();
+      c.Skip(8);  // its creation date
+      properties.dataPackets = c.RL64();
+      properties.playDuration = c.RL64();
+      c.Skip(8);  // its send duration
+      properties.prerollMs = c.RL64();
+      properties.broadcast = c.RL32() & 1;
+      const uint32_t smallest = c.RL32();
+      const uint32_t largest = c.RL32();
+      if (c.Short()) return {};
       properties.found = true;
-      properties.fileBytes = AV_RL64(p + 40);
-      properties.dataPackets = AV_RL64(p + 56);
-      properties.playDuration = AV_RL64(p + 64);
-      properties.prerollMs = AV_RL64(p + 80);
-      properties.broadcast = AV_RL32(p + 88) & 1;
-      if (AV_RL32(p + 92) == AV_RL32(p + 96)) properties.packetBytes = AV_RL32(p + 92);
+      if (smallest == largest) properties.packetBytes = smallest;
       return properties;
     }
-    at += static_cast<int64_t>(std::min<uint64_t>(size, INT64_MAX / 2));
+    at = FarSum(at, size);
   }
   return properties;
 }
 
-int64_t AsfStatedUs(const AVFormatContext* in) {
-  const AsfFileProperties p = AsfFilePropertiesOf(in);
+int64_t AsfStatedUs(const InputBytes& file) {
+  const AsfFileProperties p = AsfFilePropertiesOf(file);
   if (!p.found || p.broadcast || p.fileBytes == 0 || p.dataPackets == 0) return -1;
   // 100 ns to microseconds; a figure past what a microsecond count holds is none.
   if (p.playDuration / 10 > static_cast<uint64_t>(INT64_MAX / 2) || p.prerollMs > static_cast<uint64_t>(INT64_MAX / 2000))

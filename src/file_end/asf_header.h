@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
@@ -21,12 +19,12 @@ struct AsfFileProperties {
   uint32_t packetBytes = 0;  // of every data packet; 0: they differ
 };
 
-AsfFileProperties AsfFilePropertiesOf(const AVFormatContext* in);
+AsfFileProperties AsfFilePropertiesOf(const InputBytes& file);
 
 // Microseconds of media that the header states (its play duration less
 // the preroll), or -1 where it states none that can be so: a broadcast, a
 // header its writer never went back to (no file size, no packets), or a
 // duration no longer than the preroll.
-int64_t AsfStatedUs(const AVFormatContext* in);
+int64_t AsfStatedUs(const InputBytes& file);
 
 }  // namespace orbanu

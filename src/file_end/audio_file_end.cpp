@@ -1,9 +1,12 @@
 #include "file_end/audio_file_end.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "file_end/byte_cursor.h"
+#include "file_end/chunk_walk.h"
 #include "file_end/flac_frame.h"
 #include "file_end/sound_tags.h"
 #include "file_end/tail_scan.h"
@@ -19,7 +22,6 @@ namespace orbanu {
 namespace {
 
 constexpr int kMostChunks = 64;
-constexpr int kMostBlocks = 1 << 20;
 // The end of a FLAC whose STREAMINFO does not state its largest frame.
 constexpr int64_t kFlacTailWithoutSizes = 1 << 20;
 // Room for a FLAC frame's header with the last frame.
@@ -50,25 +52,15 @@ StreamInfo StreamInfoOf(const AVFormatContext* in) {
   return info;
 }
 
-// Where the data chunk of an RF64 starts, or -1.
-int64_t Rf64DataAt(const AVFormatContext* in, int64_t fileSize) {
-  int64_t at = 12;
-  for (int i = 0; i < kMostChunks && at + 8 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 8);
-    if (chunk.size() < 8) return -1;
-    if (chunk.compare(0, 4, "data") == 0) return at;
-    const uint32_t size = AV_RL32(At(chunk, 4));
-    if (size == kUnknownSize) return -1;
-    at += 8 + size + (size & 1);
+// The data chunk of an RF64: its 32-bit size is all ones, ds64 states it.
+std::optional<Chunk> Rf64Data(const InputBytes& file) {
+  ChunkWalk walk(file, kRiffChunks, 12, file.Size());
+  int chunks = 0;
+  for (Chunk chunk; chunks++ < kMostChunks && walk.Next(chunk);) {
+    if (chunk.Is("data")) return chunk;
+    if (chunk.size == kUnknownSize) break;
   }
-  return -1;
-}
-
-// Total samples as WavPack writes them in 40 bits, the value all ones kept
-// for "unknown".
-uint64_t WavPackTotal(const unsigned char* block) {
-  const uint32_t low = AV_RL32(block + 12);
-  return low == kUnknownSize ? 0 : low + uint64_t{block[11]} * kUnknownSize;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,31 +78,30 @@ FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize) {
   return samples < info.totalSamples ? FileEnd::Cut : FileEnd::Whole;
 }
 
-FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize) {
-  const std::string form = ReadInputBytes(in, 0, 12);
-  if (form.size() < 12 || form.compare(0, 4, "FORM") != 0) return FileEnd::Unknown;
-  const int64_t formEnd = 8 + int64_t{AV_RB32(At(form, 4))};
-  if (formEnd == 8 || AiffSoundLeftOpen(in)) return FileEnd::Unknown;  // left open by its writer
-  if (FileEndAt(formEnd, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+FileEnd AiffEnd(const AVFormatContext* in, const InputBytes& file) {
+  const int64_t fileSize = file.Size();
+  ChunkWalk top(file, kAiffChunks, 0, fileSize);
+  Chunk form;
+  if (!top.Next(form) || !form.Is("FORM") || form.type.empty()) return FileEnd::Unknown;
+  if (form.size == 0 || AiffSoundLeftOpen(in)) return FileEnd::Unknown;  // left open by its writer
+  if (FileEndAt(form.end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
   uint64_t frames = 0;
   int channels = 0;
   int64_t soundHeld = -1;
-  int64_t at = 12;
-  for (int i = 0; i < kMostChunks && at + 8 <= std::min(formEnd, fileSize); ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 16);
-    if (chunk.size() < 8) break;
-    const int64_t size = AV_RB32(At(chunk, 4));
-    const int64_t end = at + 8 + size;
-    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
-    if (chunk.size() < 16) {
+  ChunkWalk walk = top.Inside(form);
+  int chunks = 0;
+  for (Chunk chunk; chunks++ < kMostChunks && walk.Next(chunk);) {
+    if (FileEndAt(chunk.end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
+    const std::string head = file.Read(chunk.data, 8);
+    ByteCursor c(head);
+    if (head.size() < 8) {
       // A last chunk too small for COMM or SSND.
-    } else if (chunk.compare(0, 4, "COMM") == 0) {
-      channels = AV_RB16(At(chunk, 8));
-      frames = AV_RB32(At(chunk, 10));
-    } else if (chunk.compare(0, 4, "SSND") == 0) {
-      soundHeld = std::min(end, fileSize) - (at + 16 + int64_t{AV_RB32(At(chunk, 8))});
+    } else if (chunk.Is("COMM")) {
+      channels = static_cast<int>(c.RB16());
+      frames = c.RB32();
+    } else if (chunk.Is("SSND")) {
+      soundHeld = std::min(chunk.end, fileSize) - FarSum(chunk.data + 8, c.RB32());
     }
-    at = end + (size & 1);
   }
   // Of uncompressed sound, where the frames' size is known.
   const AVCodecParameters* par = in->nb_streams > 0 ? in->streams[0]->codecpar : nullptr;
@@ -135,37 +126,44 @@ bool IsRf64(const AVFormatContext* in) {
          head.compare(8, 4, "WAVE") == 0;
 }
 
-FileEnd Rf64End(const AVFormatContext* in, int64_t fileSize) {
-  const std::string ds64 = ReadInputBytes(in, 12, 24);
-  if (ds64.size() < 24 || ds64.compare(0, 4, "ds64") != 0) return FileEnd::Unknown;
+FileEnd Rf64End(const InputBytes& file) {
+  const std::string ds64 = file.Read(12, 24);
+  ByteCursor c(ds64);
+  if (!c.StartsWith("ds64")) return FileEnd::Unknown;
+  c.Seek(8);
   // A writer that could not go back leaves them 0.
-  const uint64_t riffSize = AV_RL64(At(ds64, 8));
-  const uint64_t dataSize = AV_RL64(At(ds64, 16));
-  if (riffSize == 0 && dataSize == 0) return FileEnd::Unknown;
-  constexpr uint64_t kLargest = INT64_MAX / 2;
-  if (FileEndAt(8 + static_cast<int64_t>(std::min(riffSize, kLargest)), fileSize) == FileEnd::Cut) return FileEnd::Cut;
-  const int64_t dataAt = Rf64DataAt(in, fileSize);
-  if (dataAt < 0 || dataSize == 0) return FileEnd::Whole;
-  return FileEndAt(dataAt + 8 + static_cast<int64_t>(std::min(dataSize, kLargest)), fileSize);
+  const uint64_t riffSize = c.RL64();
+  const uint64_t dataSize = c.RL64();
+  if (c.Short() || (riffSize == 0 && dataSize == 0)) return FileEnd::Unknown;
+  if (FileEndAt(FarSum(8, riffSize), file.Size()) == FileEnd::Cut) return FileEnd::Cut;
+  const std::optional<Chunk> data = Rf64Data(file);
+  if (!data || dataSize == 0) return FileEnd::Whole;
+  return FileEndAt(FarSum(data->data, dataSize), file.Size());
 }
 
-FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file) {
   constexpr size_t kHeader = 32;
-  const int64_t end = TagsAfterStart(in, fileSize);
+  const int64_t end = TagsAfterStart(in, file.Size());
   uint64_t total = 0;
   uint64_t samplesEnd = 0;
   int64_t at = 0;
-  for (int i = 0; i < kMostBlocks && at < end; ++i) {
-    const std::string block = ReadInputBytes(in, at, kHeader);
-    const size_t left = static_cast<size_t>(std::min<int64_t>(end - at, kHeader));
-    if (block.compare(0, std::min<size_t>(4, left), std::string("wvpk", std::min<size_t>(4, left))) != 0) break;
-    if (left < kHeader || block.size() < kHeader) return FileEnd::Cut;  // a last header cut short
-    const int64_t blockEnd = at + 8 + AV_RL32(At(block, 4));
+  for (bool first = true; at < end; first = false) {
+    const std::string block = file.Read(at, static_cast<size_t>(std::min<int64_t>(end - at, kHeader)));
+    if (!file.Step()) return FileEnd::Unknown;
+    ByteCursor c(block);
+    if (block.empty() || !std::string_view("wvpk").starts_with(c.Bytes(4))) break;
+    if (block.size() < kHeader) return FileEnd::Cut;  // a last header cut short
+    const int64_t blockEnd = FarSum(at + 8, c.RL32());
     if (blockEnd > end) return FileEnd::Cut;
-    if (i == 0) total = WavPackTotal(At(block, 0));
-    const uint32_t samples = AV_RL32(At(block, 20));
-    if (samples > 0)
-      samplesEnd = std::max(samplesEnd, AV_RL32(At(block, 16)) + (uint64_t{*At(block, 10)} << 32) + samples);
+    c.Skip(2);  // version
+    const uint64_t indexHigh = c.U8();
+    const uint64_t totalHigh = c.U8();
+    const uint32_t totalLow = c.RL32();
+    const uint32_t index = c.RL32();
+    const uint32_t samples = c.RL32();
+    // Total samples in 40 bits, the low 32 all ones kept for "unknown".
+    if (first) total = totalLow == kUnknownSize ? 0 : totalLow + totalHigh * kUnknownSize;
+    if (samples > 0) samplesEnd = std::max(samplesEnd, index + (indexHigh << 32) + samples);
     at = blockEnd;
   }
   if (at == 0) return FileEnd::Unknown;

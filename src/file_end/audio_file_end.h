@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -19,15 +20,15 @@ namespace orbanu {
 FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize);
 // AIFF and AIFC: the FORM or a chunk in it past the file's end, or COMM's
 // frame count past the sound that SSND holds.
-FileEnd AiffEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd AiffEnd(const AVFormatContext* in, const InputBytes& file);
 // Sun AU: the data size past the file's end.
 FileEnd AuEnd(const AVFormatContext* in, int64_t fileSize);
 // Whether a WAV is RF64 (or BW64): its sizes are in its ds64 chunk.
 bool IsRf64(const AVFormatContext* in);
 // RF64: the RIFF or data size of its ds64 chunk past the file's end.
-FileEnd Rf64End(const AVFormatContext* in, int64_t fileSize);
+FileEnd Rf64End(const InputBytes& file);
 // WavPack: a last block cut short, or blocks that end before the total
 // samples that the first states.
-FileEnd WavPackEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file);
 
 }  // namespace orbanu

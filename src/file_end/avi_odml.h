@@ -7,10 +7,7 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
@@ -19,6 +16,6 @@ namespace orbanu {
 // its main header's count), and MPEG sound chunks, which ffmpeg's writer
 // counts there too. Unknown without a dmlh count, or where what the later
 // lists hold is not stated; else Whole.
-FileEnd OpenDmlEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd OpenDmlEnd(const InputBytes& file);
 
 }  // namespace orbanu

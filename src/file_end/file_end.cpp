@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "file_end/asf_header.h"
 #include "file_end/audio_file_end.h"
 #include "file_end/avi_odml.h"
+#include "file_end/byte_cursor.h"
+#include "file_end/chunk_walk.h"
+#include "file_end/input_bytes.h"
 #include "file_end/last_packet_end.h"
 #include "file_end/matroska_end.h"
 #include "file_end/movie_fragments.h"
@@ -17,15 +21,9 @@
 #include "media/media_input.h"
 #include "media/placeholder_counts.h"
 
-extern "C" {
-#include <libavutil/intreadwrite.h>
-}
-
 namespace orbanu {
 namespace {
 
-// Top-level structures looked at: a fragmented MP4 has two a fragment.
-constexpr int kMostStructures = 1 << 20;
 // A stated duration this far past the fragments is more than a rounding.
 constexpr int64_t kFragmentsSlackUs = AV_TIME_BASE / 2;
 // ffmpeg's RealMedia writer counts ten bytes more in its data chunk than
@@ -33,47 +31,44 @@ constexpr int64_t kFragmentsSlackUs = AV_TIME_BASE / 2;
 constexpr int64_t kRealMediaDataHeader = 18;
 
 // RIFF chunks one after the other (an AVI over 1 GB has several).
-FileEnd RiffEnd(const AVFormatContext* in, int64_t fileSize) {
-  int64_t at = 0;
-  for (int i = 0; i < kMostStructures && at + 8 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 8);
-    if (chunk.size() < 8 || chunk.compare(0, 4, "RIFF") != 0) break;  // what follows is no part of it
-    const int64_t size = AV_RL32(chunk.data() + 4);
-    const int64_t end = at + 8 + size;
-    if (PlaceholderCount(static_cast<uint64_t>(size), 1, fileSize - at - 8)) return FileEnd::Unknown;
-    if (FileEndAt(end, fileSize) == FileEnd::Cut) return FileEnd::Cut;
-    at = end + (size & 1);
+FileEnd RiffEnd(const InputBytes& file) {
+  ChunkWalk walk(file, kRiffChunks, 0, file.Size());
+  bool any = false;
+  for (Chunk riff; walk.Next(riff) && riff.Is("RIFF"); any = true) {  // what follows is no part of it
+    if (PlaceholderCount(riff.size, 1, file.Size() - riff.data)) return FileEnd::Unknown;
+    if (FileEndAt(riff.end, file.Size()) == FileEnd::Cut) return FileEnd::Cut;
   }
-  return at > 0 ? FileEnd::Whole : FileEnd::Unknown;
+  return any ? FileEnd::Whole : FileEnd::Unknown;
 }
 
-FileEnd BoxesEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd BoxesEnd(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   int64_t at = 0;
-  for (int i = 0; i < kMostStructures && at + 8 <= fileSize; ++i) {
-    const std::string box = ReadInputBytes(in, at, 16);
-    if (box.size() < 8) return FileEnd::Unknown;
-    int64_t size = AV_RB32(box.data());
+  while (at < fileSize && fileSize - at >= 8) {
+    const std::string head = file.Read(at, 16);
+    if (!file.Step()) return FileEnd::Unknown;
+    ByteCursor box(head);
+    uint64_t size = box.RB32();
+    box.Skip(4);
     if (size == 0) return FileEnd::Unknown;  // reaches to the end of the file, wherever that is
     if (size == 1) {
-      if (box.size() < 16) return FileEnd::Unknown;
-      const uint64_t large = AV_RB64(box.data() + 8);
-      if (large < 16 || large > static_cast<uint64_t>(INT64_MAX / 2)) return FileEnd::Unknown;
-      size = static_cast<int64_t>(large);
+      size = box.RB64();
+      if (box.Short() || size < 16) return FileEnd::Unknown;
     } else if (size < 8) {
       return FileEnd::Unknown;
     }
-    if (FileEndAt(at + size, fileSize) == FileEnd::Cut) return FileEnd::Cut;
-    at += size;
+    at = FarSum(at, size);
+    if (FileEndAt(at, fileSize) == FileEnd::Cut) return FileEnd::Cut;
   }
   return FileEnd::Whole;
 }
 
 // A fragmented MP4 that ends between two fragments shows the fragments
 // it lost only by the duration its movie extends header states.
-FileEnd MovEnd(const AVFormatContext* in, int64_t fileSize) {
-  const FileEnd boxes = BoxesEnd(in, fileSize);
+FileEnd MovEnd(const InputBytes& file) {
+  const FileEnd boxes = BoxesEnd(file);
   if (boxes != FileEnd::Whole) return boxes;
-  const MovieFragments fragments = MovieFragmentsOf(in, fileSize);
+  const MovieFragments fragments = MovieFragmentsOf(file);
   if (fragments.statedUs < 0 || fragments.heldUs < 0) return boxes;
   return fragments.statedUs > fragments.heldUs + kFragmentsSlackUs ? FileEnd::Cut : FileEnd::Whole;
 }
@@ -81,17 +76,20 @@ FileEnd MovEnd(const AVFormatContext* in, int64_t fileSize) {
 // RealMedia chunks one after the other: the header, its properties, the
 // data chunk of all the packets and any index chunks. A writer that could
 // not go back leaves a data chunk of no packets: its packets show a cut.
-FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd RealMediaEnd(const AVFormatContext* in, const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   int64_t at = 0;
-  for (int i = 0; i < kMostStructures && at + 10 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 10);
-    if (chunk.size() < 10) break;
-    const bool named = std::all_of(chunk.begin(), chunk.begin() + 4, [](char c) { return c >= '.' && c <= 'Z'; });
-    if (!named) break;  // the writer's end mark of zeros, or what is no part of it
-    const int64_t size = AV_RB32(chunk.data() + 4);
+  while (at < fileSize && fileSize - at >= 10) {
+    const std::string head = file.Read(at, 10);
+    if (!file.Step()) return FileEnd::Unknown;
+    ByteCursor chunk(head);
+    const std::string_view name = chunk.Bytes(4);
+    const bool named = std::all_of(name.begin(), name.end(), [](char c) { return c >= '.' && c <= 'Z'; });
+    if (chunk.Short() || !named) break;  // the writer's end mark of zeros, or what is no part of it
+    const uint32_t size = chunk.RB32();
     if (size < 10) return FileEnd::Unknown;
-    if (chunk.compare(0, 4, "DATA") == 0) {
-      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, at + kRealMediaDataHeader, fileSize);
+    if (name == "DATA") {
+      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, file, at + kRealMediaDataHeader);
       if (at + size > fileSize + kRealMediaDataHeader) return FileEnd::Cut;
     } else if (FileEndAt(at + size, fileSize) == FileEnd::Cut) {
       return FileEnd::Cut;
@@ -103,51 +101,59 @@ FileEnd RealMediaEnd(const AVFormatContext* in, int64_t fileSize) {
 
 // The file size that an ASF header's file properties state; a broadcast's
 // is none, and its packets show a cut.
-FileEnd AsfEnd(const AVFormatContext* in, int64_t fileSize) {
-  const AsfFileProperties properties = AsfFilePropertiesOf(in);
+FileEnd AsfEnd(const InputBytes& file) {
+  const AsfFileProperties properties = AsfFilePropertiesOf(file);
   if (!properties.found) return FileEnd::Unknown;
-  if (properties.broadcast || properties.fileBytes == 0) return OpenAsfEnd(in, properties, fileSize);
-  return FileEndAt(static_cast<int64_t>(std::min<uint64_t>(properties.fileBytes, INT64_MAX / 2)), fileSize);
+  if (properties.broadcast || properties.fileBytes == 0) return OpenAsfEnd(file, properties);
+  return FileEndAt(FarSum(0, properties.fileBytes), file.Size());
+}
+
+// Of the container's own structures, by its demuxer.
+FileEnd ContainerEnd(const AVFormatContext* in, const InputBytes& file) {
+  const int64_t fileSize = file.Size();
+  if (fileSize <= 0) return FileEnd::Unknown;
+  if (DemuxerIs(in, "matroska")) return SegmentEnd(file);
+  if (DemuxerIs(in, "mov")) return MovEnd(file);
+  if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(file);
+  // A piped WAV's RIFF size comes from its data chunk's placeholder.
+  if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
+  if (DemuxerIs(in, "wav")) return RiffEnd(file);
+  if (DemuxerIs(in, "avi")) {
+    // A RIFF size left open by a writer to a pipe: its chunks show a cut.
+    // Whole RIFF lists of fewer pictures than an OpenDML header counts: cut
+    // at the start of the next.
+    const FileEnd riff = RiffEnd(file);
+    if (riff == FileEnd::Unknown) return OpenAviEnd(file);
+    return riff == FileEnd::Whole && OpenDmlEnd(file) == FileEnd::Cut ? FileEnd::Cut : riff;
+  }
+  if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(file);
+  if (DemuxerIs(in, "mp3")) return Mp3End(in, file);
+  if (DemuxerIs(in, "ogg")) return OggEnd(file);
+  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvEnd(file);
+  if (DemuxerIs(in, "mpegts")) return TransportStreamEnd(file);
+  if (DemuxerIs(in, "mpeg")) return ProgramStreamEnd(file);
+  if (DemuxerIs(in, "flac")) return FlacEnd(in, fileSize);
+  if (DemuxerIs(in, "aiff")) return AiffEnd(in, file);
+  if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
+  if (DemuxerIs(in, "wv")) return WavPackEnd(in, file);
+  if (DemuxerIs(in, "rm")) return RealMediaEnd(in, file);
+  if (DemuxerIs(in, "w64")) return W64End(file);
+  if (DemuxerIs(in, "caf")) return CafEnd(file);
+  if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
+  if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
+  if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
+  if (DemuxerIs(in, "amr")) return AmrEnd(in, fileSize);
+  if (DemuxerIs(in, "nut")) return NutEnd(file);
+  return FileEnd::Unknown;
 }
 
 }  // namespace
 
 FileEnd FileEndOf(const AVFormatContext* in) {
-  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
-  if (fileSize <= 0) return FileEnd::Unknown;
-  if (DemuxerIs(in, "matroska")) return SegmentEnd(in, fileSize);
-  if (DemuxerIs(in, "mov")) return MovEnd(in, fileSize);
-  if (DemuxerIs(in, "wav") && IsRf64(in)) return Rf64End(in, fileSize);
-  // A piped WAV's RIFF size comes from its data chunk's placeholder.
-  if (DemuxerIs(in, "wav") && WavDataOf(in).placeholder) return FileEnd::Unknown;
-  if (DemuxerIs(in, "wav")) return RiffEnd(in, fileSize);
-  if (DemuxerIs(in, "avi")) {
-    // A RIFF size left open by a writer to a pipe: its chunks show a cut.
-    // Whole RIFF lists of fewer pictures than an OpenDML header counts: cut
-    // at the start of the next.
-    const FileEnd riff = RiffEnd(in, fileSize);
-    if (riff == FileEnd::Unknown) return OpenAviEnd(in, fileSize);
-    return riff == FileEnd::Whole && OpenDmlEnd(in, fileSize) == FileEnd::Cut ? FileEnd::Cut : riff;
-  }
-  if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) return AsfEnd(in, fileSize);
-  if (DemuxerIs(in, "mp3")) return Mp3End(in, fileSize);
-  if (DemuxerIs(in, "ogg")) return OggEnd(in, fileSize);
-  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvEnd(in, fileSize);
-  if (DemuxerIs(in, "mpegts")) return TransportStreamEnd(in, fileSize);
-  if (DemuxerIs(in, "mpeg")) return ProgramStreamEnd(in, fileSize);
-  if (DemuxerIs(in, "flac")) return FlacEnd(in, fileSize);
-  if (DemuxerIs(in, "aiff")) return AiffEnd(in, fileSize);
-  if (DemuxerIs(in, "au")) return AuEnd(in, fileSize);
-  if (DemuxerIs(in, "wv")) return WavPackEnd(in, fileSize);
-  if (DemuxerIs(in, "rm")) return RealMediaEnd(in, fileSize);
-  if (DemuxerIs(in, "w64")) return W64End(in, fileSize);
-  if (DemuxerIs(in, "caf")) return CafEnd(in, fileSize);
-  if (DemuxerIs(in, "aac")) return AdtsEnd(in, fileSize);
-  if (DemuxerIs(in, "ac3") || DemuxerIs(in, "eac3")) return Ac3End(in, fileSize);
-  if (DemuxerIs(in, "dts")) return DtsEnd(in, fileSize);
-  if (DemuxerIs(in, "amr")) return AmrEnd(in, fileSize);
-  if (DemuxerIs(in, "nut")) return NutEnd(in, fileSize);
-  return FileEnd::Unknown;
+  const InputBytes file(in);
+  const FileEnd end = ContainerEnd(in, file);
+  // A reader broken off (its budget spent, or the task stopped) shows nothing.
+  return file.Budget().Ended() ? FileEnd::Unknown : end;
 }
 
 }  // namespace orbanu

@@ -6,7 +6,6 @@
 #include "file_end/mpeg_audio_frames.h"
 #include "file_end/ogg_tail.h"
 #include "file_end/sound_tags.h"
-#include "media/media_input.h"
 
 extern "C" {
 #include <libavutil/intfloat.h>
@@ -20,8 +19,6 @@ namespace {
 constexpr int64_t kLargestPacket = 65536 + 512;
 // Structures that must follow one another before a chain is believed.
 constexpr int kLinksBelieved = 2;
-// FLV tags walked from the start when the last one does not name itself.
-constexpr int kMostTags = 1 << 20;
 
 // The last `size` bytes of the file, and where they start.
 struct Tail {
@@ -29,10 +26,10 @@ struct Tail {
   std::string bytes;
 };
 
-Tail TailOf(const AVFormatContext* in, int64_t fileSize, int64_t size) {
+Tail TailOf(const InputBytes& file, int64_t end, int64_t size) {
   Tail tail;
-  tail.from = std::max<int64_t>(0, fileSize - size);
-  tail.bytes = ReadInputBytes(in, tail.from, static_cast<size_t>(fileSize - tail.from));
+  tail.from = std::max<int64_t>(0, end - size);
+  tail.bytes = file.Read(tail.from, static_cast<size_t>(std::max<int64_t>(0, end - tail.from)));
   return tail;
 }
 
@@ -47,15 +44,15 @@ bool FlvTagType(unsigned char type) {
 
 // A number that the onMetaData tag, the first, states under `name`; 0
 // when none (a piped writer's are 0).
-double FlvMetaDataNumber(const AVFormatContext* in, const std::string& name) {
+double FlvMetaDataNumber(const InputBytes& file, const std::string& name) {
   constexpr int64_t kLargestMetaData = 1 << 16;
-  const std::string header = ReadInputBytes(in, 0, 9);
+  const std::string header = file.Read(0, 9);
   if (header.size() < 9) return 0;
   const int64_t at = AV_RB32(At(header, 5)) + 4;
-  const std::string tag = ReadInputBytes(in, at, 11);
+  const std::string tag = file.Read(at, 11);
   if (tag.size() < 11 || (*At(tag, 0) & 0x1F) != 18) return 0;
   const int64_t size = std::min<int64_t>(AV_RB24(At(tag, 1)), kLargestMetaData);
-  const std::string data = ReadInputBytes(in, at + 11, static_cast<size_t>(size));
+  const std::string data = file.Read(at + 11, static_cast<size_t>(size));
   // An AMF name (its 16-bit length and text), then a number: its type byte
   // 0 and eight bytes of a double.
   const std::string key = std::string(1, '\0') + static_cast<char>(name.size()) + name + std::string(1, '\0');
@@ -68,17 +65,18 @@ double FlvMetaDataNumber(const AVFormatContext* in, const std::string& name) {
 // Milliseconds to the end of the media in the last tags of a file that
 // ends on a tag: each stream's last tag, lasting as long as the step from
 // its tag before; -1 when the tags cannot be followed back.
-int64_t FlvTagsHeldMs(const AVFormatContext* in, int64_t fileSize) {
+int64_t FlvTagsHeldMs(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   constexpr int kTagsBack = 64;
   int64_t last[2] = {-1, -1};
   int64_t step[2] = {0, 0};
   int64_t end = fileSize;
   for (int i = 0; i < kTagsBack && end > 15; ++i) {
-    const std::string previous = ReadInputBytes(in, end - 4, 4);
+    const std::string previous = file.Read(end - 4, 4);
     if (previous.size() < 4) break;
     const int64_t size = AV_RB32(At(previous, 0));
     if (size < 11 || size > end - 4) break;
-    const std::string tag = ReadInputBytes(in, end - 4 - size, 11);
+    const std::string tag = file.Read(end - 4 - size, 11);
     if (tag.size() < 11 || !FlvTagType(*At(tag, 0)) || AV_RB24(At(tag, 1)) + 11 != size) break;
     const int kind = *At(tag, 0) & 0x1F;
     const int64_t ms = AV_RB24(At(tag, 4)) | int64_t{*At(tag, 7)} << 24;
@@ -94,19 +92,20 @@ int64_t FlvTagsHeldMs(const AVFormatContext* in, int64_t fileSize) {
 }
 
 // Tags from the first on: the end of the file falls between two, or inside one.
-FileEnd FlvTagsFromTheStart(const AVFormatContext* in, int64_t fileSize) {
-  const std::string header = ReadInputBytes(in, 0, 9);
+FileEnd FlvTagsFromTheStart(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
+  const std::string header = file.Read(0, 9);
   if (header.size() < 9) return FileEnd::Unknown;
   int64_t at = AV_RB32(At(header, 5)) + 4;
-  for (int i = 0; i < kMostTags; ++i) {
+  for (;;) {
     if (at == fileSize) return FileEnd::Whole;
-    const std::string tag = ReadInputBytes(in, at, 11);
+    const std::string tag = file.Read(at, 11);
+    if (!file.Step()) return FileEnd::Unknown;
     if (tag.size() < 11) return FileEnd::Cut;
     if (!FlvTagType(*At(tag, 0))) return FileEnd::Unknown;
     at += 11 + AV_RB24(At(tag, 1)) + 4;
     if (at > fileSize) return FileEnd::Cut;
   }
-  return FileEnd::Unknown;
 }
 
 // A transport stream's packets: their size and where the first starts.
@@ -153,10 +152,13 @@ int64_t ProgramStreamUnitEnd(const std::string& b, size_t at) {
   return static_cast<int64_t>(at + 6 + AV_RB16(At(b, at + 4)));
 }
 
-FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at) {
+// Each link spends from the file's budget: chains from packs a few bytes
+// apart would each run on to the end.
+FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at, const InputBytes& file) {
   const std::string& b = tail.bytes;
   for (int links = 0;; ++links) {
     if (at == b.size()) return links >= kLinksBelieved ? FileEnd::Whole : FileEnd::Unknown;
+    if (!file.Step()) return FileEnd::Unknown;
     const int64_t end = ProgramStreamUnitEnd(b, at);
     if (end == 0) return FileEnd::Unknown;
     if (end < 0 || end > static_cast<int64_t>(b.size())) return links >= kLinksBelieved ? FileEnd::Cut : FileEnd::Unknown;
@@ -166,11 +168,12 @@ FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at) {
 
 }  // namespace
 
-FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize) {
+FileEnd Mp3End(const AVFormatContext* in, const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   const MpegAudioStart start = MpegAudioStartOf(in, fileSize);
   if (!start.found) return FileEnd::Unknown;
   const int64_t audioEnd = TagsAfterStart(in, fileSize);
-  const Tail tail = TailOf(in, audioEnd, kMpegAudioTailBytes);
+  const Tail tail = TailOf(file, audioEnd, kMpegAudioTailBytes);
   const size_t skip = static_cast<size_t>(std::max<int64_t>(0, start.at - tail.from));
   FileEnd frames = FileEnd::Unknown;
   for (size_t at = skip; at + 4 <= tail.bytes.size() && frames == FileEnd::Unknown; ++at)
@@ -184,41 +187,42 @@ FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize) {
   return frames;
 }
 
-FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize) {
-  TailScan scan = TailScan::Of(in);
-  return OggChainsEnd(TailOf(in, fileSize, 2 * kLargestPacket).bytes, scan);
+FileEnd OggEnd(const InputBytes& file) {
+  return OggChainsEnd(TailOf(file, file.Size(), 2 * kLargestPacket).bytes, file.Budget());
 }
 
-FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd FlvEnd(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   // A file that ends between two tags shows what it lost only by the file
   // size its metadata states, or where it states none (a writer to a pipe
   // that knew the length), by its duration past the last tags' media, to
   // the millisecond of their times.
   const auto StatedOrWhole = [&] {
-    const double size = FlvMetaDataNumber(in, "filesize");
+    const double size = FlvMetaDataNumber(file, "filesize");
     const int64_t statedSize = size >= 1 ? static_cast<int64_t>(size) : 0;
     if (statedSize > 0) return statedSize > fileSize + kFileEndSlackBytes ? FileEnd::Cut : FileEnd::Whole;
-    const double duration = FlvMetaDataNumber(in, "duration");
-    const int64_t held = duration > 0 ? FlvTagsHeldMs(in, fileSize) : -1;
+    const double duration = FlvMetaDataNumber(file, "duration");
+    const int64_t held = duration > 0 ? FlvTagsHeldMs(file) : -1;
     return held >= 0 && duration * 1000 > static_cast<double>(held) + 1 ? FileEnd::Cut : FileEnd::Whole;
   };
   // Each tag is followed by its own size: the last names the last tag.
-  const std::string last = ReadInputBytes(in, fileSize - 4, 4);
+  const std::string last = file.Read(fileSize - 4, 4);
   if (last.size() == 4) {
     const int64_t size = AV_RB32(At(last, 0));
-    const std::string tag = size >= 11 ? ReadInputBytes(in, fileSize - 4 - size, 11) : std::string();
+    const std::string tag = size >= 11 ? file.Read(fileSize - 4 - size, 11) : std::string();
     if (tag.size() == 11 && FlvTagType(*At(tag, 0)) && AV_RB24(At(tag, 1)) + 11 == size) return StatedOrWhole();
   }
-  const FileEnd tags = FlvTagsFromTheStart(in, fileSize);
+  const FileEnd tags = FlvTagsFromTheStart(file);
   return tags == FileEnd::Whole ? StatedOrWhole() : tags;
 }
 
-FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize) {
-  const PacketGrid grid = GridOf(ReadInputBytes(in, 0, 5 * 204));
+FileEnd TransportStreamEnd(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
+  const PacketGrid grid = GridOf(file.Read(0, 5 * 204));
   if (grid.size == 0 || fileSize < grid.first + grid.size) return FileEnd::Unknown;
   const int64_t whole = (fileSize - grid.first) / grid.size;
   const int64_t lastStart = grid.first + (whole - 1) * grid.size;
-  const std::string last = ReadInputBytes(in, lastStart, static_cast<size_t>(2 * grid.size));
+  const std::string last = file.Read(lastStart, static_cast<size_t>(2 * grid.size));
   if (last.size() <= static_cast<size_t>(grid.syncAt) || last[static_cast<size_t>(grid.syncAt)] != 0x47)
     return FileEnd::Unknown;
   if (lastStart + grid.size == fileSize) return FileEnd::Whole;
@@ -227,11 +231,12 @@ FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize) {
   return last.size() <= next || last[next] == 0x47 ? FileEnd::Cut : FileEnd::Unknown;
 }
 
-FileEnd ProgramStreamEnd(const AVFormatContext* in, int64_t fileSize) {
-  const Tail tail = TailOf(in, fileSize, 2 * kLargestPacket);
+FileEnd ProgramStreamEnd(const InputBytes& file) {
+  const Tail tail = TailOf(file, file.Size(), 2 * kLargestPacket);
   static const std::string kPack("\x00\x00\x01\xBA", 4);
-  for (size_t at = tail.bytes.find(kPack); at != std::string::npos; at = tail.bytes.find(kPack, at + 1)) {
-    const FileEnd end = ProgramStreamChainFrom(tail, at);
+  for (size_t at = tail.bytes.find(kPack); at != std::string::npos && !file.Budget().Ended();
+       at = tail.bytes.find(kPack, at + 1)) {
+    const FileEnd end = ProgramStreamChainFrom(tail, at, file);
     if (end != FileEnd::Unknown) return end;
   }
   return FileEnd::Unknown;

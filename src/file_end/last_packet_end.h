@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -17,15 +18,16 @@ namespace orbanu {
 
 // MPEG audio: a Xing or Info frame's byte count past the file, or a last
 // frame that runs past it, is a cut.
-FileEnd Mp3End(const AVFormatContext* in, int64_t fileSize);
-// Ogg: a last page cut short, or a last page that does not end the stream.
-FileEnd OggEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd Mp3End(const AVFormatContext* in, const InputBytes& file);
+// Ogg: a last page cut short (a whole last page without the end-of-stream
+// flag shows no cut: writers leave it unset).
+FileEnd OggEnd(const InputBytes& file);
 // FLV: a last tag cut short, or a file size in its metadata past the file,
 // or where it states none, a duration past its last tags' media.
-FileEnd FlvEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd FlvEnd(const InputBytes& file);
 // MPEG transport stream: a last packet cut short.
-FileEnd TransportStreamEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd TransportStreamEnd(const InputBytes& file);
 // MPEG program stream: a last pack or packet cut short.
-FileEnd ProgramStreamEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd ProgramStreamEnd(const InputBytes& file);
 
 }  // namespace orbanu

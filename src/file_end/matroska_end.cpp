@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
-#include "media/media_input.h"
+#include "file_end/byte_cursor.h"
 
 extern "C" {
 #include <libavutil/intfloat.h>
@@ -14,10 +14,8 @@ extern "C" {
 namespace orbanu {
 namespace {
 
-// Elements looked at before the segment (the EBML header and a few more),
-// and inside a segment of unknown size (a cluster a few seconds).
+// Elements looked at before the segment (the EBML header and a few more).
 constexpr int kMostMatroskaElements = 16;
-constexpr int kMostSegmentElements = 1 << 20;
 
 // An EBML variable-length number at `at` of `bytes`: its length in bytes
 // (0 when invalid) and its value, with or without the length marker.
@@ -57,9 +55,9 @@ struct Element {
   bool cutShort = false;  // the file ends inside its head
 };
 
-Element ElementAt(const AVFormatContext* in, int64_t at, int64_t fileSize) {
+Element ElementAt(const InputBytes& file, int64_t at, int64_t fileSize) {
   // An id of up to 4 bytes and a size of up to 8.
-  const std::string head = ReadInputBytes(in, at, 12);
+  const std::string head = file.Read(at, 12);
   Element e;
   e.id = ReadVint(head, 0, true);
   e.size = ReadVint(head, static_cast<size_t>(e.id.length), false);
@@ -99,17 +97,17 @@ struct Span {
 
 // The contents of a level-1 element, read whole; empty when it is larger
 // than any Info, Tracks or cluster of a few seconds.
-std::string ContentsOf(const AVFormatContext* in, Span span) {
-  constexpr int64_t kLargestRead = 64 << 20;
-  if (span.at < 0 || span.size > kLargestRead) return {};
-  return ReadInputBytes(in, span.at, static_cast<size_t>(span.size));
+std::string ContentsOf(const InputBytes& file, Span span) {
+  if (span.at < 0 || span.size > static_cast<int64_t>(kLargestRead)) return {};
+  return file.Read(span.at, static_cast<size_t>(span.size));
 }
 
 // Each child of the elements' contents in `bytes` from `from` to `to`:
-// `visit(id, start, size)`; stops at one it cannot read.
+// `visit(id, start, size)`; stops at one it cannot read, or once the
+// file's budget ends.
 template <typename Visit>
-void ForEachChild(const std::string& bytes, size_t from, size_t to, Visit visit) {
-  while (from < to) {
+void ForEachChild(const InputBytes& file, const std::string& bytes, size_t from, size_t to, Visit visit) {
+  while (from < to && file.Step()) {
     const Vint id = ReadVint(bytes, from, true);
     if (id.length == 0) return;
     const Vint size = ReadVint(bytes, from + static_cast<size_t>(id.length), false);
@@ -139,29 +137,37 @@ struct Info {
   double duration = -1;  // -1: none stated
 };
 
-Info InfoOf(const std::string& b) {
+Info InfoOf(const InputBytes& file, const std::string& b) {
   Info info;
-  ForEachChild(b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
+  ForEachChild(file, b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
     if (id == 0x2AD7B1 && size > 0) info.scaleNs = std::max<uint64_t>(1, UnsignedAt(b, at, size));
     if (id == 0x4489) info.duration = FloatAt(b, at, size);
   });
   return info;
 }
 
-// Each track's default frame duration, in nanoseconds.
-std::map<uint64_t, uint64_t> DefaultDurationsOf(const std::string& b) {
-  std::map<uint64_t, uint64_t> durations;
-  ForEachChild(b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
-    if (id != 0xAE) return;  // TrackEntry
-    uint64_t number = 0;
-    uint64_t duration = 0;
-    ForEachChild(b, at, at + size, [&](uint64_t child, size_t from, size_t bytes) {
-      if (child == 0xD7) number = UnsignedAt(b, from, bytes);
-      if (child == 0x23E383) duration = UnsignedAt(b, from, bytes);
+// The tracks that Tracks declares, by number, each with its default frame
+// duration in nanoseconds (0: none); the first kMostTracks of them.
+constexpr size_t kMostTracks = 128;
+struct Track {
+  uint64_t number = 0;
+  uint64_t defaultNs = 0;
+  bool operator<(const Track& other) const { return number < other.number; }
+};
+
+std::vector<Track> TracksOf(const InputBytes& file, const std::string& b) {
+  std::vector<Track> tracks;
+  ForEachChild(file, b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
+    if (id != 0xAE || tracks.size() >= kMostTracks) return;  // TrackEntry
+    Track track;
+    ForEachChild(file, b, at, at + size, [&](uint64_t child, size_t from, size_t bytes) {
+      if (child == 0xD7) track.number = UnsignedAt(b, from, bytes);
+      if (child == 0x23E383) track.defaultNs = UnsignedAt(b, from, bytes);
     });
-    if (number > 0 && duration > 0) durations[number] = duration;
+    if (track.number > 0) tracks.push_back(track);
   });
-  return durations;
+  std::sort(tracks.begin(), tracks.end());
+  return tracks;
 }
 
 constexpr uint64_t kFarthestTicks = uint64_t{1} << 48;  // also of nanoseconds: 3 days
@@ -175,21 +181,27 @@ struct LastBlock {
 };
 
 // The end of the media in the cluster `b`, in ticks, or -1 where a last
-// block's length cannot be told.
-int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& defaultsNs, uint64_t scaleNs) {
+// block's length cannot be told. Blocks of tracks that Tracks does not
+// declare are no media of the file: they are passed over, so what is kept
+// stays one block for each declared track.
+int64_t ClusterEnd(const InputBytes& file, const std::string& b, const std::vector<Track>& tracks, uint64_t scaleNs) {
   int64_t timecode = 0;
-  std::map<uint64_t, LastBlock> last;
+  std::vector<LastBlock> last(tracks.size());
+  std::vector<bool> seen(tracks.size());
   const auto block = [&](size_t at, size_t size, int64_t duration) {
     const Vint track = ReadVint(b, at, false);
     const size_t head = at + static_cast<size_t>(track.length);
     if (track.length == 0 || head + 3 > at + size) return;
+    const auto found = std::lower_bound(tracks.begin(), tracks.end(), Track{track.value, 0});
+    if (found == tracks.end() || found->number != track.value) return;
+    const auto k = static_cast<size_t>(found - tracks.begin());
     const int64_t start = timecode + static_cast<int16_t>(UnsignedAt(b, head, 2));
     const bool laced = (static_cast<unsigned char>(b[head + 2]) & 0x06) != 0;
     const int frames = laced && head + 4 <= at + size ? static_cast<unsigned char>(b[head + 3]) + 1 : 1;
-    const auto before = last.find(track.value);
-    last[track.value] = {start, before == last.end() ? 0 : start - before->second.start, duration, frames};
+    last[k] = {start, seen[k] ? start - last[k].start : 0, duration, frames};
+    seen[k] = true;
   };
-  ForEachChild(b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
+  ForEachChild(file, b, 0, b.size(), [&](uint64_t id, size_t at, size_t size) {
     // Times beyond any media's stay far from the limits of the sums below.
     if (id == 0xE7) timecode = static_cast<int64_t>(std::min(UnsignedAt(b, at, size), kFarthestTicks));
     if (id == 0xA3) block(at, size, 0);  // SimpleBlock
@@ -197,17 +209,20 @@ int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& def
     size_t blockAt = 0;
     size_t blockSize = 0;
     int64_t duration = 0;
-    ForEachChild(b, at, at + size, [&](uint64_t child, size_t from, size_t bytes) {
+    ForEachChild(file, b, at, at + size, [&](uint64_t child, size_t from, size_t bytes) {
       if (child == 0xA1) blockAt = from, blockSize = bytes;
       if (child == 0x9B) duration = static_cast<int64_t>(std::min(UnsignedAt(b, from, bytes), kFarthestTicks));
     });
     if (blockSize > 0) block(blockAt, blockSize, duration);
   });
+  if (file.Budget().Ended()) return -1;
   int64_t end = -1;
-  for (const auto& [track, l] : last) {
+  for (size_t k = 0; k < tracks.size(); ++k) {
+    if (!seen[k]) continue;
+    const LastBlock& l = last[k];
     int64_t length = l.duration;
-    if (length == 0 && defaultsNs.contains(track))
-      length = static_cast<int64_t>(std::min(defaultsNs.at(track), kFarthestTicks) * static_cast<uint64_t>(l.frames) /
+    if (length == 0 && tracks[k].defaultNs > 0)
+      length = static_cast<int64_t>(std::min(tracks[k].defaultNs, kFarthestTicks) * static_cast<uint64_t>(l.frames) /
                                     scaleNs);
     if (length == 0) length = l.step;
     if (length <= 0) return -1;
@@ -219,10 +234,11 @@ int64_t ClusterEnd(const std::string& b, const std::map<uint64_t, uint64_t>& def
 // A segment of unknown size that ends between two clusters shows the
 // clusters it lost only by the duration its Info states: more than its
 // last cluster holds, beyond the rounding of that figure.
-bool DurationPastClusters(const AVFormatContext* in, Span info, Span tracks, Span cluster) {
-  const Info stated = InfoOf(ContentsOf(in, info));
+bool DurationPastClusters(const InputBytes& file, Span info, Span tracks, Span cluster) {
+  const Info stated = InfoOf(file, ContentsOf(file, info));
   if (stated.duration <= 0 || cluster.at < 0) return false;
-  const int64_t held = ClusterEnd(ContentsOf(in, cluster), DefaultDurationsOf(ContentsOf(in, tracks)), stated.scaleNs);
+  const int64_t held =
+      ClusterEnd(file, ContentsOf(file, cluster), TracksOf(file, ContentsOf(file, tracks)), stated.scaleNs);
   if (held < 0) return false;
   // Writers give the duration to the millisecond, or to a tick.
   const double rounding = std::max(1.0, 1e6 / static_cast<double>(stated.scaleNs));
@@ -232,14 +248,20 @@ bool DurationPastClusters(const AVFormatContext* in, Span info, Span tracks, Spa
 // A segment whose writer left its size unknown (x264's, a pipe's) ends
 // with its last element: each has a size, unless a live writer left its
 // clusters' unknown too.
-FileEnd UnsizedSegmentEnd(const AVFormatContext* in, int64_t at, int64_t fileSize) {
+FileEnd UnsizedSegmentEnd(const InputBytes& file, int64_t at) {
+  const int64_t fileSize = file.Size();
   Span info;
   Span tracks;
   Span cluster;
-  for (int i = 0; i < kMostSegmentElements; ++i) {
-    if (at >= fileSize)
-      return DurationPastClusters(in, info, tracks, cluster) ? FileEnd::Cut : FileEnd::Whole;
-    const Element e = ElementAt(in, at, fileSize);
+  for (;;) {
+    if (at >= fileSize) {
+      const bool past = DurationPastClusters(file, info, tracks, cluster);
+      // A walk broken off shows nothing.
+      if (file.Budget().Ended()) return FileEnd::Unknown;
+      return past ? FileEnd::Cut : FileEnd::Whole;
+    }
+    const Element e = ElementAt(file, at, fileSize);
+    if (!file.Step()) return FileEnd::Unknown;
     if (e.cutShort) return FileEnd::Cut;
     if (e.id.length == 0 || e.size.length == 0) return FileEnd::Unknown;
     // A segment after it: the demuxer reads the first only.
@@ -250,22 +272,23 @@ FileEnd UnsizedSegmentEnd(const AVFormatContext* in, int64_t at, int64_t fileSiz
     if (e.id.value == kInfo) info = span;
     if (e.id.value == kTracks) tracks = span;
     if (e.id.value == kCluster) cluster = span;
-    at = e.start + static_cast<int64_t>(e.size.value);
+    at = FarSum(e.start, e.size.value);
     if (FileEndAt(at, fileSize) == FileEnd::Cut) return FileEnd::Cut;
   }
-  return FileEnd::Unknown;
 }
 
 }  // namespace
 
-FileEnd SegmentEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd SegmentEnd(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
   int64_t at = 0;
   for (int i = 0; i < kMostMatroskaElements && at < fileSize; ++i) {
-    const Element e = ElementAt(in, at, fileSize);
+    const Element e = ElementAt(file, at, fileSize);
+    if (!file.Step()) return FileEnd::Unknown;
     if (e.id.length == 0 || e.id.length > 4 || e.size.length == 0) return FileEnd::Unknown;
-    if (e.size.allOnes) return e.id.value == kSegment ? UnsizedSegmentEnd(in, e.start, fileSize) : FileEnd::Unknown;
+    if (e.size.allOnes) return e.id.value == kSegment ? UnsizedSegmentEnd(file, e.start) : FileEnd::Unknown;
     if (e.size.value > static_cast<uint64_t>(INT64_MAX / 2)) return FileEnd::Unknown;
-    const int64_t end = e.start + static_cast<int64_t>(e.size.value);
+    const int64_t end = FarSum(e.start, e.size.value);
     // The demuxer reads the first segment only.
     if (e.id.value == kSegment) return FileEndAt(end, fileSize);
     at = end;

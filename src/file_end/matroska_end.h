@@ -8,13 +8,10 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
-FileEnd SegmentEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd SegmentEnd(const InputBytes& file);
 
 }  // namespace orbanu

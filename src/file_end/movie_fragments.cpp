@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "media/media_input.h"
+#include "file_end/byte_cursor.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>
@@ -14,7 +14,8 @@ extern "C" {
 namespace orbanu {
 namespace {
 
-constexpr int kMostBoxes = 1 << 20;
+// Tracks kept: a crafted moov of thousands of trex boxes holds no more.
+constexpr size_t kMostTracks = 128;
 // A fragmented movie's moov holds no sample tables, and a fragment's moof
 // lists its samples only; larger ones are no such boxes.
 constexpr int64_t kLargestBox = 4 << 20;
@@ -71,6 +72,12 @@ struct Movie {
   std::map<uint32_t, Track> tracks;
 };
 
+// The movie's track `id`, made on first use; none past kMostTracks.
+Track* TrackOf(Movie& movie, uint32_t id) {
+  if (!movie.tracks.contains(id) && movie.tracks.size() >= kMostTracks) return nullptr;
+  return &movie.tracks[id];
+}
+
 void ReadTrak(const std::string& b, const Box& trak, Movie& movie) {
   uint32_t id = 0;
   uint32_t timescale = 0;
@@ -81,7 +88,7 @@ void ReadTrak(const std::string& b, const Box& trak, Movie& movie) {
         if (inner.type == "mdhd") timescale = FieldAfterTimes(b, inner);
       });
   });
-  if (id != 0) movie.tracks[id].timescale = timescale;
+  if (Track* track = id != 0 ? TrackOf(movie, id) : nullptr) track->timescale = timescale;
 }
 
 Movie ReadMoov(const std::string& b) {
@@ -92,7 +99,8 @@ Movie ReadMoov(const std::string& b) {
     if (box.type != "mvex") return;
     EachBox(b, box.body, box.end, [&](const Box& inner) {
       if (inner.type == "mehd") movie.stated = VersionedField(b, inner);
-      if (inner.type == "trex") movie.tracks[Field32(b, inner, 4)].defaultDuration = Field32(b, inner, 12);
+      if (inner.type != "trex") return;
+      if (Track* track = TrackOf(movie, Field32(b, inner, 4))) track->defaultDuration = Field32(b, inner, 12);
     });
   });
   return movie;
@@ -138,30 +146,31 @@ void ReadTraf(const std::string& b, const Box& traf, Movie& movie) {
 }
 
 // The top-level box at `at`: its size and type; size 0 where none is.
-Box TopBoxAt(const AVFormatContext* in, int64_t at, int64_t fileSize) {
-  const std::string head = ReadInputBytes(in, at, 16);
-  if (head.size() < 8) return {};
-  int64_t size = AV_RB32(head.data());
-  if (size == 1 && head.size() == 16)
-    size = static_cast<int64_t>(std::min<uint64_t>(AV_RB64(head.data() + 8), INT64_MAX / 2));
-  if (size < 8 || at + size > fileSize) return {};
-  return {head.substr(4, 4), 0, static_cast<size_t>(size)};
+Box TopBoxAt(const InputBytes& file, int64_t at) {
+  const std::string head = file.Read(at, 16);
+  ByteCursor c(head);
+  uint64_t size = c.RB32();
+  const std::string type(c.Bytes(4));
+  if (size == 1) size = c.RB64();  // 0 where the head is cut short
+  if (c.Short() || size < 8 || FarSum(at, size) > file.Size()) return {};
+  return {type, 0, static_cast<size_t>(size)};
 }
 
 }  // namespace
 
-MovieFragments MovieFragmentsOf(const AVFormatContext* in, int64_t fileSize) {
+MovieFragments MovieFragmentsOf(const InputBytes& file) {
   Movie movie;
   bool moov = false;
   int64_t at = 0;
-  for (int i = 0; i < kMostBoxes && at < fileSize; ++i) {
-    const Box box = TopBoxAt(in, at, fileSize);
+  while (at < file.Size()) {
+    const Box box = TopBoxAt(file, at);
+    if (!file.Step()) return {};
     if (box.type.empty()) break;  // the end, or a box cut short: looked at elsewhere
     const auto size = static_cast<int64_t>(box.end);
     const bool read = (box.type == "moov" && !moov) || (box.type == "moof" && moov);
     if (read && size > kLargestBox) return {};
     if (read) {
-      const std::string body = ReadInputBytes(in, at + 8, static_cast<size_t>(size - 8));
+      const std::string body = file.Read(at + 8, static_cast<size_t>(size - 8));
       if (box.type == "moov") {
         movie = ReadMoov(body);
         moov = true;

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
@@ -18,6 +16,6 @@ struct MovieFragments {
 };
 
 // Of a MOV/MP4 file; both -1 where the file has no mehd.
-MovieFragments MovieFragmentsOf(const AVFormatContext* in, int64_t fileSize);
+MovieFragments MovieFragmentsOf(const InputBytes& file);
 
 }  // namespace orbanu

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "media/media_input.h"
+#include "file_end/byte_cursor.h"
 
 namespace orbanu {
 namespace {
@@ -48,20 +48,14 @@ struct MainHeader {
   uint64_t headers = 1;
 };
 
-// Bytes read in order; a read past their end leaves the reader short.
+// Bytes read in order through the cursor, with NUT's numbers of seven
+// bits a byte, the high bit set on all but the last.
 class Reader {
  public:
-  Reader(const std::string& bytes, size_t at) : b_(bytes), at_(at) {}
-  size_t at() const { return at_; }
-  bool Short() const { return short_; }
-  unsigned Byte() {
-    if (at_ >= b_.size()) {
-      short_ = true;
-      return 0;
-    }
-    return static_cast<unsigned char>(b_[at_++]);
-  }
-  // Seven bits a byte, the high bit set on all but the last.
+  Reader(const std::string& bytes, size_t at) : c_(bytes) { c_.Seek(at); }
+  size_t at() const { return c_.Tell(); }
+  bool Short() const { return short_ || c_.Short(); }
+  unsigned Byte() { return c_.U8(); }
   uint64_t V() {
     uint64_t v = 0;
     for (int i = 0; i < 10; ++i) {
@@ -72,31 +66,19 @@ class Reader {
     short_ = true;  // longer than any number here
     return 0;
   }
-  void Skip(uint64_t n) {
-    if (n > b_.size() - at_) {
-      short_ = true;
-      at_ = b_.size();
-    } else {
-      at_ += static_cast<size_t>(n);
-    }
-  }
-  uint64_t Code() {
-    uint64_t code = 0;
-    for (int i = 0; i < 8; ++i) code = code << 8 | Byte();
-    return code;
-  }
+  void Skip(uint64_t n) { c_.Skip(n); }
+  uint64_t Code() { return c_.RB64(); }
 
  private:
-  const std::string& b_;
-  size_t at_;
+  ByteCursor c_;
   bool short_ = false;
 };
 
 // The main header at the file's start: its frame code table and its elided
 // headers' lengths.
-std::optional<MainHeader> MainHeaderOf(const AVFormatContext* in) {
+std::optional<MainHeader> MainHeaderOf(const InputBytes& file) {
   constexpr size_t kLargestMainHeader = 8192;
-  const std::string head = ReadInputBytes(in, 0, sizeof kFileId + 8 + kLargestMainHeader);
+  const std::string head = file.Read(0, sizeof kFileId + 8 + kLargestMainHeader);
   if (head.compare(0, sizeof kFileId, std::string(kFileId, sizeof kFileId)) != 0) return std::nullopt;
   Reader r(head, sizeof kFileId);
   if (r.Code() != kMainCode) return std::nullopt;
@@ -196,11 +178,12 @@ FileEnd UnitsFrom(const std::string& tail, size_t at, const MainHeader& main) {
 
 }  // namespace
 
-FileEnd NutEnd(const AVFormatContext* in, int64_t fileSize) {
-  const std::optional<MainHeader> main = MainHeaderOf(in);
+FileEnd NutEnd(const InputBytes& file) {
+  const int64_t fileSize = file.Size();
+  const std::optional<MainHeader> main = MainHeaderOf(file);
   if (!main) return FileEnd::Unknown;
   const int64_t from = std::max<int64_t>(0, fileSize - kTailBytes);
-  const std::string tail = ReadInputBytes(in, from, static_cast<size_t>(fileSize - from));
+  const std::string tail = file.Read(from, static_cast<size_t>(fileSize - from));
   std::string syncpoint(8, '\0');
   for (int i = 0; i < 8; ++i) syncpoint[static_cast<size_t>(i)] = static_cast<char>(kSyncpointCode >> (56 - 8 * i));
   const size_t last = tail.rfind(syncpoint);

@@ -8,13 +8,10 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
-FileEnd NutEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd NutEnd(const InputBytes& file);
 
 }  // namespace orbanu

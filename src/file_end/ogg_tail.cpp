@@ -17,10 +17,10 @@ const unsigned char* At(const std::string& bytes, size_t at) {
 
 // Pages from a page at `at` of the tail on to the file's end. A first page
 // whose checksum holds starts a chain; a chain that meets other bytes is
-// none.
+// none. A chain of whole pages is a whole file, whether or not its last
+// page carries the end-of-stream flag: writers leave it unset.
 FileEnd OggChainFrom(const std::string& b, size_t at, TailScan& scan) {
   bool first = true;
-  bool ends = false;  // the latest page ends its stream
   while (at < b.size()) {
     const size_t left = b.size() - at;
     if (b.compare(at, std::min<size_t>(4, left), std::string("OggS", std::min<size_t>(4, left))) != 0)
@@ -31,11 +31,10 @@ FileEnd OggChainFrom(const std::string& b, size_t at, TailScan& scan) {
     // tried.
     if (!scan.Check(first ? size : 0)) return FileEnd::Unknown;
     if (first && OggPageChecksum(At(b, at), size) != AV_RL32(At(b, at + 22))) return FileEnd::Unknown;
-    ends = *At(b, at + 5) & 4;
     first = false;
     at += size;
   }
-  return ends ? FileEnd::Whole : FileEnd::Cut;
+  return FileEnd::Whole;
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 namespace orbanu {
 
 // Of the bytes at the file's end: from the first page whose checksum holds,
-// the pages that follow one another to the end, of which the last ends its
-// stream (Whole); Cut when one is cut short or the last does not end its
-// stream. Unknown without such a page, or when `scan` ended the search.
+// the pages that follow one another to the end (Whole, with or without the
+// end-of-stream flag on the last); Cut when the last is cut short. Unknown
+// without such a page, or when `scan` ended the search.
 FileEnd OggChainsEnd(const std::string& tail, TailScan& scan);
 
 // The granule of the last whole page of the stream `serial` that starts

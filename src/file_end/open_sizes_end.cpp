@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "file_end/chunk_walk.h"
 #include "file_end/raw_frames_end.h"
-#include "media/media_input.h"
 
 extern "C" {
 #include <libavutil/intreadwrite.h>
@@ -43,15 +43,11 @@ size_t AviChunkBytes(const std::string& b, size_t at) {
 }
 
 // Where the movi list's chunks start, or -1.
-int64_t AviMoviAt(const AVFormatContext* in, int64_t fileSize) {
-  int64_t at = 12;
-  for (int i = 0; i < kMostChunks && at + 12 <= fileSize; ++i) {
-    const std::string chunk = ReadInputBytes(in, at, 12);
-    if (chunk.size() < 12) return -1;
-    if (chunk.compare(0, 4, "LIST") == 0 && chunk.compare(8, 4, "movi") == 0) return at + 12;
-    const int64_t size = AV_RL32(At(chunk, 4));
-    at += 8 + size + (size & 1);
-  }
+int64_t AviMoviAt(const InputBytes& file) {
+  ChunkWalk walk(file, kRiffChunks, 12, file.Size());
+  int chunks = 0;
+  for (Chunk chunk; chunks++ < kMostChunks && walk.Next(chunk);)
+    if (chunk.IsList("movi")) return chunk.ListAt();
   return -1;
 }
 
@@ -81,11 +77,12 @@ bool IsAsfIndex(const std::string& object) {
 
 // Objects from an index at `at` to `end`: Whole where they end there, Cut
 // where the last runs past it; Unknown where no index starts at `at`.
-FileEnd AsfObjectsEnd(const AVFormatContext* in, int64_t at, int64_t end) {
-  const std::string first = ReadInputBytes(in, at, 24);
+FileEnd AsfObjectsEnd(const InputBytes& file, int64_t at, int64_t end) {
+  const std::string first = file.Read(at, 24);
   if (!IsAsfIndex(first)) return FileEnd::Unknown;
   for (int i = 0; i < kMostChunks && at < end; ++i) {
-    const std::string object = ReadInputBytes(in, at, 24);
+    const std::string object = file.Read(at, 24);
+    if (!file.Step()) return FileEnd::Unknown;
     if (object.size() < 24) return FileEnd::Cut;
     const uint64_t size = AV_RL64(At(object, 16));
     if (size < 24) return FileEnd::Unknown;
@@ -97,51 +94,53 @@ FileEnd AsfObjectsEnd(const AVFormatContext* in, int64_t at, int64_t end) {
 
 }  // namespace
 
-FileEnd OpenAviEnd(const AVFormatContext* in, int64_t fileSize) {
-  const int64_t movi = AviMoviAt(in, fileSize);
+FileEnd OpenAviEnd(const InputBytes& file) {
+  const int64_t movi = AviMoviAt(file);
   if (movi < 0) return FileEnd::Unknown;
-  const int64_t from = std::max(movi, fileSize - kAviTailBytes);
-  if (from >= fileSize) return FileEnd::Unknown;
-  return UnitsChainEnd(ReadInputBytes(in, from, static_cast<size_t>(fileSize - from)), {AviChunkBytes});
+  const int64_t from = std::max(movi, file.Size() - kAviTailBytes);
+  if (from >= file.Size()) return FileEnd::Unknown;
+  return UnitsChainEnd(file.Read(from, static_cast<size_t>(file.Size() - from)), {AviChunkBytes});
 }
 
-FileEnd OpenRealMediaEnd(const AVFormatContext* in, int64_t packetsAt, int64_t fileSize) {
+FileEnd OpenRealMediaEnd(const AVFormatContext* in, const InputBytes& file, int64_t packetsAt) {
+  const int64_t fileSize = file.Size();
   const int64_t from = std::max(packetsAt, fileSize - kRealMediaTailBytes);
   if (from >= fileSize || in->nb_streams == 0) return FileEnd::Unknown;
   const unsigned streams = in->nb_streams;
   const auto packet = [streams](const std::string& b, size_t at) { return RealMediaPacketBytes(b, at, streams); };
-  return UnitsChainEnd(ReadInputBytes(in, from, static_cast<size_t>(fileSize - from)), {packet, 0, 12});
+  return UnitsChainEnd(file.Read(from, static_cast<size_t>(fileSize - from)), {packet, 0, 12});
 }
 
-FileEnd OpenAsfEnd(const AVFormatContext* in, const AsfFileProperties& properties, int64_t fileSize) {
+FileEnd OpenAsfEnd(const InputBytes& file, const AsfFileProperties& properties) {
+  const int64_t fileSize = file.Size();
   static const std::string kData("\x36\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16);
   constexpr int64_t kDataHeader = 50;
   constexpr int64_t kSmallestPacket = 32;
   constexpr unsigned char kErrorCorrection = 0x82;  // what starts every packet a writer here makes
   const int64_t size = properties.packetBytes;
-  const std::string header = ReadInputBytes(in, 0, 30);
+  const std::string header = file.Read(0, 30);
   if (size < kSmallestPacket || header.size() < 30) return FileEnd::Unknown;
   const uint64_t headerBytes = AV_RL64(At(header, 16));
   if (headerBytes > static_cast<uint64_t>(fileSize)) return FileEnd::Cut;
   const int64_t dataAt = static_cast<int64_t>(headerBytes);
-  if (ReadInputBytes(in, dataAt, 16) != kData) return FileEnd::Unknown;
+  if (file.Read(dataAt, 16) != kData) return FileEnd::Unknown;
   const int64_t packetsAt = dataAt + kDataHeader;
   if (packetsAt > fileSize) return FileEnd::Cut;
   // ffmpeg's writer to a pipe ends with a stream chunk of its own: its
   // type, its length (8) twice around its number and flags.
   int64_t end = fileSize;
-  const std::string mark = ReadInputBytes(in, fileSize - 12, 12);
+  const std::string mark = file.Read(fileSize - 12, 12);
   if (mark.size() == 12 && mark.compare(0, 4, "\x24\x45\x08\x00", 4) == 0 && mark.compare(10, 2, "\x08\x00", 2) == 0)
     end -= 12;
   const int64_t slots = (end - packetsAt) / size;
   for (int64_t k = slots; k >= 0 && k > slots - kMostAsfSlots && (slots - k) * size <= kAsfIndexBytes; --k) {
     const int64_t at = packetsAt + k * size;
     if (at == end) return FileEnd::Whole;
-    const FileEnd objects = AsfObjectsEnd(in, at, end);
+    const FileEnd objects = AsfObjectsEnd(file, at, end);
     if (objects != FileEnd::Unknown) return objects;
   }
   // No index: a last packet begun after the last whole one.
-  const std::string last = ReadInputBytes(in, packetsAt + slots * size, 1);
+  const std::string last = file.Read(packetsAt + slots * size, 1);
   return last.size() == 1 && *At(last, 0) == kErrorCorrection ? FileEnd::Cut : FileEnd::Unknown;
 }
 

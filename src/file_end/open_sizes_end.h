@@ -10,6 +10,7 @@
 
 #include "file_end/asf_header.h"
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -18,11 +19,11 @@ extern "C" {
 namespace orbanu {
 
 // AVI: the chunks of a movi list of open size, to the file's end.
-FileEnd OpenAviEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd OpenAviEnd(const InputBytes& file);
 // RealMedia: the packets of a data chunk of open size, from `packetsAt`.
-FileEnd OpenRealMediaEnd(const AVFormatContext* in, int64_t packetsAt, int64_t fileSize);
+FileEnd OpenRealMediaEnd(const AVFormatContext* in, const InputBytes& file, int64_t packetsAt);
 // ASF: the packets of a data object of open size, then any index objects
 // and the mark a writer to a pipe ends with.
-FileEnd OpenAsfEnd(const AVFormatContext* in, const AsfFileProperties& properties, int64_t fileSize);
+FileEnd OpenAsfEnd(const InputBytes& file, const AsfFileProperties& properties);
 
 }  // namespace orbanu

@@ -7,20 +7,17 @@
 #include <cstdint>
 
 #include "file_end/file_end.h"
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
+#include "file_end/input_bytes.h"
 
 namespace orbanu {
 
 // The bytes of sound the data chunk states, or -1: no such chunk, or its
 // size left open.
-int64_t W64DataBytes(const AVFormatContext* in);
-int64_t CafDataBytes(const AVFormatContext* in);
+int64_t W64DataBytes(const InputBytes& file);
+int64_t CafDataBytes(const InputBytes& file);
 
 // A chunk (the whole RIFF of a Wave64 too) past the file's end.
-FileEnd W64End(const AVFormatContext* in, int64_t fileSize);
-FileEnd CafEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd W64End(const InputBytes& file);
+FileEnd CafEnd(const InputBytes& file);
 
 }  // namespace orbanu

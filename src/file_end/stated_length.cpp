@@ -5,6 +5,7 @@
 
 #include "file_end/asf_header.h"
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 #include "file_end/movie_fragments.h"
 #include "file_end/sound_data_chunk.h"
 #include "file_end/stream_tail_end.h"
@@ -67,8 +68,8 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   // one's sound by the file's size.
   if (streams.size() == 1) {
     const int64_t bytes = DemuxerIs(in, "wav")   ? WavDataOf(in).bytes
-                          : DemuxerIs(in, "w64") ? W64DataBytes(in)
-                          : DemuxerIs(in, "caf") ? CafDataBytes(in)
+                          : DemuxerIs(in, "w64") ? W64DataBytes(InputBytes(in))
+                          : DemuxerIs(in, "caf") ? CafDataBytes(InputBytes(in))
                                                  : -1;
     const int64_t pcm = PcmStatedUs(streams.front(), bytes);
     if (pcm >= 0) return {pcm, false};
@@ -76,7 +77,7 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
   // The demuxer takes the play duration only when the file holds the size
   // the header states.
   if (DemuxerIs(in, "asf") || DemuxerIs(in, "asf_o")) {
-    const int64_t asf = AsfStatedUs(in);
+    const int64_t asf = AsfStatedUs(InputBytes(in));
     if (asf >= 0) return {asf, false};
   }
   const bool guessed = in->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
@@ -95,7 +96,7 @@ StatedLength HeaderFigure(const AVFormatContext* in, const std::vector<const AVS
     end = DurationFromZero(in) && in->duration > start ? in->duration : start + in->duration;
   // A fragmented MP4 cut between fragments: the demuxer's lengths are of
   // the fragments it found, its movie extends header's of all of them.
-  if (cut && DemuxerIs(in, "mov")) end = std::max(end, MovieFragmentsOf(in, avio_size(in->pb)).statedUs);
+  if (cut && DemuxerIs(in, "mov")) end = std::max(end, MovieFragmentsOf(InputBytes(in)).statedUs);
   return {std::max<int64_t>(0, end - start), guessed};
 }
 

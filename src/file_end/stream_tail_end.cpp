@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file_end/ogg_page.h"
+#include "file_end/input_bytes.h"
 #include "file_end/ogg_tail.h"
 #include "media/media_input.h"
 
@@ -16,8 +17,6 @@ extern "C" {
 namespace orbanu {
 namespace {
 
-// Tags walked back: three hours of pictures at 25 a second and their sound.
-constexpr int kMostTags = 1 << 19;
 // Bytes of Ogg read back, in blocks that overlap by a page.
 constexpr int64_t kMostOggBytes = int64_t{32} << 20;
 constexpr int64_t kOggBlock = int64_t{1} << 20;
@@ -31,20 +30,20 @@ const unsigned char* At(const std::string& bytes, size_t at) {
 
 // Each FLV tag is followed by its own size: from the file's end back to
 // the stream's last two times.
-int64_t FlvStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t fileSize) {
+int64_t FlvStreamEnd(const InputBytes& file, const AVStream* st) {
   const AVMediaType type = st->codecpar->codec_type;
   const int wanted = type == AVMEDIA_TYPE_AUDIO ? 8 : type == AVMEDIA_TYPE_VIDEO ? 9 : 0;
   if (wanted == 0) return AV_NOPTS_VALUE;
   const int64_t first = static_cast<int64_t>(kFlvHeader) + 4;
   int64_t last = AV_NOPTS_VALUE;
-  int64_t at = fileSize;
-  for (int i = 0; i < kMostTags && at > first; ++i) {
-    const std::string size = ReadInputBytes(in, at - 4, 4);
-    if (size.size() < 4) return AV_NOPTS_VALUE;
+  int64_t at = file.Size();
+  while (at > first) {
+    const std::string size = file.Read(at - 4, 4);
+    if (!file.Step() || size.size() < 4) return AV_NOPTS_VALUE;
     const int64_t tagSize = AV_RB32(At(size, 0));
     const int64_t tagStart = at - 4 - tagSize;
     if (tagSize < static_cast<int64_t>(kFlvTagHeader) || tagStart < first) return AV_NOPTS_VALUE;
-    const std::string tag = ReadInputBytes(in, tagStart, kFlvTagHeader);
+    const std::string tag = file.Read(tagStart, kFlvTagHeader);
     if (tag.size() < kFlvTagHeader || AV_RB24(At(tag, 1)) + kFlvTagHeader != static_cast<uint64_t>(tagSize))
       return AV_NOPTS_VALUE;
     if ((*At(tag, 0) & 0x1F) == wanted) {
@@ -114,7 +113,7 @@ int64_t OggStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t file
 int64_t StreamEndFromTheTail(const AVFormatContext* in, const AVStream* st) {
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   if (fileSize <= 0) return AV_NOPTS_VALUE;
-  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvStreamEnd(in, st, fileSize);
+  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvStreamEnd(InputBytes(in), st);
   if (DemuxerIs(in, "ogg")) return OggStreamEnd(in, st, fileSize);
   return AV_NOPTS_VALUE;
 }

@@ -8,8 +8,10 @@ namespace {
 constexpr uint64_t kChecksPerByteRead = 4;
 // Headers tried per byte read, at the least one per byte.
 constexpr uint64_t kHeaderCost = 1;
-// Work between two looks at the stop flag.
+// Work, or structures looked at, between two looks at the stop flag: a
+// walk through a file's chunks reads the file at every step.
 constexpr uint64_t kStopCheckEvery = uint64_t{1} << 20;
+constexpr uint64_t kStopCheckEveryTry = 1024;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ bool TailScan::Check(size_t bytes) {
     ended_ = true;
     return false;
   }
-  if (work >= nextStopCheck_) {
+  if (work >= nextStopCheck_ || tried_ % kStopCheckEveryTry == 0) {
     nextStopCheck_ = work + kStopCheckEvery;
     if (stopped_ && stopped_()) {
       ended_ = true;

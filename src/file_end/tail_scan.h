@@ -1,9 +1,10 @@
 #pragma once
-// The work of a search through bytes read from a file's end (frame or page
-// headers tried, bytes run through their checksums). A crafted end, of
-// headers that each claim the rest of it, would make such a search grow
-// with the square of what it read: it ends, finding nothing, once its work
-// passes a few times the bytes read, or when the task is stopped.
+// The work of a reader of bytes read from a file (chunks or elements
+// walked, frame or page headers tried, bytes run through their checksums).
+// A crafted file, of headers that each claim the rest of it, would make a
+// search grow with the square of what it read: it ends, finding nothing,
+// once its work passes a few times the bytes read, or when the task is
+// stopped.
 
 #include <cstddef>
 #include <cstdint>
