@@ -26,13 +26,14 @@ JobListPane::JobListPane(DesktopServices& desktop, ControlGroups& groups, QWidge
       groups_(groups),
       // It opens in the home folder, as the open-file dialogs do.
       folderDialog_(desktop, "选择目录", QDir::homePath()) {
-  setObjectName(ObjectName(WindowControl::JobListPanel));
+  Name(*this, WindowControl::JobListPanel);
   setGeometry(4, 121, 575, 227);
   setFrameShape(QFrame::StyledPanel);
   BuildList();
   BuildButtons();
   BuildPlaceholder(window);
-  outputNames_ = new OutputNameDelegate(*list_, colOutputName);
+  outputNames_ =
+      new OutputNameDelegate(*list_, colOutputName, QString::fromLatin1(ObjectName(WindowControl::RenameEdit)));
   connect(outputNames_, &OutputNameDelegate::NameOffered, this, &JobListPane::OutputNameOffered);
   list_->viewport()->installEventFilter(this);
 }

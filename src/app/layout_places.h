@@ -15,7 +15,7 @@ namespace orbanu::layout {
 
 template <typename W>
 W* Place(W* widget, WindowControl role, int x, int y, int w, int h) {
-  widget->setObjectName(ObjectName(role));
+  Name(*widget, role);
   widget->setGeometry(x, y, w, h);
   return widget;
 }

@@ -10,6 +10,7 @@
 #include "app/run_pane.h"
 #include "app/settings_tabs_pane.h"
 #include "app/status_hints.h"
+#include "app/window_controls.h"
 #include "job_rows/output_place.h"
 #include "jobs/job_list_controller.h"
 #include "jobs/run_controller.h"
@@ -35,7 +36,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       notices_(services.notices),
       job_(services.job),
       folderDialog_(services.desktop, "选择输出目录") {
-  setObjectName("Form1");
+  Name(*this, WindowControl::Window);
   setWindowTitle(product::kTitle);
   // The settings file only reports; the user hears of it here, once a run.
   connect(&settings_, &SettingsFile::FirstWriteFailed, this,

@@ -20,7 +20,7 @@ using layout::Place;
 void MainWindow::BuildToolBar() {
   // The add menu, filled with the menus, drops from the add button.
   addMenu_ = new QMenu(this);
-  addMenu_->setObjectName(ObjectName(WindowControl::AddMenu));
+  Name(*addMenu_, WindowControl::AddMenu);
   toolBar_ = Panel(this, WindowControl::ToolBar, 0, 22, kClientWidth, 89);
   toolBar_->setFrameShape(QFrame::NoFrame);
   const auto toolButton = [this](TbsSkinButton* button) {

@@ -23,7 +23,7 @@ namespace orbanu {
 
 void MainWindow::BuildMenus() {
   auto* bar = new QMenuBar(this);
-  bar->setObjectName(ObjectName(WindowControl::MenuBar));
+  Name(*bar, WindowControl::MenuBar);
   bar->setGeometry(0, 0, kClientWidth, 22);
   // The bar sizes itself to its parent and its font; it must not grow over
   // the tool bar below it.
@@ -33,7 +33,7 @@ void MainWindow::BuildMenus() {
   for (const auto& [menu, caption] :
        {std::pair{C::FileMenu, "文件"}, std::pair{C::EditMenu, "编辑"}, std::pair{C::ActionMenu, "动作"},
         std::pair{C::FunctionsMenu, "功能"}, std::pair{C::HelpMenu, "帮助"}})
-    bar->addMenu(QString::fromUtf8(caption))->setObjectName(ObjectName(menu));
+    Name(*bar->addMenu(QString::fromUtf8(caption)), menu);
   // The whole menu "功能" is hidden. Its skin item stays reachable through
   // the tool bar's skin button; the Options item is shared only with buttons
   // that are hidden too, so no visible control opens the Options dialog.
@@ -67,7 +67,7 @@ void MainWindow::BuildCommands() {
       Q_ASSERT(menu);
       if (!first && row.separatorBefore) menu->addSeparator();
       QAction* item = menu->addAction(QString::fromUtf8(row.caption));
-      item->setObjectName(ObjectName(*place.control));
+      Name(*item, *place.control);
       connect(item, &QAction::triggered, this, run);
       if (row.group) groups_.JoinMenuItems(*row.group, {item});
       if (!first) first = item;

@@ -1,11 +1,14 @@
 #include "app/preview_pane.h"
 
+#include <QMenu>
+
 #include "app/status_hints.h"
 #include "app/window_controls.h"
 #include "job_rows/job_list_model.h"
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_slider.h"
 #include "preview/link_image_pictures.h"
+#include "preview/snapshot_menu.h"
 #include "preview/video_panel.h"
 
 namespace orbanu {
@@ -47,18 +50,18 @@ const PictureButton kPictureButtons[] = {
 
 PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWidget* window)
     : QGroupBox("视频预览", window), rows_(services.rows) {
-  setObjectName(ObjectName(WindowControl::PreviewPanel));
+  Name(*this, WindowControl::PreviewPanel);
   setGeometry(586, 121, 271, 227);
   videoArea_ = new VideoPanel(this);
-  videoArea_->setObjectName(ObjectName(WindowControl::VideoArea));
+  Name(*videoArea_, WindowControl::VideoArea);
   videoArea_->setGeometry(9, 28, 251, 136);
   positionSlider_ = new TbsSkinSlider(this);
-  positionSlider_->setObjectName(ObjectName(WindowControl::PositionSlider));
+  Name(*positionSlider_, WindowControl::PositionSlider);
   positionSlider_->setGeometry(7, 164, 256, 26);
 
   for (const PictureButton& row : kPictureButtons) {
     auto* button = new TbsSkinButton({}, this);
-    button->setObjectName(ObjectName(row.control));
+    Name(*button, row.control);
     button->setGeometry(row.place);
     LinkImageSet pictures = PreviewPictures(row.glyph);
     // The mute button starts with a smaller picture than its normal one.
@@ -79,6 +82,7 @@ PreviewPane::PreviewPane(const Services& services, QWidget& focusAfterPlay, QWid
   preview.window = this;
   preview_ = std::make_unique<PreviewController>(
       PreviewControls{*positionSlider_, pictureButtons_, videoArea_, &focusAfterPlay, window}, services.log, preview);
+  Name(*preview_->Snapshots()->menu, WindowControl::SnapshotMenu);
   BindButtons();
 }
 

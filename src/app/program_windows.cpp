@@ -4,6 +4,7 @@
 
 #include "app/dialogs/about_box.h"
 #include "app/settings_tabs_pane.h"
+#include "app/window_controls.h"
 #include "options_dialog/options_dialog.h"
 #include "platform/skins/artwork.h"
 #include "unreached/settings_dialog/settings_dialog.h"
@@ -27,6 +28,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
   // Every window without an icon of its own shows the application's, the
   // splash already shown and the boxes and dialogs opened later included.
   QApplication::setWindowIcon(Artwork::ProgramIcon());
+  Name(*optionsDialog_, WindowControl::OptionsWindow);
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

@@ -12,7 +12,7 @@ namespace orbanu {
 using layout::PictureButton;
 
 RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
-  setObjectName(ObjectName(WindowControl::RunPanel));
+  Name(*this, WindowControl::RunPanel);
   setGeometry(585, 358, 272, 108);
   setFrameShape(QFrame::StyledPanel);
   const auto greyed = [&groups](ControlGroup group) { return groups.Picture(group, false); };
@@ -30,7 +30,7 @@ RunPane::RunPane(ControlGroups& groups, QWidget* window) : QFrame(window) {
   statusPanel_ = layout::Place(new TbsSkinStatusPanel(statusBar_), WindowControl::StatusPanel, 6, 0, 600, 35);
   statusPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   problemPanel_ = new TbsSkinStatusPanel(statusBar_);
-  problemPanel_->setObjectName(ObjectName(WindowControl::AfterRunProblemPanel));
+  Name(*problemPanel_, WindowControl::AfterRunProblemPanel);
   problemPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // A line parts it from the summary.
   problemLine_ = new QFrame(statusBar_);

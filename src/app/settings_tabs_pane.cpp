@@ -34,11 +34,11 @@ SettingsTabsPane::SettingsTabsPane(const Services& services, QWidget* window)
       outputFolderDialog_(services.outputFolderDialog),
       focusAfter_(services.focusAfter),
       outputs_(services.rows) {
-  setObjectName(ObjectName(WindowControl::SettingsTabs));
+  Name(*this, WindowControl::SettingsTabs);
   setGeometry(4, 355, 575, 112);
   const auto page = [this](QWidget*& sheet, WindowControl role, const QString& caption) {
     sheet = new QWidget;
-    sheet->setObjectName(ObjectName(role));
+    Name(*sheet, role);
     addTab(sheet, caption);
   };
   page(outputFormatTab_, WindowControl::FormatTab, "输出格式");
@@ -67,9 +67,9 @@ void SettingsTabsPane::BuildTabOutputFormat(QWidget* page, QMenu& addMenu) {
   outputFormatPanel_ = layout::Panel(page, WindowControl::FormatPanel, 0, 0, 569, 80);
   outputFormatPanel_->setFrameShape(QFrame::NoFrame);
   outputFormatLabel_ = Label(outputFormatPanel_, "输出格式：", 10, 24);
-  outputFormatLabel_->setObjectName(ObjectName(WindowControl::FormatLabel));
+  Name(*outputFormatLabel_, WindowControl::FormatLabel);
   categoryMenu_ = new TbsSkinImagesMenu(this);
-  categoryMenu_->setObjectName(ObjectName(WindowControl::CategoryMenu));
+  Name(*categoryMenu_, WindowControl::CategoryMenu);
   categoryMenu_->SetColumnsCount(3);
   categoryButton_ =
       Place(new TbsSkinMenuSpeedButton(outputFormatPanel_), WindowControl::CategoryButton, 80, 6, 115, 57);

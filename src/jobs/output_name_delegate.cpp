@@ -9,8 +9,8 @@
 
 namespace orbanu {
 
-OutputNameDelegate::OutputNameDelegate(QAbstractItemView& view, int column)
-    : ElideStartDelegate(&view), view_(view), column_(column) {
+OutputNameDelegate::OutputNameDelegate(QAbstractItemView& view, int column, QString editName)
+    : ElideStartDelegate(&view), view_(view), column_(column), editName_(std::move(editName)) {
   view_.setItemDelegateForColumn(column_, this);
 }
 
@@ -54,7 +54,7 @@ void OutputNameDelegate::Drop() {
 
 QWidget* OutputNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
   auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QStringLiteral("edt"));
+  edit->setObjectName(editName_);
   edit->setFrame(false);
   return edit;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The in-place rename of a job's output name (`edt`): an item delegate of
+// The in-place rename of a job's output name: an item delegate of
 // the list's output-name column. The view places the edit over the cell and
 // keeps it there when columns are resized or rows go and move; the job list
 // decides which names it takes. The edit ends when it loses the focus or on
@@ -9,6 +9,7 @@
 // the column shows its end, where names of one input differ.
 
 #include <QPersistentModelIndex>
+#include <QString>
 
 #include "job_rows/elide_start_delegate.h"
 
@@ -20,8 +21,9 @@ namespace orbanu {
 class OutputNameDelegate : public ElideStartDelegate {
   Q_OBJECT
  public:
-  // Serves column `column` of `view`, which owns it.
-  OutputNameDelegate(QAbstractItemView& view, int column);
+  // Serves column `column` of `view`, which owns it; the edit it opens is
+  // named `editName`.
+  OutputNameDelegate(QAbstractItemView& view, int column, QString editName);
 
   // Opens the edit over row `row`'s output name, with the focus. An edit
   // open over another row moves here and its text is dropped.
@@ -56,6 +58,7 @@ class OutputNameDelegate : public ElideStartDelegate {
 
   QAbstractItemView& view_;
   int column_;
+  const QString editName_;
   bool refused_ = false;
   QPersistentModelIndex open_;  // the cell being edited, which follows its row
 };

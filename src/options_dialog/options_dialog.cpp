@@ -46,7 +46,6 @@ OptionsDialog::OptionsDialog(SettingsFile& settings, IConversionEngine& engine, 
 }
 
 void OptionsDialog::Build() {
-  setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("选项"));
   // The frame has a close button and no other.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -17,7 +17,6 @@ SnapshotMenu::SnapshotMenu(QWidget* window, DesktopServices& desktop, SettingsFi
                            FolderDialog& folderDialog)
     : window_(window), desktop_(desktop), settings_(settings), folderDialog_(folderDialog) {
   menu = new QMenu(window);
-  menu->setObjectName("bsSkinPopupMenu2");
   openFolderItem = menu->addAction("打开快照目录", [this] { OpenFolder(); });
   chooseFolderItem = menu->addAction("设置快照目录", [this] { ChooseFolder(); });
   menu->addSeparator();

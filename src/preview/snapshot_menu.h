@@ -1,5 +1,5 @@
 #pragma once
-// The snapshot button and the snapshot settings menu `bsSkinPopupMenu2`:
+// The snapshot button and the snapshot settings menu:
 // open and choose the snapshot folder, and the picture type as four radio
 // items, whose check shows the type last read or written.
 

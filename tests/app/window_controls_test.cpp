@@ -1,20 +1,26 @@
 // The object names the layout gives the main window's controls, one per
 // role. They are the window's public names (the skins' style sheets select
-// controls by them), so this is the one test that spells them out; every
-// other test reaches a control by its role.
+// controls by them), so this is the one test that spells them out again
+// beside the table, where a rename shows; every other test reaches a control
+// by its role, and each control's type comes from the table alone.
 
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
+#include <QAbstractItemDelegate>
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
 #include <set>
-#include <string>
 
 #include "app/main_window_fixture.h"
+#include "app/program_windows.h"
 #include "app/window_controls.h"
+#include "job_rows/job_columns.h"
+#include "platform/skins/skin_sample_panel.h"
+#include "platform/skins/skin_style.h"
+#include "platform/skins/skin_table.h"
+#include "platform/skins/skin_theme.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
 namespace {
@@ -22,133 +28,173 @@ namespace {
 using WindowControls = MainWindowFixture;
 
 TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
-  MainWindow& window = Create();
+  settings_ = std::make_unique<SettingsFile>(IniPath());
+  ProgramWindows windows(MainWindowServices{engine_, desktop_, *settings_, skins_, job_});
+  MainWindow& window = windows.Main();
+  // The rename edit lives only while a name is edited; the list makes one
+  // here as it does for an edit.
+  TbsSkinListView* list = WindowProbe(window).FileList();
+  const std::unique_ptr<QWidget> edit(
+      list->itemDelegateForColumn(colOutputName)->createEditor(list->viewport(), {}, {}));
+  // The Settings dialog made on the window keeps names of its own.
+  const auto inSettings = [&windows](const QObject* object) {
+    for (; object; object = object->parent())
+      if (object == &windows.Settings()) return true;
+    return false;
+  };
+  QList<QObject*> objects = {&window};
+  for (QObject* object : window.findChildren<QObject*>())
+    if (!inSettings(object)) objects.append(object);
   using C = WindowControl;
   struct Pin {
     WindowControl control;
     const char* name;
-    const QMetaObject* type;
   };
   const Pin pins[] = {
-      {C::MenuBar, "bsSkinMainMenuBar1", &QMenuBar::staticMetaObject},
-      {C::FileMenu, "N1", &QMenu::staticMetaObject},
-      {C::EditMenu, "N6", &QMenu::staticMetaObject},
-      {C::ActionMenu, "N3", &QMenu::staticMetaObject},
-      {C::FunctionsMenu, "N22", &QMenu::staticMetaObject},
-      {C::HelpMenu, "N9", &QMenu::staticMetaObject},
-      {C::AddFileItem, "Item111", &QAction::staticMetaObject},
-      {C::AddFilesItem, "Item121", &QAction::staticMetaObject},
-      {C::AddFolderItem, "N21", &QAction::staticMetaObject},
-      {C::ExitItem, "N4", &QAction::staticMetaObject},
-      {C::MoveUpItem, "N16", &QAction::staticMetaObject},
-      {C::MoveDownItem, "N17", &QAction::staticMetaObject},
-      {C::RemoveItem, "N13", &QAction::staticMetaObject},
-      {C::ClearItem, "N14", &QAction::staticMetaObject},
-      {C::RenameItem, "N26", &QAction::staticMetaObject},
-      {C::StartItem, "N7", &QAction::staticMetaObject},
-      {C::StopItem, "N8", &QAction::staticMetaObject},
-      {C::PauseItem, "N10", &QAction::staticMetaObject},
-      {C::ResumeItem, "N11", &QAction::staticMetaObject},
-      {C::OptionsItem, "N24", &QAction::staticMetaObject},
-      {C::SkinItem, "N23", &QAction::staticMetaObject},
-      {C::HelpItem, "N15", &QAction::staticMetaObject},
-      {C::WebSiteItem, "N19", &QAction::staticMetaObject},
-      {C::AboutItem, "N5", &QAction::staticMetaObject},
+      {C::Window, "Form1"},
+      {C::OptionsWindow, "Form5"},
 
-      {C::AddMenu, "bsSkinPopupMenu1", &QMenu::staticMetaObject},
-      {C::AddMenuFileItem, "N11111", &QAction::staticMetaObject},
-      {C::AddMenuFilesItem, "N2222", &QAction::staticMetaObject},
-      {C::AddMenuFolderItem, "N3331", &QAction::staticMetaObject},
+      {C::MenuBar, "bsSkinMainMenuBar1"},
+      {C::FileMenu, "N1"},
+      {C::EditMenu, "N6"},
+      {C::ActionMenu, "N3"},
+      {C::FunctionsMenu, "N22"},
+      {C::HelpMenu, "N9"},
+      {C::AddFileItem, "Item111"},
+      {C::AddFilesItem, "Item121"},
+      {C::AddFolderItem, "N21"},
+      {C::ExitItem, "N4"},
+      {C::MoveUpItem, "N16"},
+      {C::MoveDownItem, "N17"},
+      {C::RemoveItem, "N13"},
+      {C::ClearItem, "N14"},
+      {C::RenameItem, "N26"},
+      {C::StartItem, "N7"},
+      {C::StopItem, "N8"},
+      {C::PauseItem, "N10"},
+      {C::ResumeItem, "N11"},
+      {C::OptionsItem, "N24"},
+      {C::SkinItem, "N23"},
+      {C::HelpItem, "N15"},
+      {C::WebSiteItem, "N19"},
+      {C::AboutItem, "N5"},
 
-      {C::ToolBar, "bsSkinToolBar2", &QFrame::staticMetaObject},
-      {C::AddButton, "bsSkinMenuSpeedButton1", &TbsSkinMenuSpeedButton::staticMetaObject},
-      {C::RemoveToolButton, "bsSkinButton7", &TbsSkinButton::staticMetaObject},
-      {C::ClearToolButton, "bsSkinButton8", &TbsSkinButton::staticMetaObject},
-      {C::ToolBarBevel, "bsSkinBevel1", &QFrame::staticMetaObject},
-      {C::OptionsToolButton, "bsSkinButton19", &TbsSkinButton::staticMetaObject},
-      {C::SkinButton, "bsSkinButton9", &TbsSkinButton::staticMetaObject},
-      {C::WebSiteButton, "bsSkinButton24", &TbsSkinButton::staticMetaObject},
+      {C::AddMenu, "bsSkinPopupMenu1"},
+      {C::AddMenuFileItem, "N11111"},
+      {C::AddMenuFilesItem, "N2222"},
+      {C::AddMenuFolderItem, "N3331"},
 
-      {C::JobListPanel, "bsSkinPanel1", &JobListPane::staticMetaObject},
-      {C::JobListFrame, "bsSkinPanel6", &QFrame::staticMetaObject},
-      {C::FileList, "lvFiles", &TbsSkinListView::staticMetaObject},
-      {C::RemoveButton, "bsSkinSpeedButton1", &TbsSkinButton::staticMetaObject},
-      {C::ClearButton, "bsSkinSpeedButton2", &TbsSkinButton::staticMetaObject},
-      {C::MoveDownButton, "bsSkinSpeedButton3", &TbsSkinButton::staticMetaObject},
-      {C::MoveUpButton, "bsSkinSpeedButton4", &TbsSkinButton::staticMetaObject},
-      {C::RenameButton, "bsSkinSpeedButton5", &TbsSkinButton::staticMetaObject},
-      {C::HiddenRenameButton, "bsSkinButton21", &TbsSkinButton::staticMetaObject},
-      {C::Placeholder, "bsSkinPanel5", &QFrame::staticMetaObject},
-      {C::PlaceholderPicture, "Image1", &QLabel::staticMetaObject},
+      {C::ToolBar, "bsSkinToolBar2"},
+      {C::AddButton, "bsSkinMenuSpeedButton1"},
+      {C::RemoveToolButton, "bsSkinButton7"},
+      {C::ClearToolButton, "bsSkinButton8"},
+      {C::ToolBarBevel, "bsSkinBevel1"},
+      {C::OptionsToolButton, "bsSkinButton19"},
+      {C::SkinButton, "bsSkinButton9"},
+      {C::WebSiteButton, "bsSkinButton24"},
 
-      {C::PreviewPanel, "bsSkinPanel3", &PreviewPane::staticMetaObject},
-      {C::VideoArea, "Panel6", &QFrame::staticMetaObject},
-      {C::PositionSlider, "bsSkinSlider1", &TbsSkinSlider::staticMetaObject},
-      {C::PlayButton, "bsSkinLinkImage1", &TbsSkinButton::staticMetaObject},
-      {C::PreviewPauseButton, "bsSkinLinkImage2", &TbsSkinButton::staticMetaObject},
-      {C::PreviewStopButton, "bsSkinLinkImage3", &TbsSkinButton::staticMetaObject},
-      {C::MuteButton, "bsSkinLinkImage4", &TbsSkinButton::staticMetaObject},
-      {C::UnmuteButton, "bsSkinLinkImage7", &TbsSkinButton::staticMetaObject},
-      {C::SnapshotButton, "bsSkinLinkImage5", &TbsSkinButton::staticMetaObject},
-      {C::SnapshotSettingsButton, "bsSkinLinkImage6", &TbsSkinButton::staticMetaObject},
+      {C::JobListPanel, "bsSkinPanel1"},
+      {C::JobListFrame, "bsSkinPanel6"},
+      {C::FileList, "lvFiles"},
+      {C::RemoveButton, "bsSkinSpeedButton1"},
+      {C::ClearButton, "bsSkinSpeedButton2"},
+      {C::MoveDownButton, "bsSkinSpeedButton3"},
+      {C::MoveUpButton, "bsSkinSpeedButton4"},
+      {C::RenameButton, "bsSkinSpeedButton5"},
+      {C::HiddenRenameButton, "bsSkinButton21"},
+      {C::RenameEdit, "edt"},
+      {C::Placeholder, "bsSkinPanel5"},
+      {C::PlaceholderPicture, "Image1"},
 
-      {C::SettingsTabs, "bsSkinPageControl1", &SettingsTabsPane::staticMetaObject},
-      {C::FormatTab, "bsSkinTabSheet1", &QWidget::staticMetaObject},
-      {C::VideoTab, "bsSkinTabSheet2", &QWidget::staticMetaObject},
-      {C::AudioTab, "bsSkinTabSheet3", &QWidget::staticMetaObject},
-      {C::OutputFolderTab, "bsSkinTabSheet4", &QWidget::staticMetaObject},
-      {C::ConversionTab, "bsSkinTabSheet5", &QWidget::staticMetaObject},
-      {C::OtherTab, "bsSkinTabSheet6", &QWidget::staticMetaObject},
-      {C::FormatPanel, "bsSkinPanel2", &QFrame::staticMetaObject},
-      {C::FormatLabel, "bsSkinStdLabel1", &QLabel::staticMetaObject},
-      {C::CategoryButton, "bsSkinMenuSpeedButton2", &TbsSkinMenuSpeedButton::staticMetaObject},
-      {C::CategoryMenu, "bsSkinImagesMenu1", &TbsSkinImagesMenu::staticMetaObject},
-      {C::FormatChooser, "bsSkinOfficeComboBox1", &TbsSkinOfficeComboBox::staticMetaObject},
-      {C::FormatOptionsButton, "bsSkinButton1", &TbsSkinButton::staticMetaObject},
-      {C::FirstGenerationCategories, "bsSkinOfficeComboBox2", &TbsSkinOfficeComboBox::staticMetaObject},
-      {C::ResolutionSelector, "bsSkinComboBox1", &TbsSkinComboBox::staticMetaObject},
-      {C::VideoBitrateSelector, "bsSkinComboBox2", &TbsSkinComboBox::staticMetaObject},
-      {C::FrameRateSelector, "bsSkinComboBox9", &TbsSkinComboBox::staticMetaObject},
-      {C::AspectSelector, "bsSkinComboBox4", &TbsSkinComboBox::staticMetaObject},
-      {C::AudioBitrateSelector, "bsSkinComboBox3", &TbsSkinComboBox::staticMetaObject},
-      {C::SampleRateSelector, "bsSkinComboBox10", &TbsSkinComboBox::staticMetaObject},
-      {C::OutputFolderEdit, "Video_OutPut_Folder_Edit", &QLineEdit::staticMetaObject},
-      {C::OutputFolderBrowseButton, "bsSkinButton5", &QPushButton::staticMetaObject},
-      {C::OutputFolderOpenButton, "bsSkinButton6", &QPushButton::staticMetaObject},
-      {C::AfterRunSelector, "bsSkinComboBox5", &TbsSkinComboBox::staticMetaObject},
-      {C::ExistingOutputSelector, "bsSkinComboBox6", &TbsSkinComboBox::staticMetaObject},
-      {C::FilesAtOnceSelector, "bsSkinComboBox7", &TbsSkinComboBox::staticMetaObject},
-      {C::PrioritySelector, "bsSkinComboBox8", &TbsSkinComboBox::staticMetaObject},
-      {C::LivePreviewBox, "bsSkinCheckRadioBox8", &TbsSkinCheckRadioBox::staticMetaObject},
+      {C::PreviewPanel, "bsSkinPanel3"},
+      {C::VideoArea, "Panel6"},
+      {C::PositionSlider, "bsSkinSlider1"},
+      {C::PlayButton, "bsSkinLinkImage1"},
+      {C::PreviewPauseButton, "bsSkinLinkImage2"},
+      {C::PreviewStopButton, "bsSkinLinkImage3"},
+      {C::MuteButton, "bsSkinLinkImage4"},
+      {C::UnmuteButton, "bsSkinLinkImage7"},
+      {C::SnapshotButton, "bsSkinLinkImage5"},
+      {C::SnapshotSettingsButton, "bsSkinLinkImage6"},
+      {C::SnapshotMenu, "bsSkinPopupMenu2"},
 
-      {C::RunPanel, "bsSkinPanel7", &RunPane::staticMetaObject},
-      {C::StartButton, "bsSkinButton2", &TbsSkinButton::staticMetaObject},
-      {C::StopButton, "bsSkinButton10", &TbsSkinButton::staticMetaObject},
-      {C::PauseButton, "bsSkinButton11", &TbsSkinButton::staticMetaObject},
-      {C::ResumeButton, "bsSkinButton12", &TbsSkinButton::staticMetaObject},
-      {C::StatusBar, "bsSkinStatusBar1", &QFrame::staticMetaObject},
-      {C::StatusPanel, "bsSkinStatusPanel1", &TbsSkinStatusPanel::staticMetaObject},
-      {C::AfterRunProblemPanel, "afterRunProblemPanel", &TbsSkinStatusPanel::staticMetaObject},
+      {C::SettingsTabs, "bsSkinPageControl1"},
+      {C::FormatTab, "bsSkinTabSheet1"},
+      {C::VideoTab, "bsSkinTabSheet2"},
+      {C::AudioTab, "bsSkinTabSheet3"},
+      {C::OutputFolderTab, "bsSkinTabSheet4"},
+      {C::ConversionTab, "bsSkinTabSheet5"},
+      {C::OtherTab, "bsSkinTabSheet6"},
+      {C::FormatPanel, "bsSkinPanel2"},
+      {C::FormatLabel, "bsSkinStdLabel1"},
+      {C::CategoryButton, "bsSkinMenuSpeedButton2"},
+      {C::CategoryMenu, "bsSkinImagesMenu1"},
+      {C::FormatChooser, "bsSkinOfficeComboBox1"},
+      {C::FormatOptionsButton, "bsSkinButton1"},
+      {C::FirstGenerationCategories, "bsSkinOfficeComboBox2"},
+      {C::ResolutionSelector, "bsSkinComboBox1"},
+      {C::VideoBitrateSelector, "bsSkinComboBox2"},
+      {C::FrameRateSelector, "bsSkinComboBox9"},
+      {C::AspectSelector, "bsSkinComboBox4"},
+      {C::AudioBitrateSelector, "bsSkinComboBox3"},
+      {C::SampleRateSelector, "bsSkinComboBox10"},
+      {C::OutputFolderEdit, "Video_OutPut_Folder_Edit"},
+      {C::OutputFolderBrowseButton, "bsSkinButton5"},
+      {C::OutputFolderOpenButton, "bsSkinButton6"},
+      {C::AfterRunSelector, "bsSkinComboBox5"},
+      {C::ExistingOutputSelector, "bsSkinComboBox6"},
+      {C::FilesAtOnceSelector, "bsSkinComboBox7"},
+      {C::PrioritySelector, "bsSkinComboBox8"},
+      {C::LivePreviewBox, "bsSkinCheckRadioBox8"},
+
+      {C::RunPanel, "bsSkinPanel7"},
+      {C::StartButton, "bsSkinButton2"},
+      {C::StopButton, "bsSkinButton10"},
+      {C::PauseButton, "bsSkinButton11"},
+      {C::ResumeButton, "bsSkinButton12"},
+      {C::StatusBar, "bsSkinStatusBar1"},
+      {C::StatusPanel, "bsSkinStatusPanel1"},
+      {C::AfterRunProblemPanel, "afterRunProblemPanel"},
   };
   std::set<WindowControl> pinned;
   for (const Pin& pin : pins) {
     SCOPED_TRACE(pin.name);
     pinned.insert(pin.control);
     EXPECT_STREQ(ObjectName(pin.control), pin.name);
-    int found = 0;
-    for (QObject* object : window.findChildren<QObject*>(QString::fromUtf8(pin.name)))
-      found += object->metaObject()->inherits(pin.type);
-    EXPECT_EQ(found, 1) << "controls of type " << pin.type->className();
+    const WindowControlRow& row = RowOf(pin.control);
+    const auto found = std::count_if(objects.begin(), objects.end(), [&](const QObject* object) {
+      return object->objectName() == QLatin1String(pin.name) && row.isOfType(*object);
+    });
+    EXPECT_EQ(found, 1) << "controls of type " << row.type;
   }
-  // Every role of the table is pinned here, once, under a name of its own.
+  // Every role of the table is pinned here, once.
   EXPECT_EQ(pinned.size(), std::size(pins));
-  EXPECT_EQ(WindowControlNames().size(), std::size(pins));
-  std::set<std::string> names;
-  for (const WindowControlName& row : WindowControlNames()) {
-    EXPECT_TRUE(pinned.contains(row.control)) << row.name;
-    names.insert(row.name);
+  for (const WindowControlRow& row : WindowControlRows()) EXPECT_TRUE(pinned.contains(row.control)) << row.name;
+}
+
+// A style-sheet selector by a name no control has styles nothing, silently:
+// the skins, in a library below the window, select only names of the table.
+TEST_F(WindowControls, EverySelectorOfTheSkinsNamesAControl) {
+  std::set<QString> known = {SkinSamplePanel().objectName()};
+  for (const WindowControlRow& row : WindowControlRows()) known.insert(QString::fromLatin1(row.name));
+  const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"), QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpression byName(QStringLiteral(R"(#([A-Za-z_]\w*))"));
+  for (int skin = 0; skin < SkinTable::kCount; ++skin) {
+    // The selectors are what stands outside the braces.
+    const QString sheet = SkinStyle::StyleSheet(SkinTheme::At(skin)).remove(comment);
+    QString selectors;
+    int depth = 0;
+    for (const QChar c : sheet) {
+      depth += c == u'{' ? 1 : c == u'}' ? -1 : 0;
+      if (depth == 0 && c != u'}') selectors += c;
+    }
+    int named = 0;
+    for (const QRegularExpressionMatch& match : byName.globalMatch(selectors)) {
+      ++named;
+      EXPECT_TRUE(known.contains(match.captured(1))) << "skin " << skin << ": #" << match.captured(1).toStdString();
+    }
+    EXPECT_GT(named, 0) << "skin " << skin;
   }
-  EXPECT_EQ(names.size(), WindowControlNames().size());
 }
 
 }  // namespace
