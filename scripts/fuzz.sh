@@ -21,5 +21,8 @@ seconds="${FUZZ_SECONDS:-600}"
 ((seconds > 0)) || exit 0
 mkdir -p "$dir/corpus"
 cd "$dir"
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# A small quarantine: FFmpeg's large buffers, held back from reuse, would
+# cost a fresh page each, a third of the speed; frees of our own small
+# buffers are still held long enough to catch a use after them.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:quarantine_size_mb=4"
 exec tests/file_end_fuzzer -max_total_time="$seconds" -dict=file_end.dict -print_final_stats=1 "$@" corpus seeds

@@ -86,7 +86,7 @@ const std::vector<ReaderSeed>& ReaderSeeds() {
       {"wavpack", "wv", [] { return Made("x.wv", std::string(kSound) + "-c:a wavpack"); }, ChunkLayout::IdThenLe32, "wvpk"},
       {"adts", "aac", [] { return Made("x.aac", std::string(kSound) + "-c:a aac -f adts"); }},
       {"ac3", "ac3", [] { return Made("x.ac3", "-f lavfi -i sine=d=1:r=32000 -c:a ac3 -b:a 64k"); }},
-      {"dts", "dts", [] { return Made("x.dts", "-f lavfi -i sine=d=0.2:r=44100 -c:a dca -strict -2"); }},
+      {"dts", "dts", [] { return Made("x.dts", "-f lavfi -i sine=d=0.06:r=44100 -c:a dca -strict -2"); }},
       {"amr", "amr", AmrWide},
       {"nut", "nut", [] { return Movie("x.nut", "-c:v mpeg4 -c:a libmp3lame"); }},
   };

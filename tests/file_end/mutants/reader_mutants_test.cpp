@@ -56,6 +56,10 @@ void SayCurrent() {
   [[maybe_unused]] const ssize_t n = ::write(2, line.data(), line.size());
 }
 
+// The sanitizers report a crash themselves, and then call back.
+#if defined(__SANITIZE_ADDRESS__)
+void SayMutantsOnCrash() { __sanitizer_set_death_callback(SayCurrent); }
+#else
 void OnCrash(int signal) {
   SayCurrent();
   ::signal(signal, SIG_DFL);
@@ -63,11 +67,9 @@ void OnCrash(int signal) {
 }
 
 void SayMutantsOnCrash() {
-#if defined(__SANITIZE_ADDRESS__)
-  __sanitizer_set_death_callback(SayCurrent);
-#endif
   for (const int s : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) ::signal(s, OnCrash);
 }
+#endif
 
 InputOpenOptions Forced(const char* demuxer) {
   InputOpenOptions options;
