@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
 # only those that are missing. With --check it installs nothing: it lists
-# what is missing and fails when anything is.
+# what is missing and fails when anything is. With --fuzz first, it also
+# sees to what the fuzz target needs.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -12,6 +13,11 @@ packages=(
   libgtest-dev libgmock-dev
   ffmpeg fonts-noto-cjk xvfb xauth xdg-utils
 )
+# --fuzz: also the compiler of the fuzz target (clang and libFuzzer).
+if [[ "${1:-}" == --fuzz ]]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+  shift
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

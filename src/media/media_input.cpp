@@ -95,6 +95,8 @@ struct FileSource {
     for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
   }
   mutable int readError = 0;  // the system's, when a read failed
+  // Bytes that ReadInputBytes has given of this file.
+  mutable uint64_t besideBytes = 0;
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
@@ -346,7 +348,12 @@ int PictureUnknownStream(AVFormatContext* in) {
   return par->width <= 0 || par->height <= 0 || par->format < 0 ? index : -1;
 }
 
+// Never more than the file holds past `offset`: a size read from the file
+// may claim gigabytes.
 std::string BytesAt(int fd, int64_t offset, size_t size) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || offset >= st.st_size) return {};
+  size = std::min<uint64_t>(size, static_cast<uint64_t>(st.st_size - offset));
   std::string bytes(size, '\0');
   ssize_t n;
   do n = ::pread(fd, bytes.data(), size, static_cast<off_t>(offset));
@@ -565,7 +572,15 @@ std::vector<std::string> RefusedNamedFiles(const AVFormatContext* in) {
 
 std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size) {
   if (!in || !in->pb || in->pb->read_packet != &ReadFile || offset < 0) return {};
-  return BytesAt(static_cast<const FileSource*>(in->pb->opaque)->fd, offset, size);
+  const auto* source = static_cast<const FileSource*>(in->pb->opaque);
+  std::string bytes = BytesAt(source->fd, offset, size);
+  source->besideBytes += bytes.size();
+  return bytes;
+}
+
+uint64_t BytesReadBeside(const AVFormatContext* in) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return 0;
+  return static_cast<const FileSource*>(in->pb->opaque)->besideBytes;
 }
 
 bool TimesSetAside(const AVFormatContext* in, const AVStream* st) {

@@ -71,8 +71,13 @@ std::vector<std::string> RefusedNamedFiles(const AVFormatContext* in);
 
 // Up to `size` bytes of the input's own file from `offset`, read beside the
 // demuxer without moving it (what a header states that the demuxer does not
-// pass on); empty for an input that OpenMediaInput did not open.
+// pass on); empty for an input that OpenMediaInput did not open. Takes no
+// more memory than the bytes the file holds there, whatever `size` claims.
 std::string ReadInputBytes(const AVFormatContext* in, int64_t offset, size_t size);
+
+// How many bytes ReadInputBytes has given of the input's file so far, so
+// that tests can hold its readers to a budget of reads.
+uint64_t BytesReadBeside(const AVFormatContext* in);
 
 // How many inputs OpenMediaInput has opened in this process (successful
 // opens), so that tests can see that a file is not analysed twice.
