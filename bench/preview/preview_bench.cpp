@@ -97,7 +97,10 @@ int Open(const std::string& clip) {
     CountingSink sink;
     const auto t0 = Clock::now();
     if (!player.Open(clip, &sink, true) || sink.Count() != 1) {
-      std::fprintf(stderr, "open failed: %s\n", player.LastErrMsg().c_str());
+      // An open without a picture fails nothing: the probe says what was left out.
+      std::string why = player.LastErrMsg();
+      for (const LeftOutStream& stream : player.AVProbe().LeftOut()) why += (why.empty() ? "" : " ") + stream.line;
+      std::fprintf(stderr, "open failed: %s\n", why.empty() ? "no picture was shown" : why.c_str());
       return 1;
     }
     ours = std::min(ours, Seconds(Clock::now() - t0));

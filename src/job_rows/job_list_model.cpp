@@ -138,7 +138,14 @@ int JobListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant JobListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count() || index.column() >= kJobColumnCount) return {};
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return Cell(index.row(), index.column());
+  if (role == Qt::DisplayRole) return Cell(index.row(), index.column());
+  // Hovering anywhere on a row tells what its conversion leaves out.
+  if (role == Qt::ToolTipRole) {
+    const QString cell = Cell(index.row(), index.column());
+    const QString& leftOut = rows_[static_cast<size_t>(index.row())].leftOut;
+    if (leftOut.isEmpty() || cell.isEmpty()) return leftOut.isEmpty() ? cell : leftOut;
+    return cell + u'\n' + leftOut;
+  }
   return {};
 }
 

@@ -43,6 +43,9 @@ struct JobRow {
   // The files its input names (a playlist's lists and segments), as the
   // file system's bytes: the job reads them too, so they are its inputs.
   std::vector<std::string> namedFiles;
+  // What its conversion leaves out of the input (a stream that cannot be
+  // read beside one that can), one line a stream; empty when nothing.
+  QString leftOut;
   // The name the program numbered the output name from ("b.mp4" for
   // "b_1.mp4"), so that a name taken again is numbered from it ("b_2.mp4");
   // empty when the output name is its own base (typed by the user, never

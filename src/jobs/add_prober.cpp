@@ -21,6 +21,7 @@ ProbedFile ProbeFile(IAVProbe& probe, const std::string& path) {
   probed.durationMicroseconds = probe.FileStreamInfo().Duration;
   probed.sizeBytes = probe.FileSize();
   probed.namedFiles = probe.NamedFiles();
+  probed.leftOut = probe.LeftOut();
   return probed;
 }
 

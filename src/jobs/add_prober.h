@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "media/engine_error.h"
+#include "media/left_out_stream.h"
 
 namespace orbanu {
 
@@ -34,6 +35,7 @@ struct ProbedFile {
   int64_t durationMicroseconds = -1;
   int64_t sizeBytes = -1;
   std::vector<std::string> namedFiles;
+  std::vector<LeftOutStream> leftOut;  // streams its conversion leaves out
 };
 
 // Loads `path` (UTF-8 bytes) with `probe` and keeps what the add needs.

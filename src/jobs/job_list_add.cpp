@@ -111,6 +111,7 @@ JobListController::AddOutcome JobListController::AddProbed(const QString& path, 
   facts.durationMicroseconds = probed.durationMicroseconds;
   facts.sizeBytes = probed.sizeBytes;
   facts.namedFiles = probed.namedFiles;
+  facts.leftOut = probed.leftOut;
 
   TInputOptions input;
   InitInputOptions(input);

@@ -1,9 +1,12 @@
 #include "jobs/new_job.h"
 
+#include <QStringList>
+
 #include "catalog/rules/output_name.h"
 #include "job_rows/job_text.h"
 #include "base/file_paths.h"
 #include "platform/paths.h"
+#include "platform/reason_texts.h"
 
 namespace orbanu {
 
@@ -11,6 +14,9 @@ JobRow NewJobRow(const NewJobFacts& facts, const TOutputOptions& o) {
   JobRow row;
   row.caption = facts.inputPath;
   row.namedFiles = facts.namedFiles;
+  QStringList leftOut;
+  for (const LeftOutStream& stream : facts.leftOut) leftOut << LeftOutText(stream);
+  row.leftOut = leftOut.join(u'\n');
   const auto set = [&row](int column, const QString& text) { row.Text(column) = text; };
   set(colDuration, facts.durationMicroseconds > 0 ? SecToDate(facts.durationMicroseconds / 1000000)
                                                   : QStringLiteral("N/A"));

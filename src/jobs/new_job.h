@@ -10,6 +10,7 @@
 
 #include "job_rows/job_row.h"
 #include "media/engine_records.h"
+#include "media/left_out_stream.h"
 
 namespace orbanu {
 
@@ -22,6 +23,7 @@ struct NewJobFacts {
   CategoryChoice format;
   SelectorIndexes positions{};
   std::vector<std::string> namedFiles;  // by its input (a playlist)
+  std::vector<LeftOutStream> leftOut;   // of its input, by its conversion
 };
 
 // The row of a new job: the facts and the settings as the engine took them,

@@ -18,6 +18,13 @@ enum class ErrorKind {
   EmptyFile,
   NotMedia,        // no known media format
   Damaged,         // damaged or cut short
+  // A picture or sound stream, the only one to convert, of which the
+  // analysis could not learn this (nothing of it decodes).
+  UnknownSampleFormat,
+  UnknownSampleRate,
+  UnknownChannels,
+  UnknownPixelFormat,
+  UnknownPictureSize,
   NoMediaStream,   // media, but no picture or sound in it
   NoAccess,        // no permission
   ReadOnly,        // a file system mounted read-only

@@ -12,20 +12,33 @@
 namespace orbanu {
 namespace {
 
-// The video stream a conversion would take but that gave no picture to
-// learn its size and format from (PickStream passes it by), as a log line.
-std::optional<std::string> UnreadPictures(AVFormatContext* in) {
-  const int index = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (index < 0 || PickStream(in, AVMEDIA_TYPE_VIDEO) == index) return std::nullopt;
+// The stream of `type` that a conversion would take but leaves out (PickStream
+// passes it by): nothing here decodes its coding, the analysis or its
+// decoder cannot read it, or what it is stays unknown (video that gave no
+// picture, sound of an unknown format).
+std::optional<LeftOutStream> LeftOut(AVFormatContext* in, AVMediaType type) {
+  const int index = av_find_best_stream(in, type, -1, -1, nullptr, 0);
+  if (index < 0 || PickStream(in, type) == index) return std::nullopt;
   const AVStream* st = in->streams[index];
-  if (st->disposition & AV_DISPOSITION_ATTACHED_PIC || !avcodec_find_decoder(st->codecpar->codec_id))
-    return std::nullopt;
-  return "The stream " + std::to_string(index) + " (video, " + avcodec_get_name(st->codecpar->codec_id) +
-         ") gives no picture that can be read; it is left out.";
+  if (st->disposition & AV_DISPOSITION_ATTACHED_PIC) return std::nullopt;
+  const bool video = type == AVMEDIA_TYPE_VIDEO;
+  const std::string stream = "The stream " + std::to_string(index) + " (" + av_get_media_type_string(type) + ", " +
+                             avcodec_get_name(st->codecpar->codec_id) + ")";
+  if (!avcodec_find_decoder(st->codecpar->codec_id))
+    return LeftOutStream{video, ErrorKind::NoDecoder,
+                         stream + " is in a coding that cannot be decoded here; it is left out."};
+  if (const std::string why = UnreadableWhy(in, index); !why.empty())
+    return LeftOutStream{video, ErrorKind::Damaged, stream + " cannot be read: " + why + "; it is left out."};
+  const std::vector<ErrorKind> unknown = UnknownKindsOf(st->codecpar);
+  if (unknown.empty()) return std::nullopt;
+  const std::string what = UnknownOf(st->codecpar);
+  return LeftOutStream{video, unknown.front(),
+                       video ? stream + " gives no picture that can be read (its " + what + " is unknown); it is left out."
+                             : stream + " has no known " + what + "; it is left out."};
 }
 
-// The streams of each kind that a conversion would take but that cannot be
-// decoded (PickStream passes them by): "stream 0 (video, none)".
+// The streams a conversion would take but that nothing here decodes:
+// "stream 0 (video, none)".
 std::vector<std::string> UndecodableStreams(AVFormatContext* in) {
   std::vector<std::string> lines;
   for (const AVMediaType type : {AVMEDIA_TYPE_VIDEO, AVMEDIA_TYPE_AUDIO}) {
@@ -37,18 +50,6 @@ std::vector<std::string> UndecodableStreams(AVFormatContext* in) {
                     avcodec_get_name(st->codecpar->codec_id) + ")");
   }
   return lines;
-}
-
-// The sound stream a conversion would take but whose format, rate or
-// channels stay unknown (PickStream passes it by), as a log line.
-std::optional<std::string> UnreadSound(AVFormatContext* in) {
-  const int index = av_find_best_stream(in, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (index < 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) == index) return std::nullopt;
-  const AVCodecParameters* par = in->streams[index]->codecpar;
-  const std::string unknown = UnknownOf(par);
-  if (unknown.empty() || !avcodec_find_decoder(par->codec_id)) return std::nullopt;
-  return "The stream " + std::to_string(index) + " (audio, " + avcodec_get_name(par->codec_id) + ") has no known " +
-         unknown + "; it is left out.";
 }
 
 // A stream that FFmpeg's own decoder refuses but another decoder reads, as
@@ -68,10 +69,11 @@ std::optional<InputSummary> SummarizeOpened(AVFormatContext* in, const std::stri
   const int v = PickPictures(in);
   const int a = PickStream(in, AVMEDIA_TYPE_AUDIO);
   if (v < 0 && a < 0) return std::nullopt;
-  for (const std::string& stream : UndecodableStreams(in))
-    out.streamNotes.push_back("The " + stream + " is in a coding that cannot be decoded here; it is left out.");
-  for (std::optional<std::string> line : {UnreadPictures(in), UnreadSound(in)})
-    if (line) out.streamNotes.push_back(std::move(*line));
+  for (const AVMediaType type : {AVMEDIA_TYPE_VIDEO, AVMEDIA_TYPE_AUDIO})
+    if (std::optional<LeftOutStream> left = LeftOut(in, type)) {
+      out.streamNotes.push_back(left->line);
+      out.leftOut.push_back(std::move(*left));
+    }
   for (const int index : {v, a})
     if (index >= 0)
       if (std::optional<std::string> line = OtherDecoder(in, index)) out.streamNotes.push_back(std::move(*line));

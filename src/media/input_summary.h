@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "media/left_out_stream.h"
 #include "media/upright.h"
 
 extern "C" {
@@ -49,6 +50,8 @@ struct InputSummary {
   // format: it is left out, and the other streams convert. One line too for
   // a stream that another decoder than FFmpeg's own reads.
   std::vector<std::string> streamNotes;
+  // The streams of those lines that are left out, and why.
+  std::vector<LeftOutStream> leftOut;
   // The probe's description of the file when the probe made this summary;
   // empty when the engine analysed the file alone.
   std::string description;

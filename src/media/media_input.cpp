@@ -76,6 +76,9 @@ struct FileSource {
   mutable std::set<std::string> named;
   // Its streams whose header's timing says nothing beside the others'.
   std::vector<int> timesSetAside;
+  // Its picture and sound streams that the analysis or their decoder cannot
+  // read, with why: a conversion leaves them out.
+  std::map<int, std::string> unreadable;
 
   // Takes note of the files that the list at `path`, open as `fd`, names.
   // Throws EngineError for a list of lists named before, and when the
@@ -313,7 +316,8 @@ void LearnSoundFormats(AVFormatContext* in) {
 
 // A file whose every picture and sound stream is left out because what it
 // is stays unknown after the analysis (a WavPack correction file, whose
-// blocks hold no samples) is refused, saying what is unknown.
+// blocks hold no samples), or because nothing reads it, is refused, saying
+// what is unknown.
 void RefuseUnknownStreams(AVFormatContext* in, const std::string& fileName) {
   if (PickPictures(in) >= 0 || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
@@ -322,10 +326,26 @@ void RefuseUnknownStreams(AVFormatContext* in, const std::string& fileName) {
     if ((type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_VIDEO) || (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ||
         !avcodec_find_decoder(st->codecpar->codec_id))
       continue;
-    if (const std::string unknown = UnknownOf(st->codecpar); !unknown.empty())
-      throw EngineError(std::string("The ") + (type == AVMEDIA_TYPE_AUDIO ? "sound" : "video") + " of " + fileName +
-                            " cannot be read: its " + unknown + " is unknown (nothing of it decodes).",
-                        ErrorKind::Damaged);
+    const std::string what = std::string("The ") + (type == AVMEDIA_TYPE_AUDIO ? "sound" : "video") + " of " + fileName;
+    if (const std::string why = UnreadableWhy(in, static_cast<int>(i)); !why.empty())
+      throw EngineError(what + " cannot be read: " + why + ".", ErrorKind::Damaged);
+    if (const std::vector<ErrorKind> unknown = UnknownKindsOf(st->codecpar); !unknown.empty())
+      throw EngineError(what + " cannot be read: its " + UnknownOf(st->codecpar) + " is unknown (nothing of it decodes).",
+                        unknown.front());
+  }
+}
+
+// A stream whose decoder refuses it (a Vorbis track that lost its setup
+// headers) is left out as one the analysis cannot read.
+void NoteRefusingDecoders(AVFormatContext* in, std::map<int, std::string>& unreadable) {
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVCodecParameters* par = in->streams[i]->codecpar;
+    if ((par->codec_type != AVMEDIA_TYPE_AUDIO && par->codec_type != AVMEDIA_TYPE_VIDEO) ||
+        unreadable.contains(static_cast<int>(i)) || !avcodec_find_decoder(par->codec_id) || !UnknownOf(par).empty())
+      continue;
+    const StreamDecoder decoder = OpenStreamDecoder(par, [](AVCodecContext* c) { c->thread_count = 1; });
+    if (!decoder.context)
+      unreadable[static_cast<int>(i)] = "its decoder refuses it (" + ff::ErrorText(decoder.error) + ")";
   }
 }
 
@@ -499,19 +519,86 @@ void LearnPicture(AVFormatContext* in, int index, const std::string& fileName, c
   }
 }
 
-ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
-                       bool longAnalysis) {
-  ff::InputPtr in = OpenDemuxer(fileName, options, deadline, longAnalysis);
-  FileSource& source = SourceOf(in.get());
-  const bool placeholders = ForgetPlaceholderLengths(in.get());
-  int err = avformat_find_stream_info(in.get(), nullptr);
+// An input opened and analysed.
+struct Analysed {
+  ff::InputPtr in;
+  unsigned opened = 0;  // streams the header gave, before the analysis
+  int err = 0;          // of the analysis
+  bool placeholders = false;
+};
+
+// Opens the file and analyses it, reading no packet of the streams that
+// `aside` names (an index the header gave).
+Analysed Analyse(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                 bool longAnalysis, const std::function<bool(int)>& aside) {
+  Analysed out;
+  out.in = OpenDemuxer(fileName, options, deadline, longAnalysis);
+  AVFormatContext* in = out.in.get();
+  out.opened = in->nb_streams;
+  if (aside)
+    for (unsigned i = 0; i < in->nb_streams; ++i)
+      if (aside(static_cast<int>(i))) in->streams[i]->discard = AVDISCARD_ALL;
+  out.placeholders = ForgetPlaceholderLengths(in);
+  out.err = avformat_find_stream_info(in, nullptr);
+  const FileSource& source = SourceOf(in);
   if (source.stopped && source.stopped()) throw EngineError("Stopped opening " + fileName);
   if (source.TimedOut()) throw EngineError("Timed out reading " + fileName, ErrorKind::TimedOut);
-  if (err < 0 && options.formatName.empty()) RefuseOneMpegAudioFrame(fileName, source);
-  if (err < 0)
-    throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
+  return out;
+}
+
+// One picture or sound stream that the analysis cannot read (an MP4 video
+// whose decoder setup box is gone) fails the analysis of the whole file:
+// each of them is analysed alone, then the file without those that fail
+// alone, which a conversion leaves out. Nothing when none reads alone, or
+// the others fail still.
+std::optional<Analysed> AnalyseReadable(const std::string& fileName, const InputOpenOptions& options,
+                                        Clock::time_point deadline, bool longAnalysis, std::vector<int> media) {
+  std::map<int, std::string> unreadable;
+  bool oneReads = false;
+  for (const int index : media) {
+    const Analysed alone = Analyse(fileName, options, deadline, longAnalysis, [index](int i) { return i != index; });
+    // A stream that only the analysis makes cannot be set apart.
+    if (static_cast<unsigned>(index) >= alone.opened) return std::nullopt;
+    if (alone.err < 0) unreadable[index] = "the analysis cannot read it (" + ff::ErrorText(alone.err) + ")";
+    else oneReads = true;
+  }
+  if (!oneReads || unreadable.empty()) return std::nullopt;
+  Analysed out = Analyse(fileName, options, deadline, longAnalysis, [&](int i) { return unreadable.contains(i); });
+  if (out.err < 0) return std::nullopt;
+  SourceOf(out.in.get()).unreadable = std::move(unreadable);
+  return out;
+}
+
+// The picture and sound streams of an input.
+std::vector<int> MediaStreams(const AVFormatContext* in) {
+  std::vector<int> media;
+  for (unsigned i = 0; i < in->nb_streams; ++i) {
+    const AVMediaType type = in->streams[i]->codecpar->codec_type;
+    if (type == AVMEDIA_TYPE_VIDEO || type == AVMEDIA_TYPE_AUDIO) media.push_back(static_cast<int>(i));
+  }
+  return media;
+}
+
+ff::InputPtr OpenInput(const std::string& fileName, const InputOpenOptions& options, Clock::time_point deadline,
+                       bool longAnalysis) {
+  Analysed analysed = Analyse(fileName, options, deadline, longAnalysis, {});
+  if (analysed.err < 0 && options.formatName.empty()) RefuseOneMpegAudioFrame(fileName, SourceOf(analysed.in.get()));
+  if (analysed.err < 0) {
+    const int err = analysed.err;
+    const std::vector<int> media = MediaStreams(analysed.in.get());
+    analysed.in.reset();
+    std::optional<Analysed> readable;
+    if (media.size() > 1) readable = AnalyseReadable(fileName, options, deadline, longAnalysis, media);
+    if (!readable)
+      throw EngineError("Cannot read the streams of " + fileName + ": " + ff::ErrorText(err), ErrorKind::Damaged);
+    analysed = std::move(*readable);
+  }
+  ff::InputPtr in = std::move(analysed.in);
+  FileSource& source = SourceOf(in.get());
+  const bool placeholders = analysed.placeholders;
   if (placeholders) ForgetPartialBitRateGuess(in.get());
   LearnSoundFormats(in.get());
+  NoteRefusingDecoders(in.get(), source.unreadable);
   bool hasMedia = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVMediaType type = in->streams[i]->codecpar->codec_type;
@@ -596,20 +683,40 @@ bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
   return names.substr(0, names.find(',')) == name;
 }
 
-std::string UnknownOf(const AVCodecParameters* par) {
-  std::string unknown;
-  const auto add = [&](bool known, const char* what) {
-    if (!known) unknown += (unknown.empty() ? "" : ", ") + std::string(what);
+std::vector<ErrorKind> UnknownKindsOf(const AVCodecParameters* par) {
+  std::vector<ErrorKind> unknown;
+  const auto add = [&](bool known, ErrorKind kind) {
+    if (!known) unknown.push_back(kind);
   };
   if (par->codec_type == AVMEDIA_TYPE_AUDIO) {
-    add(par->format >= 0, "sample format");
-    add(PossibleSampleRate(par->sample_rate), "sample rate");
-    add(par->ch_layout.nb_channels > 0, "channel count");
+    add(par->format >= 0, ErrorKind::UnknownSampleFormat);
+    add(PossibleSampleRate(par->sample_rate), ErrorKind::UnknownSampleRate);
+    add(par->ch_layout.nb_channels > 0, ErrorKind::UnknownChannels);
   } else if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
-    add(par->format >= 0, "pixel format");
-    add(par->width > 0 && par->height > 0, "picture size");
+    add(par->format >= 0, ErrorKind::UnknownPixelFormat);
+    add(par->width > 0 && par->height > 0, ErrorKind::UnknownPictureSize);
   }
   return unknown;
+}
+
+std::string UnknownOf(const AVCodecParameters* par) {
+  std::string text;
+  for (const ErrorKind kind : UnknownKindsOf(par)) {
+    const char* what = kind == ErrorKind::UnknownSampleFormat ? "sample format"
+                       : kind == ErrorKind::UnknownSampleRate ? "sample rate"
+                       : kind == ErrorKind::UnknownChannels   ? "channel count"
+                       : kind == ErrorKind::UnknownPixelFormat ? "pixel format"
+                                                               : "picture size";
+    text += (text.empty() ? "" : ", ") + std::string(what);
+  }
+  return text;
+}
+
+std::string UnreadableWhy(const AVFormatContext* in, int index) {
+  if (!in || !in->pb || in->pb->read_packet != &ReadFile) return {};
+  const std::map<int, std::string>& unreadable = static_cast<const FileSource*>(in->pb->opaque)->unreadable;
+  const auto found = unreadable.find(index);
+  return found == unreadable.end() ? std::string() : found->second;
 }
 
 int PickStream(AVFormatContext* in, AVMediaType type) {
@@ -621,6 +728,7 @@ int PickStream(AVFormatContext* in, AVMediaType type) {
   if (best < 0) return -1;
   const AVStream* st = in->streams[best];
   if (type == AVMEDIA_TYPE_VIDEO && (st->disposition & AV_DISPOSITION_ATTACHED_PIC)) return -1;
+  if (!UnreadableWhy(in, best).empty()) return -1;
   if (type == AVMEDIA_TYPE_AUDIO && !UnknownOf(st->codecpar).empty()) return -1;
   // A video stream whose pictures nothing here could read is left out.
   if (type == AVMEDIA_TYPE_VIDEO && !UnknownOf(st->codecpar).empty()) return -1;
@@ -633,7 +741,8 @@ int PickPictures(AVFormatContext* in) {
   for (unsigned i = 0; i < in->nb_streams; ++i) {
     const AVCodecParameters* par = in->streams[i]->codecpar;
     if (par->codec_type == AVMEDIA_TYPE_VIDEO && (in->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC) &&
-        par->width > 0 && par->height > 0 && avcodec_find_decoder(par->codec_id))
+        par->width > 0 && par->height > 0 && avcodec_find_decoder(par->codec_id) &&
+        UnreadableWhy(in, static_cast<int>(i)).empty())
       return static_cast<int>(i);
   }
   return -1;

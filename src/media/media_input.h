@@ -92,11 +92,18 @@ bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
 bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // What the analysis left unknown of a picture or sound stream that a
-// conversion needs ("sample format, sample rate"), or "".
+// conversion needs, as the kinds that name each (UnknownSampleFormat ...),
+// in the order sample format, rate, channels, pixel format, picture size.
+std::vector<ErrorKind> UnknownKindsOf(const AVCodecParameters* par);
+// The same as text ("sample format, sample rate"), or "".
 std::string UnknownOf(const AVCodecParameters* par);
+// Why the analysis or its decoder cannot read the input's stream `index`
+// ("its decoder refuses it (...)"), or "" when they can: such a stream is
+// left out as one of unknown parameters is.
+std::string UnreadableWhy(const AVFormatContext* in, int index);
 // The stream of that type that a conversion uses, or -1. Attached pictures
-// (cover art) are not video; a stream that nothing here decodes, or whose
-// format, rate, channels or size stays unknown (video that gives no picture
+// (cover art) are not video; a stream that nothing here decodes or reads,
+// or whose format, rate, channels or size stays unknown (video that gives no picture
 // to learn its size and format from), is passed by.
 int PickStream(AVFormatContext* in, AVMediaType type);
 // The pictures a conversion to video takes: the video stream, else a cover

@@ -11,6 +11,11 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::EmptyFile: return QStringLiteral("文件是空的");
     case ErrorKind::NotMedia: return QStringLiteral("不是视频或音频文件");
     case ErrorKind::Damaged: return QStringLiteral("文件已损坏或不完整");
+    case ErrorKind::UnknownSampleFormat: return QStringLiteral("无法识别声音的采样格式");
+    case ErrorKind::UnknownSampleRate: return QStringLiteral("无法识别声音的采样率");
+    case ErrorKind::UnknownChannels: return QStringLiteral("无法识别声音的声道数");
+    case ErrorKind::UnknownPixelFormat: return QStringLiteral("无法识别视频的像素格式");
+    case ErrorKind::UnknownPictureSize: return QStringLiteral("无法识别视频的画面大小");
     case ErrorKind::NoMediaStream: return QStringLiteral("文件中没有视频或音频");
     case ErrorKind::NoAccess: return QStringLiteral("没有访问权限");
     case ErrorKind::ReadOnly: return QStringLiteral("磁盘是只读的");
@@ -47,6 +52,21 @@ QString ReasonText(ErrorKind kind, const std::string& engineLine) {
   if (kind == ErrorKind::Other && !engineLine.empty())
     return QStringLiteral("未知错误（%1）").arg(QString::fromStdString(engineLine));
   return ReasonText(kind);
+}
+
+QString LeftOutText(const LeftOutStream& stream) {
+  const QString what = stream.video ? QStringLiteral("视频") : QStringLiteral("声音");
+  QString why;
+  switch (stream.why) {
+    case ErrorKind::NoDecoder: why = QStringLiteral("%1的编码格式不受支持，无法解码").arg(what); break;
+    case ErrorKind::UnknownSampleFormat:
+    case ErrorKind::UnknownSampleRate:
+    case ErrorKind::UnknownChannels:
+    case ErrorKind::UnknownPixelFormat:
+    case ErrorKind::UnknownPictureSize: why = ReasonText(stream.why); break;
+    default: why = QStringLiteral("%1数据已损坏，无法读取").arg(what); break;
+  }
+  return QStringLiteral("已略去%1：%2").arg(what, why);
 }
 
 }  // namespace orbanu

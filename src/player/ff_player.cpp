@@ -77,6 +77,8 @@ bool TFFPlayer::Open(const std::string& fileName, IVideoSink* screen, bool pause
   reports.position = [this](int64_t pts) { PostPosition(pts); };
   reports.end = [this] { PostState(TPlayState::psEnd); };
   reports.log = [this](const std::string& line) { PostLog(line); };
+  // Why a picture or the sound does not play, beside the stream that does.
+  for (const LeftOutStream& stream : probe_.LeftOut()) PostLog(stream.line);
   for (const std::string& note : input.notes) PostLog(note);
   playback_ = std::make_unique<Playback>(std::move(input), screen, screenWidth, screenHeight, std::move(reports));
   PostState(TPlayState::psPlay);

@@ -15,50 +15,14 @@
 #include "output_probe.h"
 #include "run_fixtures.h"
 #include "support/test_media.h"
+#include "support/unreadable_media.h"
 
 namespace orbanu::test {
 namespace {
 
 constexpr int kSeconds = 4;
 
-// A WavPack whose blocks keep their headers and metadata but whose packed
-// samples are renamed to a kind of metadata no reader knows, as in a
-// correction file: nothing of it decodes, so its sample format stays
-// unknown.
-std::string WavPackWithoutSamples() {
-  const std::string made = MakeClipFromArgs(
-      "unknown-params-plain.wv", "-f lavfi -i sine=duration=" + std::to_string(kSeconds) + " -ac 2 -c:a wavpack");
-  if (made.empty()) return {};
-  std::string data = ReadFile(made);
-  int renamed = 0;
-  for (size_t block = data.find("wvpk"); block != std::string::npos; block = data.find("wvpk", block + 1)) {
-    const size_t end = block + 8 +
-                       (static_cast<uint8_t>(data[block + 4]) | static_cast<uint8_t>(data[block + 5]) << 8 |
-                        static_cast<uint8_t>(data[block + 6]) << 16 |
-                        static_cast<size_t>(static_cast<uint8_t>(data[block + 7])) << 24);
-    // Sub-blocks after the 32-byte header: an id, then the size in words
-    // (three bytes of it for a large one).
-    for (size_t at = block + 32; at + 2 <= end && end <= data.size();) {
-      const uint8_t id = static_cast<uint8_t>(data[at]);
-      const bool large = id & 0x80;
-      const size_t words = large ? (static_cast<uint8_t>(data[at + 1]) | static_cast<uint8_t>(data[at + 2]) << 8 |
-                                    static_cast<size_t>(static_cast<uint8_t>(data[at + 3])) << 16)
-                                 : static_cast<uint8_t>(data[at + 1]);
-      if ((id & 0x3F) == 0x0A) {  // the packed samples
-        data[at] = static_cast<char>((id & 0xC0) | 0x0E);
-        ++renamed;
-      }
-      at += (large ? 4 : 2) + 2 * words;
-    }
-  }
-  if (renamed == 0) {
-    ADD_FAILURE() << "no packed samples in " << made;
-    return {};
-  }
-  const std::string path = MediaDir() + "/unknown-params-no-samples.wv";
-  WriteFile(path, data);
-  return path;
-}
+std::string WavPackWithoutSamples() { return test::WavPackWithoutSamples(kSeconds); }
 
 // Pictures beside such sound, in Matroska.
 std::string VideoBesideIt() {
@@ -93,7 +57,7 @@ TEST_P(UnknownSampleFormat, IsRefusedWithItsReasonOrLeftOut) {
   const bool converted = e.Convert(in, out, QuickOptions());
   if (c.alone) {
     EXPECT_FALSE(converted);
-    EXPECT_EQ(e.engine.LastErrKind(), ErrorKind::Damaged) << e.engine.LastErrMsg();
+    EXPECT_EQ(e.engine.LastErrKind(), ErrorKind::UnknownSampleFormat) << e.engine.LastErrMsg();
     EXPECT_NE(e.engine.LastErrMsg().find("sample format"), std::string::npos) << e.engine.LastErrMsg();
     return;
   }

@@ -20,6 +20,7 @@
 #include "platform/controls/skin_button.h"
 #include "platform/controls/skin_combo_box.h"
 #include "preview/preview_controller.h"
+#include "support/unreadable_media.h"
 
 namespace orbanu {
 namespace {
@@ -275,6 +276,50 @@ TEST_F(JobListAdd, AFileOfNoMediaBesideAVideoCostsOnlyItself) {
     ASSERT_EQ(lines.size(), 2) << desktop_.boxes[0].text.toStdString();
     EXPECT_TRUE(lines[1].startsWith("z_rand.mp3：")) << lines[1].toStdString();
   }
+}
+
+// A file with a stream that cannot be read beside one that can is added,
+// its row's tool tip (on every cell) saying what its conversion leaves out;
+// one with nothing else is refused, the box naming what cannot be read.
+TEST_F(JobListAdd, WhatCannotBeReadIsNamedOnTheRowOrInTheBox) {
+  const struct {
+    const char* name;
+    QString file;
+    QString rowSays;  // empty: the row's tips are its cells
+    QString boxSays;  // empty: added
+  } cases[] = {
+      {"a_whole.mkv", VideoClip(), {}, {}},
+      {"b_setup_free.mp4", QString::fromStdString(test::Mp4PictureSetupRenamedFree()),
+       "已略去视频：视频数据已损坏，无法读取", {}},
+      {"c_setup_void.mkv", QString::fromStdString(test::MkvSoundSetupVoided()), "已略去声音：声音数据已损坏，无法读取",
+       {}},
+      {"d_setup_zeroed.mp4", QString::fromStdString(test::Mp4PictureSetupZeroed()),
+       "已略去视频：无法识别视频的像素格式", {}},
+      {"h.wvc", QString::fromStdString(test::WavPackWithoutSamples(2)), {}, "无法识别声音的采样格式"},
+  };
+  const QString dir = Folder("unreadable");
+  QStringList added;
+  QStringList refused;
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.file.isEmpty()) << c.name;
+    Copy(c.file, dir, c.name);
+    if (c.boxSays.isEmpty()) added.prepend(c.name);
+    else refused << QString(c.name) + "：" + c.boxSays;
+  }
+  AddFolder(dir);
+  ASSERT_EQ(Captions(), added);
+  for (const auto& c : cases) {
+    const int row = static_cast<int>(added.indexOf(c.name));
+    if (row < 0) continue;
+    SCOPED_TRACE(c.name);
+    for (const int column : {colInputFile, colOutputName}) {
+      const QString cell = Cell(row, column);
+      EXPECT_EQ(Rows().index(row, column).data(Qt::ToolTipRole).toString(),
+                c.rowSays.isEmpty() ? cell : cell + u'\n' + c.rowSays);
+    }
+  }
+  ASSERT_EQ(desktop_.boxes.size(), 1u);
+  EXPECT_EQ(desktop_.boxes[0].text.split('\n').mid(1), refused);
 }
 
 TEST_F(JobListAdd, AFolderThatGivesNothingSaysSo) {

@@ -12,6 +12,7 @@
 #include "player_harness.h"
 #include "support/old_vorbis.h"
 #include "support/test_media.h"
+#include "support/unreadable_media.h"
 
 namespace orbanu::test {
 namespace {
@@ -42,6 +43,34 @@ TEST(PlayerOtherDecoder, AnOldVorbisSetupPlaysToItsEndThroughLibvorbis) {
   EXPECT_EQ(std::count_if(h.logs.begin(), h.logs.end(),
                           [](const std::string& line) { return line.find("libvorbis") != std::string::npos; }),
             1);
+}
+
+// A file whose pictures or sound cannot be read beside the other plays what
+// it can, and the log names what is left out and why.
+TEST(PlayerLeftOut, TheLogNamesTheStreamThatDoesNotPlay) {
+  const struct {
+    std::string file;
+    const char* line;  // of the log
+    bool picture;      // shown
+  } cases[] = {
+      {Mp4PictureSetupZeroed(), "stream 0 (video, h264) gives no picture that can be read", false},
+      {Mp4PictureSetupRenamedFree(), "stream 0 (video, h264) cannot be read", false},
+      {MkvSoundSetupVoided(), "stream 1 (audio, vorbis) cannot be read", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_FALSE(c.file.empty());
+    PlayerHarness h;
+    ASSERT_TRUE(h.Open(c.file)) << h.player.LastErrMsg();
+    EXPECT_EQ(h.sink.Count(), c.picture ? 1u : 0u);
+    ASSERT_TRUE(h.RunUntil([&] { return !h.logs.empty(); }));
+    EXPECT_EQ(std::count_if(h.logs.begin(), h.logs.end(),
+                            [&](const std::string& line) {
+                              return line.find(c.line) != std::string::npos &&
+                                     line.find("left out") != std::string::npos;
+                            }),
+              1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/engine_records.h"
+#include "media/left_out_stream.h"
 
 namespace orbanu {
 
@@ -24,6 +25,9 @@ class IAVProbe {
   // The files that the last file loaded names (a playlist's lists and
   // segments): a conversion of it reads them too.
   virtual std::vector<std::string> NamedFiles() const { return {}; }
+  // The picture or sound streams of the last file loaded that a conversion
+  // leaves out while the others convert, each with why.
+  virtual std::vector<LeftOutStream> LeftOut() const { return {}; }
 };
 
 }  // namespace orbanu

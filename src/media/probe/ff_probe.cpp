@@ -57,6 +57,7 @@ void TAVProbe::Clear() {
   infoText_.clear();
   streams_.clear();
   namedFiles_.clear();
+  leftOut_.clear();
 }
 
 bool TAVProbe::Fail(std::string msg, ErrorKind kind) {
@@ -79,11 +80,11 @@ bool TAVProbe::LoadFile(const std::string& fileName, const std::string& formatNa
     ReadStreams(in.get());
     namedFiles_ = orbanu::NamedFiles(in.get());
     DescribeFile(in.get(), fileName, IndexPastEnd(in.get()));
-    if (summaries_ && stamp)
-      if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName)) {
-        summary->description = infoText_;
-        summaries_->Keep(formatName, *stamp, *summary);
-      }
+    if (std::optional<InputSummary> summary = SummarizeOpened(in.get(), fileName)) {
+      leftOut_ = summary->leftOut;
+      summary->description = infoText_;
+      if (summaries_ && stamp) summaries_->Keep(formatName, *stamp, *summary);
+    }
     return true;
   } catch (const EngineError& e) {
     return Fail(e.what(), e.Kind());

@@ -45,6 +45,7 @@ class TAVProbe : public IAVProbe {
   int64_t FileSize() const override { return fileSize_; }
   std::string FileInfoText() const override { return infoText_; }
   std::vector<std::string> NamedFiles() const override { return namedFiles_; }
+  std::vector<LeftOutStream> LeftOut() const override { return leftOut_; }
 
   // Of the last file loaded successfully.
   int64_t BitRate() const { return bitRate_; }  // bit/s; 0 when unknown
@@ -76,6 +77,7 @@ class TAVProbe : public IAVProbe {
   std::string infoText_;
   std::vector<ProbeStream> streams_;
   std::vector<std::string> namedFiles_;
+  std::vector<LeftOutStream> leftOut_;
 };
 
 }  // namespace orbanu
