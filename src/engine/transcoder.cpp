@@ -300,7 +300,8 @@ class Pipeline {
   void Finish(TranscodeResult& result) {
     result.convertedUs = write_.EndUs();
     if (!job_.output.CopyTimestamp) {
-      const ReadEnd read{read_.Cut(), read_.Unreached(), read_.RefusedEntries()};
+      const ReadEnd read{read_.Cut(), read_.Unreached(), read_.RefusedEntries(),
+                         audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0};
       length_.CheckEndedEarly(result, result.convertedUs, read, read_.Timestamps(),
                               WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()),
                               CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()), observer_);
