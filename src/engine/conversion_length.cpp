@@ -49,23 +49,26 @@ void ConversionLength::CheckEndedEarly(TranscodeResult& result, int64_t reached,
   if (refused.size() > kSkippedLines)
     observer.Log(TLogLevel::llWarning,
                  std::to_string(refused.size() - kSkippedLines) + " more files the input names are not converted.");
+  // Where the input's reading ended: past what the output holds by the
+  // stretches inside that the log has said.
+  const int64_t ends = std::max(reached, read.soundReachedUs);
   // Where the file shows a cut, or its reader stopped short, only rounding
   // is allowed for.
-  const bool shortOfFigure = figure && stated - reached > cutMarginUs;
+  const bool shortOfFigure = figure && stated - ends > cutMarginUs;
   const bool unread = !refused.empty() || (read.cut && (figure ? shortOfFigure : read.unreached));
   if (!unread && (!stated_.cut || (figure && !shortOfFigure))) {
     // A whole file that holds less than it states (a stretch the reader
     // passed by as damaged, up to its end) finishes, and the log says so.
-    if (figure && stated - reached > wholeMarginUs)
-      observer.Log(TLogLevel::llWarning, "Media skipped: the input ends at " + DurationText(reached) + ", " +
-                                             SpanText(stated - reached) + " before its stated duration of " +
+    if (figure && stated - ends > wholeMarginUs)
+      observer.Log(TLogLevel::llWarning, "Media skipped: the input ends at " + DurationText(ends) + ", " +
+                                             SpanText(stated - ends) + " before its stated duration of " +
                                              DurationText(stated) + ", though its file shows no cut.");
     return;
   }
   result.endedEarly = true;
   // Short of its figure past the margin, or cut where it states none.
-  observer.Log(TLogLevel::llWarning, "The input ends at " + DurationText(reached) +
-                                         (figure ? ", " + SpanText(stated - reached) +
+  observer.Log(TLogLevel::llWarning, "The input ends at " + DurationText(ends) +
+                                         (figure ? ", " + SpanText(stated - ends) +
                                                        " before its stated duration of " + DurationText(stated) + "."
                                          : stated_.cut ? ": its file is cut short."
                                                        : ": the rest of its file could not be read."));

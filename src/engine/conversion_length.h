@@ -20,6 +20,10 @@ struct ReadEnd {
   bool cut = false;  // short of the file's end
   bool unreached = false;  // an error ended it before the file's last bytes
   std::vector<std::string> refused;  // why each file the input named was refused
+  // Where the sound's reading ended: what the output's sound holds and the
+  // stretches inside the input that its times leapt over (each said in
+  // the log where it lies).
+  int64_t soundReachedUs = 0;
 };
 
 class ConversionLength {
@@ -45,7 +49,7 @@ class ConversionLength {
   // a last picture's claim to last years.
   int64_t StatedUs(const InputTimestamps& timestamps) const;
 
-  // Whether a conversion that reached `reached` ended early, into
+  // Whether a conversion whose output holds `reached` ended early, into
   // `result`; the log says why. `wholeMarginUs` and `cutMarginUs` are what
   // a whole file and a cut one may fall short of the stated length.
   void CheckEndedEarly(TranscodeResult& result, int64_t reached, const ReadEnd& read,

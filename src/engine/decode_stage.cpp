@@ -158,7 +158,9 @@ void DecodeStage::NoteSkippedSound(int64_t pts) {
   if (type_ != AVMEDIA_TYPE_AUDIO || endOfFrames_ == AV_NOPTS_VALUE) return;
   const int64_t fromUs = av_rescale_q(endOfFrames_, timeBase_, AV_TIME_BASE_Q);
   const int64_t gapUs = av_rescale_q(pts, timeBase_, AV_TIME_BASE_Q) - fromUs;
-  if (gapUs <= kSkippedSoundUs || ++skippedStretches_ > kSkippedLines) return;
+  if (gapUs <= kSkippedSoundUs) return;
+  skippedUs_ += gapUs;
+  if (++skippedStretches_ > kSkippedLines) return;
   observer_.Log(TLogLevel::llWarning, "Media skipped: the sound leaps from " + DurationText(fromUs_ + fromUs) +
                                           " to " + DurationText(fromUs_ + fromUs + gapUs) + " of the input (" +
                                           SpanText(gapUs) + " not read).");

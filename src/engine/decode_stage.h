@@ -61,6 +61,8 @@ class DecodeStage {
   int64_t LastFrame() const { return lastFrame_; }  // start of the latest frame
   int64_t LongestStep() const { return longestStep_; }  // between the starts of two frames
   int64_t LongestFrame() const { return longestFrame_; }
+  // Microseconds of sound that its times leapt over.
+  int64_t SkippedUs() const { return skippedUs_; }
   // Video: a song's cover picture, shown for all of it.
   bool Cover() const { return cover_; }
   // The part asked for has ended: no more packets are taken.
@@ -92,6 +94,7 @@ class DecodeStage {
   int64_t longestStep_ = 0;
   int64_t longestFrame_ = 0;
   size_t skippedStretches_ = 0;  // of sound, logged
+  int64_t skippedUs_ = 0;
   bool cover_ = false;
   bool ended_ = false;
 };

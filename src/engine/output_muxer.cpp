@@ -33,6 +33,7 @@ AVStream* OutputMuxer::AddStream(const IStreamEncoder& encoder) {
   encoder.CopyParameters(st->codecpar);
   st->time_base = encoder.TimeBase();
   lastDts_.push_back(AV_NOPTS_VALUE);
+  written_.AddStream(st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO, encoder.TimeBase());
   return st;
 }
 
@@ -59,6 +60,7 @@ void OutputMuxer::Begin() {
 }
 
 void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase) {
+  written_.Add(stream->index, *packet);
   av_packet_rescale_ts(packet, encoderTimeBase, stream->time_base);
   packet->stream_index = stream->index;
   // Inputs whose timestamps jump back (joined transport streams) would make
@@ -72,18 +74,12 @@ void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTi
     }
     last = packet->dts;
   }
-  const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-  if (ts != AV_NOPTS_VALUE) {
-    const int64_t end = ts + std::max<int64_t>(0, packet->duration);
-    endUs_ = std::max(endUs_, av_rescale_q(end, stream->time_base, AV_TIME_BASE_Q));
-    startUs_ = std::min(startUs_, av_rescale_q(ts, stream->time_base, AV_TIME_BASE_Q));
-  }
   if (mendPs_) psMender_.Add(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO, packet->size);
   Check(av_interleaved_write_frame(out_.get(), packet));
 }
 
 int64_t OutputMuxer::OutputEndUs() const {
-  return movesNegative_ ? endUs_ - startUs_ : endUs_;
+  return movesNegative_ ? written_.EndUs() - written_.StartUs() : written_.EndUs();
 }
 
 std::string OutputMuxer::Finish(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,

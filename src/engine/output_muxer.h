@@ -12,6 +12,7 @@
 #include "engine/ps_timestamps.h"
 #include "engine/stream_encoder.h"
 #include "engine/temp_output.h"
+#include "engine/written_length.h"
 #include "media/ff_handles.h"
 
 namespace orbanu {
@@ -37,9 +38,10 @@ class OutputMuxer {
   std::string Abandon();
 
   int64_t BytesWritten() const;
-  // End of the latest packet, on the input's time line: how far the input
-  // was converted.
-  int64_t EndUs() const { return endUs_; }
+  // Where what the output holds ends, on the input's time line: how much
+  // of the input was converted.
+  int64_t EndUs() const { return written_.EndUs(); }
+  int64_t SoundEndUs() const { return written_.SoundEndUs(); }
   // Where the output file reaches: that end after the container moved the
   // timestamps forward so that none is negative (a sound encoder's delay
   // starts it before zero).
@@ -56,8 +58,7 @@ class OutputMuxer {
   FdWriterPtr writer_;  // over temp_'s descriptor; outlives out_
   ff::OutputPtr out_;
   std::vector<int64_t> lastDts_;  // per stream
-  int64_t endUs_ = 0;
-  int64_t startUs_ = 0;  // of the earliest packet, when before zero
+  WrittenLength written_;
   bool movesNegative_ = false;
   bool timestampsMoved_ = false;
   bool mendPs_ = false;

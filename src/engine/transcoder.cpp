@@ -4,7 +4,9 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -59,13 +61,13 @@ class Pipeline {
       result.stopped = true;
       Abandon(result);
     } catch (const EngineError& e) {
-      result.error = e.what();
-      result.errorKind = e.Kind();
-      Abandon(result);
-    } catch (const std::exception& e) {  // out of memory
-      result.error = e.what();
-      result.errorKind = ErrorKind::OutOfMemory;
-      Abandon(result);
+      Fail(result, e.what(), e.Kind());
+    } catch (const std::bad_alloc&) {
+      Fail(result, "Out of memory.", ErrorKind::OutOfMemory);
+    } catch (const std::system_error& e) {  // a thread that cannot be started
+      Fail(result, std::string("The system refused: ") + e.what(), ErrorKindOf(e.code()));
+    } catch (const std::exception& e) {
+      Fail(result, std::string("The conversion failed: ") + e.what(), ErrorKind::Other);
     }
     return result;
   }
@@ -300,7 +302,8 @@ class Pipeline {
   void Finish(TranscodeResult& result) {
     result.convertedUs = write_.EndUs();
     if (!job_.output.CopyTimestamp) {
-      const ReadEnd read{read_.Cut(), read_.Unreached(), read_.RefusedEntries()};
+      const ReadEnd read{read_.Cut(), read_.Unreached(), read_.RefusedEntries(),
+                         audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0};
       length_.CheckEndedEarly(result, result.convertedUs, read, read_.Timestamps(),
                               WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()),
                               CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()), observer_);
@@ -319,6 +322,12 @@ class Pipeline {
     const auto size = std::filesystem::file_size(result.outputPath, ec);
     if (!ec) last.CurrentSize = static_cast<int64_t>(size);
     observer_.Progress(last);
+  }
+
+  void Fail(TranscodeResult& result, const std::string& error, ErrorKind kind) {
+    result.error = error;
+    result.errorKind = kind;
+    Abandon(result);
   }
 
   // A temporary file that cannot be removed is named in the task's error,

@@ -36,8 +36,9 @@ class WriteStage {
     int64_t endUs = 0;
   };
   Figures Written() const;
-  // How far the input was converted.
+  // How much of the input the output holds: all of it, and its sound.
   int64_t EndUs() const { return muxer_.EndUs(); }
+  int64_t SoundEndUs() const { return muxer_.SoundEndUs(); }
 
  private:
   OutputMuxer muxer_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace orbanu {
 
@@ -50,6 +51,7 @@ enum class ErrorKind {
   OutputIsFolder,  // a folder holds the output's name, which nothing may replace
   TooShort,        // too little of a file for its reader (a single MPEG audio frame)
   OutputFolderGone,  // the output's folder went (moved or removed) while a task wrote
+  NoThread,        // the system starts no more threads (its limit of threads or processes)
 };
 
 // The kind of a system error number.
@@ -68,6 +70,14 @@ constexpr ErrorKind ErrorKindOfErrno(int error) {
     case ENAMETOOLONG: return ErrorKind::NameTooLong;
     default: return ErrorKind::Other;
   }
+}
+
+// The kind of an error the C++ library reports (std::system_error): a
+// thread that cannot be started reports EAGAIN.
+inline ErrorKind ErrorKindOf(const std::error_code& code) {
+  if (code.category() != std::generic_category() && code.category() != std::system_category())
+    return ErrorKind::Other;
+  return code.value() == EAGAIN ? ErrorKind::NoThread : ErrorKindOfErrno(code.value());
 }
 
 class EngineError : public std::runtime_error {

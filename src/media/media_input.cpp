@@ -2,6 +2,7 @@
 
 #include "media/first_frame.h"
 #include "media/mpeg_audio_header.h"
+#include "media/named_refusal.h"
 #include "media/picture_rate.h"
 #include "media/placeholder_counts.h"
 #include "media/playlist_text.h"
@@ -55,7 +56,11 @@ struct FileSource {
   std::function<bool()> stopped;
   const FileSource* input = nullptr;  // of a named file: the input's source
   // Why the last file that the input names was refused, when one was.
-  mutable std::string namedRefusal;
+  mutable std::optional<NamedRefusal> namedRefusal;
+  // The first entry of the input's lists that the list reader refuses
+  // without asking for its file (an address, a device, no media by its
+  // name): why the lists failed, when nothing else says.
+  mutable std::optional<NamedRefusal> listedRefusal;
   // Why each named file was refused, in their order.
   mutable std::vector<std::string> namedRefusals;
   // What refuses the input's lists as a whole (a loop, too many entries),
@@ -96,10 +101,19 @@ struct FileSource {
       throw EngineError("its playlists hold more than " + std::to_string(kMaxListEntries) + " entries (" + path + ")",
                         ErrorKind::ListTooLong);
     for (std::string& file : ListedFiles(path, text)) named.insert(std::move(file));
+    for (const std::string_view entry : ListEntries(text)) {
+      if (listedRefusal) break;
+      listedRefusal = RefusedBeforeOpening(path, entry);
+    }
   }
   mutable int readError = 0;  // the system's, when a read failed
   // Bytes that ReadInputBytes has given of this file.
   mutable uint64_t besideBytes = 0;
+
+  void Refused(const NamedRefusal& refusal) const {
+    namedRefusal = refusal;
+    namedRefusals.push_back(refusal.Text());
+  }
 
   ~FileSource() {
     if (fd >= 0) ::close(fd);
@@ -107,6 +121,17 @@ struct FileSource {
   bool TimedOut() const { return input ? input->TimedOut() : Clock::now() >= deadline; }
   bool Interrupted() const { return input ? input->Interrupted() : TimedOut() || (stopped && stopped()); }
 };
+
+// Why a file that the input names did not open, from the error that said so.
+NamedRefusal RefusalOf(const EngineError& e, std::string_view name) {
+  switch (e.Kind()) {
+    case ErrorKind::NotFound: return {NamedCause::NotFound, std::string(name)};
+    case ErrorKind::NotRegularFile: return {NamedCause::NotRegular, std::string(name)};
+    case ErrorKind::EmptyFile: return {NamedCause::Empty, std::string(name)};
+    case ErrorKind::NoAccess: return {NamedCause::NoAccess, std::string(name)};
+    default: return {NamedCause::Other, e.what()};
+  }
+}
 
 int Interrupt(void* opaque) { return static_cast<const FileSource*>(opaque)->Interrupted() ? 1 : 0; }
 
@@ -198,7 +223,15 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
   if (flags & AVIO_FLAG_WRITE) return AVERROR(EACCES);
   if (input && input->Interrupted()) return AVERROR_EXIT;
   // libavformat gives the entries as URLs; a "file:" URL is a local path.
+  // An address of any other protocol is refused as it is, never looked up
+  // on disk.
   std::string_view name(url);
+  if (const std::optional<NamedCause> cause = ProtocolCause(name)) {
+    const NamedRefusal refusal{*cause, std::string(name)};
+    av_log(s, AV_LOG_WARNING, "%s\n", refusal.Text().c_str());
+    if (input) input->Refused(refusal);
+    return AVERROR(EACCES);
+  }
   if (name.starts_with("file:")) name.remove_prefix(5);
   if (input && s->nb_streams >= static_cast<unsigned>(s->max_streams)) input->streamsFullAt = s->max_streams;
   try {
@@ -216,10 +249,7 @@ int OpenNamedFile(AVFormatContext* s, AVIOContext** pb, const char* url, int fla
     // Memory running out refuses nothing: the list fails as out of memory.
     if (e.Kind() == ErrorKind::OutOfMemory) return AVERROR(ENOMEM);
     if (input && (e.Kind() == ErrorKind::ListLoop || e.Kind() == ErrorKind::ListTooLong)) input->listFault = e;
-    else if (input) {
-      input->namedRefusal = e.what();
-      input->namedRefusals.push_back(e.what());
-    }
+    else if (input) input->Refused(RefusalOf(e, name));
     return AVERROR(EACCES);
   } catch (const std::bad_alloc&) {
     return AVERROR(ENOMEM);
@@ -463,9 +493,9 @@ ff::InputPtr OpenDemuxer(const std::string& fileName, const InputOpenOptions& op
       throw EngineError("Cannot open " + fileName + ": it has more streams than the " +
                             std::to_string(source.streamsFullAt) + " that can be read",
                         ErrorKind::TooManyStreams);
-    if (!source.namedRefusal.empty())
-      throw EngineError("Cannot open " + fileName + ", a file it names is refused: " + source.namedRefusal,
-                        ErrorKind::NamedFileRefused);
+    // What the list reader was refused, else what it refused itself.
+    if (const auto& refusal = source.namedRefusal ? source.namedRefusal : source.listedRefusal)
+      throw EngineError(NamedRefusalLine(fileName, *refusal), ErrorKind::NamedFileRefused);
     const std::string known = forced ? forced->name : RecognisedFormat(fileName, source);
     if (known == "concat")
       throw EngineError("Lists of files to join (concat) are not supported: " + fileName, ErrorKind::JoinList);

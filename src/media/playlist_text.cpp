@@ -19,11 +19,23 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+// The next line of `list`, trimmed; `list` goes on after it.
+std::string_view NextLine(std::string_view& list) {
+  const size_t end = list.find('\n');
+  const std::string_view line = Trimmed(list.substr(0, end));
+  list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+  return line;
+}
+
+}  // namespace
+
 std::string Beside(std::string_view listPath, std::string_view name) {
   if (name.starts_with("file:")) name.remove_prefix(5);
   if (name.empty() || name.front() == '/') return std::string(name);
   return JoinPath(FolderPart(listPath), name);
 }
+
+namespace {
 
 bool StartsAList(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -79,12 +91,19 @@ bool NamesLists(std::string_view list) {
          list.find("#EXT-X-MEDIA:") != std::string_view::npos;
 }
 
+std::vector<std::string_view> ListEntries(std::string_view list) {
+  std::vector<std::string_view> entries;
+  while (!list.empty()) {
+    const std::string_view line = NextLine(list);
+    if (!line.empty() && line.front() != '#') entries.push_back(line);
+  }
+  return entries;
+}
+
 std::vector<std::string> ListedFiles(std::string_view listPath, std::string_view list) {
   std::vector<std::string> files;
   while (!list.empty()) {
-    const size_t end = list.find('\n');
-    const std::string_view line = Trimmed(list.substr(0, end));
-    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    const std::string_view line = NextLine(list);
     if (line.empty()) continue;
     if (line.front() != '#') {
       files.push_back(Beside(listPath, line));

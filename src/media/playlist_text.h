@@ -28,6 +28,13 @@ size_t ListEntryCount(int fd, size_t stopAfter);
 // lists make the reader open lists in turn, so only they can close a loop.
 bool NamesLists(std::string_view list);
 
+// The entries of the list (its lines that are no tag), as written.
+std::vector<std::string_view> ListEntries(std::string_view list);
+
+// The local file that the list at `listPath` names as `name`: a relative
+// name taken beside the list, "file:" dropped.
+std::string Beside(std::string_view listPath, std::string_view name);
+
 // The local files the list at `listPath` names: its entries and the URI of
 // its tags, a relative name taken beside the list, "file:" dropped.
 std::vector<std::string> ListedFiles(std::string_view listPath, std::string_view list);

@@ -1,5 +1,6 @@
 #include "platform/reason_texts.h"
 
+#include "media/named_refusal.h"
 #include "media/playlist_text.h"
 
 namespace orbanu {
@@ -42,15 +43,39 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::OutputIsFolder: return QStringLiteral("输出文件夹中已有与输出文件同名的文件夹");
     case ErrorKind::TooShort: return QStringLiteral("文件太短，不到两个相连的音频帧，无法读取");
     case ErrorKind::OutputFolderGone: return QStringLiteral("输出文件夹不存在");
+    case ErrorKind::NoThread: return QStringLiteral("系统无法再启动线程（线程或进程数已达上限）");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");
 }
 
+namespace {
+
+QString CauseText(NamedCause cause) {
+  switch (cause) {
+    case NamedCause::NotFound: return ReasonText(ErrorKind::NotFound);
+    case NamedCause::NotRegular: return ReasonText(ErrorKind::NotRegularFile);
+    case NamedCause::Empty: return ReasonText(ErrorKind::EmptyFile);
+    case NamedCause::NoAccess: return ReasonText(ErrorKind::NoAccess);
+    case NamedCause::NotMediaName: return QStringLiteral("从文件名看不是视频或音频文件");
+    case NamedCause::NetworkAddress: return QStringLiteral("是网络地址，只能打开本机的文件");
+    case NamedCause::NotLocal: return QStringLiteral("不是本机的文件");
+    case NamedCause::Other: break;
+  }
+  return {};
+}
+
+}  // namespace
+
 QString ReasonText(ErrorKind kind, const std::string& engineLine) {
   // Nobody named the cause: the engine's own line is all the user can go by.
   if (kind == ErrorKind::Other && !engineLine.empty())
     return QStringLiteral("未知错误（%1）").arg(QString::fromStdString(engineLine));
+  // Which file of the list, and why.
+  if (kind == ErrorKind::NamedFileRefused)
+    if (const std::optional<NamedRefusal> refusal = NamedRefusalIn(engineLine))
+      return QStringLiteral("列表中的“%1”无法打开：%2")
+          .arg(QString::fromStdString(refusal->entry), CauseText(refusal->cause));
   return ReasonText(kind);
 }
 

@@ -323,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Cuts, EndedEarlyLine, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One line written out, not built from the time texts: a WAV of 40 s cut
-// in half ends at 20.009796 s, and each time shows rounded to the nearest
-// hundredth of a second.
+// in half holds 882688 samples (20.015601 s) up to the packet at the cut,
+// and each time shows rounded to the nearest hundredth of a second.
 TEST(EndedEarlyLineWritten, AWavCutInHalf) {
   const CutCase c = {"wav_half", ".wav", 0, 50, kPcm};
   const std::string folder = MakeFolder("early-line-written");
@@ -332,7 +332,7 @@ TEST(EndedEarlyLineWritten, AWavCutInHalf) {
   ASSERT_FALSE(input.empty());
   LoggedEngine logged;
   ASSERT_TRUE(logged.Convert(input, folder + "/out.avi", QuickOptions()));
-  EXPECT_EQ(logged.LinesWith({"The input ends at 00:00:20.01, 19990 ms before its stated duration of 00:00:40.00."}),
+  EXPECT_EQ(logged.LinesWith({"The input ends at 00:00:20.02, 19984 ms before its stated duration of 00:00:40.00."}),
             1);
 }
 

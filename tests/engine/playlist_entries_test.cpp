@@ -68,7 +68,7 @@ const Case kCases[] = {
     {"fifo", "fifo.ts", Fifo, "Not a regular file"},
     {"link_to_dev_zero", "zero.ts", LinkToZero, "Not a regular file"},
     {"missing", "missing.ts", Nothing, "File not found"},
-    {"http", "http://127.0.0.1:9/second.ts", Nothing, "File not found"},
+    {"http", "http://127.0.0.1:9/second.ts", Nothing, "A network address, not a local file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, PlaylistEntries, ::testing::ValuesIn(kCases),
