@@ -56,6 +56,7 @@ inline constexpr AddReason kAddReasons[] = {
     {ErrorKind::StartPastEnd, AfterNotTaken::NextFile},
     {ErrorKind::SameAsInput, AfterNotTaken::NextFile},
     {ErrorKind::OutputIsFolder, AfterNotTaken::NextFile},
+    {ErrorKind::OutputReplaced, AfterNotTaken::NextFile},
     // A cause nobody named: the box gives it for this file, and a later
     // file that meets it too says so itself.
     {ErrorKind::Other, AfterNotTaken::NextFile},

@@ -37,6 +37,7 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::OutputIsFolder: return QStringLiteral("输出文件夹中已有与输出文件同名的文件夹");
     case ErrorKind::TooShort: return QStringLiteral("文件太短，不到两个相连的音频帧，无法读取");
     case ErrorKind::OutputFolderGone: return QStringLiteral("输出文件夹不存在");
+    case ErrorKind::OutputReplaced: return QStringLiteral("转换中的临时文件被替换或删除了，没有保存为输出文件");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");
