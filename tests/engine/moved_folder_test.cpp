@@ -62,27 +62,28 @@ TEST_P(MovedFolder, TakesTheOutputAlongAndNothingBehindALink) {
   ASSERT_TRUE(held) << "the conversion went on while paused";
   EXPECT_EQ(partsWhileHeld, 1);
   EXPECT_EQ(LeftoverParts(moved), 0);
+  // Behind the link: the same file, untouched, and nothing beside it.
+  EXPECT_EQ(NamesIn(victim), std::set<std::string>{"out.avi"});
+  EXPECT_TRUE(ReadFile(victim + "/out.avi") == kOwnBytes) << "replaced";
+  EXPECT_EQ(fs::last_write_time(victim + "/out.avi"), victimTime);
+  EXPECT_EQ(fs::exists(fs::symlink_status(folder)), c.linkToVictim);
+  if (c.keepExisting) {
+    EXPECT_TRUE(ReadFile(moved + "/out.avi") == kOwnBytes) << "replaced";
+  }
   if (c.stop) {
     EXPECT_TRUE(result.stopped);
     EXPECT_FALSE(result.finished);
   } else {
     ASSERT_TRUE(result.finished) << result.error;
     const std::string written = moved + "/" + c.written;
-    EXPECT_TRUE(fs::equivalent(result.outputPath, written)) << result.outputPath;
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(result.outputPath, written, ec)) << result.outputPath;
     const ProbedFile out = ProbeOutput(written);
     ASSERT_TRUE(out.opened) << out.error;
     ASSERT_NE(out.Find("video"), nullptr);
     EXPECT_EQ(out.Find("video")->codec, "mpeg4");
     EXPECT_EQ(out.Count("audio"), 1);
   }
-  if (c.keepExisting) {
-    EXPECT_EQ(ReadFile(moved + "/out.avi"), kOwnBytes);
-  }
-  // Behind the link: the same file, untouched, and nothing beside it.
-  EXPECT_EQ(NamesIn(victim), std::set<std::string>{"out.avi"});
-  EXPECT_EQ(ReadFile(victim + "/out.avi"), kOwnBytes);
-  EXPECT_EQ(fs::last_write_time(victim + "/out.avi"), victimTime);
-  EXPECT_EQ(fs::exists(fs::symlink_status(folder)), c.linkToVictim);
 }
 
 INSTANTIATE_TEST_SUITE_P(

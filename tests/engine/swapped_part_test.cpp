@@ -51,7 +51,7 @@ TEST_P(SwappedPart, FailsTheTaskAndCommitsNothing) {
   EXPECT_FALSE(result.finished);
   EXPECT_EQ(result.errorKind, ErrorKind::OutputReplaced) << result.error;
   EXPECT_NE(result.error.find("replaced"), std::string::npos) << result.error;
-  EXPECT_EQ(ReadFile(folder + "/out.avi"), kOwnBytes);
+  EXPECT_TRUE(ReadFile(folder + "/out.avi") == kOwnBytes) << "replaced";
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/out_1.avi")));
   EXPECT_EQ(ReadFile(target), kTargetBytes);
   // Not the task's to remove either.
