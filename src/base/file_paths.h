@@ -135,6 +135,8 @@ class FileSet {
     if (const auto id = IdOf(path)) return ids_.count(*id) > 0;
     return !places_.empty() && places_.count(PlaceOf(path)) > 0;
   }
+  // Whether the file of that device and inode is one of them.
+  bool HoldsFile(dev_t device, ino_t inode) const { return ids_.count(Id{device, inode}) > 0; }
 
  private:
   using Id = std::pair<dev_t, ino_t>;

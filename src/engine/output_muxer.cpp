@@ -15,7 +15,7 @@ int OpenNoName(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**
 }  // namespace
 
 OutputMuxer::OutputMuxer(const OutputPlan& plan)
-    : plan_(plan), temp_(plan.fileName), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
+    : plan_(plan), temp_(plan.fileName, plan.folder), mendPs_(plan.format && PsTimestampMender::Needed(plan.format->name)) {}
 
 void OutputMuxer::Check(int err) const { ff::Check(err, "Cannot write " + plan_.fileName); }
 
@@ -23,6 +23,7 @@ void OutputMuxer::Create() {
   AVFormatContext* raw = nullptr;
   Check(avformat_alloc_output_context2(&raw, plan_.format, nullptr, plan_.fileName.c_str()));
   out_.reset(raw);
+  if (!(plan_.format->flags & AVFMT_NOFILE)) temp_.HoldFolder();
 }
 
 bool OutputMuxer::GlobalHeader() const { return plan_.format->flags & AVFMT_GLOBALHEADER; }
@@ -60,6 +61,8 @@ void OutputMuxer::Begin() {
 }
 
 void OutputMuxer::Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase) {
+  // Nothing written into a removed folder can be kept: the task ends now.
+  temp_.CheckFolder();
   written_.Add(stream->index, *packet);
   av_packet_rescale_ts(packet, encoderTimeBase, stream->time_base);
   packet->stream_index = stream->index;

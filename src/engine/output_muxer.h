@@ -22,13 +22,15 @@ class OutputMuxer {
   explicit OutputMuxer(const OutputPlan& plan);
 
   // Every step throws EngineError (naming the output) on failure.
+  // Makes the container and holds the output's folder.
   void Create();
   bool GlobalHeader() const;
   // A stream for the encoder's packets.
   AVStream* AddStream(const IStreamEncoder& encoder);
   // Creates the temporary file and writes the header.
   void Begin();
-  // A packet of the stream's encoder, timestamps in `encoderTimeBase`.
+  // A packet of the stream's encoder, timestamps in `encoderTimeBase`;
+  // throws once the output's folder has been removed.
   void Write(AVPacket* packet, AVStream* stream, AVRational encoderTimeBase);
   // Writes the trailer, closes the file and gives it the output name, or
   // the numbered one TempOutput::Commit takes; returns the path written.

@@ -9,6 +9,7 @@
 
 #include "engine/picture_limits.h"
 #include "engine/target_presets.h"
+#include "engine/temp_output.h"
 #include "media/engine_error.h"
 
 extern "C" {
@@ -198,6 +199,7 @@ std::optional<AVRational> FrameRateOf(const DecimalNumber& number) {
 OutputPlan PlanOutput(const InputSummary& input, const std::string& fileName, const TOutputOptions& options) {
   OutputPlan plan;
   plan.fileName = fileName;
+  plan.folder = TempOutput::FolderToHold(fileName);
   plan.notes = input.streamNotes;
   TargetPreset preset;
   const bool hasTarget = options.TargetType != TTargetType::ttIgnore;

@@ -44,6 +44,7 @@ struct AudioPlan {
 
 struct OutputPlan {
   std::string fileName;
+  std::string folder;  // the one the task holds (TempOutput::FolderToHold)
   const AVOutputFormat* format = nullptr;
   VideoPlan video;
   AudioPlan audio;

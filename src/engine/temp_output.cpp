@@ -51,67 +51,57 @@ bool LockWhole(int fd, short type) {
   return fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// The output's folder is not there (any more): the fault is the folder's,
-// not the file's.
-bool FolderGone(const std::string& path) {
-  const std::string folder = FolderPart(path);
-  struct stat st {};
-  return !folder.empty() && stat(folder.c_str(), &st) != 0 && errno == ENOENT;
-}
-
-[[noreturn]] void ThrowNotRenamed(const std::string& from, const std::string& to, int err) {
-  const ErrorKind kind = err == ENOENT && FolderGone(to) ? ErrorKind::OutputFolderGone : ErrorKindOfErrno(err);
-  throw EngineError("Cannot rename " + from + " to " + to + ": " + std::strerror(err), kind);
-}
-
-// Renames `name` of the folder `folderFd` to `to` unless a file holds `to`;
-// false with errno (EEXIST when one does). The check and the rename are one
-// step, so a file that appears at that moment is kept too.
-bool MoveWithoutReplacing(int folderFd, const std::string& name, const std::string& to) {
-  if (renameat2(folderFd, name.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-  // A file system without that rename (NFS): a link is made only where no
-  // name is, then the temporary name goes.
-  if (linkat(folderFd, name.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
-    unlinkat(folderFd, name.c_str(), 0);
-    return true;
-  }
-  if (errno != EPERM && errno != EOPNOTSUPP) return false;
-  // Neither (some network shares): the name is checked just before.
-  struct stat st {};
-  if (lstat(to.c_str(), &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return renameat(folderFd, name.c_str(), AT_FDCWD, to.c_str()) == 0;
+// The folder named by `path`'s folder part: "." for a bare name, "/" for
+// a name at the root.
+std::string FolderNamed(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
 
-TempOutput::TempOutput(std::string finalPath)
-    : finalPath_(std::move(finalPath)), tempPath_(TempNameFor(finalPath_)) {}
+TempOutput::TempOutput(std::string finalPath, std::string folder)
+    : finalPath_(std::move(finalPath)),
+      folder_(folder.empty() ? FolderNamed(finalPath_) : std::move(folder)),
+      tempPath_(TempNameFor(finalPath_)) {}
 
 TempOutput::~TempOutput() {
   Discard();
   Release();
 }
 
-void TempOutput::Create() {
-  const std::string folder = FolderPart(tempPath_);
-  const std::string opened = tempPath_.find('/') == std::string::npos ? "." : folder.empty() ? "/" : folder;
-  folderFd_ = open(opened.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+std::string TempOutput::FolderToHold(const std::string& finalPath) {
+  const std::string folder = FolderNamed(finalPath);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (!real) return folder;
+  std::string resolved(real);
+  std::free(real);
+  return resolved;
+}
+
+void TempOutput::HoldFolder() {
+  if (folderFd_ >= 0) return;
+  // Not followed: a link in the folder's place is no folder of this task.
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  folderFd_ = open(folder_.c_str(), kFlags);
   if (folderFd_ < 0 && errno == ENOENT) {
     // Moved or removed during the run: made again, as the run's start makes
     // it, so that the tasks after it still convert.
     std::error_code made;
-    std::filesystem::create_directories(opened, made);
-    folderFd_ = open(opened.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::filesystem::create_directories(folder_, made);
+    folderFd_ = open(folder_.c_str(), kFlags);
   }
   if (folderFd_ < 0) {
     const int err = errno;
-    throw EngineError("Cannot create " + tempPath_ + ": " + std::strerror(err),
+    const std::string why = err == ENOTDIR ? " (a link or a file holds its name)" : "";
+    throw EngineError("Cannot open the output folder " + folder_ + ": " + std::strerror(err) + why,
                       err == ENOENT ? ErrorKind::OutputFolderGone : ErrorKindOfErrno(err));
   }
+}
+
+void TempOutput::Create() {
+  HoldFolder();
   constexpr int kAttempts = 8;
   for (int attempt = 1;; ++attempt) {
     tempName_ = FileNamePart(tempPath_);
@@ -127,6 +117,8 @@ void TempOutput::Create() {
       // the lock itself, or has already removed the name.
       if (!heldByAnother && fstat(fd, &st) == 0 && st.st_nlink > 0) {
         lockFd_ = fd;
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
         created_ = true;
         return;
       }
@@ -137,6 +129,27 @@ void TempOutput::Create() {
     if (attempt == kAttempts) throw EngineError("Cannot create " + tempPath_ + ": another process removes it");
     tempPath_ = TempNameFor(finalPath_);
   }
+}
+
+void TempOutput::CheckFolder() const {
+  struct stat st {};
+  if (folderFd_ >= 0 && fstat(folderFd_, &st) == 0 && st.st_nlink == 0)
+    throw EngineError("The output folder " + folder_ + " was removed while " + tempPath_ + " was written.",
+                      ErrorKind::OutputFolderGone);
+}
+
+bool TempOutput::HoldsWritten(const std::string& name) const {
+  struct stat st {};
+  return fstatat(folderFd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == device_ &&
+         st.st_ino == inode_;
+}
+
+void TempOutput::CheckWritten() const {
+  if (HoldsWritten(tempName_)) return;
+  CheckFolder();
+  throw EngineError("The temporary file " + tempPath_ +
+                        " was replaced or removed while it was written; nothing was given the output name.",
+                    ErrorKind::OutputReplaced);
 }
 
 void TempOutput::Release() {
@@ -186,29 +199,87 @@ std::vector<std::string> TempOutput::RemoveStale(const std::string& finalPath) {
 
 std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const std::string& numberedFrom,
                                int number) {
+  CheckFolder();
+  CheckWritten();
+  const std::string finalName = FileNamePart(finalPath_);
   if (!keepExisting) {
-    if (inputs.Holds(finalPath_))
+    struct stat st {};
+    if (fstatat(folderFd_, finalName.c_str(), &st, 0) == 0 && inputs.HoldsFile(st.st_dev, st.st_ino))
       throw EngineError("The output file " + finalPath_ + " is a file that the input reads.",
                         ErrorKind::SameAsInput);
-    if (renameat(folderFd_, tempName_.c_str(), AT_FDCWD, finalPath_.c_str()) != 0)
-      ThrowNotRenamed(tempPath_, finalPath_, errno);
-    return Committed(finalPath_);
+    if (renameat(folderFd_, tempName_.c_str(), folderFd_, finalName.c_str()) != 0)
+      ThrowNotRenamed(finalName, errno);
+    return Committed(finalName);
   }
   // The input's files exist, so they are never replaced either.
-  const std::string& base = numberedFrom.empty() ? finalPath_ : numberedFrom;
+  const std::string base = FileNamePart(numberedFrom.empty() ? finalPath_ : numberedFrom);
   const int first = numberedFrom.empty() ? 0 : std::max(number, 0);
   for (int k = first; k <= kMaxNameNumber; ++k) {
-    const std::string path = k == first ? finalPath_ : NumberedPath(base, k);
-    if (MoveWithoutReplacing(folderFd_, tempName_, path)) return Committed(path);
-    if (errno != EEXIST) ThrowNotRenamed(tempPath_, path, errno);
+    const std::string name = k == first ? finalName : NumberedPath(base, k);
+    if (MoveWithoutReplacing(name)) return Committed(name);
+    if (errno != EEXIST) ThrowNotRenamed(name, errno);
   }
   throw EngineError("Cannot rename " + tempPath_ + ": " + finalPath_ + " and every numbered name up to " +
                     NumberedPath(base, kMaxNameNumber) + " exist.");
 }
 
-std::string TempOutput::Committed(std::string path) {
+bool TempOutput::MoveWithoutReplacing(const std::string& name) const {
+  const char* from = tempName_.c_str();
+  const char* to = name.c_str();
+  // The check and the rename are one step, so a file that appears at that
+  // moment is kept too.
+  if (renameat2(folderFd_, from, folderFd_, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  // A file system without that rename (NFS): a link is made only where no
+  // name is, then the temporary name goes.
+  if (linkat(folderFd_, from, folderFd_, to, 0) == 0) {
+    unlinkat(folderFd_, from, 0);
+    return true;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP) return false;
+  // Neither (some network shares): the name is checked just before.
+  struct stat st {};
+  if (fstatat(folderFd_, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return renameat(folderFd_, from, folderFd_, to) == 0;
+}
+
+void TempOutput::ThrowNotRenamed(const std::string& name, int err) const {
+  const std::string line = "Cannot rename " + tempPath_ + " to " + PathOf(name) + ": " + std::strerror(err);
+  if (err == ENOENT) {
+    CheckFolder();
+    throw EngineError(line + " (the temporary file went)", ErrorKind::OutputReplaced);
+  }
+  throw EngineError(line, ErrorKindOfErrno(err));
+}
+
+std::string TempOutput::PathOf(const std::string& name) const {
+  const size_t slash = finalPath_.rfind('/');
+  const std::string beside = slash == std::string::npos ? name : finalPath_.substr(0, slash + 1) + name;
+  struct stat there {}, held {};
+  if (stat(FolderNamed(finalPath_).c_str(), &there) == 0 && fstat(folderFd_, &held) == 0 &&
+      there.st_dev == held.st_dev && there.st_ino == held.st_ino)
+    return beside;
+  // Moved: the kernel knows where the folder is now.
+  std::error_code ec;
+  const std::filesystem::path now =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderFd_), ec);
+  return ec ? beside : JoinPath(now.string(), name);
+}
+
+std::string TempOutput::Committed(const std::string& name) {
   done_ = true;
+  // Another file put at the temporary name between the check and the
+  // rename is no output of this task.
+  const bool written = HoldsWritten(name);
+  const std::string path = PathOf(name);
   Release();
+  if (!written)
+    throw EngineError("The temporary file " + tempPath_ + " was replaced as it was renamed; " + path +
+                          " is not the file written.",
+                      ErrorKind::OutputReplaced);
   return path;
 }
 
@@ -218,8 +289,12 @@ std::string TempOutput::Discard() {
   // Nothing was made, so nothing remains (a folder that cannot be written
   // cannot have the file removed either).
   if (!created_) return {};
-  // Removed from its folder wherever that went.
-  const bool removed = unlinkat(folderFd_, tempName_.c_str(), 0) == 0 || errno == ENOENT;
+  // Removed from its folder wherever that went; a file another put in its
+  // place is not this task's to remove.
+  struct stat st {};
+  const bool another = fstatat(folderFd_, tempName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       (st.st_dev != device_ || st.st_ino != inode_);
+  const bool removed = another || unlinkat(folderFd_, tempName_.c_str(), 0) == 0 || errno == ENOENT;
   const int err = errno;
   Release();
   if (removed) return {};

@@ -91,8 +91,9 @@ class Pipeline {
   };
 
   void Open() {
-    read_.Init();
+    // The output's folder is held from the start.
     write_.Init();
+    read_.Init();
     if (job_.plan.video.enabled) OpenVideo();
     if (job_.plan.audio.enabled) OpenAudio();
     if (!video_.Converted() && !audio_.Converted())

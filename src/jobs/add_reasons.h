@@ -64,6 +64,7 @@ inline constexpr AddReason kAddReasons[] = {
     // The system's limit of threads: it holds while others run, and a
     // later file may find it free again.
     {ErrorKind::NoThread, AfterNotTaken::NextFile},
+    {ErrorKind::OutputReplaced, AfterNotTaken::NextFile},
     // A cause nobody named: the box gives it for this file, and a later
     // file that meets it too says so itself.
     {ErrorKind::Other, AfterNotTaken::NextFile},

@@ -50,8 +50,9 @@ enum class ErrorKind {
   ListTooLong,     // playlists with more entries than the input may hold
   OutputIsFolder,  // a folder holds the output's name, which nothing may replace
   TooShort,        // too little of a file for its reader (a single MPEG audio frame)
-  OutputFolderGone,  // the output's folder went (moved or removed) while a task wrote
+  OutputFolderGone,  // the output's folder was removed while a task wrote
   NoThread,        // the system starts no more threads (its limit of threads or processes)
+  OutputReplaced,    // the temporary output was replaced or removed while a task wrote it
 };
 
 // The kind of a system error number.

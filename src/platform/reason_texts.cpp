@@ -44,6 +44,7 @@ QString ReasonText(ErrorKind kind) {
     case ErrorKind::TooShort: return QStringLiteral("文件太短，不到两个相连的音频帧，无法读取");
     case ErrorKind::OutputFolderGone: return QStringLiteral("输出文件夹不存在");
     case ErrorKind::NoThread: return QStringLiteral("系统无法再启动线程（线程或进程数已达上限）");
+    case ErrorKind::OutputReplaced: return QStringLiteral("转换中的临时文件被替换或删除了，没有保存为输出文件");
     case ErrorKind::Other: break;
   }
   return QStringLiteral("未知错误");

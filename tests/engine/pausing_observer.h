@@ -53,6 +53,22 @@ class HeldConversion {
   std::thread worker_;
 };
 
+// A conversion held at its first picture, when it has made its temporary
+// file, until End: what a test does meanwhile happens during the run.
+class HeldAtFirstPicture {
+ public:
+  explicit HeldAtFirstPicture(const TranscodeJob& job) : run_(job, control_, observer_) {}
+  bool Held() const { return run_.Held(); }
+  const TranscodeResult& End(bool stop) { return run_.End(stop); }
+  // Pictures that reached the encoder.
+  int Pictures() const { return observer_.Pictures(); }
+
+ private:
+  RunControl control_;
+  PausingObserver observer_{control_, 1};
+  HeldConversion run_;
+};
+
 // The conversion of `clip` to MPEG-4 with MP3 sound at `output`.
 TranscodeJob Mpeg4Job(const std::string& clip, const std::string& output);
 

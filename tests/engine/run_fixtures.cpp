@@ -168,4 +168,14 @@ int LeftoverParts(const std::string& folder) {
   return n;
 }
 
+std::string OnlyPart(const std::string& folder) {
+  std::string found;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().extension() != ".part") continue;
+    if (!found.empty()) return {};
+    found = e.path().string();
+  }
+  return found;
+}
+
 }  // namespace orbanu::test

@@ -63,5 +63,8 @@ std::string WithUnknownMkvCodec(const std::string& mkv, const std::string& codec
 
 // Temporary outputs left in a folder.
 int LeftoverParts(const std::string& folder);
+// The path of the one temporary output in `folder`; empty when there is not
+// exactly one.
+std::string OnlyPart(const std::string& folder);
 
 }  // namespace orbanu::test

@@ -1,6 +1,7 @@
-// The output folder moved away during a run, as a user does in the file
-// manager: the file converting then fails naming the folder, not its input,
-// and the files after it convert into the folder made again.
+// The output folder moved away or removed during a run, as a user does in
+// the file manager: a moved folder takes the file converting along, which
+// finishes there; a removed one fails that file naming the folder, not its
+// input. Either way the files after it convert into the folder made again.
 
 #include <QDir>
 
@@ -12,13 +13,15 @@
 namespace orbanu {
 namespace {
 
-using MovedOutputFolderTest = JobWindowFixture;
+// Removed, else moved.
+class MovedOutputFolderTest : public JobWindowFixture, public ::testing::WithParamInterface<bool> {};
 
 int PartFiles(const QString& folder) {
   return static_cast<int>(QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden).size());
 }
 
-TEST_F(MovedOutputFolderTest, TheFileConvertingFailsNamingTheFolderAndTheFilesAfterItConvertIntoItMadeAgain) {
+TEST_P(MovedOutputFolderTest, TheFileConvertingGoesAlongOrFailsAndTheFilesAfterItConvertIntoTheFolderMadeAgain) {
+  const bool removed = GetParam();
   const QString folder = Window().Tabs().Outputs().Folder();
   const QString moved = folder + "-moved";
   // The first is long enough to be held in its middle.
@@ -38,22 +41,37 @@ TEST_F(MovedOutputFolderTest, TheFileConvertingFailsNamingTheFolderAndTheFilesAf
   Probe().PauseButton()->click();
   ASSERT_TRUE(PumpUntil([&] { return engine_.TasksHeldByPause() == 1; }));
   ASSERT_EQ(PartFiles(folder), 1) << "the first file is held while it writes";
-  ASSERT_TRUE(QDir().rename(folder, moved));
+  if (removed) {
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+  } else {
+    ASSERT_TRUE(QDir().rename(folder, moved));
+  }
   Probe().ResumeButton()->click();
   ASSERT_TRUE(RunToTheEnd());
 
-  EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
-  ASSERT_EQ(desktop_.boxes.size(), 1u);
-  EXPECT_EQ(desktop_.boxes[0].text, "文件“" + Cell(0, colInputFile) + "”没有转换完成：输出文件夹“" + folder + "”不存在");
-  EXPECT_EQ(Cell(0, colProgress), "失败");
+  if (removed) {
+    EXPECT_EQ(Probe().StatusPanel()->Caption(), "转换已结束，但有 1 个文件未能完成转换。");
+    ASSERT_EQ(desktop_.boxes.size(), 1u);
+    EXPECT_EQ(desktop_.boxes[0].text,
+              "文件“" + Cell(0, colInputFile) + "”没有转换完成：输出文件夹“" + folder + "”不存在");
+    EXPECT_EQ(Cell(0, colProgress), "失败");
+  } else {
+    EXPECT_TRUE(desktop_.boxes.empty());
+    EXPECT_EQ(Cell(0, colProgress), "100%");
+    // All of its 30 s at 25 pictures a second.
+    EXPECT_EQ(StreamFrames(moved + u'/' + Cell(0, colOutputName)).value(0), "video,750");
+    EXPECT_EQ(PartFiles(moved), 0);
+  }
   for (int row = 1; row < 3; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(Cell(row, colProgress), "100%");
     ExpectConvertedClip(folder + u'/' + Cell(row, colOutputName));
   }
   EXPECT_EQ(PartFiles(folder), 0);
-  EXPECT_TRUE(QDir(moved).isEmpty()) << "the failed file leaves nothing where the folder went";
 }
+
+INSTANTIATE_TEST_SUITE_P(Folder, MovedOutputFolderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "removed" : "moved"); });
 
 }  // namespace
 }  // namespace orbanu
