@@ -57,7 +57,8 @@ PreviewController::~PreviewController() {
 }
 
 void PreviewController::FocusList() {
-  if (controls_.jobList) controls_.jobList->setFocus();
+  // A list that takes no focus (covered while empty) is not given it.
+  if (controls_.jobList && controls_.jobList->focusPolicy() != Qt::NoFocus) controls_.jobList->setFocus();
 }
 
 void PreviewController::ResetSlider() { controls_.positionSlider.SetValue(0); }
