@@ -182,6 +182,7 @@ void JobListPane::Cover(bool covered) {
   }
   focus->clearFocus();
 }
+
 void JobListPane::FocusStart() { groups_.MembersOf(ControlGroup::Start).skinnedButton->setFocus(); }
 
 bool JobListPane::eventFilter(QObject* watched, QEvent* event) {

@@ -57,8 +57,7 @@ PreviewController::~PreviewController() {
 }
 
 void PreviewController::FocusList() {
-  // A list that takes no focus (covered while empty) is not given it.
-  if (controls_.jobList && controls_.jobList->focusPolicy() != Qt::NoFocus) controls_.jobList->setFocus();
+  if (controls_.jobList) controls_.jobList->setFocus();
 }
 
 void PreviewController::ResetSlider() { controls_.positionSlider.SetValue(0); }
