@@ -1,5 +1,6 @@
 #include "app/job_list_pane.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHeaderView>
@@ -102,6 +103,7 @@ void JobListPane::BuildPlaceholder(QWidget* window) {
   placeholder_->setAutoFillBackground(true);
   placeholderPicture_->setAutoFillBackground(true);
   placeholder_->raise();
+  Cover(true);
 }
 
 void JobListPane::ShowHints(StatusHints& hints) {
@@ -132,7 +134,9 @@ void JobListPane::SetOpenDialogFilters() {
   }
 }
 
-void JobListPane::FocusList() { list_->setFocus(); }
+void JobListPane::FocusList() {
+  if (placeholder_->isHidden()) list_->setFocus();
+}
 
 std::optional<QString> JobListPane::ChooseFile() { return desktop_.OpenFileName(window(), oneFileRequest_); }
 QStringList JobListPane::ChooseFiles() { return desktop_.OpenFileNames(window(), filesRequest_); }
@@ -149,7 +153,37 @@ void JobListPane::SwitchAddOn() {
   groups_.Switch(ControlGroup::Add, true);
 }
 
-void JobListPane::ShowPlaceholder(bool shown) { placeholder_->setVisible(shown); }
+void JobListPane::ShowPlaceholder(bool shown) {
+  placeholder_->setVisible(shown);
+  Cover(shown);
+}
+
+void JobListPane::Cover(bool covered) {
+  // Under the placeholder the list and its buttons can be neither seen nor
+  // clicked, so Tab passes them by and a focus they hold goes on past them.
+  if (!covered) {
+    for (const auto& [widget, policy] : coveredFocus_)
+      if (widget) widget->setFocusPolicy(policy);
+    coveredFocus_.clear();
+    return;
+  }
+  if (!coveredFocus_.isEmpty()) return;
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    coveredFocus_.append({widget, widget->focusPolicy()});
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !isAncestorOf(focus)) return;
+  for (QWidget* next = focus->nextInFocusChain(); next != focus; next = next->nextInFocusChain()) {
+    if (next->window() == window() && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  focus->clearFocus();
+}
+
 void JobListPane::FocusStart() { groups_.MembersOf(ControlGroup::Start).skinnedButton->setFocus(); }
 
 bool JobListPane::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,9 @@
 // while it is empty, and the add dialogs. It is the job list's view.
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +75,9 @@ class JobListPane : public QFrame, public JobListView {
   void BuildList();
   void BuildButtons();
   void BuildPlaceholder(QWidget* window);
+  // Takes the pane's controls out of the focus chain while the placeholder
+  // covers them, and gives them back their own focus policies after.
+  void Cover(bool covered);
 
   DesktopServices& desktop_;
   ControlGroups& groups_;
@@ -85,6 +91,7 @@ class JobListPane : public QFrame, public JobListView {
   TbsSkinButton* hiddenRenameButton_ = nullptr;  // never shown; shares the rename menu item
   QFrame* placeholder_ = nullptr;                // on the window
   QLabel* placeholderPicture_ = nullptr;
+  QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> coveredFocus_;
   OutputNameDelegate* outputNames_ = nullptr;  // the rename edit `edt`
   OpenFileRequest oneFileRequest_;
   OpenFileRequest filesRequest_;

@@ -1,6 +1,8 @@
-// Keyboard focus on the shown main window with jobs in its list: Tab goes
-// round the controls the user sees, each shows that it has the focus, and
-// the round comes back to where it started.
+// Keyboard focus on the shown main window, with jobs in its list and with
+// none: Tab goes round the controls the user sees and can use, each shows
+// in the window that it has the focus, and the round comes back to where it
+// started. While the list is empty its picture covers the list and the
+// list's buttons, so the round passes them by.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,16 @@
 namespace orbanu {
 namespace {
 
-class WindowFocus : public JobWindowFixture {
+// Whether the list holds jobs.
+class WindowFocus : public JobWindowFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     JobWindowFixture::SetUp();
-    const QString in = Folder("in");
-    AddFiles({Copy(VideoClip(), in, "b.mkv"), Copy(VideoClip(), in, "a.mkv")});
-    ASSERT_EQ(Rows().Count(), 2);
+    if (GetParam()) {
+      const QString in = Folder("in");
+      AddFiles({Copy(VideoClip(), in, "b.mkv"), Copy(VideoClip(), in, "a.mkv")});
+      ASSERT_EQ(Rows().Count(), 2);
+    }
     ShowActive();
   }
 
@@ -40,6 +45,13 @@ class WindowFocus : public JobWindowFixture {
     return seen;
   }
 
+  // One round of Tabs from the format chooser.
+  QList<QWidget*> Round() {
+    const QList<QWidget*> seen = Walk(120);
+    const qsizetype length = seen.indexOf(seen.front(), 1);
+    return length > 0 ? seen.mid(0, length) : QList<QWidget*>{};
+  }
+
   // Some of the control lies inside the window and every panel around it.
   static bool InSight(const QWidget& widget) {
     QRect shown = widget.rect();
@@ -48,14 +60,18 @@ class WindowFocus : public JobWindowFixture {
     return !shown.isEmpty();
   }
 
+  // What the window shows where `widget` stands.
+  QImage Shown(const QWidget& widget) {
+    return Window().grab(QRect(widget.mapTo(&Window(), QPoint(0, 0)), widget.size())).toImage();
+  }
+
   static std::string Name(const QWidget* w) {
     return w ? (w->objectName() + u' ' + QString::fromLatin1(w->metaObject()->className())).toStdString() : "none";
   }
 };
 
-TEST_F(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
-  constexpr int kSteps = 120;
-  const QList<QWidget*> seen = Walk(kSteps);
+TEST_P(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
+  const QList<QWidget*> seen = Walk(120);
   ASSERT_NE(seen.front(), nullptr);
   const qsizetype round = seen.indexOf(seen.front(), 1);
   ASSERT_GT(round, 0) << "the chain never came back to the format chooser";
@@ -75,17 +91,19 @@ TEST_F(WindowFocus, TabGoesRoundTheControlsInSightAndComesBack) {
     EXPECT_TRUE(top == w || w->isAncestorOf(top)) << "under " << Name(top);
     EXPECT_EQ(seen.indexOf(w), i) << "comes twice in one round";
   }
-  // The round holds the list and the run's start button.
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().FileList())));
-  EXPECT_TRUE(seen.mid(0, round).contains(static_cast<QWidget*>(Probe().StartButton())));
+  // With jobs the round holds the list and the run's start button; without,
+  // the list lies under its picture and there is nothing to start.
+  const QList<QWidget*> stops = seen.mid(0, round);
+  EXPECT_EQ(stops.contains(static_cast<QWidget*>(Probe().FileList())), GetParam());
+  EXPECT_EQ(stops.contains(static_cast<QWidget*>(Probe().StartButton())), GetParam());
 }
 
-// In every skin each control of the round looks different with the focus.
-TEST_F(WindowFocus, EveryStopShowsItHasTheFocusInEverySkin) {
-  QList<QWidget*> round = Walk(120);
-  const qsizetype length = round.indexOf(round.front(), 1);
+// In every skin the window shows each control of the round differently
+// while it has the focus.
+TEST_P(WindowFocus, EveryStopShowsItHasTheFocusInEverySkin) {
+  const QList<QWidget*> round = Round();
+  const qsizetype length = round.size();
   ASSERT_GT(length, 1);
-  round = round.mid(0, length);
   for (int skin = 0; skin < SkinTable::kCount; ++skin) {
     SCOPED_TRACE(SkinTable::Name(skin).toStdString());
     ASSERT_TRUE(skins_.SelectSkin(skin));
@@ -94,14 +112,38 @@ TEST_F(WindowFocus, EveryStopShowsItHasTheFocusInEverySkin) {
       QWidget* other = round[(i + 1) % length];
       w->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
-      const QImage focused = w->grab().toImage();
+      const QImage focused = Shown(*w);
       other->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
-      const QImage plain = w->grab().toImage();
+      const QImage plain = Shown(*w);
       EXPECT_NE(focused, plain) << Name(w);
     }
   }
 }
+
+// Clearing the list while the list has the focus: the focus goes on to a
+// control the user sees, not under the picture that covers the list.
+using ClearedWindowFocus = WindowFocus;
+
+TEST_P(ClearedWindowFocus, AClearedListGivesItsFocusToAControlInSight) {
+  Probe().FileList()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(Probe().FileList()->hasFocus());
+  Probe().Press(WindowControl::ClearItem);  // "清空"
+  QApplication::processEvents();
+  ASSERT_EQ(Rows().Count(), 0);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  SCOPED_TRACE(Name(focus));
+  const QWidget* top = Window().childAt(focus->mapTo(&Window(), focus->rect().center()));
+  EXPECT_TRUE(top == focus || focus->isAncestorOf(top)) << "under " << Name(top);
+  EXPECT_TRUE(Round().contains(focus));
+}
+
+std::string ListName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "WithJobs" : "Empty"; }
+
+INSTANTIATE_TEST_SUITE_P(List, WindowFocus, ::testing::Bool(), ListName);
+INSTANTIATE_TEST_SUITE_P(List, ClearedWindowFocus, ::testing::Values(true), ListName);
 
 }  // namespace
 }  // namespace orbanu

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QIcon>
@@ -33,6 +35,8 @@ class TallItemDelegate : public QStyledItemDelegate {
   void SetHeight(int height) { height_ = height; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The width paint() needs to draw the caption whole.
+    size.setWidth(size.width() + kTextMargin);
     size.setHeight(height_);
     return size;
   }
@@ -64,6 +68,7 @@ TbsSkinOfficeComboBox::TbsSkinOfficeComboBox(QWidget* parent) : QComboBox(parent
   setMaxVisibleItems(3);
   setItemDelegate(new TallItemDelegate(itemHeight_, this));
   connect(this, &QComboBox::activated, this, [this](int) { Fire(); });
+  connect(this, &QComboBox::currentIndexChanged, this, &TbsSkinOfficeComboBox::ShowCaptionAsTip);
 }
 
 void TbsSkinOfficeComboBox::SetImages(const QList<QPixmap>& images) { images_ = images; }
@@ -91,6 +96,7 @@ void TbsSkinOfficeComboBox::ClearItems() {
   const QSignalBlocker block(this);
   items_.clear();
   clear();
+  ShowCaptionAsTip();
 }
 
 void TbsSkinOfficeComboBox::SetItemIndex(int index) {
@@ -98,6 +104,7 @@ void TbsSkinOfficeComboBox::SetItemIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
   }
+  ShowCaptionAsTip();
   update();
   Fire();
 }
@@ -108,6 +115,29 @@ void TbsSkinOfficeComboBox::showPopup() {
   // tells that there are more.
   view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QComboBox::showPopup();
+  WidenPopup();
+}
+
+void TbsSkinOfficeComboBox::WidenPopup() {
+  // The list opens as wide as the closed box, which cuts long captions; it
+  // widens to its widest caption, as far as the screen allows.
+  QAbstractItemView& list = *view();
+  QWidget& popup = *list.window();
+  const QScreen* screen = popup.screen() ? popup.screen() : this->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const int bar = count() > maxVisibleItems() ? list.verticalScrollBar()->sizeHint().width() : 0;
+  const int around = popup.width() - list.width() + 2 * list.frameWidth() + bar;
+  QRect place = popup.geometry();
+  place.setWidth(qMin(qMax(place.width(), list.sizeHintForColumn(0) + around), room.width()));
+  if (place.right() > room.right()) place.moveRight(room.right());
+  if (place.left() < room.left()) place.moveLeft(room.left());
+  popup.setGeometry(place);
+}
+
+void TbsSkinOfficeComboBox::ShowCaptionAsTip() {
+  // The closed box may show its caption cut; hovering shows it whole.
+  setToolTip(currentIndex() >= 0 ? itemText(currentIndex()) : QString());
 }
 
 QString TbsSkinOfficeComboBox::ShownText() const {

@@ -46,6 +46,8 @@ class TbsSkinOfficeComboBox : public QComboBox {
   // the middle of each line's description so that "(*.ext)" stays whole.
   QString ShownText() const;
 
+  // The open list is as wide as its widest caption, within the screen; the
+  // closed box keeps its size and shows its whole caption as its tool tip.
   void showPopup() override;
 
  signals:
@@ -57,6 +59,8 @@ class TbsSkinOfficeComboBox : public QComboBox {
 
  private:
   void Fire();
+  void WidenPopup();
+  void ShowCaptionAsTip();
 
   QList<QPixmap> images_;
   QList<TbsSkinOfficeItem> items_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/controls/skin_office_combo_box.h"
 #include "support/qt_app.h"
@@ -53,6 +56,34 @@ TEST(CaptionElide, ClosedChooserShowsTheWholeFileType) {
   EXPECT_TRUE(chooser.ShownText().endsWith("(*.mp4)")) << chooser.ShownText().toStdString();
   EXPECT_NE(chooser.ShownText(), chooser.Text());
   EXPECT_EQ(chooser.Text(), "iPhone - 高清iPhone MPEG-4视频720P(*.mp4)");
+}
+
+// A box at the screen's right edge: its list widens for a caption longer than
+// the box and stays on the screen, at most as wide as the screen.
+TEST(CaptionElide, TheOpenListWidensToItsWidestCaptionWithinTheScreen) {
+  TestApp();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QString longer = "MKV - 电脑上常用的MKV标准视频，采用XivD编码(*.mkv)";
+  const QString pastTheScreen = "MKV - " + QString(300, QChar(0x957F)) + "(*.mkv)";
+  for (const QString& caption : {longer, pastTheScreen}) {
+    TbsSkinOfficeComboBox chooser;
+    const QSize closed(150, 40);
+    chooser.setGeometry(QRect(QPoint(screen.right() - closed.width(), screen.top()), closed));
+    chooser.AddItem({{}, "MKV - 短(*.mkv)", -1});
+    chooser.AddItem({{}, caption, -1});
+    chooser.show();
+    chooser.showPopup();
+    const QWidget& popup = *chooser.view()->window();
+    const int wanted = chooser.fontMetrics().horizontalAdvance(caption);
+    EXPECT_TRUE(screen.contains(popup.frameGeometry()));
+    if (wanted < screen.width() / 2) {
+      EXPECT_GE(chooser.view()->viewport()->width(), wanted);
+    } else {
+      EXPECT_EQ(popup.frameGeometry().width(), screen.width());
+    }
+    EXPECT_EQ(chooser.size(), closed);
+    chooser.hidePopup();
+  }
 }
 
 }  // namespace
