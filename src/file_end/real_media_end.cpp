@@ -17,7 +17,7 @@ constexpr int64_t kRealMediaDataHeader = 18;
 
 }  // namespace
 
-FileEnd RealMediaEnd(const AVFormatContext* in, const InputBytes& file) {
+FileEnd RealMediaEnd(const InputBytes& file) {
   const int64_t fileSize = file.Size();
   int64_t at = 0;
   while (at < fileSize && fileSize - at >= 10) {
@@ -30,7 +30,7 @@ FileEnd RealMediaEnd(const AVFormatContext* in, const InputBytes& file) {
     const uint32_t size = chunk.RB32();
     if (size < 10) return FileEnd::Unknown;
     if (name == "DATA") {
-      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(in, file, at + kRealMediaDataHeader);
+      if (size <= kRealMediaDataHeader) return OpenRealMediaEnd(file.Input(), file, at + kRealMediaDataHeader);
       if (at + size > fileSize + kRealMediaDataHeader) return FileEnd::Cut;
     } else if (FileEndAt(at + size, fileSize) == FileEnd::Cut) {
       return FileEnd::Cut;

@@ -1,6 +1,9 @@
 #include "file_end/riff_end.h"
 
+#include "file_end/audio_file_end.h"
+#include "file_end/avi_odml.h"
 #include "file_end/chunk_walk.h"
+#include "file_end/open_sizes_end.h"
 #include "media/placeholder_counts.h"
 
 namespace orbanu {
@@ -13,6 +16,18 @@ FileEnd RiffEnd(const InputBytes& file) {
     if (FileEndAt(riff.end, file.Size()) == FileEnd::Cut) return FileEnd::Cut;
   }
   return any ? FileEnd::Whole : FileEnd::Unknown;
+}
+
+FileEnd WavEnd(const InputBytes& file) {
+  if (IsRf64(file.Input())) return Rf64End(file);
+  if (WavDataOf(file.Input()).placeholder) return FileEnd::Unknown;
+  return RiffEnd(file);
+}
+
+FileEnd AviEnd(const InputBytes& file) {
+  const FileEnd riff = RiffEnd(file);
+  if (riff == FileEnd::Unknown) return OpenAviEnd(file);
+  return riff == FileEnd::Whole && OpenDmlEnd(file) == FileEnd::Cut ? FileEnd::Cut : riff;
 }
 
 }  // namespace orbanu
