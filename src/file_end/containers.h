@@ -40,6 +40,9 @@ struct ContainerRow {
   // It states no length of its own: the demuxer measures it at the file's
   // end, and a cut file's end shows nothing of what it lost.
   bool measuredAtTheEnd = false;
+  // It holds a picture with packets of no bytes, which the demuxer passes
+  // by (Ogg): the last picture lasts to the end its stream states.
+  bool picturesToStreamEnd = false;
 };
 
 // The row of the input's demuxer; null for a container not in the table.

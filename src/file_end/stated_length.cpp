@@ -76,6 +76,11 @@ StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const A
   return stated;
 }
 
+bool PicturesLastToTheStreamEnd(const AVFormatContext* in) {
+  const ContainerRow* row = ContainerRowOf(in);
+  return row && row->picturesToStreamEnd;
+}
+
 int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {
   double slowest = 0;
   for (double fps : {inputFps, outputFps})

@@ -35,6 +35,11 @@ struct StatedLength {
 // transport and program streams).
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
+// Whether the input's container holds a picture with packets of no bytes,
+// which the demuxer passes by (Ogg): its last picture lasts to the end its
+// stream states.
+bool PicturesLastToTheStreamEnd(const AVFormatContext* in);
+
 // What a whole file's conversion may fall short of its stated length
 // without a word: a few pictures of the slower of the two frame rates, or
 // two of the longest sound frames. Past that, the media it lacks was
