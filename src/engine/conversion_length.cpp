@@ -1,10 +1,17 @@
 #include "engine/conversion_length.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "media/time_text.h"
 
 namespace orbanu {
+namespace {
+
+// The log names this many files a playlist names that are not converted.
+constexpr size_t kRefusedFileLines = 20;
+
+}  // namespace
 
 void ConversionLength::Init(const StatedLength& stated, const InputSpan& span) {
   stated_ = stated;
@@ -44,18 +51,18 @@ void ConversionLength::CheckEndedEarly(TranscodeResult& result, int64_t reached,
   result.statedUs = stated;
   // Files a playlist names that could not be read are media not converted.
   const std::vector<std::string>& refused = read.refused;
-  for (size_t i = 0; i < refused.size() && i < kSkippedLines; ++i)
+  for (size_t i = 0; i < refused.size() && i < kRefusedFileLines; ++i)
     observer.Log(TLogLevel::llWarning, "A file the input names is not converted: " + refused[i]);
-  if (refused.size() > kSkippedLines)
+  if (refused.size() > kRefusedFileLines)
     observer.Log(TLogLevel::llWarning,
-                 std::to_string(refused.size() - kSkippedLines) + " more files the input names are not converted.");
+                 std::to_string(refused.size() - kRefusedFileLines) + " more files the input names are not converted.");
   // Where the input's reading ended: past what the output holds by the
   // stretches inside that the log has said.
   const int64_t ends = std::max(reached, read.soundReachedUs);
   // Where the file shows a cut, or its reader stopped short, only rounding
   // is allowed for.
   const bool shortOfFigure = figure && stated - ends > cutMarginUs;
-  const bool unread = !refused.empty() || (read.cut && (figure ? shortOfFigure : read.unreached));
+  const bool unread = !refused.empty() || (read.readerStoppedShort && (figure ? shortOfFigure : read.bytesLeftUnread));
   if (!unread && (!stated_.cut || (figure && !shortOfFigure))) {
     // A whole file that holds less than it states (a stretch the reader
     // passed by as damaged, up to its end) finishes, and the log says so.

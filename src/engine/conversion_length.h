@@ -15,10 +15,9 @@
 
 namespace orbanu {
 
-// How a conversion's reading ended.
 struct ReadEnd {
-  bool cut = false;  // short of the file's end
-  bool unreached = false;  // an error ended it before the file's last bytes
+  bool readerStoppedShort = false;  // the reader could read no further
+  bool bytesLeftUnread = false;  // an error ended it before the file's last bytes
   std::vector<std::string> refused;  // why each file the input named was refused
   // Where the sound's reading ended: what the output's sound holds and the
   // stretches inside the input that its times leapt over (each said in
@@ -39,8 +38,8 @@ class ConversionLength {
 
   // What the conversion is to reach on the output's time line; -1: unknown.
   int64_t TotalUs() const { return totalUs_; }
-  // The input states more than the start time.
-  bool StatesPastTheStart() const { return stated_.us > fromUs_; }
+  // The length the input states reaches past the start time.
+  bool StatedEndPastStart() const { return stated_.us > fromUs_; }
   // The file ends inside one of its own structures.
   bool FileCut() const { return stated_.cut; }
   // What the input states it holds from the start time, to the length

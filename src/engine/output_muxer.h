@@ -25,7 +25,6 @@ class OutputMuxer {
   // Makes the container and holds the output's folder.
   void Create();
   bool GlobalHeader() const;
-  // A stream for the encoder's packets.
   AVStream* AddStream(const IStreamEncoder& encoder);
   // Creates the temporary file and writes the header.
   void Begin();
@@ -52,7 +51,6 @@ class OutputMuxer {
   bool TimestampsMoved() const { return timestampsMoved_; }
 
  private:
-  // Throws when `err` is an error.
   void Check(int err) const;
 
   const OutputPlan& plan_;
