@@ -303,11 +303,18 @@ class Pipeline {
   void Finish(TranscodeResult& result) {
     result.convertedUs = write_.EndUs();
     if (!job_.output.CopyTimestamp) {
-      const ReadEnd read{read_.ReaderStoppedShort(), read_.BytesLeftUnread(), read_.RefusedEntries(),
-                         audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0};
-      length_.CheckEndedEarly(result, result.convertedUs, read, read_.Timestamps(),
-                              WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()),
-                              CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()), observer_);
+      const ConversionEnd end{
+          .timestamps = read_.Timestamps(),
+          .reachedUs = result.convertedUs,
+          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0,
+          .readerStoppedShort = read_.ReaderStoppedShort(),
+          .bytesLeftUnread = read_.BytesLeftUnread(),
+          .refused = read_.RefusedEntries(),
+          .inputFps = InputFps(),
+          .outputFps = OutputFps(),
+          .longestSoundFrameUs = LongestSoundFrameUs(),
+      };
+      length_.CheckEndedEarly(end, result, observer_);
     }
     // Every file the input read by now, lists and their entries too.
     FileSet inputs;
