@@ -1,8 +1,8 @@
 #pragma once
 // How much of the input a conversion is to take: what the input states it
 // holds from the start time, to the length asked for; and, at the end,
-// whether what was converted falls short of that, which the result and the
-// log say.
+// whether what was converted falls short of that by more than the engine
+// allows for, which the result and the log say.
 
 #include <cstdint>
 #include <string>
@@ -15,15 +15,21 @@
 
 namespace orbanu {
 
-// How a conversion's reading ended.
-struct ReadEnd {
-  bool cut = false;  // short of the file's end
-  bool unreached = false;  // an error ended it before the file's last bytes
-  std::vector<std::string> refused;  // why each file the input named was refused
+// How a conversion ended: where its output and its reading reached, and
+// what sets how near the stated length that must come.
+struct ConversionEnd {
+  const InputTimestamps& timestamps;
+  int64_t reachedUs = 0;  // where what the output holds ends
   // Where the sound's reading ended: what the output's sound holds and the
   // stretches inside the input that its times leapt over (each said in
   // the log where it lies).
   int64_t soundReachedUs = 0;
+  bool readerStoppedShort = false;  // the reader could read no further
+  bool bytesLeftUnread = false;  // an error ended it before the file's last bytes
+  std::vector<std::string> refused;  // why each file the input named was refused
+  double inputFps = 0;
+  double outputFps = 0;
+  int64_t longestSoundFrameUs = 0;
 };
 
 class ConversionLength {
@@ -39,8 +45,8 @@ class ConversionLength {
 
   // What the conversion is to reach on the output's time line; -1: unknown.
   int64_t TotalUs() const { return totalUs_; }
-  // The input states more than the start time.
-  bool StatesPastTheStart() const { return stated_.us > fromUs_; }
+  // The length the input states reaches past the start time.
+  bool StatedEndPastStart() const { return stated_.us > fromUs_; }
   // The file ends inside one of its own structures.
   bool FileCut() const { return stated_.cut; }
   // What the input states it holds from the start time, to the length
@@ -49,12 +55,8 @@ class ConversionLength {
   // a last picture's claim to last years.
   int64_t StatedUs(const InputTimestamps& timestamps) const;
 
-  // Whether a conversion whose output holds `reached` ended early, into
-  // `result`; the log says why. `wholeMarginUs` and `cutMarginUs` are what
-  // a whole file and a cut one may fall short of the stated length.
-  void CheckEndedEarly(TranscodeResult& result, int64_t reached, const ReadEnd& read,
-                       const InputTimestamps& timestamps, int64_t wholeMarginUs, int64_t cutMarginUs,
-                       ITranscodeObserver& observer) const;
+  // Whether the conversion ended early, into `result`; the log says why.
+  void CheckEndedEarly(const ConversionEnd& end, TranscodeResult& result, ITranscodeObserver& observer) const;
 
  private:
   StatedLength stated_;  // us: from the input's first timestamp; -1: none stated

@@ -1,8 +1,7 @@
 #pragma once
 // What the stages of one conversion share: the part of the input it takes,
-// how a stop ends it, and how much of the log media skipped may fill.
+// and how a stop ends it.
 
-#include <cstddef>
 #include <cstdint>
 
 namespace orbanu {
@@ -17,9 +16,5 @@ struct InputSpan {
 
 // Ends the conversion because the run was stopped: no error.
 struct RunStopped {};
-
-// The log names this many stretches of skipped sound, or files a playlist
-// names that are not converted.
-inline constexpr size_t kSkippedLines = 20;
 
 }  // namespace orbanu

@@ -13,6 +13,8 @@ namespace {
 
 // A leap of the sound's times past this is media skipped, not rounding.
 constexpr int64_t kSkippedSoundUs = AV_TIME_BASE / 10;
+// The log names this many stretches of skipped sound.
+constexpr size_t kSkippedSoundLines = 20;
 // A decoder that keeps failing without taking anything more is left.
 constexpr int kMostErrorsInARow = 64;
 
@@ -119,7 +121,7 @@ void DecodeStage::ReceiveFrames(DecodedFrames& sink) {
     }
     frame_->pts = pts;
     if (type_ == AVMEDIA_TYPE_VIDEO) frame_->sample_aspect_ratio = SampleAspectOf(in_, stream_, frame_.get());
-    sink.Arriving(frame_.get(), endOfFrames_);
+    sink.FrameAhead(frame_.get(), endOfFrames_);
     const int64_t duration = FrameDuration(frame_.get());
     longestFrame_ = std::max(longestFrame_, duration);
     if (pts != AV_NOPTS_VALUE) {
@@ -128,7 +130,7 @@ void DecodeStage::ReceiveFrames(DecodedFrames& sink) {
       lastFrame_ = pts;
       endOfFrames_ = pts + duration;
     }
-    sink.Decoded(frame_.get());
+    sink.TakeFrame(frame_.get());
   }
 }
 
@@ -160,7 +162,7 @@ void DecodeStage::NoteSkippedSound(int64_t pts) {
   const int64_t gapUs = av_rescale_q(pts, timeBase_, AV_TIME_BASE_Q) - fromUs;
   if (gapUs <= kSkippedSoundUs) return;
   skippedUs_ += gapUs;
-  if (++skippedStretches_ > kSkippedLines) return;
+  if (++skippedStretches_ > kSkippedSoundLines) return;
   observer_.Log(TLogLevel::llWarning, "Media skipped: the sound leaps from " + DurationText(fromUs_ + fromUs) +
                                           " to " + DurationText(fromUs_ + fromUs + gapUs) + " of the input (" +
                                           SpanText(gapUs) + " not read).");

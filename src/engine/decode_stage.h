@@ -4,6 +4,7 @@
 // kept), only those of the part asked for; the frames' times are followed
 // to know where the stream's media ends.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/conversion_stages.h"
@@ -20,9 +21,9 @@ class DecodedFrames {
   virtual ~DecodedFrames() = default;
   // A frame, its time set, before the stage follows its times: `endBefore`
   // is where the frames before it end (AV_NOPTS_VALUE: none yet).
-  virtual void Arriving(const AVFrame* frame, int64_t endBefore) = 0;
+  virtual void FrameAhead(const AVFrame* frame, int64_t endBefore) = 0;
   // The frame, to be taken (and unreferenced).
-  virtual void Decoded(AVFrame* frame) = 0;
+  virtual void TakeFrame(AVFrame* frame) = 0;
 };
 
 class DecodeStage {

@@ -23,7 +23,6 @@ class RunControl;
 class EncodeStage {
  public:
   EncodeStage(AVMediaType type, WriteStage& write) : type_(type), write_(write) {}
-  // Ends the encoder's thread without waiting for what it holds.
   ~EncodeStage() { End(); }
   EncodeStage(const EncodeStage&) = delete;
   EncodeStage& operator=(const EncodeStage&) = delete;
@@ -47,7 +46,6 @@ class EncodeStage {
   void Join();
   // Ends the encoder's thread without waiting for what it holds.
   void End();
-  // Lets go of the encoder.
   void Free() { encoder_.reset(); }
 
   int64_t EncodedFrames() const { return encodedFrames_; }

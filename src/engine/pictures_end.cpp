@@ -15,7 +15,7 @@ int64_t EndOfCover(const DecodeStage& video, const DecodeStage* sound, const Con
   int64_t end = video.EndOfFrames();
   if (sound && sound->EndOfFrames() != AV_NOPTS_VALUE)
     end = std::max(end, av_rescale_q(sound->EndOfFrames(), sound->TimeBase(), tb));
-  else if (length.StatesPastTheStart())
+  else if (length.StatedEndPastStart())
     end = std::max(end, av_rescale_q(length.StatedUs(timestamps), AV_TIME_BASE_Q, tb));
   return end;
 }

@@ -66,8 +66,8 @@ bool ReadStage::ReadFailed(int err) {
   if (failedReads_ == 0) firstReadError_ = err;
   if (++failedReads_ < kReadTries) return false;
   const int64_t size = in_->pb ? avio_size(in_->pb) : -1;
-  readCut_ = firstReadError_ != AVERROR_EOF || (size > 0 && avio_tell(in_->pb) > size);
-  unreached_ = firstReadError_ != AVERROR_EOF && size > 0 && EndsBeforeTheFileEnd(avio_tell(in_->pb), size);
+  readerStoppedShort_ = firstReadError_ != AVERROR_EOF || (size > 0 && avio_tell(in_->pb) > size);
+  bytesLeftUnread_ = firstReadError_ != AVERROR_EOF && size > 0 && EndsBeforeTheFileEnd(avio_tell(in_->pb), size);
   if (firstReadError_ != AVERROR_EOF)
     observer_.Log(TLogLevel::llWarning, "Read error, ending the input: " + ff::ErrorText(firstReadError_));
   return true;

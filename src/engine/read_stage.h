@@ -15,7 +15,6 @@
 
 namespace orbanu {
 
-// What one read gave.
 enum class ReadStep {
   Packet,  // a packet, to be decoded
   Again,  // nothing this time: read again
@@ -38,10 +37,11 @@ class ReadStage {
   InputTimestamps& Timestamps() { return *timestamps_; }
   const InputTimestamps& Timestamps() const { return *timestamps_; }
   const InputSpan& Span() const { return span_; }
-  // The reading ended short of the file's end.
-  bool Cut() const { return readCut_; }
+  // The reader could read no further: an error ended it, or it was sent
+  // past the file's end.
+  bool ReaderStoppedShort() const { return readerStoppedShort_; }
   // An error ended it before the file's last bytes.
-  bool Unreached() const { return unreached_; }
+  bool BytesLeftUnread() const { return bytesLeftUnread_; }
 
   // Files the input named up to now that were refused belong to its
   // opening, not to the media it lost.
@@ -65,8 +65,8 @@ class ReadStage {
   int failedReads_ = 0;  // in a row, since the last packet
   int firstReadError_ = 0;  // of those
   int skippedReads_ = 0;  // failed reads followed by a packet
-  bool readCut_ = false;
-  bool unreached_ = false;
+  bool readerStoppedShort_ = false;
+  bool bytesLeftUnread_ = false;
   size_t refusedAtStart_ = 0;
 };
 

@@ -80,8 +80,8 @@ class Pipeline {
           decode(type, p.observer_, p.decodingErrors_),
           filter(type, p.job_.plan, p.observer_),
           encode(type, p.write_) {}
-    void Arriving(const AVFrame* frame, int64_t endBefore) override { pipeline.Arriving(*this, frame, endBefore); }
-    void Decoded(AVFrame* frame) override { pipeline.Decoded(*this, frame); }
+    void FrameAhead(const AVFrame* frame, int64_t endBefore) override { pipeline.MatchFilters(*this, frame, endBefore); }
+    void TakeFrame(AVFrame* frame) override { pipeline.FilterFrame(*this, frame); }
     bool Converted() const { return encode.Opened(); }
 
     Pipeline& pipeline;
@@ -158,14 +158,14 @@ class Pipeline {
         if (av_cmp_q(lane->decode.TimeBase(), stream->time_base) != 0)
           av_packet_rescale_ts(packet.get(), stream->time_base, lane->decode.TimeBase());
         read_.Timestamps().Push(packet.get(), stream, lane->decode.TimeBase());
-        DecodeSettled();
+        DecodeReleasedPackets();
       }
       av_packet_unref(packet.get());
       if ((!video_.Converted() || video_.decode.Ended()) && (!audio_.Converted() || audio_.decode.Ended())) break;
       MaybeProgress();
     }
     read_.Close();
-    DecodeSettled();
+    DecodeReleasedPackets();
     for (const Lane* lane : {&video_, &audio_})
       if (lane->Converted()) read_.LogDamage(lane->decode.Index(), lane->decode.Type());
     // The final phase is held by a pause too, so that no task finishes
@@ -211,9 +211,9 @@ class Pipeline {
     return nullptr;
   }
 
-  // The packets whose times are settled, decoded; what the input's
+  // The packets the timestamps' correction lets go of, decoded; what the input's
   // timestamps did on the way is logged.
-  void DecodeSettled() {
+  void DecodeReleasedPackets() {
     InputTimestamps& timestamps = read_.Timestamps();
     while (timestamps.Pop(settled_.get())) {
       if (Lane* lane = LaneOf(settled_->stream_index); lane && !lane->decode.Ended())
@@ -231,7 +231,7 @@ class Pipeline {
 
   // The input changed its picture size or sample format midway: the old
   // filters give what they hold, new ones take over.
-  void Arriving(Lane& lane, const AVFrame* frame, int64_t endBefore) {
+  void MatchFilters(Lane& lane, const AVFrame* frame, int64_t endBefore) {
     const FilterSource source = FilterSource::Of(frame, lane.decode.TimeBase());
     if (lane.filter.Takes(source)) return;
     lane.filter.Close(endBefore);
@@ -239,7 +239,7 @@ class Pipeline {
     lane.filter.Rebuild(source);
   }
 
-  void Decoded(Lane& lane, AVFrame* frame) {
+  void FilterFrame(Lane& lane, AVFrame* frame) {
     lane.filter.Work(frame);
     av_frame_unref(frame);
     Filtered(lane);
@@ -303,11 +303,18 @@ class Pipeline {
   void Finish(TranscodeResult& result) {
     result.convertedUs = write_.EndUs();
     if (!job_.output.CopyTimestamp) {
-      const ReadEnd read{read_.Cut(), read_.Unreached(), read_.RefusedEntries(),
-                         audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0};
-      length_.CheckEndedEarly(result, result.convertedUs, read, read_.Timestamps(),
-                              WholeMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()),
-                              CutMarginUs(InputFps(), OutputFps(), LongestSoundFrameUs()), observer_);
+      const ConversionEnd end{
+          .timestamps = read_.Timestamps(),
+          .reachedUs = result.convertedUs,
+          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0,
+          .readerStoppedShort = read_.ReaderStoppedShort(),
+          .bytesLeftUnread = read_.BytesLeftUnread(),
+          .refused = read_.RefusedEntries(),
+          .inputFps = InputFps(),
+          .outputFps = OutputFps(),
+          .longestSoundFrameUs = LongestSoundFrameUs(),
+      };
+      length_.CheckEndedEarly(end, result, observer_);
     }
     // Every file the input read by now, lists and their entries too.
     FileSet inputs;

@@ -11,17 +11,6 @@
 namespace orbanu {
 namespace {
 
-// The last frame, and the encoder's delay that decoders drop but stated
-// lengths (MP3's frame count) include.
-constexpr int kSoundFrames = 2;
-// No more sound than this is ever taken for rounding.
-constexpr int64_t kMostSoundUs = AV_TIME_BASE / 10;
-// Rates and frames beyond these are no media but a damaged time scale.
-constexpr double kSlowestFps = 0.1;
-constexpr int64_t kLongestSoundFrameUs = 10 * int64_t{AV_TIME_BASE};
-// A last picture's time is not always written.
-constexpr int kFewPictures = 3;
-
 // The end a stream states for itself, or AV_NOPTS_VALUE. An AVI stream
 // header counts the stream's pictures or sound blocks, each a tick of the
 // stream; the demuxer's duration is what it found of them in the file.
@@ -79,23 +68,6 @@ StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const A
 bool PicturesLastToTheStreamEnd(const AVFormatContext* in) {
   const ContainerRow* row = ContainerRowOf(in);
   return row && row->picturesToStreamEnd;
-}
-
-int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {
-  double slowest = 0;
-  for (double fps : {inputFps, outputFps})
-    if (fps >= kSlowestFps && (slowest == 0 || fps < slowest)) slowest = fps;
-  const int64_t pictures = slowest > 0 ? static_cast<int64_t>(kFewPictures * AV_TIME_BASE / slowest) : 0;
-  return std::max(pictures, kSoundFrames * std::clamp<int64_t>(longestSoundFrameUs, 0, kLongestSoundFrameUs));
-}
-
-int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs) {
-  int64_t margin = INT64_MAX;
-  const double fps = inputFps >= kSlowestFps ? inputFps : outputFps;
-  if (fps >= kSlowestFps) margin = static_cast<int64_t>(AV_TIME_BASE / (2 * fps));
-  if (longestSoundFrameUs > 0)
-    margin = std::min(margin, std::min(kSoundFrames * longestSoundFrameUs, kMostSoundUs));
-  return margin == INT64_MAX ? 0 : margin;
 }
 
 bool EndsBeforeTheFileEnd(int64_t at, int64_t fileSize) { return at + kFileEndSlackBytes < fileSize; }

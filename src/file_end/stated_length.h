@@ -1,7 +1,6 @@
 #pragma once
 // How long an input says its media lasts, measured from its first timestamp,
-// whether its file shows a cut, and how near a conversion must come to that
-// length to have converted it all: all that the engine asks of the evidence
+// and whether its file shows a cut: all that the engine asks of the evidence
 // of a file's end.
 
 #include <cstdint>
@@ -39,20 +38,6 @@ StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const A
 // which the demuxer passes by (Ogg): its last picture lasts to the end its
 // stream states.
 bool PicturesLastToTheStreamEnd(const AVFormatContext* in);
-
-// What a whole file's conversion may fall short of its stated length
-// without a word: a few pictures of the slower of the two frame rates, or
-// two of the longest sound frames. Past that, the media it lacks was
-// skipped or never held, which the log says.
-int64_t WholeMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
-
-// What a conversion of a file that shows a cut (or whose reader stopped
-// short) may fall short of the stated length and still be whole: the
-// rounding of its figures, never a whole picture (half a picture at the
-// input's rate, else the output's) nor more than a tenth of a second of
-// sound (two of the longest sound frames, for the encoder's delay that a
-// stated count includes, up to that).
-int64_t CutMarginUs(double inputFps, double outputFps, int64_t longestSoundFrameUs);
 
 // Whether a reading that ended at byte `at` of a file of `fileSize` bytes
 // left more of it unread than the few bytes by which writers that count a
