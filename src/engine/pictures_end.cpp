@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "media/media_input.h"
+#include "file_end/stated_length.h"
 
 namespace orbanu {
 namespace {
@@ -44,13 +44,14 @@ int64_t EndOfPictures(const DecodeStage& video, const DecodeStage* sound, Conver
 
 }  // namespace
 
-// Ogg holds a picture with packets of no bytes, which the demuxer passes
-// by: the last picture lasts to the end its stream's last page states.
+// A container that holds a picture with packets of no bytes, which the
+// demuxer passes by (Ogg): the last picture lasts to the end its stream's
+// last page states.
 int64_t PicturesEnd(AVFormatContext* in, const DecodeStage& video, const DecodeStage* sound, ConversionLength& length,
                     const InputTimestamps& timestamps) {
   const int64_t end = EndOfPictures(video, sound, length, timestamps);
   const AVStream* st = video.Stream();
-  if (end == AV_NOPTS_VALUE || !DemuxerIs(in, "ogg") || length.FileCut() || st->start_time == AV_NOPTS_VALUE ||
+  if (end == AV_NOPTS_VALUE || !PicturesLastToTheStreamEnd(in) || length.FileCut() || st->start_time == AV_NOPTS_VALUE ||
       st->duration <= 0)
     return end;
   const AVRational tb = video.TimeBase();

@@ -65,7 +65,9 @@ std::optional<Chunk> Rf64Data(const InputBytes& file) {
 
 }  // namespace
 
-FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd FlacEnd(const InputBytes& file) {
+  const AVFormatContext* in = file.Input();
+  const int64_t fileSize = file.Size();
   const StreamInfo info = StreamInfoOf(in);
   if (!info.found || info.totalSamples == 0) return FileEnd::Unknown;
   const int64_t end = TagsAfterStart(in, fileSize);
@@ -78,7 +80,8 @@ FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize) {
   return samples < info.totalSamples ? FileEnd::Cut : FileEnd::Whole;
 }
 
-FileEnd AiffEnd(const AVFormatContext* in, const InputBytes& file) {
+FileEnd AiffEnd(const InputBytes& file) {
+  const AVFormatContext* in = file.Input();
   const int64_t fileSize = file.Size();
   ChunkWalk top(file, kAiffChunks, 0, fileSize);
   Chunk form;
@@ -112,12 +115,12 @@ FileEnd AiffEnd(const AVFormatContext* in, const InputBytes& file) {
   return FileEnd::Whole;
 }
 
-FileEnd AuEnd(const AVFormatContext* in, int64_t fileSize) {
-  const std::string head = ReadInputBytes(in, 0, 12);
+FileEnd AuEnd(const InputBytes& file) {
+  const std::string head = ReadInputBytes(file.Input(), 0, 12);
   if (head.size() < 12 || head.compare(0, 4, ".snd") != 0) return FileEnd::Unknown;
   const uint32_t size = AV_RB32(At(head, 8));
   if (size == kUnknownSize) return FileEnd::Unknown;
-  return FileEndAt(int64_t{AV_RB32(At(head, 4))} + size, fileSize);
+  return FileEndAt(int64_t{AV_RB32(At(head, 4))} + size, file.Size());
 }
 
 bool IsRf64(const AVFormatContext* in) {
@@ -141,9 +144,9 @@ FileEnd Rf64End(const InputBytes& file) {
   return FileEndAt(FarSum(data->data, dataSize), file.Size());
 }
 
-FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file) {
+FileEnd WavPackEnd(const InputBytes& file) {
   constexpr size_t kHeader = 32;
-  const int64_t end = TagsAfterStart(in, file.Size());
+  const int64_t end = TagsAfterStart(file.Input(), file.Size());
   uint64_t total = 0;
   uint64_t samplesEnd = 0;
   int64_t at = 0;

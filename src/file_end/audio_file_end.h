@@ -17,18 +17,18 @@ extern "C" {
 namespace orbanu {
 
 // FLAC: the last whole frame ends before STREAMINFO's total samples.
-FileEnd FlacEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd FlacEnd(const InputBytes& file);
 // AIFF and AIFC: the FORM or a chunk in it past the file's end, or COMM's
 // frame count past the sound that SSND holds.
-FileEnd AiffEnd(const AVFormatContext* in, const InputBytes& file);
+FileEnd AiffEnd(const InputBytes& file);
 // Sun AU: the data size past the file's end.
-FileEnd AuEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd AuEnd(const InputBytes& file);
 // Whether a WAV is RF64 (or BW64): its sizes are in its ds64 chunk.
 bool IsRf64(const AVFormatContext* in);
 // RF64: the RIFF or data size of its ds64 chunk past the file's end.
 FileEnd Rf64End(const InputBytes& file);
 // WavPack: a last block cut short, or blocks that end before the total
 // samples that the first states.
-FileEnd WavPackEnd(const AVFormatContext* in, const InputBytes& file);
+FileEnd WavPackEnd(const InputBytes& file);
 
 }  // namespace orbanu

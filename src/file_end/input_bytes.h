@@ -34,6 +34,8 @@ class InputBytes {
   InputBytes(std::string head, int64_t size, std::function<bool()> stopped = {});
 
   int64_t Size() const { return size_; }
+  // The input whose file this is; none for crafted bytes and a part.
+  const AVFormatContext* Input() const { return in_; }
   // Up to `size` bytes (at most kLargestRead) from `at`: fewer at the
   // file's end, none outside it.
   std::string Read(int64_t at, size_t size) const;

@@ -168,7 +168,8 @@ FileEnd ProgramStreamChainFrom(const Tail& tail, size_t at, const InputBytes& fi
 
 }  // namespace
 
-FileEnd Mp3End(const AVFormatContext* in, const InputBytes& file) {
+FileEnd Mp3End(const InputBytes& file) {
+  const AVFormatContext* in = file.Input();
   const int64_t fileSize = file.Size();
   const MpegAudioStart start = MpegAudioStartOf(in, fileSize);
   if (!start.found) return FileEnd::Unknown;

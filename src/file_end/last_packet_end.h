@@ -18,7 +18,7 @@ namespace orbanu {
 
 // MPEG audio: a Xing or Info frame's byte count past the file, or a last
 // frame that runs past it, is a cut.
-FileEnd Mp3End(const AVFormatContext* in, const InputBytes& file);
+FileEnd Mp3End(const InputBytes& file);
 // Ogg: a last page cut short (a whole last page without the end-of-stream
 // flag shows no cut: writers leave it unset).
 FileEnd OggEnd(const InputBytes& file);

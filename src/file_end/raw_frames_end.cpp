@@ -103,8 +103,9 @@ namespace {
 
 // Frames from past the file's own header (`first`) to its end, before any
 // tags after them.
-FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, const ChainedUnits& frames, int64_t first = 0) {
-  const int64_t end = TagsAfterStart(in, fileSize);
+FileEnd FramesEnd(const InputBytes& file, const ChainedUnits& frames, int64_t first = 0) {
+  const AVFormatContext* in = file.Input();
+  const int64_t end = TagsAfterStart(in, file.Size());
   const int64_t from = std::max<int64_t>(first, end - kTailBytes);
   if (from >= end) return FileEnd::Unknown;
   return UnitsChainEnd(ReadInputBytes(in, from, static_cast<size_t>(end - from)), frames);
@@ -112,17 +113,17 @@ FileEnd FramesEnd(const AVFormatContext* in, int64_t fileSize, const ChainedUnit
 
 }  // namespace
 
-FileEnd AdtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {AdtsFrameBytes, 0xFF}); }
-FileEnd Ac3End(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {Ac3FrameBytes, 0x0B}); }
-FileEnd DtsEnd(const AVFormatContext* in, int64_t fileSize) { return FramesEnd(in, fileSize, {DtsFrameBytes, 0x7F}); }
+FileEnd AdtsEnd(const InputBytes& file) { return FramesEnd(file, {AdtsFrameBytes, 0xFF}); }
+FileEnd Ac3End(const InputBytes& file) { return FramesEnd(file, {Ac3FrameBytes, 0x0B}); }
+FileEnd DtsEnd(const InputBytes& file) { return FramesEnd(file, {DtsFrameBytes, 0x7F}); }
 
-FileEnd AmrEnd(const AVFormatContext* in, int64_t fileSize) {
+FileEnd AmrEnd(const InputBytes& file) {
   static const std::string kNarrow = "#!AMR\n";
   static const std::string kWide = "#!AMR-WB\n";
-  const std::string head = ReadInputBytes(in, 0, kWide.size());
+  const std::string head = ReadInputBytes(file.Input(), 0, kWide.size());
   if (head.compare(0, kNarrow.size(), kNarrow) == 0)
-    return FramesEnd(in, fileSize, {AmrNarrowFrameBytes}, static_cast<int64_t>(kNarrow.size()));
-  if (head == kWide) return FramesEnd(in, fileSize, {AmrWideFrameBytes}, static_cast<int64_t>(kWide.size()));
+    return FramesEnd(file, {AmrNarrowFrameBytes}, static_cast<int64_t>(kNarrow.size()));
+  if (head == kWide) return FramesEnd(file, {AmrWideFrameBytes}, static_cast<int64_t>(kWide.size()));
   return FileEnd::Unknown;  // several channels, or no storage format header
 }
 

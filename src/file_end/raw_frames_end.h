@@ -11,6 +11,7 @@
 #include <string>
 
 #include "file_end/file_end.h"
+#include "file_end/input_bytes.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -36,9 +37,9 @@ FileEnd UnitsChainEnd(const std::string& tail, const ChainedUnits& units);
 
 // ADTS AAC, AC-3 and E-AC-3, DTS, and AMR of the storage format ("#!AMR\n"
 // or "#!AMR-WB\n": each frame's first byte names its mode, so its size).
-FileEnd AdtsEnd(const AVFormatContext* in, int64_t fileSize);
-FileEnd Ac3End(const AVFormatContext* in, int64_t fileSize);
-FileEnd DtsEnd(const AVFormatContext* in, int64_t fileSize);
-FileEnd AmrEnd(const AVFormatContext* in, int64_t fileSize);
+FileEnd AdtsEnd(const InputBytes& file);
+FileEnd Ac3End(const InputBytes& file);
+FileEnd DtsEnd(const InputBytes& file);
+FileEnd AmrEnd(const InputBytes& file);
 
 }  // namespace orbanu

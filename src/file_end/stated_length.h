@@ -34,6 +34,11 @@ struct StatedLength {
 // transport and program streams).
 StatedLength StatedLengthOf(const AVFormatContext* in, const std::vector<const AVStream*>& streams);
 
+// Whether the input's container holds a picture with packets of no bytes,
+// which the demuxer passes by (Ogg): its last picture lasts to the end its
+// stream states.
+bool PicturesLastToTheStreamEnd(const AVFormatContext* in);
+
 // Whether a reading that ended at byte `at` of a file of `fileSize` bytes
 // left more of it unread than the few bytes by which writers that count a
 // structure's own header in its size overshoot the file.
