@@ -23,11 +23,9 @@
 namespace orbanu {
 namespace {
 
-// Pictures are large blocks that live for a few frames. With glibc's sliding
-// mmap threshold, once one is freed the next ones come from the heaps of the
-// worker threads, which keep the holes between them: memory grew with every
-// task (557 MB over 4 files, 677 MB over 32, 4 at once). A fixed threshold
-// gives every picture block back to the system when it is freed.
+// Pictures are large blocks that live for a few frames. Under glibc's sliding
+// mmap threshold they would come from the worker threads' heaps, which keep
+// the holes between them; a fixed threshold gives each back when freed.
 void SetUpAllocator() {
   static std::once_flag once;
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
