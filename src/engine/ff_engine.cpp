@@ -23,11 +23,9 @@
 namespace orbanu {
 namespace {
 
-// Pictures are large blocks that live for a few frames. With glibc's sliding
-// mmap threshold, once one is freed the next ones come from the heaps of the
-// worker threads, which keep the holes between them: memory grew with every
-// task (557 MB over 4 files, 677 MB over 32, 4 at once). A fixed threshold
-// gives every picture block back to the system when it is freed.
+// Pictures are large blocks that live for a few frames. Under glibc's sliding
+// mmap threshold they would come from the worker threads' heaps, which keep
+// the holes between them; a fixed threshold gives each back when freed.
 void SetUpAllocator() {
   static std::once_flag once;
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
@@ -106,7 +104,16 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
 };
 
 TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
-    : queue_(queue), logger_(logger), memoryForTasks_(MemoryForTasks()) {
+    : queue_(queue),
+      logger_(logger),
+      scheduler_(control_,
+                 {[this] {
+                    if (const int error = ApplyThreadPriority(priority_); error != 0) PriorityRefused(error);
+                  },
+                  [this](int index, uint64_t need, uint64_t allowed) { RunTask(index, need, allowed); },
+                  [this](int index) { PostEnd(index, false, {}); }, [this] { PostAllDone(); },
+                  [this](const std::string& msg) { Log(TLogLevel::llInfo, msg); }}),
+      memoryForTasks_(MemoryForTasks()) {
   SetUpAllocator();
 }
 
@@ -154,10 +161,7 @@ bool TFFmpegEngine::Refuse(const char* operation) {
   return true;
 }
 
-bool TFFmpegEngine::Running() const {
-  std::lock_guard lock(mutex_);
-  return running_;
-}
+bool TFFmpegEngine::Running() const { return scheduler_.Running(); }
 
 int TFFmpegEngine::TaskCount() const {
   std::lock_guard lock(mutex_);
@@ -276,110 +280,41 @@ bool TFFmpegEngine::RemoveTask(int taskIndex) {
 }
 
 void TFFmpegEngine::ClearTasks() {
-  {
-    std::lock_guard lock(mutex_);
-    if (running_) throw std::runtime_error("Cannot ClearTasks while working.");
-  }
+  if (Running()) throw std::runtime_error("Cannot ClearTasks while working.");
   // The workers of the last run have given every notice; they may still be
   // leaving their loop.
-  JoinWorkers();
+  scheduler_.Join();
   std::lock_guard lock(mutex_);
   tasks_.clear();
   working_ = false;
 }
 
-void TFFmpegEngine::JoinWorkers() {
-  std::vector<std::thread> workers;
-  {
-    std::lock_guard lock(mutex_);
-    workers.swap(workers_);
-  }
-  for (std::thread& t : workers)
-    if (t.joinable()) t.join();
-}
-
 int TFFmpegEngine::Start(int threadCount) {
   {
     std::lock_guard lock(mutex_);
-    if (running_) {
+    if (scheduler_.Running()) {
       lastErr_ = "Cannot Start while working.";
       return runSerial_;
     }
   }
-  JoinWorkers();
+  scheduler_.Join();
   control_.Reset();
   std::lock_guard lock(mutex_);
-  working_ = running_ = true;
+  working_ = true;
   ++runSerial_;
-  nextTask_ = 0;
   const int count = static_cast<int>(tasks_.size());
-  activeWorkers_ = std::min(std::max(threadCount, 1), count);
-  tasksAtOnce_ = std::max(activeWorkers_, 1);
+  const int workers = std::min(std::max(threadCount, 1), count);
+  tasksAtOnce_ = std::max(workers, 1);
   UseHugePages(CodecBudgetFor(tasksAtOnce_).hugePages);
-  runMemory_ = memoryForTasks_;
-  memoryInUse_ = 0;
-  tasksRunning_ = 0;
-  waitNoted_ = -1;
   priorityRefused_ = false;
-  needs_.assign(static_cast<size_t>(count), 0);
+  // The memory each task needs with the codec threads it gets.
+  std::vector<uint64_t> needs(static_cast<size_t>(count), 0);
   for (int i = 0; i < count; ++i) {
     const Task& task = *tasks_[static_cast<size_t>(i)];
-    if (task.hasOutput) needs_[static_cast<size_t>(i)] = TaskMemory(task.summary, task.plan, tasksAtOnce_);
+    if (task.hasOutput) needs[static_cast<size_t>(i)] = TaskMemory(task.summary, task.plan, tasksAtOnce_);
   }
-  if (activeWorkers_ == 0) {
-    running_ = false;
-    PostAllDone();
-    return runSerial_;
-  }
-  for (int i = 0; i < activeWorkers_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  scheduler_.Start(std::move(needs), workers, memoryForTasks_);
   return runSerial_;
-}
-
-void TFFmpegEngine::WorkerLoop() {
-  if (const int error = ApplyThreadPriority(priority_); error != 0) PriorityRefused(error);
-  for (;;) {
-    int index;
-    uint64_t taken;
-    {
-      std::unique_lock lock(mutex_);
-      for (;;) {
-        const int count = static_cast<int>(tasks_.size());
-        if (control_.Stopped()) {
-          // Tasks that never started still get their end notice.
-          while (nextTask_ < count) PostEnd(nextTask_++, false, {});
-        }
-        if (nextTask_ >= count) {
-          if (--activeWorkers_ == 0) {
-            running_ = false;
-            PostAllDone();
-          }
-          return;
-        }
-        if (NextTaskFits()) break;
-        // Its turn comes when tasks running end and give their memory back.
-        if (waitNoted_ != nextTask_) {
-          waitNoted_ = nextTask_;
-          Log(TLogLevel::llInfo, "Task " + std::to_string(nextTask_ + 1) + ": waits for memory, it needs about " +
-                                     MemoryText(needs_[static_cast<size_t>(nextTask_)]) + " and the " +
-                                     std::to_string(tasksRunning_) + " running take about " +
-                                     MemoryText(memoryInUse_) + " of " + MemoryText(runMemory_) + ".");
-        }
-        turnChanged_.wait(lock);
-      }
-      index = nextTask_++;
-      const uint64_t need = needs_[static_cast<size_t>(index)];
-      taken = need <= runMemory_ ? need : 0;  // one that needs more is refused at once
-      memoryInUse_ += taken;
-      ++tasksRunning_;
-    }
-    RunTask(index);
-    {
-      std::lock_guard lock(mutex_);
-      memoryInUse_ -= taken;
-      --tasksRunning_;
-    }
-    turnChanged_.notify_all();
-  }
 }
 
 void TFFmpegEngine::PriorityRefused(int error) {
@@ -394,26 +329,15 @@ void TFFmpegEngine::PriorityRefused(int error) {
   });
 }
 
-bool TFFmpegEngine::NextTaskFits() const {
-  const uint64_t need = needs_[static_cast<size_t>(nextTask_)];
-  return need > runMemory_ || memoryInUse_ + need <= runMemory_;
-}
+int TFFmpegEngine::TasksRunning() const { return scheduler_.TasksRunning(); }
 
-int TFFmpegEngine::TasksRunning() const {
-  std::lock_guard lock(mutex_);
-  return tasksRunning_;
-}
-
-void TFFmpegEngine::RunTask(int index) {
+void TFFmpegEngine::RunTask(int index, uint64_t need, uint64_t allowed) {
   std::shared_ptr<Task> task;
   int atOnce;
-  uint64_t need, allowed;
   {
     std::lock_guard lock(mutex_);
     task = tasks_[static_cast<size_t>(index)];
     atOnce = tasksAtOnce_;
-    need = needs_[static_cast<size_t>(index)];
-    allowed = runMemory_;
   }
   if (!task->hasOutput) {
     PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
@@ -491,7 +415,7 @@ void TFFmpegEngine::Resume() { control_.Resume(); }
 void TFFmpegEngine::Stop(bool wait) {
   // A worker waiting for its turn sees the stop when a task running ends.
   if (Running()) control_.Stop();
-  if (wait) JoinWorkers();
+  if (wait) scheduler_.Join();
 }
 
 void TFFmpegEngine::SetPreview(bool on) {

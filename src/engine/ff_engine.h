@@ -4,13 +4,11 @@
 // the NoticeQueue to the thread that drains it (the GUI thread).
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/conversion_engine.h"
@@ -18,6 +16,7 @@
 #include "engine/output_plan.h"
 #include "engine/preview_image.h"
 #include "engine/run_control.h"
+#include "engine/task_scheduler.h"
 #include "media/probe/ff_probe.h"
 
 namespace orbanu {
@@ -96,13 +95,9 @@ class TFFmpegEngine final : public IConversionEngine {
   bool Refuse(const char* operation);
   void Fail(std::string msg, ErrorKind kind = ErrorKind::Other);
   void Log(TLogLevel level, const std::string& msg);
-  void JoinWorkers();
-  void WorkerLoop();
   // Logs the refusal and gives its notice, the first time in the run.
   void PriorityRefused(int error);
-  // Under mutex_: the next task may start now, as far as memory goes.
-  bool NextTaskFits() const;
-  void RunTask(int index);
+  void RunTask(int index, uint64_t need, uint64_t allowed);
   // `result`: what the conversion found out (an input that ended early).
   void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
                const TranscodeResult* result = nullptr);
@@ -121,22 +116,11 @@ class TFFmpegEngine final : public IConversionEngine {
   std::string lastErr_;
   ErrorKind lastKind_ = ErrorKind::Other;
   bool working_ = false;  // a run started and the tasks not cleared since
-  bool running_ = false;  // a run started and its all-done not yet given
-  int nextTask_ = 0;
-  int activeWorkers_ = 0;
   int tasksAtOnce_ = 1;  // workers of the run, among which the cores are shared
-  std::vector<std::thread> workers_;
-  // The memory each task of the run needs with the threads it gets (0 for
-  // one that will not convert), and what the tasks running take together.
-  std::vector<uint64_t> needs_;
-  uint64_t runMemory_ = 0;  // the memory for the tasks when the run started
-  uint64_t memoryInUse_ = 0;
-  int tasksRunning_ = 0;
-  int waitNoted_ = -1;  // the last task whose wait for memory was logged
   bool priorityRefused_ = false;  // said in this run
-  std::condition_variable turnChanged_;  // a task running ended
 
   RunControl control_;
+  TaskScheduler scheduler_;
   std::atomic<uint64_t> memoryForTasks_;
   // Written by Start only, once the workers of the run before have been
   // joined; read by the workers and the GUI thread.
