@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -33,10 +34,14 @@ using Clock = std::chrono::steady_clock;
 // Drives a conversion through its stages: the input read, the packets of
 // the converted streams decoded, their frames filtered and encoded, the
 // output written.
-class Pipeline {
+class Pipeline final : DecodedStreams {
  public:
   Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
-      : job_(job), control_(control), observer_(observer), write_(job.plan, observer), read_(job, control, observer) {}
+      : job_(job),
+        control_(control),
+        observer_(observer),
+        write_(job.plan, observer),
+        read_(job, control, observer, *this, length_) {}
   ~Pipeline() { video_.encode.End(); }
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;
@@ -102,7 +107,7 @@ class Pipeline {
     for (const Lane* lane : {&video_, &audio_})
       if (lane->Converted()) converted.push_back(lane->decode.Stream());
     length_.Init(StatedLengthOf(read_.Input(), converted), read_.Span());
-    read_.MarkConversionStart();
+    read_.Begin(converted);
     write_.Begin();
     if (video_.Converted() && budget_.encoderThread) video_.encode.StartThread(control_);
   }
@@ -149,25 +154,15 @@ class Pipeline {
     for (;;) {
       if (!control_.WaitWhilePaused(paused_)) return false;
       const ReadStep step = read_.Work(packet.get());
-      if (step == ReadStep::Again) continue;
       if (step == ReadStep::Stopped) return false;
       if (step == ReadStep::Ended) break;
-      if (Lane* lane = LaneOf(packet->stream_index); lane && !lane->decode.Ended()) {
-        ForgetImpossibleDuration(packet.get());
-        const AVStream* stream = lane->decode.Stream();
-        if (av_cmp_q(lane->decode.TimeBase(), stream->time_base) != 0)
-          av_packet_rescale_ts(packet.get(), stream->time_base, lane->decode.TimeBase());
-        read_.Timestamps().Push(packet.get(), stream, lane->decode.TimeBase());
-        DecodeReleasedPackets();
+      if (step == ReadStep::Packet) {
+        Lane& lane = *LaneOf(packet->stream_index);
+        lane.decode.Work(packet.get(), lane);
+        av_packet_unref(packet.get());
       }
-      av_packet_unref(packet.get());
-      if ((!video_.Converted() || video_.decode.Ended()) && (!audio_.Converted() || audio_.decode.Ended())) break;
       MaybeProgress();
     }
-    read_.Close();
-    DecodeReleasedPackets();
-    for (const Lane* lane : {&video_, &audio_})
-      if (lane->Converted()) read_.LogDamage(lane->decode.Index(), lane->decode.Type());
     // The final phase is held by a pause too, so that no task finishes
     // while paused.
     for (Lane* lane : {&video_, &audio_}) {
@@ -196,37 +191,17 @@ class Pipeline {
                        read_.Timestamps());
   }
 
-  // A duration past what a 32-bit count holds is a count that went below
-  // zero (an Ogg page whose end comes before its packets'): the packet's
-  // length is unknown, and the figures that gave it state no length.
-  void ForgetImpossibleDuration(AVPacket* packet) {
-    if (packet->duration <= INT32_MAX) return;
-    packet->duration = 0;
-    length_.ForgetStated();
-  }
-
   Lane* LaneOf(int streamIndex) {
     if (streamIndex == video_.decode.Index() && video_.Converted()) return &video_;
     if (streamIndex == audio_.decode.Index() && audio_.Converted()) return &audio_;
     return nullptr;
   }
 
-  // The packets the timestamps' correction lets go of, decoded; what the input's
-  // timestamps did on the way is logged.
-  void DecodeReleasedPackets() {
-    InputTimestamps& timestamps = read_.Timestamps();
-    while (timestamps.Pop(settled_.get())) {
-      if (Lane* lane = LaneOf(settled_->stream_index); lane && !lane->decode.Ended())
-        lane->decode.Work(settled_.get(), *lane);
-      av_packet_unref(settled_.get());
-    }
-    const int jumps = std::exchange(jumpsSeen_, timestamps.Jumps());
-    const int64_t offset = std::exchange(offsetSeen_, timestamps.Offset());
-    if (jumpsSeen_ == jumps) return;
-    length_.Jumped(timestamps);
-    if (jumps < 5)
-      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " + std::to_string((offset - offsetSeen_) / 1000) +
-                                           " ms; the media after the jump follows on.");
+  // A stream takes packets while its lane is converted and its part has not ended.
+  std::optional<AVRational> TimeBaseOf(int index) const override {
+    for (const Lane* lane : {&video_, &audio_})
+      if (lane->Converted() && lane->decode.Index() == index && !lane->decode.Ended()) return lane->decode.TimeBase();
+    return std::nullopt;
   }
 
   // The input changed its picture size or sample format midway: the old
@@ -356,18 +331,15 @@ class Pipeline {
   RunControl& control_;
   ITranscodeObserver& observer_;
   const CodecBudget budget_ = CodecBudgetFor(job_.tasksAtOnce);
+  ConversionLength length_;
   // The output outlives the input, and both outlive the streams' stages.
   WriteStage write_;
   ReadStage read_;
   int decodingErrors_ = 0;  // logged, of both streams
   Lane video_{*this, AVMEDIA_TYPE_VIDEO};
   Lane audio_{*this, AVMEDIA_TYPE_AUDIO};
-  ConversionLength length_;
   ff::FramePtr filtered_ = ff::MakeFrame();
-  ff::PacketPtr settled_ = ff::MakePacket();  // from the timestamps' correction to a decoder
   PreviewGrabber grabber_;
-  int jumpsSeen_ = 0;  // of the input's timestamps, logged
-  int64_t offsetSeen_ = 0;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;
