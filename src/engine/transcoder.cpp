@@ -17,8 +17,10 @@
 #include "engine/decode_stage.h"
 #include "engine/encode_stage.h"
 #include "engine/filter_stage.h"
+#include "engine/picture_decode.h"
 #include "engine/pictures_end.h"
 #include "engine/read_stage.h"
+#include "engine/sound_decode.h"
 #include "engine/write_stage.h"
 #include "file_end/stated_length.h"
 #include "media/codec_threads.h"
@@ -80,17 +82,14 @@ class Pipeline final : DecodedStreams {
  private:
   // One converted stream's stages, from its decoder to its encoder.
   struct Lane final : DecodedFrames {
-    Lane(Pipeline& p, AVMediaType type)
-        : pipeline(p),
-          decode(type, p.observer_, p.decodingErrors_),
-          filter(type, p.job_.plan, p.observer_),
-          encode(type, p.write_) {}
+    Lane(Pipeline& p, DecodeStage& d)
+        : pipeline(p), decode(d), filter(d.Type(), p.job_.plan, p.observer_), encode(d.Type(), p.write_) {}
     void FrameAhead(const AVFrame* frame, int64_t endBefore) override { pipeline.MatchFilters(*this, frame, endBefore); }
     void TakeFrame(AVFrame* frame) override { pipeline.FilterFrame(*this, frame); }
     bool Converted() const { return encode.Opened(); }
 
     Pipeline& pipeline;
-    DecodeStage decode;
+    DecodeStage& decode;
     FilterStage filter;
     EncodeStage encode;
   };
@@ -116,15 +115,15 @@ class Pipeline final : DecodedStreams {
     AVFormatContext* in = read_.Input();
     const int index = PickPictures(in);
     if (index < 0) return;
-    video_.decode.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
-    const AVCodecContext* decoder = video_.decode.Decoder();
+    pictures_.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
+    const AVCodecContext* decoder = pictures_.Decoder();
     const VideoPlan& plan = job_.plan.video;
     if (decoder->pix_fmt == AV_PIX_FMT_NONE || decoder->width <= 0 || decoder->height <= 0)
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, decoder->pix_fmt);
-    FilterSource source = FilterSource::Of(decoder, video_.decode.TimeBase());
-    source.frameRate = StreamFrameRate(in, video_.decode.Stream());
-    source.sampleAspect = SampleAspectOf(in, video_.decode.Stream(), nullptr);
+    FilterSource source = FilterSource::Of(decoder, pictures_.TimeBase());
+    source.frameRate = StreamFrameRate(in, pictures_.Stream());
+    source.sampleAspect = SampleAspectOf(in, pictures_.Stream(), nullptr);
     video_.filter.InitVideo(source, pixFmt);
     const VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                                   video_.filter.OutputSampleAspect()};
@@ -135,15 +134,15 @@ class Pipeline final : DecodedStreams {
     AVFormatContext* in = read_.Input();
     const int index = PickStream(in, AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
-    audio_.decode.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
-    const AVCodecContext* decoder = audio_.decode.Decoder();
+    sound_.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
+    const AVCodecContext* decoder = sound_.Decoder();
     if (decoder->sample_fmt == AV_SAMPLE_FMT_NONE || !PossibleSampleRate(decoder->sample_rate) ||
         decoder->ch_layout.nb_channels <= 0)
       throw EngineError("Unknown sound format of " + job_.input.FileName, ErrorKind::Damaged);
     const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, decoder->sample_fmt);
     audio_.encode.InitAudio(plan, sampleFmt, budget_, job_.output.AudioLanguage);
-    audio_.filter.InitAudio(FilterSource::Of(decoder, audio_.decode.TimeBase()), sampleFmt);
+    audio_.filter.InitAudio(FilterSource::Of(decoder, sound_.TimeBase()), sampleFmt);
   }
 
   // Reads and converts until the input ends (true) or the run is stopped.
@@ -187,13 +186,12 @@ class Pipeline final : DecodedStreams {
   // pictures' weighed against the sound.
   int64_t EndOf(const Lane& lane) {
     if (&lane != &video_) return lane.decode.EndOfFrames();
-    return PicturesEnd(read_.Input(), video_.decode, audio_.Converted() ? &audio_.decode : nullptr, length_,
-                       read_.Timestamps());
+    return PicturesEnd(read_.Input(), pictures_, audio_.Converted() ? &sound_ : nullptr, length_, read_.Timestamps());
   }
 
   Lane* LaneOf(int streamIndex) {
-    if (streamIndex == video_.decode.Index() && video_.Converted()) return &video_;
-    if (streamIndex == audio_.decode.Index() && audio_.Converted()) return &audio_;
+    if (streamIndex == pictures_.Index() && video_.Converted()) return &video_;
+    if (streamIndex == sound_.Index() && audio_.Converted()) return &audio_;
     return nullptr;
   }
 
@@ -267,12 +265,11 @@ class Pipeline final : DecodedStreams {
   }
 
   double InputFps() const {
-    return video_.Converted() ? av_q2d(StreamFrameRate(read_.Input(), video_.decode.Stream())) : 0;
+    return video_.Converted() ? av_q2d(StreamFrameRate(read_.Input(), pictures_.Stream())) : 0;
   }
   double OutputFps() const { return video_.Converted() ? av_q2d(job_.plan.video.frameRate) : 0; }
   int64_t LongestSoundFrameUs() const {
-    return audio_.Converted() ? av_rescale_q(audio_.decode.LongestFrame(), audio_.decode.TimeBase(), AV_TIME_BASE_Q)
-                              : 0;
+    return audio_.Converted() ? av_rescale_q(sound_.LongestFrame(), sound_.TimeBase(), AV_TIME_BASE_Q) : 0;
   }
 
   void Finish(TranscodeResult& result) {
@@ -281,7 +278,7 @@ class Pipeline final : DecodedStreams {
       const ConversionEnd end{
           .timestamps = read_.Timestamps(),
           .reachedUs = result.convertedUs,
-          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0,
+          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + sound_.SkippedUs() : 0,
           .readerStoppedShort = read_.ReaderStoppedShort(),
           .bytesLeftUnread = read_.BytesLeftUnread(),
           .refused = read_.RefusedEntries(),
@@ -336,8 +333,10 @@ class Pipeline final : DecodedStreams {
   WriteStage write_;
   ReadStage read_;
   int decodingErrors_ = 0;  // logged, of both streams
-  Lane video_{*this, AVMEDIA_TYPE_VIDEO};
-  Lane audio_{*this, AVMEDIA_TYPE_AUDIO};
+  PictureDecode pictures_{observer_, decodingErrors_};
+  SoundDecode sound_{observer_, decodingErrors_};
+  Lane video_{*this, pictures_};
+  Lane audio_{*this, sound_};
   ff::FramePtr filtered_ = ff::MakeFrame();
   PreviewGrabber grabber_;
   Clock::time_point started_ = Clock::now();
