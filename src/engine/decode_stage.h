@@ -2,15 +2,15 @@
 // The decoding of one input stream: packets in, frames out on the
 // conversion's time line (its start at zero, unless the input's times are
 // kept), only those of the part asked for; the frames' times are followed
-// to know where the stream's media ends.
+// to know where the stream's media ends. What differs between pictures and
+// sound (picture_decode.h, sound_decode.h) is what a frame without a time
+// is, how a frame is shaped, how long it lasts and what its time tells.
 
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/conversion_stages.h"
 #include "engine/input_timestamps.h"
 #include "engine/transcoder.h"
-#include "media/codec_threads.h"
 #include "media/ff_handles.h"
 
 namespace orbanu {
@@ -28,12 +28,10 @@ class DecodedFrames {
 
 class DecodeStage {
  public:
-  // `errorsLogged` counts the damage lines of every stream of the task.
-  DecodeStage(AVMediaType type, ITranscodeObserver& observer, int& errorsLogged);
+  virtual ~DecodeStage() = default;
+  DecodeStage(const DecodeStage&) = delete;
+  DecodeStage& operator=(const DecodeStage&) = delete;
 
-  // Opens the decoder of stream `index`; throws EngineError.
-  void Init(AVFormatContext* in, int index, const TranscodeJob& job, const CodecBudget& budget,
-            const InputSpan& span, InputTimestamps& timestamps);
   // Sends the packet (null: the end) and gives every frame the decoder has
   // then. An error of one packet or frame passes over it alone: the frames
   // the decoder holds behind it, also at the end, still come out.
@@ -62,19 +60,32 @@ class DecodeStage {
   int64_t LastFrame() const { return lastFrame_; }  // start of the latest frame
   int64_t LongestStep() const { return longestStep_; }  // between the starts of two frames
   int64_t LongestFrame() const { return longestFrame_; }
-  // Microseconds of sound that its times leapt over.
-  int64_t SkippedUs() const { return skippedUs_; }
-  // Video: a song's cover picture, shown for all of it.
-  bool Cover() const { return cover_; }
   // The part asked for has ended: no more packets are taken.
   bool Ended() const { return ended_; }
 
+ protected:
+  // `errorsLogged` counts the damage lines of every stream of the task.
+  DecodeStage(AVMediaType type, ITranscodeObserver& observer, int& errorsLogged);
+
+  // Opens the decoder of stream `index` with `threads`; throws EngineError.
+  void Open(AVFormatContext* in, int index, const TranscodeJob& job, const InputSpan& span, InputTimestamps& timestamps,
+            int threads);
+  AVFormatContext* Input() const { return in_; }
+  ITranscodeObserver& Observer() const { return observer_; }
+
  private:
+  // The line that says the stream's header times are set aside.
+  virtual const char* SetAsideLine() const = 0;
+  // Where a frame without a time goes when no frame came before it.
+  virtual int64_t UntimedStart() const { return AV_NOPTS_VALUE; }
+  // The frame, its time set, made ready for the filters.
+  virtual void Shape(AVFrame* /*frame*/) const {}
+  virtual int64_t FrameDuration(const AVFrame* frame) const = 0;
+  // A frame's time, before the stage follows it.
+  virtual void Follows(int64_t /*pts*/) {}
+
   void ReceiveFrames(DecodedFrames& sink);
-  int64_t FrameDuration(const AVFrame* frame) const;
-  void NoteSkippedSound(int64_t pts);
   void DecodingError(int err);
-  VideoWork VideoWorkOf(const TranscodeJob& job) const;
 
   const AVMediaType type_;
   ITranscodeObserver& observer_;
@@ -83,8 +94,6 @@ class DecodeStage {
   int index_ = -1;
   AVStream* stream_ = nullptr;
   AVRational timeBase_{1, AV_TIME_BASE};
-  AVRational outputRate_{0, 1};  // of pictures, for those of no rate of their own
-  int64_t fromUs_ = 0;
   ff::CodecPtr decoder_;
   ff::FramePtr frame_ = ff::MakeFrame();
   int64_t offset_ = 0;
@@ -94,9 +103,6 @@ class DecodeStage {
   int64_t lastFrame_ = AV_NOPTS_VALUE;
   int64_t longestStep_ = 0;
   int64_t longestFrame_ = 0;
-  size_t skippedStretches_ = 0;  // of sound, logged
-  int64_t skippedUs_ = 0;
-  bool cover_ = false;
   bool ended_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 // A song's cover lasts as long as its sound, or without the sound, as long
 // as the song states.
-int64_t EndOfCover(const DecodeStage& video, const DecodeStage* sound, const ConversionLength& length,
+int64_t EndOfCover(const PictureDecode& video, const DecodeStage* sound, const ConversionLength& length,
                    const InputTimestamps& timestamps) {
   const AVRational tb = video.TimeBase();
   int64_t end = video.EndOfFrames();
@@ -24,7 +24,7 @@ int64_t EndOfCover(const DecodeStage& video, const DecodeStage* sound, const Con
 // jump of the input past the end of the sound ends there (or a jump after
 // the picture, when the sound ended before it); without sound, no picture
 // lasts longer than the longest step between pictures or a jump.
-int64_t EndOfPictures(const DecodeStage& video, const DecodeStage* sound, ConversionLength& length,
+int64_t EndOfPictures(const PictureDecode& video, const DecodeStage* sound, ConversionLength& length,
                       const InputTimestamps& timestamps) {
   const int64_t end = video.EndOfFrames();
   if (end == AV_NOPTS_VALUE) return end;
@@ -47,7 +47,7 @@ int64_t EndOfPictures(const DecodeStage& video, const DecodeStage* sound, Conver
 // A container that holds a picture with packets of no bytes, which the
 // demuxer passes by (Ogg): the last picture lasts to the end its stream's
 // last page states.
-int64_t PicturesEnd(AVFormatContext* in, const DecodeStage& video, const DecodeStage* sound, ConversionLength& length,
+int64_t PicturesEnd(AVFormatContext* in, const PictureDecode& video, const DecodeStage* sound, ConversionLength& length,
                     const InputTimestamps& timestamps) {
   const int64_t end = EndOfPictures(video, sound, length, timestamps);
   const AVStream* st = video.Stream();

@@ -7,15 +7,15 @@
 #include <cstdint>
 
 #include "engine/conversion_length.h"
-#include "engine/decode_stage.h"
 #include "engine/input_timestamps.h"
+#include "engine/picture_decode.h"
 
 namespace orbanu {
 
 // The end of the pictures of `video`, in its time base (AV_NOPTS_VALUE:
 // none decoded), beside the sound of `sound` (null: none converted). What
 // the last picture claimed past the media is taken off `length`.
-int64_t PicturesEnd(AVFormatContext* in, const DecodeStage& video, const DecodeStage* sound, ConversionLength& length,
+int64_t PicturesEnd(AVFormatContext* in, const PictureDecode& video, const DecodeStage* sound, ConversionLength& length,
                     const InputTimestamps& timestamps);
 
 }  // namespace orbanu

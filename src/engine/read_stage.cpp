@@ -1,6 +1,8 @@
 #include "engine/read_stage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "file_end/stated_length.h"
 #include "media/media_input.h"
@@ -14,8 +16,9 @@ constexpr int kReadTries = 16;
 
 }  // namespace
 
-ReadStage::ReadStage(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
-    : job_(job), control_(control), observer_(observer) {}
+ReadStage::ReadStage(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer,
+                     const DecodedStreams& streams, ConversionLength& length)
+    : job_(job), control_(control), observer_(observer), streams_(streams), length_(length) {}
 
 void ReadStage::Init() {
   InputOpenOptions options;
@@ -46,8 +49,37 @@ void ReadStage::Init() {
   if (length != kTimeNotSet && length > 0) span_.lengthUs = length;
 }
 
-ReadStep ReadStage::Work(AVPacket* packet) {
-  const int err = av_read_frame(in_.get(), packet);
+void ReadStage::Begin(const std::vector<const AVStream*>& converted) {
+  converted_ = converted;
+  refusedAtStart_ = RefusedNamedFiles(in_.get()).size();
+}
+
+// What the correction let go of is given out first; what the input's
+// timestamps did by then is noted before anything more is read, and once
+// the reading has ended and nothing is held back, the reading is over.
+// Where no stream takes packets any longer, the reading ends as if the
+// input did.
+ReadStep ReadStage::Work(AVPacket* settled) {
+  for (;;) {
+    if (Released(settled)) return ReadStep::Packet;
+    NoteJumps();
+    if (ended_) {
+      for (const AVStream* stream : converted_) LogDamage(stream);
+      return ReadStep::Ended;
+    }
+    const ReadStep step = Taken() ? Read() : ReadStep::Ended;
+    if (step == ReadStep::Ended) {
+      End();
+      continue;
+    }
+    if (step != ReadStep::Packet) return step;
+    Settle(read_.get());
+    return Released(settled) ? ReadStep::Packet : ReadStep::Again;
+  }
+}
+
+ReadStep ReadStage::Read() {
+  const int err = av_read_frame(in_.get(), read_.get());
   if (err == AVERROR(EAGAIN)) return ReadStep::Again;
   if (err < 0) {
     if (control_.Stopped()) return ReadStep::Stopped;  // the read was broken off
@@ -82,7 +114,58 @@ void ReadStage::ReadOn() {
   failedReads_ = 0;
 }
 
-void ReadStage::MarkConversionStart() { refusedAtStart_ = RefusedNamedFiles(in_.get()).size(); }
+// A packet of a stream that takes packets goes to the correction in the
+// time base it is decoded in; the others are passed by.
+void ReadStage::Settle(AVPacket* packet) {
+  if (const std::optional<AVRational> timeBase = streams_.TimeBaseOf(packet->stream_index)) {
+    ForgetImpossibleDuration(packet);
+    const AVStream* stream = in_->streams[packet->stream_index];
+    if (av_cmp_q(*timeBase, stream->time_base) != 0) av_packet_rescale_ts(packet, stream->time_base, *timeBase);
+    timestamps_->Push(packet, stream, *timeBase);
+  }
+  av_packet_unref(packet);
+}
+
+// A duration past what a 32-bit count holds is a count that went below
+// zero (an Ogg page whose end comes before its packets'): the packet's
+// length is unknown, and the figures that gave it state no length.
+void ReadStage::ForgetImpossibleDuration(AVPacket* packet) {
+  if (packet->duration <= INT32_MAX) return;
+  packet->duration = 0;
+  length_.ForgetStated();
+}
+
+// The next packet the correction lets go of whose stream still takes it.
+bool ReadStage::Released(AVPacket* settled) {
+  while (timestamps_->Pop(settled)) {
+    if (streams_.TimeBaseOf(settled->stream_index)) return true;
+    av_packet_unref(settled);
+  }
+  return false;
+}
+
+bool ReadStage::Taken() const {
+  return std::any_of(converted_.begin(), converted_.end(),
+                     [this](const AVStream* stream) { return streams_.TimeBaseOf(stream->index).has_value(); });
+}
+
+// The reading has ended: the correction lets go of what it holds back.
+void ReadStage::End() {
+  ended_ = true;
+  timestamps_->End();
+}
+
+// The input's timestamps jumped since the last look: the length learns of
+// it, and the first few jumps are logged.
+void ReadStage::NoteJumps() {
+  const int jumps = std::exchange(jumpsSeen_, timestamps_->Jumps());
+  const int64_t offset = std::exchange(offsetSeen_, timestamps_->Offset());
+  if (jumpsSeen_ == jumps) return;
+  length_.Jumped(*timestamps_);
+  if (jumps < 5)
+    observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " + std::to_string((offset - offsetSeen_) / 1000) +
+                                         " ms; the media after the jump follows on.");
+}
 
 std::vector<std::string> ReadStage::RefusedEntries() const {
   std::vector<std::string> refused = RefusedNamedFiles(in_.get());
@@ -91,10 +174,11 @@ std::vector<std::string> ReadStage::RefusedEntries() const {
   return refused;
 }
 
-void ReadStage::LogDamage(int index, AVMediaType type) {
-  const InputTimestamps::Damage damage = timestamps_->DamageOf(index);
+// One line for a stream whose timestamps jumped on their own.
+void ReadStage::LogDamage(const AVStream* stream) {
+  const InputTimestamps::Damage damage = timestamps_->DamageOf(stream->index);
   if (damage.retimed == 0 && damage.skipped == 0) return;
-  const bool sound = type == AVMEDIA_TYPE_AUDIO;
+  const bool sound = stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO;
   const std::string what = sound ? "sound" : "pictures";
   const std::string jump = std::string(" jump while the ") + (sound ? "pictures run" : "sound runs") + " on; ";
   const std::string moved = std::to_string(damage.retimed) + " packets moved to follow on.";

@@ -1,12 +1,15 @@
 #pragma once
 // The reading of a conversion's input: opened, sought to the start time
-// asked for, and read packet by packet; the timestamp correction that every
-// packet passes on its way to a decoder; and how the reading ended.
+// asked for, and read packet by packet; the packets of the streams decoded
+// given out with their times settled (rescaled, corrected, and what their
+// times did logged); and how the reading ended.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/conversion_length.h"
 #include "engine/conversion_stages.h"
 #include "engine/input_timestamps.h"
 #include "engine/transcoder.h"
@@ -16,22 +19,40 @@
 namespace orbanu {
 
 enum class ReadStep {
-  Packet,  // a packet, to be decoded
+  Packet,  // a packet whose times are settled, to be decoded
   Again,  // nothing this time: read again
-  Ended,  // the input has ended
+  Ended,  // the input has ended, or no stream takes packets any longer
   Stopped,  // the run was stopped during the read
+};
+
+// The streams a conversion decodes, as the read stage asks after them.
+class DecodedStreams {
+ public:
+  virtual ~DecodedStreams() = default;
+  // The time base in which the packets of stream `index` are decoded; none
+  // while the stream takes no packets (not converted, or its part has
+  // ended).
+  virtual std::optional<AVRational> TimeBaseOf(int index) const = 0;
 };
 
 class ReadStage {
  public:
-  ReadStage(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer);
+  // `length` learns what the packets' times say of the input's length.
+  ReadStage(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer, const DecodedStreams& streams,
+            ConversionLength& length);
 
   // Opens the input and seeks to the start time; throws RunStopped or
   // EngineError.
   void Init();
-  ReadStep Work(AVPacket* packet);
-  // The input has ended: the correction lets go of what it holds back.
-  void Close() { timestamps_->End(); }
+  // The conversion starts with the streams `converted`, in the order their
+  // damage is logged; files the input named up to now that were refused
+  // belong to its opening, not to the media it lost.
+  void Begin(const std::vector<const AVStream*>& converted);
+  // Gives the next packet whose times are settled into `settled` (empty),
+  // only of a stream that takes packets. Ended comes once, when the
+  // correction has let go of everything; the damage of the streams' times
+  // is then logged.
+  ReadStep Work(AVPacket* settled);
 
   AVFormatContext* Input() const { return in_.get(); }
   InputTimestamps& Timestamps() { return *timestamps_; }
@@ -43,25 +64,35 @@ class ReadStage {
   // An error ended it before the file's last bytes.
   bool BytesLeftUnread() const { return bytesLeftUnread_; }
 
-  // Files the input named up to now that were refused belong to its
-  // opening, not to the media it lost.
-  void MarkConversionStart();
   // Why each file the input named since the conversion started was refused.
   std::vector<std::string> RefusedEntries() const;
-  // One line for the stream `index` when its timestamps jumped on their own.
-  void LogDamage(int index, AVMediaType type);
   EngineError StartPastEnd(int64_t from) const;
 
  private:
+  ReadStep Read();
   bool ReadFailed(int err);
   void ReadOn();
+  void Settle(AVPacket* packet);
+  void ForgetImpossibleDuration(AVPacket* packet);
+  bool Released(AVPacket* settled);
+  bool Taken() const;
+  void End();
+  void NoteJumps();
+  void LogDamage(const AVStream* stream);
 
   const TranscodeJob& job_;
   RunControl& control_;
   ITranscodeObserver& observer_;
+  const DecodedStreams& streams_;
+  ConversionLength& length_;
   ff::InputPtr in_;
   std::optional<InputTimestamps> timestamps_;
   InputSpan span_;
+  std::vector<const AVStream*> converted_;
+  ff::PacketPtr read_ = ff::MakePacket();  // as read, to its settling
+  bool ended_ = false;  // of the reading: the correction holds the rest
+  int jumpsSeen_ = 0;  // of the input's timestamps, logged
+  int64_t offsetSeen_ = 0;
   int failedReads_ = 0;  // in a row, since the last packet
   int firstReadError_ = 0;  // of those
   int skippedReads_ = 0;  // failed reads followed by a packet

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -16,8 +17,10 @@
 #include "engine/decode_stage.h"
 #include "engine/encode_stage.h"
 #include "engine/filter_stage.h"
+#include "engine/picture_decode.h"
 #include "engine/pictures_end.h"
 #include "engine/read_stage.h"
+#include "engine/sound_decode.h"
 #include "engine/write_stage.h"
 #include "file_end/stated_length.h"
 #include "media/codec_threads.h"
@@ -33,10 +36,14 @@ using Clock = std::chrono::steady_clock;
 // Drives a conversion through its stages: the input read, the packets of
 // the converted streams decoded, their frames filtered and encoded, the
 // output written.
-class Pipeline {
+class Pipeline final : DecodedStreams {
  public:
   Pipeline(const TranscodeJob& job, RunControl& control, ITranscodeObserver& observer)
-      : job_(job), control_(control), observer_(observer), write_(job.plan, observer), read_(job, control, observer) {}
+      : job_(job),
+        control_(control),
+        observer_(observer),
+        write_(job.plan, observer),
+        read_(job, control, observer, *this, length_) {}
   ~Pipeline() { video_.encode.End(); }
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;
@@ -75,17 +82,14 @@ class Pipeline {
  private:
   // One converted stream's stages, from its decoder to its encoder.
   struct Lane final : DecodedFrames {
-    Lane(Pipeline& p, AVMediaType type)
-        : pipeline(p),
-          decode(type, p.observer_, p.decodingErrors_),
-          filter(type, p.job_.plan, p.observer_),
-          encode(type, p.write_) {}
+    Lane(Pipeline& p, DecodeStage& d)
+        : pipeline(p), decode(d), filter(d.Type(), p.job_.plan, p.observer_), encode(d.Type(), p.write_) {}
     void FrameAhead(const AVFrame* frame, int64_t endBefore) override { pipeline.MatchFilters(*this, frame, endBefore); }
     void TakeFrame(AVFrame* frame) override { pipeline.FilterFrame(*this, frame); }
     bool Converted() const { return encode.Opened(); }
 
     Pipeline& pipeline;
-    DecodeStage decode;
+    DecodeStage& decode;
     FilterStage filter;
     EncodeStage encode;
   };
@@ -102,7 +106,7 @@ class Pipeline {
     for (const Lane* lane : {&video_, &audio_})
       if (lane->Converted()) converted.push_back(lane->decode.Stream());
     length_.Init(StatedLengthOf(read_.Input(), converted), read_.Span());
-    read_.MarkConversionStart();
+    read_.Begin(converted);
     write_.Begin();
     if (video_.Converted() && budget_.encoderThread) video_.encode.StartThread(control_);
   }
@@ -111,15 +115,15 @@ class Pipeline {
     AVFormatContext* in = read_.Input();
     const int index = PickPictures(in);
     if (index < 0) return;
-    video_.decode.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
-    const AVCodecContext* decoder = video_.decode.Decoder();
+    pictures_.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
+    const AVCodecContext* decoder = pictures_.Decoder();
     const VideoPlan& plan = job_.plan.video;
     if (decoder->pix_fmt == AV_PIX_FMT_NONE || decoder->width <= 0 || decoder->height <= 0)
       throw EngineError("Unknown picture format of " + job_.input.FileName, ErrorKind::Damaged);
     const AVPixelFormat pixFmt = ChooseEncoderPixelFormat(plan.encoder, decoder->pix_fmt);
-    FilterSource source = FilterSource::Of(decoder, video_.decode.TimeBase());
-    source.frameRate = StreamFrameRate(in, video_.decode.Stream());
-    source.sampleAspect = SampleAspectOf(in, video_.decode.Stream(), nullptr);
+    FilterSource source = FilterSource::Of(decoder, pictures_.TimeBase());
+    source.frameRate = StreamFrameRate(in, pictures_.Stream());
+    source.sampleAspect = SampleAspectOf(in, pictures_.Stream(), nullptr);
     video_.filter.InitVideo(source, pixFmt);
     const VideoInputFormat format{video_.filter.OutputWidth(), video_.filter.OutputHeight(), pixFmt,
                                   video_.filter.OutputSampleAspect()};
@@ -130,15 +134,15 @@ class Pipeline {
     AVFormatContext* in = read_.Input();
     const int index = PickStream(in, AVMEDIA_TYPE_AUDIO);
     if (index < 0) return;
-    audio_.decode.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
-    const AVCodecContext* decoder = audio_.decode.Decoder();
+    sound_.Init(in, index, job_, budget_, read_.Span(), read_.Timestamps());
+    const AVCodecContext* decoder = sound_.Decoder();
     if (decoder->sample_fmt == AV_SAMPLE_FMT_NONE || !PossibleSampleRate(decoder->sample_rate) ||
         decoder->ch_layout.nb_channels <= 0)
       throw EngineError("Unknown sound format of " + job_.input.FileName, ErrorKind::Damaged);
     const AudioPlan& plan = job_.plan.audio;
     const AVSampleFormat sampleFmt = ChooseEncoderSampleFormat(plan.encoder, decoder->sample_fmt);
     audio_.encode.InitAudio(plan, sampleFmt, budget_, job_.output.AudioLanguage);
-    audio_.filter.InitAudio(FilterSource::Of(decoder, audio_.decode.TimeBase()), sampleFmt);
+    audio_.filter.InitAudio(FilterSource::Of(decoder, sound_.TimeBase()), sampleFmt);
   }
 
   // Reads and converts until the input ends (true) or the run is stopped.
@@ -149,25 +153,15 @@ class Pipeline {
     for (;;) {
       if (!control_.WaitWhilePaused(paused_)) return false;
       const ReadStep step = read_.Work(packet.get());
-      if (step == ReadStep::Again) continue;
       if (step == ReadStep::Stopped) return false;
       if (step == ReadStep::Ended) break;
-      if (Lane* lane = LaneOf(packet->stream_index); lane && !lane->decode.Ended()) {
-        ForgetImpossibleDuration(packet.get());
-        const AVStream* stream = lane->decode.Stream();
-        if (av_cmp_q(lane->decode.TimeBase(), stream->time_base) != 0)
-          av_packet_rescale_ts(packet.get(), stream->time_base, lane->decode.TimeBase());
-        read_.Timestamps().Push(packet.get(), stream, lane->decode.TimeBase());
-        DecodeReleasedPackets();
+      if (step == ReadStep::Packet) {
+        Lane& lane = *LaneOf(packet->stream_index);
+        lane.decode.Work(packet.get(), lane);
+        av_packet_unref(packet.get());
       }
-      av_packet_unref(packet.get());
-      if ((!video_.Converted() || video_.decode.Ended()) && (!audio_.Converted() || audio_.decode.Ended())) break;
       MaybeProgress();
     }
-    read_.Close();
-    DecodeReleasedPackets();
-    for (const Lane* lane : {&video_, &audio_})
-      if (lane->Converted()) read_.LogDamage(lane->decode.Index(), lane->decode.Type());
     // The final phase is held by a pause too, so that no task finishes
     // while paused.
     for (Lane* lane : {&video_, &audio_}) {
@@ -192,41 +186,20 @@ class Pipeline {
   // pictures' weighed against the sound.
   int64_t EndOf(const Lane& lane) {
     if (&lane != &video_) return lane.decode.EndOfFrames();
-    return PicturesEnd(read_.Input(), video_.decode, audio_.Converted() ? &audio_.decode : nullptr, length_,
-                       read_.Timestamps());
-  }
-
-  // A duration past what a 32-bit count holds is a count that went below
-  // zero (an Ogg page whose end comes before its packets'): the packet's
-  // length is unknown, and the figures that gave it state no length.
-  void ForgetImpossibleDuration(AVPacket* packet) {
-    if (packet->duration <= INT32_MAX) return;
-    packet->duration = 0;
-    length_.ForgetStated();
+    return PicturesEnd(read_.Input(), pictures_, audio_.Converted() ? &sound_ : nullptr, length_, read_.Timestamps());
   }
 
   Lane* LaneOf(int streamIndex) {
-    if (streamIndex == video_.decode.Index() && video_.Converted()) return &video_;
-    if (streamIndex == audio_.decode.Index() && audio_.Converted()) return &audio_;
+    if (streamIndex == pictures_.Index() && video_.Converted()) return &video_;
+    if (streamIndex == sound_.Index() && audio_.Converted()) return &audio_;
     return nullptr;
   }
 
-  // The packets the timestamps' correction lets go of, decoded; what the input's
-  // timestamps did on the way is logged.
-  void DecodeReleasedPackets() {
-    InputTimestamps& timestamps = read_.Timestamps();
-    while (timestamps.Pop(settled_.get())) {
-      if (Lane* lane = LaneOf(settled_->stream_index); lane && !lane->decode.Ended())
-        lane->decode.Work(settled_.get(), *lane);
-      av_packet_unref(settled_.get());
-    }
-    const int jumps = std::exchange(jumpsSeen_, timestamps.Jumps());
-    const int64_t offset = std::exchange(offsetSeen_, timestamps.Offset());
-    if (jumpsSeen_ == jumps) return;
-    length_.Jumped(timestamps);
-    if (jumps < 5)
-      observer_.Log(TLogLevel::llInfo, "The input's timestamps jump by " + std::to_string((offset - offsetSeen_) / 1000) +
-                                           " ms; the media after the jump follows on.");
+  // A stream takes packets while its lane is converted and its part has not ended.
+  std::optional<AVRational> TimeBaseOf(int index) const override {
+    for (const Lane* lane : {&video_, &audio_})
+      if (lane->Converted() && lane->decode.Index() == index && !lane->decode.Ended()) return lane->decode.TimeBase();
+    return std::nullopt;
   }
 
   // The input changed its picture size or sample format midway: the old
@@ -292,12 +265,11 @@ class Pipeline {
   }
 
   double InputFps() const {
-    return video_.Converted() ? av_q2d(StreamFrameRate(read_.Input(), video_.decode.Stream())) : 0;
+    return video_.Converted() ? av_q2d(StreamFrameRate(read_.Input(), pictures_.Stream())) : 0;
   }
   double OutputFps() const { return video_.Converted() ? av_q2d(job_.plan.video.frameRate) : 0; }
   int64_t LongestSoundFrameUs() const {
-    return audio_.Converted() ? av_rescale_q(audio_.decode.LongestFrame(), audio_.decode.TimeBase(), AV_TIME_BASE_Q)
-                              : 0;
+    return audio_.Converted() ? av_rescale_q(sound_.LongestFrame(), sound_.TimeBase(), AV_TIME_BASE_Q) : 0;
   }
 
   void Finish(TranscodeResult& result) {
@@ -306,7 +278,7 @@ class Pipeline {
       const ConversionEnd end{
           .timestamps = read_.Timestamps(),
           .reachedUs = result.convertedUs,
-          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + audio_.decode.SkippedUs() : 0,
+          .soundReachedUs = audio_.Converted() ? write_.SoundEndUs() + sound_.SkippedUs() : 0,
           .readerStoppedShort = read_.ReaderStoppedShort(),
           .bytesLeftUnread = read_.BytesLeftUnread(),
           .refused = read_.RefusedEntries(),
@@ -356,18 +328,17 @@ class Pipeline {
   RunControl& control_;
   ITranscodeObserver& observer_;
   const CodecBudget budget_ = CodecBudgetFor(job_.tasksAtOnce);
+  ConversionLength length_;
   // The output outlives the input, and both outlive the streams' stages.
   WriteStage write_;
   ReadStage read_;
   int decodingErrors_ = 0;  // logged, of both streams
-  Lane video_{*this, AVMEDIA_TYPE_VIDEO};
-  Lane audio_{*this, AVMEDIA_TYPE_AUDIO};
-  ConversionLength length_;
+  PictureDecode pictures_{observer_, decodingErrors_};
+  SoundDecode sound_{observer_, decodingErrors_};
+  Lane video_{*this, pictures_};
+  Lane audio_{*this, sound_};
   ff::FramePtr filtered_ = ff::MakeFrame();
-  ff::PacketPtr settled_ = ff::MakePacket();  // from the timestamps' correction to a decoder
   PreviewGrabber grabber_;
-  int jumpsSeen_ = 0;  // of the input's timestamps, logged
-  int64_t offsetSeen_ = 0;
   Clock::time_point started_ = Clock::now();
   Clock::time_point lastProgress_;
   Clock::time_point lastPreview_;
