@@ -8,6 +8,7 @@
 #include "file_end/ogg_page.h"
 #include "file_end/input_bytes.h"
 #include "file_end/ogg_tail.h"
+#include "media/container_names.h"
 #include "media/media_input.h"
 
 extern "C" {
@@ -113,8 +114,9 @@ int64_t OggStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t file
 int64_t StreamEndFromTheTail(const AVFormatContext* in, const AVStream* st) {
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   if (fileSize <= 0) return AV_NOPTS_VALUE;
-  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvStreamEnd(InputBytes(in), st);
-  if (DemuxerIs(in, "ogg")) return OggStreamEnd(in, st, fileSize);
+  const Container container = ContainerOf(in);
+  if (container == Container::Flv) return FlvStreamEnd(InputBytes(in), st);
+  if (container == Container::Ogg) return OggStreamEnd(in, st, fileSize);
   return AV_NOPTS_VALUE;
 }
 
