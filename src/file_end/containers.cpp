@@ -14,6 +14,7 @@
 #include "file_end/real_media_end.h"
 #include "file_end/riff_end.h"
 #include "file_end/sound_data_chunk.h"
+#include "file_end/stream_tail_end.h"
 #include "media/placeholder_counts.h"
 
 extern "C" {
@@ -56,29 +57,29 @@ int64_t FragmentsStatedUs(const InputBytes& file) { return MovieFragmentsOf(file
 
 // clang-format off
 constexpr ContainerRow kContainers[] = {
-  //  container          end                  stated       cutReach            zero   ticks  measured pictures
-  {Container::Matroska,  SegmentEnd,          nullptr,     nullptr,            true,  false, false, false},
-  {Container::Mov,       MovEnd,              nullptr,     FragmentsStatedUs,  true,  false, false, false},
-  {Container::Wav,       WavEnd,              WavStatedUs, nullptr,            false, false, false, false},
-  {Container::Avi,       AviEnd,              nullptr,     nullptr,            false, true,  false, false},
-  {Container::Asf,       AsfEnd,              AsfPlayUs,   nullptr,            false, false, false, false},
-  {Container::Mp3,       Mp3End,              nullptr,     nullptr,            false, false, false, false},
-  {Container::Ogg,       OggEnd,              nullptr,     nullptr,            false, false, true,  true},
-  {Container::Flv,       FlvEnd,              nullptr,     nullptr,            false, false, false, false},
-  {Container::MpegTs,    TransportStreamEnd,  nullptr,     nullptr,            false, false, true,  false},
-  {Container::MpegPs,    ProgramStreamEnd,    nullptr,     nullptr,            false, false, true,  false},
-  {Container::Flac,      FlacEnd,             nullptr,     nullptr,            false, false, false, false},
-  {Container::Aiff,      AiffEnd,             nullptr,     nullptr,            false, false, false, false},
-  {Container::Au,        AuEnd,               nullptr,     nullptr,            false, false, false, false},
-  {Container::WavPack,   WavPackEnd,          nullptr,     nullptr,            false, false, false, false},
-  {Container::RealMedia, RealMediaEnd,        nullptr,     nullptr,            false, false, false, false},
-  {Container::W64,       W64End,              W64StatedUs, nullptr,            false, false, false, false},
-  {Container::Caf,       CafEnd,              CafStatedUs, nullptr,            false, false, false, false},
-  {Container::Adts,      AdtsEnd,             nullptr,     nullptr,            false, false, false, false},
-  {Container::Ac3,       Ac3End,              nullptr,     nullptr,            false, false, false, false},
-  {Container::Dts,       DtsEnd,              nullptr,     nullptr,            false, false, false, false},
-  {Container::Amr,       AmrEnd,              nullptr,     nullptr,            false, false, false, false},
-  {Container::Nut,       NutEnd,              nullptr,     nullptr,            false, false, false, false},
+  //  container          end                  stated       cutReach            streamEnd     zero   ticks  measured pictures
+  {Container::Matroska,  SegmentEnd,          nullptr,     nullptr,            nullptr,      true,  false, false, false},
+  {Container::Mov,       MovEnd,              nullptr,     FragmentsStatedUs,  nullptr,      true,  false, false, false},
+  {Container::Wav,       WavEnd,              WavStatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Avi,       AviEnd,              nullptr,     nullptr,            nullptr,      false, true,  false, false},
+  {Container::Asf,       AsfEnd,              AsfPlayUs,   nullptr,            nullptr,      false, false, false, false},
+  {Container::Mp3,       Mp3End,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Ogg,       OggEnd,              nullptr,     nullptr,            OggStreamEnd, false, false, true,  true},
+  {Container::Flv,       FlvEnd,              nullptr,     nullptr,            FlvStreamEnd, false, false, false, false},
+  {Container::MpegTs,    TransportStreamEnd,  nullptr,     nullptr,            nullptr,      false, false, true,  false},
+  {Container::MpegPs,    ProgramStreamEnd,    nullptr,     nullptr,            nullptr,      false, false, true,  false},
+  {Container::Flac,      FlacEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Aiff,      AiffEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Au,        AuEnd,               nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::WavPack,   WavPackEnd,          nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::RealMedia, RealMediaEnd,        nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::W64,       W64End,              W64StatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Caf,       CafEnd,              CafStatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Adts,      AdtsEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Ac3,       Ac3End,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Dts,       DtsEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Amr,       AmrEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Nut,       NutEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
 };
 // clang-format on
 

@@ -27,6 +27,10 @@ struct ContainerRow {
   // The end on its timeline that its header states for all of a cut file
   // (a fragmented MP4's movie extends header), or -1; null where it states none.
   int64_t (*cutReach)(const InputBytes& file) = nullptr;
+  // The end of one of its streams in the stream's time base, read back
+  // from the file's end for a stream whose demuxer states none, or
+  // AV_NOPTS_VALUE; null where it reads none.
+  int64_t (*streamEnd)(const InputBytes& file, const AVStream* st) = nullptr;
   // Its duration counts from the timeline's zero, not from the first
   // timestamp: a file starting at 3600 s states 3610 s for ten seconds.
   bool durationFromZero = false;
