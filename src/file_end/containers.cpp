@@ -14,7 +14,7 @@
 #include "file_end/real_media_end.h"
 #include "file_end/riff_end.h"
 #include "file_end/sound_data_chunk.h"
-#include "media/media_input.h"
+#include "file_end/stream_tail_end.h"
 #include "media/placeholder_counts.h"
 
 extern "C" {
@@ -57,38 +57,48 @@ int64_t FragmentsStatedUs(const InputBytes& file) { return MovieFragmentsOf(file
 
 // clang-format off
 constexpr ContainerRow kContainers[] = {
-  //  demuxers                end                  stated       cutReach            zero   ticks  measured pictures
-  {{"matroska"},              SegmentEnd,          nullptr,     nullptr,            true,  false, false, false},
-  {{"mov"},                   MovEnd,              nullptr,     FragmentsStatedUs,  true,  false, false, false},
-  {{"wav"},                   WavEnd,              WavStatedUs, nullptr,            false, false, false, false},
-  {{"avi"},                   AviEnd,              nullptr,     nullptr,            false, true,  false, false},
-  {{"asf", "asf_o"},          AsfEnd,              AsfPlayUs,   nullptr,            false, false, false, false},
-  {{"mp3"},                   Mp3End,              nullptr,     nullptr,            false, false, false, false},
-  {{"ogg"},                   OggEnd,              nullptr,     nullptr,            false, false, true,  true},
-  {{"flv", "live_flv"},       FlvEnd,              nullptr,     nullptr,            false, false, false, false},
-  {{"mpegts"},                TransportStreamEnd,  nullptr,     nullptr,            false, false, true,  false},
-  {{"mpeg"},                  ProgramStreamEnd,    nullptr,     nullptr,            false, false, true,  false},
-  {{"flac"},                  FlacEnd,             nullptr,     nullptr,            false, false, false, false},
-  {{"aiff"},                  AiffEnd,             nullptr,     nullptr,            false, false, false, false},
-  {{"au"},                    AuEnd,               nullptr,     nullptr,            false, false, false, false},
-  {{"wv"},                    WavPackEnd,          nullptr,     nullptr,            false, false, false, false},
-  {{"rm"},                    RealMediaEnd,        nullptr,     nullptr,            false, false, false, false},
-  {{"w64"},                   W64End,              W64StatedUs, nullptr,            false, false, false, false},
-  {{"caf"},                   CafEnd,              CafStatedUs, nullptr,            false, false, false, false},
-  {{"aac"},                   AdtsEnd,             nullptr,     nullptr,            false, false, false, false},
-  {{"ac3", "eac3"},           Ac3End,              nullptr,     nullptr,            false, false, false, false},
-  {{"dts"},                   DtsEnd,              nullptr,     nullptr,            false, false, false, false},
-  {{"amr"},                   AmrEnd,              nullptr,     nullptr,            false, false, false, false},
-  {{"nut"},                   NutEnd,              nullptr,     nullptr,            false, false, false, false},
+  //  container          end                  stated       cutReach            streamEnd     zero   ticks  measured pictures
+  {Container::Matroska,  SegmentEnd,          nullptr,     nullptr,            nullptr,      true,  false, false, false},
+  {Container::Mov,       MovEnd,              nullptr,     FragmentsStatedUs,  nullptr,      true,  false, false, false},
+  {Container::Wav,       WavEnd,              WavStatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Avi,       AviEnd,              nullptr,     nullptr,            nullptr,      false, true,  false, false},
+  {Container::Asf,       AsfEnd,              AsfPlayUs,   nullptr,            nullptr,      false, false, false, false},
+  {Container::Mp3,       Mp3End,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Ogg,       OggEnd,              nullptr,     nullptr,            OggStreamEnd, false, false, true,  true},
+  {Container::Flv,       FlvEnd,              nullptr,     nullptr,            FlvStreamEnd, false, false, false, false},
+  {Container::MpegTs,    TransportStreamEnd,  nullptr,     nullptr,            nullptr,      false, false, true,  false},
+  {Container::MpegPs,    ProgramStreamEnd,    nullptr,     nullptr,            nullptr,      false, false, true,  false},
+  {Container::Flac,      FlacEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Aiff,      AiffEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Au,        AuEnd,               nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::WavPack,   WavPackEnd,          nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::RealMedia, RealMediaEnd,        nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::W64,       W64End,              W64StatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Caf,       CafEnd,              CafStatedUs, nullptr,            nullptr,      false, false, false, false},
+  {Container::Adts,      AdtsEnd,             nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Ac3,       Ac3End,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Dts,       DtsEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Amr,       AmrEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
+  {Container::Nut,       NutEnd,              nullptr,     nullptr,            nullptr,      false, false, false, false},
 };
 // clang-format on
+
+constexpr bool OneRowPerContainer() {
+  for (size_t c = 0; c < kNamedContainers; ++c) {
+    int rows = 0;
+    for (const ContainerRow& row : kContainers) rows += row.container == static_cast<Container>(c);
+    if (rows != 1) return false;
+  }
+  return std::size(kContainers) == kNamedContainers;
+}
+static_assert(OneRowPerContainer(), "each named container has one row");
 
 }  // namespace
 
 const ContainerRow* ContainerRowOf(const AVFormatContext* in) {
+  const Container container = ContainerOf(in);
   for (const ContainerRow& row : kContainers)
-    for (std::string_view name : row.demuxers)
-      if (!name.empty() && DemuxerIs(in, name)) return &row;
+    if (row.container == container) return &row;
   return nullptr;
 }
 

@@ -3,13 +3,12 @@
 // that the readers of a file's end and of its stated length ask of a
 // container, so that none of them picks a container by its demuxer's name.
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "file_end/file_end.h"
 #include "file_end/input_bytes.h"
+#include "media/container_names.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -18,9 +17,7 @@ extern "C" {
 namespace orbanu {
 
 struct ContainerRow {
-  // The names of its demuxers (the first of each demuxer's names); empty
-  // ones are none.
-  std::array<std::string_view, 2> demuxers;
+  Container container;
   // Whether its file holds all of its own structures.
   FileEnd (*end)(const InputBytes& file) = nullptr;
   // The microseconds of media its header states for the converted streams
@@ -30,6 +27,10 @@ struct ContainerRow {
   // The end on its timeline that its header states for all of a cut file
   // (a fragmented MP4's movie extends header), or -1; null where it states none.
   int64_t (*cutReach)(const InputBytes& file) = nullptr;
+  // The end of one of its streams in the stream's time base, read back
+  // from the file's end for a stream whose demuxer states none, or
+  // AV_NOPTS_VALUE; null where it reads none.
+  int64_t (*streamEnd)(const InputBytes& file, const AVStream* st) = nullptr;
   // Its duration counts from the timeline's zero, not from the first
   // timestamp: a file starting at 3600 s states 3610 s for ten seconds.
   bool durationFromZero = false;
@@ -45,7 +46,7 @@ struct ContainerRow {
   bool picturesToStreamEnd = false;
 };
 
-// The row of the input's demuxer; null for a container not in the table.
+// The row of the input's container; null for one not in the table.
 const ContainerRow* ContainerRowOf(const AVFormatContext* in);
 
 }  // namespace orbanu

@@ -6,7 +6,6 @@
 #include "file_end/containers.h"
 #include "file_end/file_end.h"
 #include "file_end/input_bytes.h"
-#include "file_end/stream_tail_end.h"
 
 namespace orbanu {
 namespace {
@@ -20,7 +19,7 @@ int64_t StreamEndUs(const AVFormatContext* in, const ContainerRow* row, const AV
   int64_t ticks = st->duration != AV_NOPTS_VALUE && st->duration > 0 ? st->duration : 0;
   if (row && row->streamsCountTicks) ticks = std::max(ticks, st->nb_frames);
   if (ticks > 0) return av_rescale_q(st->start_time + ticks, st->time_base, AV_TIME_BASE_Q);
-  const int64_t end = cut ? AV_NOPTS_VALUE : StreamEndFromTheTail(in, st);
+  const int64_t end = cut || !row || !row->streamEnd ? AV_NOPTS_VALUE : row->streamEnd(InputBytes(in), st);
   if (end == AV_NOPTS_VALUE || end <= st->start_time) return AV_NOPTS_VALUE;
   return av_rescale_q(end, st->time_base, AV_TIME_BASE_Q);
 }

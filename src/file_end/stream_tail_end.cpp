@@ -28,34 +28,6 @@ const unsigned char* At(const std::string& bytes, size_t at) {
   return reinterpret_cast<const unsigned char*>(bytes.data()) + at;
 }
 
-// Each FLV tag is followed by its own size: from the file's end back to
-// the stream's last two times.
-int64_t FlvStreamEnd(const InputBytes& file, const AVStream* st) {
-  const AVMediaType type = st->codecpar->codec_type;
-  const int wanted = type == AVMEDIA_TYPE_AUDIO ? 8 : type == AVMEDIA_TYPE_VIDEO ? 9 : 0;
-  if (wanted == 0) return AV_NOPTS_VALUE;
-  const int64_t first = static_cast<int64_t>(kFlvHeader) + 4;
-  int64_t last = AV_NOPTS_VALUE;
-  int64_t at = file.Size();
-  while (at > first) {
-    const std::string size = file.Read(at - 4, 4);
-    if (!file.Step() || size.size() < 4) return AV_NOPTS_VALUE;
-    const int64_t tagSize = AV_RB32(At(size, 0));
-    const int64_t tagStart = at - 4 - tagSize;
-    if (tagSize < static_cast<int64_t>(kFlvTagHeader) || tagStart < first) return AV_NOPTS_VALUE;
-    const std::string tag = file.Read(tagStart, kFlvTagHeader);
-    if (tag.size() < kFlvTagHeader || AV_RB24(At(tag, 1)) + kFlvTagHeader != static_cast<uint64_t>(tagSize))
-      return AV_NOPTS_VALUE;
-    if ((*At(tag, 0) & 0x1F) == wanted) {
-      const int64_t time = AV_RB24(At(tag, 4)) | int64_t{*At(tag, 7)} << 24;
-      if (last == AV_NOPTS_VALUE) last = time;
-      else if (time < last) return av_rescale_q(2 * last - time, {1, 1000}, st->time_base);
-    }
-    at = tagStart;
-  }
-  return AV_NOPTS_VALUE;
-}
-
 // Sound whose granule is its count of samples in the stream's time base.
 bool GranuleCountsSamples(const AVStream* st) {
   switch (st->codecpar->codec_id) {
@@ -87,9 +59,42 @@ bool OggSerialOf(const AVFormatContext* in, const AVStream* st, uint32_t& serial
   return true;
 }
 
+}  // namespace
+
+// Each FLV tag is followed by its own size: from the file's end back to
+// the stream's last two times.
+int64_t FlvStreamEnd(const InputBytes& file, const AVStream* st) {
+  const AVMediaType type = st->codecpar->codec_type;
+  const int wanted = type == AVMEDIA_TYPE_AUDIO ? 8 : type == AVMEDIA_TYPE_VIDEO ? 9 : 0;
+  if (wanted == 0) return AV_NOPTS_VALUE;
+  const int64_t first = static_cast<int64_t>(kFlvHeader) + 4;
+  int64_t last = AV_NOPTS_VALUE;
+  int64_t at = file.Size();
+  while (at > first) {
+    const std::string size = file.Read(at - 4, 4);
+    if (!file.Step() || size.size() < 4) return AV_NOPTS_VALUE;
+    const int64_t tagSize = AV_RB32(At(size, 0));
+    const int64_t tagStart = at - 4 - tagSize;
+    if (tagSize < static_cast<int64_t>(kFlvTagHeader) || tagStart < first) return AV_NOPTS_VALUE;
+    const std::string tag = file.Read(tagStart, kFlvTagHeader);
+    if (tag.size() < kFlvTagHeader || AV_RB24(At(tag, 1)) + kFlvTagHeader != static_cast<uint64_t>(tagSize))
+      return AV_NOPTS_VALUE;
+    if ((*At(tag, 0) & 0x1F) == wanted) {
+      const int64_t time = AV_RB24(At(tag, 4)) | int64_t{*At(tag, 7)} << 24;
+      if (last == AV_NOPTS_VALUE) last = time;
+      else if (time < last) return av_rescale_q(2 * last - time, {1, 1000}, st->time_base);
+    }
+    at = tagStart;
+  }
+  return AV_NOPTS_VALUE;
+}
+
 // The granule of the stream's last page that ends a packet, searched back
 // from the file's end.
-int64_t OggStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t fileSize) {
+int64_t OggStreamEnd(const InputBytes& file, const AVStream* st) {
+  const AVFormatContext* in = file.Input();
+  const int64_t fileSize = file.Size();
+  if (fileSize <= 0) return AV_NOPTS_VALUE;
   uint32_t serial = 0;
   if (!GranuleCountsSamples(st) || !OggSerialOf(in, st, serial)) return AV_NOPTS_VALUE;
   const int64_t overlap = static_cast<int64_t>(kLargestOggPage);
@@ -105,16 +110,6 @@ int64_t OggStreamEnd(const AVFormatContext* in, const AVStream* st, int64_t file
     if (from == 0 || scan.Ended()) break;
     taken = from;
   }
-  return AV_NOPTS_VALUE;
-}
-
-}  // namespace
-
-int64_t StreamEndFromTheTail(const AVFormatContext* in, const AVStream* st) {
-  const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
-  if (fileSize <= 0) return AV_NOPTS_VALUE;
-  if (DemuxerIs(in, "flv") || DemuxerIs(in, "live_flv")) return FlvStreamEnd(InputBytes(in), st);
-  if (DemuxerIs(in, "ogg")) return OggStreamEnd(in, st, fileSize);
   return AV_NOPTS_VALUE;
 }
 

@@ -707,12 +707,6 @@ bool TimesSetAside(const AVFormatContext* in, const AVStream* st) {
   return std::find(aside.begin(), aside.end(), st->index) != aside.end();
 }
 
-bool DemuxerIs(const AVFormatContext* in, std::string_view name) {
-  if (!in || !in->iformat || !in->iformat->name) return false;
-  const std::string_view names(in->iformat->name);
-  return names.substr(0, names.find(',')) == name;
-}
-
 std::vector<ErrorKind> UnknownKindsOf(const AVCodecParameters* par) {
   std::vector<ErrorKind> unknown;
   const auto add = [&](bool known, ErrorKind kind) {

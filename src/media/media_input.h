@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "media/engine_error.h"
@@ -86,10 +85,6 @@ uint64_t MediaInputOpenCount();
 // Whether the header's timing of the input's stream `st` says nothing (see
 // unknown_times.h): its packets follow one another by what they hold.
 bool TimesSetAside(const AVFormatContext* in, const AVStream* st);
-
-// Whether the input's demuxer is `name`, or lists it first among its names
-// ("mov" for "mov,mp4,m4a,...").
-bool DemuxerIs(const AVFormatContext* in, std::string_view name);
 
 // What the analysis left unknown of a picture or sound stream that a
 // conversion needs, as the kinds that name each (UnknownSampleFormat ...),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "media/container_names.h"
 #include "media/media_input.h"
 
 extern "C" {
@@ -71,12 +72,14 @@ bool ForgetPlaceholderLengths(AVFormatContext* in) {
   // The sample count of a piped WAV's fact chunk is its data placeholder's,
   // and a piped AIFF's frame count its sound chunk's; a piped RealMedia
   // file's streams state a length its header does not.
-  if ((DemuxerIs(in, "wav") && WavDataOf(in).placeholder) || (DemuxerIs(in, "rm") && RealMediaLeftOpen(in)) ||
-      (DemuxerIs(in, "aiff") && AiffSoundLeftOpen(in))) {
+  const Container container = ContainerOf(in);
+  if ((container == Container::Wav && WavDataOf(in).placeholder) ||
+      (container == Container::RealMedia && RealMediaLeftOpen(in)) ||
+      (container == Container::Aiff && AiffSoundLeftOpen(in))) {
     for (unsigned i = 0; i < in->nb_streams; ++i) in->streams[i]->duration = AV_NOPTS_VALUE;
     return true;
   }
-  if (!DemuxerIs(in, "avi")) return false;
+  if (container != Container::Avi) return false;
   const int64_t fileSize = in->pb ? avio_size(in->pb) : -1;
   bool forgotten = false;
   for (unsigned i = 0; i < in->nb_streams; ++i) {

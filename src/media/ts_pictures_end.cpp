@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "media/container_names.h"
 #include "media/media_input.h"
 #include "media/picture_rate.h"
 
@@ -64,7 +65,7 @@ int64_t LatestPts(const AVFormatContext* in, int pid) {
 }  // namespace
 
 void MendTransportPicturesEnd(AVFormatContext* in) {
-  if (!DemuxerIs(in, "mpegts") || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
+  if (ContainerOf(in) != Container::MpegTs || PickStream(in, AVMEDIA_TYPE_AUDIO) >= 0) return;
   const int index = PickStream(in, AVMEDIA_TYPE_VIDEO);
   if (index < 0) return;
   AVStream* st = in->streams[index];
