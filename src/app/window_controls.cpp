@@ -54,4 +54,9 @@ void Name(QObject& object, WindowControl control) {
   object.setObjectName(QString::fromLatin1(row.name));
 }
 
+void NameWithOpeningItem(QMenu& menu, WindowControl control) {
+  Name(menu, control);
+  menu.menuAction()->setObjectName(menu.objectName());
+}
+
 }  // namespace orbanu

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QMenu;
+
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -161,5 +163,8 @@ const WindowControlRow& RowOf(WindowControl control);
 // Gives `object` the name of `control`. An object of another type than the
 // row gives ends the program: every window made would be wrong.
 void Name(QObject& object, WindowControl control);
+// Names `menu` as `control`, and the item that opens it in its bar too: the
+// layout's menu and its item in the bar are one control with one name.
+void NameWithOpeningItem(QMenu& menu, WindowControl control);
 
 }  // namespace orbanu

@@ -167,6 +167,8 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
     });
     EXPECT_EQ(found, 1) << "controls of type " << row.type;
   }
+  // The hidden menu "功能" and its item in the bar are one control, one name.
+  EXPECT_EQ(WindowProbe(window).FunctionsMenu()->menuAction()->objectName(), QStringLiteral("N22"));
   // Every role of the table is pinned here, once.
   EXPECT_EQ(pinned.size(), std::size(pins));
   for (const WindowControlRow& row : WindowControlRows()) EXPECT_TRUE(pinned.contains(row.control)) << row.name;
