@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtGlobal>
 
+#include "app/dialogs/about_box.h"
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"

@@ -17,8 +17,9 @@ class QMenu;
 
 // X(role, object name, type)
 #define ORBANU_WINDOW_CONTROLS(X)                                              \
-  /* The window itself and the Options dialog made on it. */                   \
+  /* The window itself and the dialogs made on it. */                         \
   X(Window, "Form1", MainWindow)                                               \
+  X(AboutWindow, "Form2", AboutBox)                                            \
   X(OptionsWindow, "Form5", OptionsDialog)                                     \
   /* The menu bar, its menus and their items. */                               \
   X(MenuBar, "bsSkinMainMenuBar1", QMenuBar)                                   \

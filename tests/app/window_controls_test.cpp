@@ -52,6 +52,7 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
   };
   const Pin pins[] = {
       {C::Window, "Form1"},
+      {C::AboutWindow, "Form2"},
       {C::OptionsWindow, "Form5"},
 
       {C::MenuBar, "bsSkinMainMenuBar1"},
