@@ -30,6 +30,7 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
   QApplication::setWindowIcon(Artwork::ProgramIcon());
   Name(*aboutBox_, WindowControl::AboutWindow);
   Name(*optionsDialog_, WindowControl::OptionsWindow);
+  Name(*settingsDialog_, WindowControl::SettingsWindow);
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

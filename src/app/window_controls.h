@@ -21,6 +21,7 @@ class QMenu;
   X(Window, "Form1", MainWindow)                                               \
   X(AboutWindow, "Form2", AboutBox)                                            \
   X(OptionsWindow, "Form5", OptionsDialog)                                     \
+  X(SettingsWindow, "Form6", SettingsDialog)                                   \
   /* The menu bar, its menus and their items. */                               \
   X(MenuBar, "bsSkinMainMenuBar1", QMenuBar)                                   \
   X(FileMenu, "N1", QMenu)                                                     \

@@ -36,9 +36,10 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
   TbsSkinListView* list = WindowProbe(window).FileList();
   const std::unique_ptr<QWidget> edit(
       list->itemDelegateForColumn(colOutputName)->createEditor(list->viewport(), {}, {}));
-  // The Settings dialog made on the window keeps names of its own.
+  // The controls of the Settings dialog made on the window keep names of
+  // their own.
   const auto inSettings = [&windows](const QObject* object) {
-    for (; object; object = object->parent())
+    for (object = object->parent(); object; object = object->parent())
       if (object == &windows.Settings()) return true;
     return false;
   };
@@ -54,6 +55,7 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
       {C::Window, "Form1"},
       {C::AboutWindow, "Form2"},
       {C::OptionsWindow, "Form5"},
+      {C::SettingsWindow, "Form6"},
 
       {C::MenuBar, "bsSkinMainMenuBar1"},
       {C::FileMenu, "N1"},
