@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include "app/dialogs/about_box.h"
+#include "app/dialogs/splash_window.h"
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"

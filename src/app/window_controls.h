@@ -17,8 +17,10 @@ class QMenu;
 
 // X(role, object name, type)
 #define ORBANU_WINDOW_CONTROLS(X)                                              \
-  /* The window itself and the dialogs made on it. */                         \
+  /* The window itself, the splash shown before it and the dialogs made */   \
+  /* on it. */                                                                 \
   X(Window, "Form1", MainWindow)                                               \
+  X(Splash, "Form7", SplashWindow)                                             \
   X(AboutWindow, "Form2", AboutBox)                                            \
   X(OptionsWindow, "Form5", OptionsDialog)                                     \
   X(SettingsWindow, "Form6", SettingsDialog)                                   \

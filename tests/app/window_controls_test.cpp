@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "app/dialogs/splash_window.h"
 #include "app/main_window_fixture.h"
 #include "app/program_windows.h"
 #include "app/window_controls.h"
@@ -47,12 +48,18 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
   for (QObject* object : window.findChildren<QObject*>())
     if (!inSettings(object)) objects.append(object);
   using C = WindowControl;
+  // The program shows the splash before it makes the windows, and names it
+  // so.
+  SplashWindow splash;
+  Name(splash, C::Splash);
+  objects.append(&splash);
   struct Pin {
     WindowControl control;
     const char* name;
   };
   const Pin pins[] = {
       {C::Window, "Form1"},
+      {C::Splash, "Form7"},
       {C::AboutWindow, "Form2"},
       {C::OptionsWindow, "Form5"},
       {C::SettingsWindow, "Form6"},
