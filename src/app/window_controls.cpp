@@ -26,6 +26,7 @@
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/skin_status_panel.h"
+#include "platform/skins/skin_sample_panel.h"
 #include "preview/video_panel.h"
 #include "unreached/settings_dialog/settings_dialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The main window, its controls and menu items, and the windows and controls
-// made on it, by what they are for: one row each, with the object name the
-// layout gives it and its type. The names are the window's public names: the
+// The program's windows, the main window's controls and menu items, and the
+// controls made on it, by what they are for: one row each, with the object
+// name the layout gives it and its type. The names are the window's public names: the
 // skins' style sheets and the tests reach controls by them, so a control
 // keeps its name. The roles, the names and the check of each control's type
 // all come from the rows below; the layout names every control through
@@ -126,7 +126,9 @@ class QMenu;
   X(ResumeButton, "bsSkinButton12", TbsSkinButton)                             \
   X(StatusBar, "bsSkinStatusBar1", QFrame)                                     \
   X(StatusPanel, "bsSkinStatusPanel1", TbsSkinStatusPanel)                     \
-  X(AfterRunProblemPanel, "afterRunProblemPanel", TbsSkinStatusPanel)
+  X(AfterRunProblemPanel, "afterRunProblemPanel", TbsSkinStatusPanel)          \
+  /* The skin dialog's sample of the skinned controls. */                      \
+  X(SkinSample, "skinSample", SkinSamplePanel)
 
 namespace orbanu {
 
