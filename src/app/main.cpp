@@ -10,6 +10,7 @@
 #include "app/dialogs/window_placement.h"
 #include "app/end_on_signals.h"
 #include "app/program_windows.h"
+#include "app/window_controls.h"
 #include "platform/desktop/chinese_translations.h"
 #include "settings/settings_file.h"
 #include "platform/desktop/qt_desktop_services.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
   // The splash is painted before anything else is built.
   auto* splash = new SplashWindow;
+  Name(*splash, WindowControl::Splash);
   splash->ShowAtOnce();
 
   QtDesktopServices desktop;

@@ -5,7 +5,9 @@
 #include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "app/settings_tabs_pane.h"
+#include "app/window_controls.h"
 #include "platform/skins/select_skin_dialog.h"
+#include "platform/skins/skin_sample_panel.h"
 #include "platform/skins/skin_store.h"
 #include "settings/skin_setting.h"
 
@@ -30,6 +32,7 @@ void MainWindow::StoreSkin() { StoreSkinIndex(settings_, skins_.SkinIndex()); }
 
 void MainWindow::ChooseSkin() {
   SelectSkinDialog dialog(this);
+  Name(*dialog.Preview(), WindowControl::SkinSample);
   int index = skins_.SkinIndex();
   if (dialog.Execute(index)) skins_.SelectSkin(index);
   // Confirmed or not, the skin on screen is stored.

@@ -37,9 +37,9 @@ void MainWindow::BuildMenus() {
   // The whole menu "功能" is hidden. Its skin item stays reachable through
   // the tool bar's skin button; the Options item is shared only with buttons
   // that are hidden too, so no visible control opens the Options dialog.
-  QAction* functions = findChild<QMenu*>(ObjectName(C::FunctionsMenu))->menuAction();
-  functions->setObjectName(ObjectName(C::FunctionsMenu));
-  functions->setVisible(false);
+  auto* functions = findChild<QMenu*>(ObjectName(C::FunctionsMenu));
+  NameWithOpeningItem(*functions, C::FunctionsMenu);
+  functions->menuAction()->setVisible(false);
   BuildCommands();
   groups_.JoinDropDownButton(ControlGroup::Add, addButton_);
   hints_->SetHint(addButton_, "添加需要转换的视频和音频");

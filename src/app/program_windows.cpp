@@ -28,7 +28,9 @@ ProgramWindows::ProgramWindows(const MainWindowServices& services)
   // Every window without an icon of its own shows the application's, the
   // splash already shown and the boxes and dialogs opened later included.
   QApplication::setWindowIcon(Artwork::ProgramIcon());
+  Name(*aboutBox_, WindowControl::AboutWindow);
   Name(*optionsDialog_, WindowControl::OptionsWindow);
+  Name(*settingsDialog_, WindowControl::SettingsWindow);
   mainWindow_->SetDialogs(aboutBox_.get(), optionsDialog_.get());
   // The visible "同时转换的文件数：" starts on the count the Options dialog read.
   mainWindow_->Tabs().ShowThreadCount(optionsDialog_->ThreadCount());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtGlobal>
 
+#include "app/dialogs/about_box.h"
+#include "app/dialogs/splash_window.h"
 #include "app/job_list_pane.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"
@@ -24,7 +26,9 @@
 #include "platform/controls/skin_office_combo_box.h"
 #include "platform/controls/skin_slider.h"
 #include "platform/controls/skin_status_panel.h"
+#include "platform/skins/skin_sample_panel.h"
 #include "preview/video_panel.h"
+#include "unreached/settings_dialog/settings_dialog.h"
 
 namespace orbanu {
 
@@ -52,6 +56,11 @@ void Name(QObject& object, WindowControl control) {
   if (!row.isOfType(object))
     qFatal("the control %s is a %s, not a %s", row.name, object.metaObject()->className(), row.type);
   object.setObjectName(QString::fromLatin1(row.name));
+}
+
+void NameWithOpeningItem(QMenu& menu, WindowControl control) {
+  Name(menu, control);
+  menu.menuAction()->setObjectName(menu.objectName());
 }
 
 }  // namespace orbanu

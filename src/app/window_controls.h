@@ -1,7 +1,7 @@
 #pragma once
-// The main window, its controls and menu items, and the windows and controls
-// made on it, by what they are for: one row each, with the object name the
-// layout gives it and its type. The names are the window's public names: the
+// The program's windows, the main window's controls and menu items, and the
+// controls made on it, by what they are for: one row each, with the object
+// name the layout gives it and its type. The names are the window's public names: the
 // skins' style sheets and the tests reach controls by them, so a control
 // keeps its name. The roles, the names and the check of each control's type
 // all come from the rows below; the layout names every control through
@@ -9,15 +9,21 @@
 
 #include <QObject>
 
+class QMenu;
+
 #include <cstddef>
 #include <span>
 #include <string_view>
 
 // X(role, object name, type)
 #define ORBANU_WINDOW_CONTROLS(X)                                              \
-  /* The window itself and the Options dialog made on it. */                   \
+  /* The window itself, the splash shown before it and the dialogs made */   \
+  /* on it. */                                                                 \
   X(Window, "Form1", MainWindow)                                               \
+  X(Splash, "Form7", SplashWindow)                                             \
+  X(AboutWindow, "Form2", AboutBox)                                            \
   X(OptionsWindow, "Form5", OptionsDialog)                                     \
+  X(SettingsWindow, "Form6", SettingsDialog)                                   \
   /* The menu bar, its menus and their items. */                               \
   X(MenuBar, "bsSkinMainMenuBar1", QMenuBar)                                   \
   X(FileMenu, "N1", QMenu)                                                     \
@@ -120,7 +126,9 @@
   X(ResumeButton, "bsSkinButton12", TbsSkinButton)                             \
   X(StatusBar, "bsSkinStatusBar1", QFrame)                                     \
   X(StatusPanel, "bsSkinStatusPanel1", TbsSkinStatusPanel)                     \
-  X(AfterRunProblemPanel, "afterRunProblemPanel", TbsSkinStatusPanel)
+  X(AfterRunProblemPanel, "afterRunProblemPanel", TbsSkinStatusPanel)          \
+  /* The skin dialog's sample of the skinned controls. */                      \
+  X(SkinSample, "skinSample", SkinSamplePanel)
 
 namespace orbanu {
 
@@ -161,5 +169,8 @@ const WindowControlRow& RowOf(WindowControl control);
 // Gives `object` the name of `control`. An object of another type than the
 // row gives ends the program: every window made would be wrong.
 void Name(QObject& object, WindowControl control);
+// Names `menu` as `control`, and the item that opens it in its bar too: the
+// layout's menu and its item in the bar are one control with one name.
+void NameWithOpeningItem(QMenu& menu, WindowControl control);
 
 }  // namespace orbanu

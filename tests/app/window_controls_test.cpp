@@ -5,18 +5,20 @@
 // by its role, and each control's type comes from the table alone.
 
 #include <QAbstractItemDelegate>
-
+#include <QApplication>
+#include <QDialog>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
 #include <set>
 
+#include "app/dialogs/splash_window.h"
 #include "app/main_window_fixture.h"
 #include "app/program_windows.h"
 #include "app/window_controls.h"
 #include "job_rows/job_columns.h"
-#include "platform/skins/skin_sample_panel.h"
 #include "platform/skins/skin_style.h"
 #include "platform/skins/skin_table.h"
 #include "platform/skins/skin_theme.h"
@@ -36,9 +38,10 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
   TbsSkinListView* list = WindowProbe(window).FileList();
   const std::unique_ptr<QWidget> edit(
       list->itemDelegateForColumn(colOutputName)->createEditor(list->viewport(), {}, {}));
-  // The Settings dialog made on the window keeps names of its own.
+  // The controls of the Settings dialog made on the window keep names of
+  // their own.
   const auto inSettings = [&windows](const QObject* object) {
-    for (; object; object = object->parent())
+    for (object = object->parent(); object; object = object->parent())
       if (object == &windows.Settings()) return true;
     return false;
   };
@@ -46,13 +49,21 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
   for (QObject* object : window.findChildren<QObject*>())
     if (!inSettings(object)) objects.append(object);
   using C = WindowControl;
+  // The program shows the splash before it makes the windows, and names it
+  // so.
+  SplashWindow splash;
+  Name(splash, C::Splash);
+  objects.append(&splash);
   struct Pin {
     WindowControl control;
     const char* name;
   };
   const Pin pins[] = {
       {C::Window, "Form1"},
+      {C::Splash, "Form7"},
+      {C::AboutWindow, "Form2"},
       {C::OptionsWindow, "Form5"},
+      {C::SettingsWindow, "Form6"},
 
       {C::MenuBar, "bsSkinMainMenuBar1"},
       {C::FileMenu, "N1"},
@@ -155,18 +166,34 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
       {C::StatusBar, "bsSkinStatusBar1"},
       {C::StatusPanel, "bsSkinStatusPanel1"},
       {C::AfterRunProblemPanel, "afterRunProblemPanel"},
+
+      {C::SkinSample, "skinSample"},
   };
   std::set<WindowControl> pinned;
-  for (const Pin& pin : pins) {
-    SCOPED_TRACE(pin.name);
-    pinned.insert(pin.control);
-    EXPECT_STREQ(ObjectName(pin.control), pin.name);
-    const WindowControlRow& row = RowOf(pin.control);
-    const auto found = std::count_if(objects.begin(), objects.end(), [&](const QObject* object) {
-      return object->objectName() == QLatin1String(pin.name) && row.isOfType(*object);
-    });
-    EXPECT_EQ(found, 1) << "controls of type " << row.type;
-  }
+  // The skin dialog lives only while it is open: the controls are sought
+  // with it open.
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* skinDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!skinDialog) return;
+    opened = true;
+    objects.append(skinDialog->findChildren<QObject*>());
+    for (const Pin& pin : pins) {
+      SCOPED_TRACE(pin.name);
+      pinned.insert(pin.control);
+      EXPECT_STREQ(ObjectName(pin.control), pin.name);
+      const WindowControlRow& row = RowOf(pin.control);
+      const auto found = std::count_if(objects.begin(), objects.end(), [&](const QObject* object) {
+        return object->objectName() == QLatin1String(pin.name) && row.isOfType(*object);
+      });
+      EXPECT_EQ(found, 1) << "controls of type " << row.type;
+    }
+    skinDialog->reject();
+  });
+  WindowProbe(window).SkinButton()->click();
+  ASSERT_TRUE(opened);
+  // The hidden menu "功能" and its item in the bar are one control, one name.
+  EXPECT_EQ(WindowProbe(window).FunctionsMenu()->menuAction()->objectName(), QStringLiteral("N22"));
   // Every role of the table is pinned here, once.
   EXPECT_EQ(pinned.size(), std::size(pins));
   for (const WindowControlRow& row : WindowControlRows()) EXPECT_TRUE(pinned.contains(row.control)) << row.name;
@@ -175,7 +202,7 @@ TEST_F(WindowControls, EachRoleNamesOneControlOfItsTypeInTheWindow) {
 // A style-sheet selector by a name no control has styles nothing, silently:
 // the skins, in a library below the window, select only names of the table.
 TEST_F(WindowControls, EverySelectorOfTheSkinsNamesAControl) {
-  std::set<QString> known = {SkinSamplePanel().objectName()};
+  std::set<QString> known;
   for (const WindowControlRow& row : WindowControlRows()) known.insert(QString::fromLatin1(row.name));
   const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"), QRegularExpression::DotMatchesEverythingOption);
   const QRegularExpression byName(QStringLiteral(R"(#([A-Za-z_]\w*))"));

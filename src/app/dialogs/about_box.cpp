@@ -28,7 +28,6 @@ AboutBox::AboutBox(DesktopServices& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowShadeButtonHint),
       desktop_(desktop) {
-  setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("关于软件"));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);

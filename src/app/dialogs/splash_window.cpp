@@ -12,7 +12,6 @@ namespace orbanu {
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       picture_(Artwork::Splash(product::kTitle, QSize(kClientWidth, kClientHeight))) {
-  setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Form7"));
   setFixedSize(kClientWidth, kClientHeight);
   // The picture covers every pixel, so the skins' background never shows.

@@ -25,7 +25,6 @@
 namespace orbanu {
 
 SkinSamplePanel::SkinSamplePanel(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("skinSample"));
   setAutoFillBackground(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

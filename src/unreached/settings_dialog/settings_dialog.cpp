@@ -53,7 +53,6 @@ SettingsDialog::SettingsDialog(const SettingsDialogLinks& links, DesktopServices
 }
 
 void SettingsDialog::Build() {
-  setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("设置选项"));
   // A fixed frame without any frame buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
