@@ -1,18 +1,16 @@
 #include "engine/ff_engine.h"
 
 #include <malloc.h>
-#include <sys/stat.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
-#include "base/file_paths.h"
 #include "media/notice_queue.h"
 #include "engine/freed_memory.h"
+#include "engine/output_name.h"
 #include "engine/picture_limits.h"
 #include "engine/temp_output.h"
 #include "media/engine_error.h"
@@ -55,20 +53,6 @@ std::string MemoryRefusal(const std::string& input, const InputSummary& summary,
                           uint64_t need, uint64_t allowed) {
   return "Converting " + input + " (pictures of " + PictureSizes(summary, plan) + ") needs about " +
          MemoryText(need) + " of memory; conversions may take " + MemoryText(allowed) + " in all.";
-}
-
-// The longest file name that the folder of `path` takes, in bytes.
-size_t LongestNameBeside(const std::string& path) {
-  constexpr size_t kUsual = 255;
-  const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
-  const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
-  return longest > 0 ? static_cast<size_t>(longest) : kUsual;
-}
-
-// Whether a folder (not a link to one, which a rename replaces) is at `path`.
-bool FolderAt(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -203,31 +187,10 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
     Fail("No task " + std::to_string(taskIndex) + ".");
     return false;
   }
-  if (fileName.empty()) {
-    Fail("The output file name is empty.");
-    return false;
-  }
-  // The rename at the end would fail, after the whole conversion.
-  if (const size_t longest = LongestNameBeside(fileName); FileNamePart(fileName).size() > longest) {
-    Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
-             " bytes its folder takes.",
-         ErrorKind::NameTooLong);
-    return false;
-  }
-  // Where an existing output is replaced, the rename at the end would fail
-  // on a folder. Otherwise the output takes the next free name then.
-  if (!options.KeepExisting && FolderAt(fileName)) {
-    Fail("The output name " + fileName + " is a folder's, which no output replaces.", ErrorKind::OutputIsFolder);
-    return false;
-  }
-  if (SameFile(fileName, task->input.FileName)) {
-    Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
-    return false;
-  }
-  FileSet named;
-  for (const std::string& file : task->summary.namedFiles) named.Add(file);
-  if (named.Holds(fileName)) {
-    Fail("The output file " + fileName + " is a file that the input names.", ErrorKind::SameAsInput);
+  try {
+    OutputName(fileName).Check(options.KeepExisting, task->input.FileName, task->summary.namedFiles);
+  } catch (const EngineError& e) {
+    Fail(e.what(), e.Kind());
     return false;
   }
   OutputPlan plan;
