@@ -1,8 +1,5 @@
 #include "engine/ff_engine.h"
 
-#include <malloc.h>
-#include <sys/prctl.h>
-
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -12,6 +9,7 @@
 #include "engine/freed_memory.h"
 #include "engine/output_name.h"
 #include "engine/picture_limits.h"
+#include "engine/process_tuning.h"
 #include "engine/temp_output.h"
 #include "media/engine_error.h"
 #include "engine/thread_priority.h"
@@ -20,20 +18,6 @@
 
 namespace orbanu {
 namespace {
-
-// Pictures are large blocks that live for a few frames. Under glibc's sliding
-// mmap threshold they would come from the worker threads' heaps, which keep
-// the holes between them; a fixed threshold gives each back when freed.
-void SetUpAllocator() {
-  static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
-}
-
-// x264 asks for huge pages for its picture planes, and each is rounded up to
-// 2 MB: about 11 MB more per task at 720p. A task alone keeps them (fewer
-// address-translation misses); tasks side by side go without, as their
-// memory adds up while the speed is the same.
-void UseHugePages(bool use) { prctl(PR_SET_THP_DISABLE, use ? 0 : 1, 0, 0, 0); }
 
 // The memory a task's pictures take with the codec threads it gets while
 // `atOnce` tasks share the cores.
@@ -97,9 +81,7 @@ TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
                   [this](int index, uint64_t need, uint64_t allowed) { RunTask(index, need, allowed); },
                   [this](int index) { PostEnd(RunEntry(index).id, false, {}); }, [this] { PostAllDone(); },
                   [this](const std::string& msg) { Log(TLogLevel::llInfo, msg); }}),
-      memoryForTasks_(MemoryForTasks()) {
-  SetUpAllocator();
-}
+      memoryForTasks_(MemoryForTasks()) {}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -254,6 +236,7 @@ int TFFmpegEngine::Start(int threadCount) {
   const int count = static_cast<int>(run_.size());
   const int workers = std::min(std::max(threadCount, 1), count);
   tasksAtOnce_ = std::max(workers, 1);
+  // Process-wide, but the run's tasks at once decide it.
   UseHugePages(CodecBudgetFor(tasksAtOnce_).hugePages);
   priorityRefused_ = false;
   // The memory each task needs with the codec threads it gets.
