@@ -14,6 +14,7 @@
 
 #include "ffmpeg_command.h"
 #include "engine/ff_engine.h"
+#include "engine/process_tuning.h"
 #include "media/notice_queue.h"
 #include "media/logger/ff_logger.h"
 #include "process_pool.h"
@@ -138,6 +139,7 @@ bool RunOurs(const TranscodeArgs& args, double& wallSeconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TuneAllocator();
   TranscodeArgs args;
   std::string err;
   if (!ParseTranscodeArgs(std::vector<std::string>(argv + 1, argv + argc), args, err)) {

@@ -24,6 +24,7 @@
 #include "app/window_probe.h"
 #include "job_rows/job_list_model.h"
 #include "engine/ff_engine.h"
+#include "engine/process_tuning.h"
 #include "media/notice_queue.h"
 #include "platform/paths.h"
 #include "platform/skins/skin_store.h"
@@ -97,6 +98,7 @@ class AnswerWatch {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TuneAllocator();
   if (argc < 2) {
     std::fprintf(stderr, "usage: add-folder-bench FOLDER [REPEAT]\n");
     return 2;

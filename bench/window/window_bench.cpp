@@ -29,6 +29,7 @@
 #include "platform/controls/skin_status_panel.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "engine/ff_engine.h"
+#include "engine/process_tuning.h"
 #include "media/notice_queue.h"
 #include "media/logger/ff_logger.h"
 #include "platform/notice_pump.h"
@@ -88,6 +89,7 @@ double GuiThreadCpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TuneAllocator();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QStringList args = app.arguments().mid(1);

@@ -15,6 +15,7 @@
 #include "settings/settings_file.h"
 #include "platform/desktop/qt_desktop_services.h"
 #include "engine/ff_engine.h"
+#include "engine/process_tuning.h"
 #include "media/notice_queue.h"
 #include "app/live_preview/live_preview_windows.h"
 #include "media/logger/ff_logger.h"
@@ -26,6 +27,7 @@
 using namespace orbanu;
 
 int main(int argc, char** argv) {
+  TuneAllocator();
   QApplication app(argc, argv);
   QApplication::setApplicationName(product::kTitle);
   // Numbers in option texts and engine arguments use the C conventions.

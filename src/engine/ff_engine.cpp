@@ -1,19 +1,15 @@
 #include "engine/ff_engine.h"
 
-#include <malloc.h>
-#include <sys/stat.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
-#include "base/file_paths.h"
 #include "media/notice_queue.h"
 #include "engine/freed_memory.h"
+#include "engine/output_name.h"
 #include "engine/picture_limits.h"
+#include "engine/process_tuning.h"
 #include "engine/temp_output.h"
 #include "media/engine_error.h"
 #include "engine/thread_priority.h"
@@ -22,20 +18,6 @@
 
 namespace orbanu {
 namespace {
-
-// Pictures are large blocks that live for a few frames. Under glibc's sliding
-// mmap threshold they would come from the worker threads' heaps, which keep
-// the holes between them; a fixed threshold gives each back when freed.
-void SetUpAllocator() {
-  static std::once_flag once;
-  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
-}
-
-// x264 asks for huge pages for its picture planes, and each is rounded up to
-// 2 MB: about 11 MB more per task at 720p. A task alone keeps them (fewer
-// address-translation misses); tasks side by side go without, as their
-// memory adds up while the speed is the same.
-void UseHugePages(bool use) { prctl(PR_SET_THP_DISABLE, use ? 0 : 1, 0, 0, 0); }
 
 // The memory a task's pictures take with the codec threads it gets while
 // `atOnce` tasks share the cores.
@@ -57,30 +39,18 @@ std::string MemoryRefusal(const std::string& input, const InputSummary& summary,
          MemoryText(need) + " of memory; conversions may take " + MemoryText(allowed) + " in all.";
 }
 
-// The longest file name that the folder of `path` takes, in bytes.
-size_t LongestNameBeside(const std::string& path) {
-  constexpr size_t kUsual = 255;
-  const std::string folder = path.find('/') == std::string::npos ? "." : FolderPart(path);
-  const long longest = ::pathconf(folder.empty() ? "/" : folder.c_str(), _PC_NAME_MAX);
-  return longest > 0 ? static_cast<size_t>(longest) : kUsual;
-}
-
-// Whether a folder (not a link to one, which a rename replaces) is at `path`.
-bool FolderAt(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-// Reports of one running task, turned into queued notices.
+// Reports of one running task, turned into queued notices that name the
+// task's position when they are given.
 class TFFmpegEngine::Observer final : public ITranscodeObserver {
  public:
-  Observer(TFFmpegEngine& engine, int index) : engine_(engine), index_(index) {}
+  Observer(TFFmpegEngine& engine, TaskList::Id id) : engine_(engine), id_(id) {}
 
   void Progress(const TProgressInfo& progress) override {
     TProgressInfo info = progress;
     info.RunSerial = engine_.runSerial_;
+    info.TaskIndex = engine_.tasks_.IndexOf(id_);
     engine_.PostGuarded([info](TFFmpegEngine& e) {
       if (e.OnProgress) e.OnProgress(info);
     });
@@ -88,19 +58,17 @@ class TFFmpegEngine::Observer final : public ITranscodeObserver {
   bool PreviewWanted() const override { return engine_.preview_; }
   void Preview(PreviewImage image) override {
     auto shared = std::make_shared<PreviewImage>(std::move(image));
-    const int index = index_;
+    const int index = engine_.tasks_.IndexOf(id_);
     engine_.PostGuarded([index, shared](TFFmpegEngine& e) {
       // Switched off since the picture was taken: drop it.
       if (e.preview_ && e.OnPreviewFrame) e.OnPreviewFrame(index, *shared);
     });
   }
-  void Log(TLogLevel level, const std::string& msg) override {
-    engine_.Log(level, "Task " + std::to_string(index_ + 1) + ": " + msg);
-  }
+  void Log(TLogLevel level, const std::string& msg) override { engine_.Log(level, engine_.TaskName(id_) + ": " + msg); }
 
  private:
   TFFmpegEngine& engine_;
-  int index_;
+  TaskList::Id id_;
 };
 
 TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
@@ -111,11 +79,9 @@ TFFmpegEngine::TFFmpegEngine(NoticeQueue& queue, TFFLogger* logger)
                     if (const int error = ApplyThreadPriority(priority_); error != 0) PriorityRefused(error);
                   },
                   [this](int index, uint64_t need, uint64_t allowed) { RunTask(index, need, allowed); },
-                  [this](int index) { PostEnd(index, false, {}); }, [this] { PostAllDone(); },
+                  [this](int index) { PostEnd(RunEntry(index).id, false, {}); }, [this] { PostAllDone(); },
                   [this](const std::string& msg) { Log(TLogLevel::llInfo, msg); }}),
-      memoryForTasks_(MemoryForTasks()) {
-  SetUpAllocator();
-}
+      memoryForTasks_(MemoryForTasks()) {}
 
 TFFmpegEngine::~TFFmpegEngine() {
   Stop(true);
@@ -163,10 +129,7 @@ bool TFFmpegEngine::Refuse(const char* operation) {
 
 bool TFFmpegEngine::Running() const { return scheduler_.Running(); }
 
-int TFFmpegEngine::TaskCount() const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(tasks_.size());
-}
+int TFFmpegEngine::TaskCount() const { return tasks_.Count(); }
 
 std::unique_ptr<IAVProbe> TFFmpegEngine::NewProbe(std::function<bool()> stopped) {
   auto probe = std::make_unique<TAVProbe>(&summaries_);
@@ -176,7 +139,7 @@ std::unique_ptr<IAVProbe> TFFmpegEngine::NewProbe(std::function<bool()> stopped)
 
 int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) {
   if (Refuse("AddTask")) return -1;
-  auto task = std::make_shared<Task>();
+  auto task = std::make_shared<EngineTask>();
   task->input = options;
   task->input.FileName = fileName;
   try {
@@ -186,18 +149,12 @@ int TFFmpegEngine::AddTask(const std::string& fileName, TInputOptions& options) 
     return -1;
   }
   if (options.FileName.empty()) options.FileName = fileName;
-  std::lock_guard lock(mutex_);
-  tasks_.push_back(std::move(task));
-  return static_cast<int>(tasks_.size()) - 1;
+  return tasks_.Add(std::move(task));
 }
 
 std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) {
-  std::shared_ptr<Task> task;
-  {
-    std::lock_guard lock(mutex_);
-    if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size()) || inputIndex != 0) return {};
-    task = tasks_[static_cast<size_t>(taskIndex)];
-  }
+  const std::shared_ptr<EngineTask> task = tasks_.At(taskIndex);
+  if (!task || inputIndex != 0) return {};
   // The probe described the file when it analysed it for the add.
   if (!task->summary.description.empty()) return task->summary.description;
   TAVProbe probe;
@@ -207,40 +164,15 @@ std::string TFFmpegEngine::TaskInputFileInfoText(int taskIndex, int inputIndex) 
 
 bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TOutputOptions& options) {
   if (Refuse("SetOutputFile")) return false;
-  std::shared_ptr<Task> task;
-  {
-    std::lock_guard lock(mutex_);
-    if (taskIndex >= 0 && taskIndex < static_cast<int>(tasks_.size())) task = tasks_[static_cast<size_t>(taskIndex)];
-  }
+  const std::shared_ptr<EngineTask> task = tasks_.At(taskIndex);
   if (!task) {
     Fail("No task " + std::to_string(taskIndex) + ".");
     return false;
   }
-  if (fileName.empty()) {
-    Fail("The output file name is empty.");
-    return false;
-  }
-  // The rename at the end would fail, after the whole conversion.
-  if (const size_t longest = LongestNameBeside(fileName); FileNamePart(fileName).size() > longest) {
-    Fail("The output name " + FileNamePart(fileName) + " is longer than the " + std::to_string(longest) +
-             " bytes its folder takes.",
-         ErrorKind::NameTooLong);
-    return false;
-  }
-  // Where an existing output is replaced, the rename at the end would fail
-  // on a folder. Otherwise the output takes the next free name then.
-  if (!options.KeepExisting && FolderAt(fileName)) {
-    Fail("The output name " + fileName + " is a folder's, which no output replaces.", ErrorKind::OutputIsFolder);
-    return false;
-  }
-  if (SameFile(fileName, task->input.FileName)) {
-    Fail("The output file " + fileName + " is the input file.", ErrorKind::SameAsInput);
-    return false;
-  }
-  FileSet named;
-  for (const std::string& file : task->summary.namedFiles) named.Add(file);
-  if (named.Holds(fileName)) {
-    Fail("The output file " + fileName + " is a file that the input names.", ErrorKind::SameAsInput);
+  try {
+    OutputName(fileName).Check(options.KeepExisting, task->input.FileName, task->summary.namedFiles);
+  } catch (const EngineError& e) {
+    Fail(e.what(), e.Kind());
     return false;
   }
   OutputPlan plan;
@@ -270,13 +202,10 @@ bool TFFmpegEngine::SetOutputFile(int taskIndex, const std::string& fileName, TO
 
 bool TFFmpegEngine::RemoveTask(int taskIndex) {
   if (Refuse("RemoveTask")) return false;
+  if (tasks_.Remove(taskIndex)) return true;
   std::lock_guard lock(mutex_);
-  if (taskIndex < 0 || taskIndex >= static_cast<int>(tasks_.size())) {
-    lastErr_ = "No task " + std::to_string(taskIndex) + ".";
-    return false;
-  }
-  tasks_.erase(tasks_.begin() + taskIndex);
-  return true;
+  lastErr_ = "No task " + std::to_string(taskIndex) + ".";
+  return false;
 }
 
 void TFFmpegEngine::ClearTasks() {
@@ -284,8 +213,9 @@ void TFFmpegEngine::ClearTasks() {
   // The workers of the last run have given every notice; they may still be
   // leaving their loop.
   scheduler_.Join();
+  tasks_.Clear();
   std::lock_guard lock(mutex_);
-  tasks_.clear();
+  run_.clear();
   working_ = false;
 }
 
@@ -302,15 +232,17 @@ int TFFmpegEngine::Start(int threadCount) {
   std::lock_guard lock(mutex_);
   working_ = true;
   ++runSerial_;
-  const int count = static_cast<int>(tasks_.size());
+  run_ = tasks_.All();
+  const int count = static_cast<int>(run_.size());
   const int workers = std::min(std::max(threadCount, 1), count);
   tasksAtOnce_ = std::max(workers, 1);
+  // Process-wide, but the run's tasks at once decide it.
   UseHugePages(CodecBudgetFor(tasksAtOnce_).hugePages);
   priorityRefused_ = false;
   // The memory each task needs with the codec threads it gets.
   std::vector<uint64_t> needs(static_cast<size_t>(count), 0);
   for (int i = 0; i < count; ++i) {
-    const Task& task = *tasks_[static_cast<size_t>(i)];
+    const EngineTask& task = *run_[static_cast<size_t>(i)].task;
     if (task.hasOutput) needs[static_cast<size_t>(i)] = TaskMemory(task.summary, task.plan, tasksAtOnce_);
   }
   scheduler_.Start(std::move(needs), workers, memoryForTasks_);
@@ -331,48 +263,58 @@ void TFFmpegEngine::PriorityRefused(int error) {
 
 int TFFmpegEngine::TasksRunning() const { return scheduler_.TasksRunning(); }
 
+TaskList::Entry TFFmpegEngine::RunEntry(int index) const {
+  std::lock_guard lock(mutex_);
+  return run_[static_cast<size_t>(index)];
+}
+
+std::string TFFmpegEngine::TaskName(TaskList::Id id) const {
+  return "Task " + std::to_string(tasks_.IndexOf(id) + 1);
+}
+
 void TFFmpegEngine::RunTask(int index, uint64_t need, uint64_t allowed) {
-  std::shared_ptr<Task> task;
+  const TaskList::Entry entry = RunEntry(index);
+  const EngineTask& task = *entry.task;
   int atOnce;
   {
     std::lock_guard lock(mutex_);
-    task = tasks_[static_cast<size_t>(index)];
     atOnce = tasksAtOnce_;
   }
-  if (!task->hasOutput) {
-    PostEnd(index, false, "Task " + std::to_string(index + 1) + " has no output file.");
+  const std::string name = TaskName(entry.id);
+  const std::string prefix = name + ": ";
+  if (!task.hasOutput) {
+    PostEnd(entry.id, false, name + " has no output file.");
     return;
   }
   // Less memory than at the add: it cannot convert even alone.
   if (need > allowed) {
-    const std::string why = MemoryRefusal(task->input.FileName, task->summary, task->plan, need, allowed);
-    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + why);
-    PostEnd(index, false, why, ErrorKind::OutOfMemory);
+    const std::string why = MemoryRefusal(task.input.FileName, task.summary, task.plan, need, allowed);
+    Log(TLogLevel::llError, prefix + why);
+    PostEnd(entry.id, false, why, ErrorKind::OutOfMemory);
     return;
   }
-  Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": converting " + task->input.FileName + " to " +
-                             task->outputPath);
-  for (const std::string& stale : TempOutput::RemoveStale(task->outputPath))
-    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": removed " + stale + ", left by a process that ended");
-  TranscodeJob job{index, task->input, task->output, task->plan, task->outputPath, atOnce};
-  Observer observer(*this, index);
+  Log(TLogLevel::llInfo, prefix + "converting " + task.input.FileName + " to " + task.outputPath);
+  for (const std::string& stale : TempOutput::RemoveStale(task.outputPath))
+    Log(TLogLevel::llInfo, prefix + "removed " + stale + ", left by a process that ended");
+  TranscodeJob job{index, task.input, task.output, task.plan, task.outputPath, atOnce};
+  Observer observer(*this, entry.id);
   const TranscodeResult result = Transcode(job, control_, observer);
   // What the task freed goes back to the system before the next one.
   ReturnFreedMemory();
   if (!result.error.empty())
-    Log(TLogLevel::llError, "Task " + std::to_string(index + 1) + ": " + result.error);
+    Log(TLogLevel::llError, prefix + result.error);
   else if (result.stopped)
-    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": stopped.");
+    Log(TLogLevel::llInfo, prefix + "stopped.");
   else
-    Log(TLogLevel::llInfo, "Task " + std::to_string(index + 1) + ": finished " + result.outputPath);
-  PostEnd(index, result.finished, result.error, result.errorKind, &result);
+    Log(TLogLevel::llInfo, prefix + "finished " + result.outputPath);
+  PostEnd(entry.id, result.finished, result.error, result.errorKind, &result);
 }
 
-void TFFmpegEngine::PostEnd(int index, bool finished, const std::string& error, ErrorKind kind,
+void TFFmpegEngine::PostEnd(TaskList::Id id, bool finished, const std::string& error, ErrorKind kind,
                             const TranscodeResult* result) {
   TTerminateInfo info;
   info.RunSerial = runSerial_;
-  info.TaskIndex = index;
+  info.TaskIndex = tasks_.IndexOf(id);
   info.Finished = finished;
   info.Exception = !error.empty();
   info.ExceptionMsg = error;

@@ -16,6 +16,7 @@
 #include "engine/output_plan.h"
 #include "engine/preview_image.h"
 #include "engine/run_control.h"
+#include "engine/task_list.h"
 #include "engine/task_scheduler.h"
 #include "media/probe/ff_probe.h"
 
@@ -82,14 +83,6 @@ class TFFmpegEngine final : public IConversionEngine {
   PreviewEndEvent OnPreviewEnd;
 
  private:
-  struct Task {
-    TInputOptions input;
-    InputSummary summary;
-    bool hasOutput = false;
-    std::string outputPath;
-    TOutputOptions output;
-    OutputPlan plan;
-  };
   class Observer;
 
   bool Refuse(const char* operation);
@@ -97,9 +90,13 @@ class TFFmpegEngine final : public IConversionEngine {
   void Log(TLogLevel level, const std::string& msg);
   // Logs the refusal and gives its notice, the first time in the run.
   void PriorityRefused(int error);
+  // Task `index` of the run, in the order Start took them.
+  TaskList::Entry RunEntry(int index) const;
   void RunTask(int index, uint64_t need, uint64_t allowed);
+  // "Task N", N the position of task `id` from 1, as the log names it.
+  std::string TaskName(TaskList::Id id) const;
   // `result`: what the conversion found out (an input that ended early).
-  void PostEnd(int index, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
+  void PostEnd(TaskList::Id id, bool finished, const std::string& error, ErrorKind kind = ErrorKind::Other,
                const TranscodeResult* result = nullptr);
   void PostAllDone();
   // Runs `notice` on the draining thread unless the engine is gone by then.
@@ -110,9 +107,10 @@ class TFFmpegEngine final : public IConversionEngine {
   InputSummaryCache summaries_;
   TAVProbe probe_{&summaries_};  // an add that it loads is not analysed again
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+  TaskList tasks_;
 
   mutable std::mutex mutex_;  // guards the fields below
-  std::vector<std::shared_ptr<Task>> tasks_;
+  std::vector<TaskList::Entry> run_;  // the tasks of the last Start, in task order
   std::string lastErr_;
   ErrorKind lastKind_ = ErrorKind::Other;
   bool working_ = false;  // a run started and the tasks not cleared since

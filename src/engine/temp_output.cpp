@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "base/file_paths.h"
+#include "engine/output_name.h"
 #include "media/engine_error.h"
 
 namespace orbanu {
@@ -212,15 +214,14 @@ std::string TempOutput::Commit(bool keepExisting, const FileSet& inputs, const s
     return Committed(finalName);
   }
   // The input's files exist, so they are never replaced either.
-  const std::string base = FileNamePart(numberedFrom.empty() ? finalPath_ : numberedFrom);
-  const int first = numberedFrom.empty() ? 0 : std::max(number, 0);
-  for (int k = first; k <= kMaxNameNumber; ++k) {
-    const std::string name = k == first ? finalName : NumberedPath(base, k);
-    if (MoveWithoutReplacing(name)) return Committed(name);
+  const OutputName names(finalPath_, numberedFrom, number);
+  const std::optional<std::string> taken = names.TakeFirstFree([this](const std::string& name) {
+    if (MoveWithoutReplacing(name)) return true;
     if (errno != EEXIST) ThrowNotRenamed(name, errno);
-  }
-  throw EngineError("Cannot rename " + tempPath_ + ": " + finalPath_ + " and every numbered name up to " +
-                    NumberedPath(base, kMaxNameNumber) + " exist.");
+    return false;
+  });
+  if (taken) return Committed(*taken);
+  throw EngineError(names.NoneFree(tempPath_));
 }
 
 bool TempOutput::MoveWithoutReplacing(const std::string& name) const {

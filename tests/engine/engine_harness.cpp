@@ -4,11 +4,15 @@
 
 #include <utility>
 
+#include "engine/process_tuning.h"
+
 namespace orbanu::test {
 
 using Clock = std::chrono::steady_clock;
 
 EngineHarness::EngineHarness() {
+  // As the program does at its start: the memory tests measure with it.
+  TuneAllocator();
   engine.OnProgress = [this](const TProgressInfo& p) { notices.push_back({Notice::kProgress, p, {}}); };
   engine.OnTerminate = [this](const TTerminateInfo& t) {
     notices.push_back({t.TaskIndex < 0 ? Notice::kAllDone : Notice::kEnd, {}, t});

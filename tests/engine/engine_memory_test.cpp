@@ -9,8 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/ff_engine.h"
-#include "media/notice_queue.h"
+#include "engine/process_tuning.h"
 
 namespace orbanu {
 namespace {
@@ -23,8 +22,7 @@ void* Touched(size_t size) {
 }
 
 TEST(EngineMemory, FreedPicturesAreNotKeptByTheProcess) {
-  NoticeQueue queue;
-  TFFmpegEngine engine(queue);
+  TuneAllocator();
   constexpr size_t kPicture = 1280 * 720 * 3 / 2;  // a 720p 4:2:0 picture
   // A larger block freed first, as at the end of an earlier task.
   std::free(Touched(4 * kPicture));
