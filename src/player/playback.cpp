@@ -259,17 +259,24 @@ bool Playback::AudioDone(int serial) const {
 // ---- pictures
 
 void Playback::Show(AVFrame* decoded, int64_t pts, int serial) {
-  if (!clock_.IsSet(serial)) clock_.Set(pts, serial);
   // Shown in the shape the conversion keeps; the turn carries it along.
   decoded->sample_aspect_ratio = SampleAspectOf(in_.input.get(), in_.input->streams[in_.videoIndex], decoded);
   AVFrame* frame = upright_.Turn(decoded);
+  std::shared_ptr<RgbImage> image;
   if (sink_) {
     int width = 0, height = 0;
     FitInto(frame->width, frame->height, frame->sample_aspect_ratio, screenWidth_, screenHeight_, width, height);
-    if (std::shared_ptr<RgbImage> image = displayScaler_.Convert(frame, width, height)) {
-      image->pts = ClampPosition(pts);
-      sink_->Present(std::move(image));
-    }
+    image = displayScaler_.Convert(frame, width, height);
+    if (image) image->pts = ClampPosition(pts);
+  }
+  {
+    // Checked and shown under the lock a seek takes: once Seek has
+    // returned, nothing of the old position shows, however late the read
+    // thread gets to the seek.
+    std::lock_guard lock(mutex_);
+    if (seekPending_ || Stale(serial)) return;
+    if (!clock_.IsSet(serial)) clock_.Set(pts, serial);
+    if (image) sink_->Present(std::move(image));
   }
   {
     std::lock_guard lock(pictureMutex_);

@@ -201,7 +201,9 @@ TEST_P(PlayerSeekLands, ShowsFromTheTargetNotFromTheKeyPictureBefore) {
   while (at != shown.begin() && *(at - 1) >= last - kPicture && (at == shown.end() || *(at - 1) <= *at)) --at;
   ASSERT_NE(at, shown.end());
   EXPECT_LE(*at, last + kPicture) << "the first picture at the last target";
-  // Nothing decoded on the way from a key picture to a target is shown.
+  // Nothing decoded on the way from a key picture to a target is shown, nor,
+  // once the seek is asked for, anything of the old position, however late
+  // the read thread gets to it.
   const int64_t first = *std::min_element(c.targets.begin(), c.targets.end());
   for (auto it = shown.begin(); it != at; ++it) EXPECT_GE(*it, first - kPicture) << *it;
   EXPECT_GE(h.positions.back(), last - kPicture);
