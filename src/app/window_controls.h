@@ -1,23 +1,23 @@
 #pragma once
 // The program's windows, the main window's controls and menu items, and the
 // controls made on it, by what they are for: one row each, with the object
-// name the layout gives it and its type. The names are the window's public names: the
-// skins' style sheets and the tests reach controls by them, so a control
-// keeps its name. The roles, the names and the check of each control's type
+// name the layout gives it and its type. The names are the window's public
+// names: the skins' style sheets and the tests reach controls by them, so a
+// control keeps its name. The roles, the names and the check of each control's type
 // all come from the rows below; the layout names every control through
 // `Name`, and the tests find every control by its role.
 
 #include <QObject>
 
-class QMenu;
-
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+class QMenu;
+
 // X(role, object name, type)
 #define ORBANU_WINDOW_CONTROLS(X)                                              \
-  /* The window itself, the splash shown before it and the dialogs made */   \
+  /* The window itself, the splash shown before it and the dialogs made */    \
   /* on it. */                                                                 \
   X(Window, "Form1", MainWindow)                                               \
   X(Splash, "Form7", SplashWindow)                                             \
